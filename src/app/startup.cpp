@@ -1,0 +1,108 @@
+#include "app/startup.h"
+
+#include "core/appcontext.h"
+#include "core/installation.h"
+#include "platform/widgets/qtprompter.h"
+#include "shell/widgets/firstrundialog.h"
+#include "shell/widgets/shell.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace qalvor::app {
+namespace {
+
+struct Options {
+    QString folder;
+    QString firstUser;
+    QString institution;
+};
+
+Options parse(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Qalvor: the office of a private school"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("folder"), QStringLiteral("Data folder of the installation."), QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("install"), QStringLiteral("Create the installation and exit.")});
+    parser.addOption({QStringLiteral("first-user"), QStringLiteral("Name of the first user (with --install)."), QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("institution"), QStringLiteral("Name of the institution (with --install)."), QStringLiteral("TEXT")});
+    parser.process(app);
+
+    Options options;
+    options.folder = parser.value(QStringLiteral("folder"));
+    if (options.folder.isEmpty())
+        options.folder = qEnvironmentVariable("QALVOR_HOME");
+    if (options.folder.isEmpty())
+        options.folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    options.folder = QDir(options.folder).absolutePath();
+    options.firstUser = parser.value(QStringLiteral("first-user"));
+    options.institution = parser.value(QStringLiteral("institution"));
+    return options;
+}
+
+void setUpLook(QApplication &app)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")});
+    font.setPointSize(10);
+    QApplication::setFont(font);
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace
+
+int runInstallCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Qalvor"));
+    const Options options = parse(app);
+    if (installation::isInstalled(options.folder)) {
+        std::fprintf(stderr, "qalvor: %s already holds an installation\n", qPrintable(options.folder));
+        return 2;
+    }
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+    try {
+        installation::install(options.folder, {options.institution, options.firstUser, password, QDate::currentDate()});
+    } catch (const installation::InstallationError &error) {
+        std::fprintf(stderr, "qalvor: %s\n", error.what());
+        return 1;
+    }
+    std::printf("qalvor: installation created in %s\n", qPrintable(options.folder));
+    return 0;
+}
+
+int runProgram(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Qalvor"));
+    setUpLook(app);
+    const Options options = parse(app);
+
+    if (!installation::isInstalled(options.folder)) {
+        FirstRunDialog dialog(options.folder, QDate::currentDate());
+        if (dialog.exec() != QDialog::Accepted)
+            return 0;
+    }
+
+    AppContext context(options.folder, std::make_unique<QtPrompter>());
+    Shell shell(context);
+    shell.start();
+    return QApplication::exec();
+}
+
+} // namespace qalvor::app

@@ -1,0 +1,45 @@
+#include "core/appcontext.h"
+
+#include "core/prompter.h"
+#include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <cmath>
+
+namespace qalvor {
+
+AppContext::AppContext(QString folder, std::unique_ptr<Prompter> prompter, Clock clock)
+    : m_folder(std::move(folder))
+    , m_prompter(std::move(prompter))
+    , m_year(std::make_unique<YearDatabase>(m_folder, m_session))
+    , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
+    , m_opener([](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); })
+{
+}
+
+AppContext::~AppContext() = default;
+
+QString AppContext::path(const QString &fileName) const
+{
+    return yearfiles::inFolder(m_folder, fileName);
+}
+
+QDateTime AppContext::now() const
+{
+    return m_clock();
+}
+
+int AppContext::interval(int nominalMs) const
+{
+    return static_cast<int>(std::lround(nominalMs * m_timeScale));
+}
+
+void AppContext::openInDesktop(const QString &path) const
+{
+    m_opener(path);
+}
+
+} // namespace qalvor

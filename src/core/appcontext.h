@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/session.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace qalvor {
+
+class Prompter;
+class YearDatabase;
+
+// Everything a page needs from outside itself: the data folder, the shared state, the databases, the
+// prompts, the clock and the speed of animations. Nothing else is global.
+class AppContext {
+public:
+    using Clock = std::function<QDateTime()>;
+    using Opener = std::function<void(const QString &path)>;
+
+    AppContext(QString folder, std::unique_ptr<Prompter> prompter, Clock clock = {});
+    ~AppContext();
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    const QString &folder() const { return m_folder; }
+    QString path(const QString &fileName) const;
+
+    Session &session() { return m_session; }
+    Prompter &prompter() { return *m_prompter; }
+    YearDatabase &year() { return *m_year; }
+
+    QDateTime now() const;
+    QDate today() const { return now().date(); }
+
+    // Milliseconds for a timer of the given nominal length; tests set the scale to 0 and step the
+    // animations themselves.
+    int interval(int nominalMs) const;
+    void setTimeScale(double scale) { m_timeScale = scale; }
+    double timeScale() const { return m_timeScale; }
+
+    // Opens a file with the desktop's application for it (a spreadsheet, a text file).
+    void openInDesktop(const QString &path) const;
+    void setOpener(Opener opener) { m_opener = std::move(opener); }
+
+private:
+    QString m_folder;
+    Session m_session;
+    std::unique_ptr<Prompter> m_prompter;
+    std::unique_ptr<YearDatabase> m_year;
+    Clock m_clock;
+    Opener m_opener;
+    double m_timeScale = 1.0;
+};
+
+} // namespace qalvor

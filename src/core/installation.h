@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <stdexcept>
+
+namespace qalvor::installation {
+
+// Why an installation was refused; the text can be shown to the user as it stands.
+class InstallationError : public std::runtime_error {
+public:
+    explicit InstallationError(const QString &what)
+        : std::runtime_error(what.toStdString())
+    {
+    }
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+struct Request {
+    QString institution;
+    QString userName;
+    QString password;
+    QDate today;
+};
+
+// A folder holds an installation once its year list is there.
+bool isInstalled(const QString &folder);
+
+// Creates what an installation ships into an empty or new folder: the year list with the school year
+// of `today` in use, that year's two databases, the four templates, the tips file and the skin.
+// All or nothing: on any failure no file is left behind. The first user gets every right.
+void install(const QString &folder, const Request &request);
+
+} // namespace qalvor::installation

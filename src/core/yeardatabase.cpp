@@ -1,0 +1,54 @@
+#include "core/yeardatabase.h"
+
+#include "core/database.h"
+#include "core/schema.h"
+#include "core/session.h"
+#include "core/yearfiles.h"
+
+namespace qalvor {
+
+YearDatabase::YearDatabase(QString folder, const Session &session)
+    : m_folder(std::move(folder))
+    , m_session(session)
+{
+}
+
+YearDatabase::~YearDatabase() = default;
+
+const Database &YearDatabase::cont1()
+{
+    const QString year = m_session.workingYear();
+    if (m_db && year == m_year)
+        return *m_db;
+    close();
+    if (!yearfiles::isValidYearName(year))
+        throw DatabaseError(QStringLiteral("no valid working year: ") + year);
+    auto db = Database::open(yearfiles::yearDatabase(m_folder, year));
+    schema::upgrade(*db, schema::Kind::Year);
+    m_db = std::move(db);
+    m_year = year;
+    return *m_db;
+}
+
+const Database &YearDatabase::withCards()
+{
+    const Database &db = cont1();
+    if (!db.isAttached(QStringLiteral("cards"))) {
+        db.attach(yearfiles::cardsDatabase(m_folder, m_year), QStringLiteral("cards"));
+        try {
+            schema::upgrade(db, schema::Kind::Cards, QStringLiteral("cards"));
+        } catch (const DatabaseError &) {
+            db.detach(QStringLiteral("cards"));
+            throw;
+        }
+    }
+    return db;
+}
+
+void YearDatabase::close()
+{
+    m_db.reset();
+    m_year.clear();
+}
+
+} // namespace qalvor

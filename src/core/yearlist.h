@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace qalvor {
+
+// A row of the year list ANNEES.mdb.
+struct YearListRow {
+    QString ann;
+    QString act; // "1" on the year in use
+    QString sup; // "1" on an erased year
+};
+
+// The year list's rows in stored order. Throws DatabaseError when the file is missing or not ours.
+QList<YearListRow> readYearList(const QString &folder);
+
+} // namespace qalvor

@@ -1,0 +1,67 @@
+#include "shell/widgets/firstrundialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qalvor {
+
+FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *parent)
+    : QDialog(parent)
+    , m_folder(folder)
+    , m_today(today)
+    , m_institution(new QLineEdit(this))
+    , m_user(new QLineEdit(this))
+    , m_password(new QLineEdit(this))
+    , m_repeat(new QLineEdit(this))
+    , m_problem(new QLabel(this))
+{
+    setObjectName(QStringLiteral("installation"));
+    setWindowTitle(QStringLiteral("Qalvor"));
+    m_institution->setObjectName(QStringLiteral("institution"));
+    m_user->setObjectName(QStringLiteral("firstUser"));
+    m_password->setObjectName(QStringLiteral("password"));
+    m_repeat->setObjectName(QStringLiteral("repeat"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_repeat->setEchoMode(QLineEdit::Password);
+    m_problem->setTextFormat(Qt::PlainText);
+    m_problem->setStyleSheet(QStringLiteral("color: #b00020;"));
+    m_problem->setWordWrap(true);
+
+    auto *intro = new QLabel(QStringLiteral("مرحبا بك. أدخل اسم المؤسسة وبيانات المستخدم الأول، وستكون له كل الصلاحيات."), this);
+    intro->setWordWrap(true);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("اسم المؤسسة"), m_institution);
+    form->addRow(QStringLiteral("اسم المستخدم"), m_user);
+    form->addRow(QStringLiteral("كلمة السر"), m_password);
+    form->addRow(QStringLiteral("إعادة كلمة السر"), m_repeat);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FirstRunDialog::tryInstall);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addWidget(m_problem);
+    layout->addWidget(buttons);
+    resize(460, 260);
+}
+
+void FirstRunDialog::tryInstall()
+{
+    if (m_password->text() != m_repeat->text()) {
+        m_problem->setText(QStringLiteral("كلمتا السر غير متطابقتين"));
+        return;
+    }
+    try {
+        installation::install(m_folder, {m_institution->text().trimmed(), m_user->text(), m_password->text(), m_today});
+        accept();
+    } catch (const installation::InstallationError &error) {
+        m_problem->setText(error.text());
+    }
+}
+
+} // namespace qalvor

@@ -1,0 +1,108 @@
+#include "core/exactnumber.h"
+#include "core/keyfilters.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+using qalvor::ExactNumber;
+
+class ExactNumberTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundsHalfToEvenOnTheExactValue_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("10.055 up to even") << "10.055" << 2 << "10.06";
+        QTest::newRow("10.065 down to even") << "10.065" << 2 << "10.06";
+        QTest::newRow("2.675 exact, not binary") << "2.675" << 2 << "2.68";
+        QTest::newRow("2.665") << "2.665" << 2 << "2.66";
+        QTest::newRow("negative half") << "-2.675" << 2 << "-2.68";
+        QTest::newRow("whole half to even") << "12.5" << 0 << "12";
+        QTest::newRow("whole half up") << "13.5" << 0 << "14";
+        QTest::newRow("just above half") << "2.6650001" << 2 << "2.67";
+    }
+    void roundsHalfToEvenOnTheExactValue()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        QCOMPARE(ExactNumber::read(value)->roundedHalfEven(decimals).toText(), expected);
+    }
+
+    void averagesAreExact()
+    {
+        // (14.25*2 + 9.5*3) / 5 = 11.4 exactly; 10/3 rounds to 3.33.
+        const auto sum = ExactNumber::read("14.25")->operator*(2) + ExactNumber::read("9.5")->operator*(3);
+        QCOMPARE(sum.dividedBy(5)->toText(), QStringLiteral("11.4"));
+        QCOMPARE(ExactNumber(10).dividedBy(3)->roundedHalfEven(2).toText(), QStringLiteral("3.33"));
+        QVERIFY(!ExactNumber(1).dividedBy(0));
+    }
+
+    void shortestText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << "12" << "12";
+        QTest::newRow("trailing zeros") << "12.50" << "12.5";
+        QTest::newRow("leading point") << ".25" << "0.25";
+        QTest::newRow("zero decimals") << "7.00" << "7";
+        QTest::newRow("negative") << "-3.750" << "-3.75";
+        QTest::newRow("blanks") << "  42 " << "42";
+    }
+    void shortestText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QCOMPARE(ExactNumber::read(typed)->toText(), expected);
+    }
+
+    void complementOfAPercentIsExact()
+    {
+        QCOMPARE((ExactNumber(100) - *ExactNumber::read("8.04")).toText(), QStringLiteral("91.96"));
+        QCOMPARE(ExactNumber::read("0.1")->operator+(*ExactNumber::read("0.2")).toText(), QStringLiteral("0.3"));
+        QCOMPARE(ExactNumber::read("1500.50")->cents(), 150050LL);
+    }
+
+    void textsThatAreNotNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char *t : {"", " ", ".", "1e3", "12,5", "1.2.3", "abc", "12a", "--1", "١٢"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void textsThatAreNotNumbers()
+    {
+        QFETCH(QString, typed);
+        QVERIFY(!ExactNumber::read(typed));
+        QCOMPARE(qalvor::numberText(typed), typed);
+    }
+
+    void keyFilters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("digits");
+        QTest::addColumn<bool>("amount");
+        QTest::newRow("empty") << "" << true << true;
+        QTest::newRow("digits") << "0042" << true << true;
+        QTest::newRow("point") << "12." << false << true;
+        QTest::newRow("two decimals") << "12.25" << false << true;
+        QTest::newRow("three decimals") << "12.255" << false << false;
+        QTest::newRow("point first") << ".5" << false << false;
+        QTest::newRow("two points") << "1.2.3" << false << false;
+        QTest::newRow("letter") << "12a" << false << false;
+        QTest::newRow("minus") << "-1" << false << false;
+        QTest::newRow("blank") << "1 2" << false << false;
+    }
+    void keyFilters()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, digits);
+        QFETCH(bool, amount);
+        QCOMPARE(qalvor::keyfilters::isDigitsOnly(text), digits);
+        QCOMPARE(qalvor::keyfilters::isAmount(text), amount);
+    }
+};
+
+QALVOR_TEST(ExactNumberTest)
+#include "exactnumber_test.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/appcontext.h"
+#include "core/scriptedprompter.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace qalvor::test {
+
+// A temporary data folder made by the same first-run code the users run, and contexts over it with a
+// scripted prompter, a fixed clock and animations that tests step themselves.
+class TestFolder {
+public:
+    static inline const QString kUser = QStringLiteral("admin");
+    static inline const QString kPassword = QStringLiteral("s3cret");
+
+    explicit TestFolder(QDate today = QDate(2012, 10, 1));
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    // The school year of the installation ("2012-2013" by default).
+    QString year() const;
+    QDateTime now() const { return m_now; }
+
+    // A context whose working year is the installation's year.
+    std::unique_ptr<AppContext> context() const;
+
+private:
+    QTemporaryDir m_dir;
+    QDateTime m_now;
+};
+
+// The scripted prompter of a context made by TestFolder.
+ScriptedPrompter &prompterOf(AppContext &context);
+
+} // namespace qalvor::test

@@ -1,0 +1,52 @@
+#include "testregistry.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace qalvor::test {
+namespace {
+std::map<std::string, TestFactory> &registry()
+{
+    static std::map<std::string, TestFactory> tests;
+    return tests;
+}
+} // namespace
+
+int registerTest(const char *name, TestFactory factory)
+{
+    registry().emplace(name, std::move(factory));
+    return 0;
+}
+} // namespace qalvor::test
+
+// Runs every registered test class, or only the one named by the first argument; the remaining
+// arguments go to Qt Test (a test function name, -v2, ...).
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+
+    std::string only;
+    QStringList args = app.arguments();
+    if (args.size() > 1 && !args.at(1).startsWith('-') && qalvor::test::registry().count(args.at(1).toStdString())) {
+        only = args.at(1).toStdString();
+        args.removeAt(1);
+    }
+    int failedClasses = 0;
+    int ran = 0;
+    for (const auto &[name, factory] : qalvor::test::registry()) {
+        if (!only.empty() && name != only)
+            continue;
+        const std::unique_ptr<QObject> test = factory();
+        if (QTest::qExec(test.get(), args) != 0)
+            ++failedClasses;
+        ++ran;
+    }
+    std::printf("classes: %d passed, %d failed\n", ran - failedClasses, failedClasses);
+    return failedClasses == 0 && ran > 0 ? 0 : 1;
+}
