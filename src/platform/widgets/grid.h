@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+
+class QTableWidget;
+
+// Helpers for the list grids. A grid's header row is the table's horizontal header, so the first
+// data row is row 0; cells are read-only plain text.
+namespace qalvor::grid {
+
+// Empties the grid and gives it its columns. A width of 0 hides the column (the hidden key columns).
+void prepare(QTableWidget *grid, const QStringList &headers, const QList<int> &widths);
+void setText(QTableWidget *grid, int row, int column, const QString &text);
+QString text(const QTableWidget *grid, int row, int column);
+void setBackground(QTableWidget *grid, int row, int column, const QColor &color);
+// Selects a whole row; QTableView::selectRow selects nothing in right-to-left layouts.
+void selectRow(QTableWidget *grid, int row);
+
+} // namespace qalvor::grid

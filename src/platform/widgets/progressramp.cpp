@@ -1,0 +1,58 @@
+#include "platform/widgets/progressramp.h"
+
+#include "core/appcontext.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+namespace qalvor {
+
+ProgressRamp::ProgressRamp(QProgressBar *bar, AppContext &context, int intervalMs)
+    : QObject(bar)
+    , m_bar(bar)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setInterval(context.interval(intervalMs));
+    connect(m_timer, &QTimer::timeout, this, &ProgressRamp::step);
+    // The percentage text is invisible in right-to-left layouts with some styles.
+    m_bar->setTextVisible(false);
+}
+
+void ProgressRamp::start(std::function<void()> finished)
+{
+    m_finished = std::move(finished);
+    m_bar->setValue(0);
+    if (m_timer->interval() == 0) {
+        m_timer->stop();
+        while (m_finished)
+            step();
+        return;
+    }
+    m_timer->start();
+}
+
+void ProgressRamp::stop()
+{
+    m_timer->stop();
+    m_finished = nullptr;
+}
+
+bool ProgressRamp::isRunning() const
+{
+    return m_timer->isActive() || m_finished != nullptr;
+}
+
+void ProgressRamp::step()
+{
+    if (!m_finished)
+        return;
+    m_bar->setValue(qMin(m_bar->maximum(), m_bar->value() + 8));
+    if (m_bar->value() > 90 || m_bar->value() >= m_bar->maximum()) {
+        m_timer->stop();
+        const auto finished = std::move(m_finished);
+        m_finished = nullptr;
+        finished();
+    }
+}
+
+} // namespace qalvor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QProgressBar;
+class QTimer;
+
+namespace qalvor {
+
+class AppContext;
+
+// The progress ramp behind every success popup and print wait: the bar gains 8 a tick and, above
+// 90, the timer stops and the finishing step runs. Its timer is a child of the bar, so closing the
+// page stops it. With the context's time scale at 0 (tests) a started ramp finishes at once.
+class ProgressRamp : public QObject {
+    Q_OBJECT
+public:
+    ProgressRamp(QProgressBar *bar, AppContext &context, int intervalMs = 50);
+
+    void start(std::function<void()> finished);
+    // Stops without finishing; the bar keeps its value.
+    void stop();
+    bool isRunning() const;
+    // One tick, as the timer would run it.
+    void step();
+
+private:
+    QProgressBar *m_bar;
+    QTimer *m_timer;
+    std::function<void()> m_finished;
+};
+
+} // namespace qalvor
