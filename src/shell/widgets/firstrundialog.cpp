@@ -52,6 +52,14 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
 
 void FirstRunDialog::tryInstall()
 {
+    if (m_user->text().trimmed().isEmpty() || m_user->text() != m_user->text().trimmed()) {
+        m_problem->setText(QStringLiteral("أدخل اسم المستخدم دون فراغات في أوله أو آخره"));
+        return;
+    }
+    if (m_password->text().trimmed().isEmpty()) {
+        m_problem->setText(QStringLiteral("أدخل كلمة السر"));
+        return;
+    }
     if (m_password->text() != m_repeat->text()) {
         m_problem->setText(QStringLiteral("كلمتا السر غير متطابقتين"));
         return;
