@@ -1,0 +1,45 @@
+#include "platform/outputfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qalvor::outputfile {
+namespace {
+
+bool lies(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink(); // a dangling link is still there
+}
+
+} // namespace
+
+QString closeSpreadsheetMessage()
+{
+    return QStringLiteral("يجب اغلاق صفحة اكسل ان كانت مفتوحة");
+}
+
+bool isHeldOpen(const QString &path)
+{
+    const QFileInfo output(path);
+    const QDir folder = output.absoluteDir();
+    return lies(folder.filePath(QStringLiteral(".~lock.") + output.fileName() + u'#'))
+        || lies(folder.filePath(QStringLiteral("~$") + output.fileName()));
+}
+
+Status prepare(const QString &path)
+{
+    const QFileInfo output(path);
+    if (output.isSymLink())
+        return Status::Link;
+    if (isHeldOpen(path))
+        return Status::HeldOpen;
+    if (!output.exists())
+        return Status::Ready;
+    if (!output.isFile() || !QFile::remove(path))
+        return Status::NotRemovable;
+    return Status::Ready;
+}
+
+} // namespace qalvor::outputfile

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Getting the path of an export's output ready before the file is written.
+namespace qalvor::outputfile {
+
+enum class Status {
+    Ready,        // nothing in the way: the old file, if any, is gone
+    HeldOpen,     // the spreadsheet program has the file open (its lock file lies beside it)
+    Link,         // the path is a symbolic link; an export never writes through one
+    NotRemovable, // the old file (or a folder of that name) cannot be removed
+};
+
+// The message every spreadsheet export shows when its output cannot be replaced, after which the
+// export's button is enabled again.
+QString closeSpreadsheetMessage();
+
+// Whether a spreadsheet program holds the file: LibreOffice's ".~lock.<name>#" or Excel's "~$<name>"
+// beside it. On this system an open file could be replaced under the program's feet, so its lock file
+// is what tells.
+bool isHeldOpen(const QString &path);
+
+// Checks that the output may be replaced and removes the old file. Anything but Ready leaves the
+// path as it was.
+Status prepare(const QString &path);
+
+} // namespace qalvor::outputfile
