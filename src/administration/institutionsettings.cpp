@@ -1,0 +1,76 @@
+#include "administration/institutionsettings.h"
+
+#include "administration/administrationtexts.h"
+#include "administration/settingsstorage.h"
+#include "core/database.h"
+#include "core/exactnumber.h"
+#include "core/settingsrow.h"
+
+namespace qalvor::administration {
+
+bool settingsLocked(const Database &db)
+{
+    return countedRecords(db, kSettingsLockLimit + 1) > kSettingsLockLimit;
+}
+
+SharePair shareComplement(const QString &typed, const QString &otherBefore)
+{
+    const QString own = typed.trimmed();
+    if (own.isEmpty())
+        return {own, QString()};
+    std::optional<ExactNumber> value = ExactNumber::read(own);
+    if (!value)
+        return {own, QString()};
+    QString shown = own;
+    if (*value > ExactNumber(100)) {
+        value = ExactNumber(100);
+        shown = value->toText();
+    } else if (value->isNegative()) {
+        value = ExactNumber(0);
+        shown = value->toText();
+    }
+    const QString other = (ExactNumber(100) - *value).toText();
+    // The complement's own change writes this box back as the same value in its shortest form.
+    if (other != otherBefore)
+        shown = value->toText();
+    return {shown, other};
+}
+
+QDate proposedEndDate(const QDate &start)
+{
+    return start.addDays(364);
+}
+
+QDate withYear(const QDate &date, int year)
+{
+    const QDate first(year, date.month(), 1);
+    return QDate(year, date.month(), qMin(date.day(), first.daysInMonth()));
+}
+
+std::optional<SettingsRefusal> checkInstitution(const InstitutionForm &form)
+{
+    using Field = SettingsRefusal::Field;
+    if (form.name.isEmpty())
+        return SettingsRefusal{texts::kEnterInstitutionName, Field::Name, QString()};
+    if (!form.year)
+        return SettingsRefusal{texts::kChooseSchoolYear, Field::None, QString()};
+    if (form.share.trimmed().isEmpty())
+        return SettingsRefusal{texts::kEnterInstitutionShare, Field::Share, QString()};
+    if (form.start.year() < form.year->an1)
+        return SettingsRefusal{texts::kStartBeforeYear, Field::None, form.year->ann};
+    if (form.start.year() > form.year->an2)
+        return SettingsRefusal{texts::kStartAfterYear, Field::None, form.year->ann};
+    if (form.start > form.end)
+        return SettingsRefusal{texts::kStartAfterEnd, Field::None, QString()};
+    return std::nullopt;
+}
+
+void saveInstitution(const Database &db, const InstitutionForm &form)
+{
+    Transaction transaction(db);
+    writeInstitutionSettings(db, {form.name, form.year ? form.year->ann : QString(), numberText(form.share.trimmed()),
+                                  form.start.toString(Qt::ISODate), form.end.toString(Qt::ISODate)});
+    transaction.commit();
+}
+
+} // namespace qalvor::administration

@@ -1,0 +1,36 @@
+#include "administration/staffstorage.h"
+
+#include "administration/administrationtexts.h"
+#include "core/database.h"
+#include "core/schema.h"
+
+#include <QSqlQuery>
+
+namespace qalvor::administration {
+
+QList<StaffRecord> listStaff(const Database &db)
+{
+    QList<StaffRecord> staff;
+    QSqlQuery query = db.run(QStringLiteral("SELECT mtr, nom, tel, foc FROM Tfonctionnaires")
+                             + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tfonctionnaires")));
+    while (query.next()) {
+        staff.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                      query.value(3).toString()});
+    }
+    return staff;
+}
+
+QStringList staffPayCodes(const Database &db, bool salarySettlement)
+{
+    const bool showCodes =
+        db.value(QStringLiteral("SELECT cdc FROM Tseries ORDER BY rowid LIMIT 1")).toLongLong() == 1;
+    QSqlQuery query = db.run(QStringLiteral("SELECT cod, dec FROM Tcodes WHERE cas = ?")
+                                 + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tcodes")),
+                             {salarySettlement ? texts::kExpenses : texts::kStaffAccount});
+    QStringList codes;
+    while (query.next())
+        codes << query.value(showCodes ? 0 : 1).toString();
+    return codes;
+}
+
+} // namespace qalvor::administration

@@ -1,0 +1,99 @@
+#include "administration/userstorage.h"
+
+#include "core/database.h"
+#include "core/schema.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace qalvor::administration {
+namespace {
+
+const QString kRightColumns = QStringLiteral("Dir, par, cla, etu, pro, cai, com, Arc");
+
+QString readingOrder()
+{
+    return schema::readingOrder(schema::Kind::Year, QStringLiteral("Tutilisateurs"));
+}
+
+// A right is granted when it holds 1, stored as a number or as the text "1".
+UserRecord recordOf(const QSqlQuery &query)
+{
+    UserRecord user;
+    user.aut = query.value(0).toLongLong();
+    user.uti = query.value(1).toString();
+    for (int i = 0; i < 8; ++i)
+        user.rights[i] = query.value(2 + i).toString().trimmed() == QLatin1String("1");
+    return user;
+}
+
+QVariantList rightValues(const Rights &rights)
+{
+    QVariantList values;
+    for (const bool granted : rights)
+        values << (granted ? 1 : 0);
+    return values;
+}
+
+} // namespace
+
+QList<UserRecord> listUsers(const Database &db)
+{
+    QList<UserRecord> users;
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, uti, ") + kRightColumns + QStringLiteral(" FROM Tutilisateurs")
+                             + readingOrder());
+    while (query.next())
+        users.append(recordOf(query));
+    return users;
+}
+
+std::optional<UserRecord> userByKey(const Database &db, qint64 aut)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, uti, ") + kRightColumns
+                                 + QStringLiteral(" FROM Tutilisateurs WHERE aut = ?") + readingOrder()
+                                 + QStringLiteral(" LIMIT 1"),
+                             {aut});
+    if (!query.next())
+        return std::nullopt;
+    return recordOf(query);
+}
+
+int userCount(const Database &db)
+{
+    return db.value(QStringLiteral("SELECT count(*) FROM Tutilisateurs")).toInt();
+}
+
+bool nameTaken(const Database &db, const QString &name, std::optional<qint64> exceptKey)
+{
+    if (exceptKey) {
+        return db.value(QStringLiteral("SELECT count(*) FROM Tutilisateurs WHERE uti = ? AND aut <> ?"),
+                        {name, *exceptKey})
+                   .toInt()
+            > 0;
+    }
+    return db.value(QStringLiteral("SELECT count(*) FROM Tutilisateurs WHERE uti = ?"), {name}).toInt() > 0;
+}
+
+qint64 addUser(const Database &db, const QString &name, const QString &passwordHash, const Rights &rights)
+{
+    return db.insert(QStringLiteral("INSERT INTO Tutilisateurs (uti, mot, ") + kRightColumns
+                         + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     QVariantList{name, passwordHash} + rightValues(rights));
+}
+
+bool updateUser(const Database &db, qint64 aut, const QString &name, const QString &passwordHash,
+                const Rights &rights)
+{
+    const QSqlQuery query = db.run(
+        QStringLiteral("UPDATE Tutilisateurs SET uti = ?, mot = ?, Dir = ?, par = ?, cla = ?, etu = ?, pro = ?, "
+                       "cai = ?, com = ?, Arc = ? WHERE aut = ?"),
+        QVariantList{name, passwordHash} + rightValues(rights) + QVariantList{aut});
+    return query.numRowsAffected() > 0;
+}
+
+bool deleteUserRow(const Database &db, qint64 aut)
+{
+    return db.run(QStringLiteral("DELETE FROM Tutilisateurs WHERE aut = ?"), {aut}).numRowsAffected() > 0;
+}
+
+} // namespace qalvor::administration

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace qalvor {
+class Database;
+}
+
+// The users table Tutilisateurs. The stored password hash never leaves this file.
+namespace qalvor::administration {
+
+// The eight rights in the table's order: Dir, par, cla, etu, pro, cai, com, Arc.
+using Rights = std::array<bool, 8>;
+
+struct UserRecord {
+    qint64 aut = 0;
+    QString uti;
+    Rights rights{};
+};
+
+// Every user in stored order.
+QList<UserRecord> listUsers(const Database &db);
+std::optional<UserRecord> userByKey(const Database &db, qint64 aut);
+int userCount(const Database &db);
+// Whether a user other than `exceptKey` (any user when there is none) has exactly this name.
+bool nameTaken(const Database &db, const QString &name, std::optional<qint64> exceptKey);
+
+// Adds a user and gives its automatic number.
+qint64 addUser(const Database &db, const QString &name, const QString &passwordHash, const Rights &rights);
+// Rewrites the user's row; false when no row has that key.
+bool updateUser(const Database &db, qint64 aut, const QString &name, const QString &passwordHash,
+                const Rights &rights);
+// False when no row has that key.
+bool deleteUserRow(const Database &db, qint64 aut);
+
+} // namespace qalvor::administration

@@ -1,0 +1,66 @@
+#include "administration/widgets/pageparts.h"
+
+#include "administration/administrationtexts.h"
+#include "core/database.h"
+#include "core/prompter.h"
+
+#include <QDateEdit>
+#include <QLabel>
+
+namespace qalvor::administration {
+
+QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    if (!objectName.isEmpty())
+        label->setObjectName(objectName);
+    return label;
+}
+
+QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)
+{
+    auto *picker = new QDateEdit(initial, parent);
+    picker->setObjectName(objectName);
+    picker->setCalendarPopup(true);
+    // Day, month and year read left to right, as the office writes them. The direction comes first:
+    // a right-to-left date edit reverses the sections of the format it is given.
+    picker->setLayoutDirection(Qt::LeftToRight);
+    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return picker;
+}
+
+QString leftToRight(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+ReadFailures::ReadFailures(Prompter &prompter)
+    : m_prompter(prompter)
+{
+}
+
+void ReadFailures::report(const DatabaseError &error)
+{
+    qWarning("administration page: %s", error.what());
+    if (m_held)
+        m_pending = true;
+    else
+        m_prompter.error(texts::kReadFailed);
+}
+
+void ReadFailures::hold()
+{
+    m_held = true;
+}
+
+void ReadFailures::release()
+{
+    m_held = false;
+    if (m_pending)
+        m_prompter.error(texts::kReadFailed);
+    m_pending = false;
+}
+
+} // namespace qalvor::administration

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class QDate;
+class QDateEdit;
+class QLabel;
+class QWidget;
+
+namespace qalvor {
+class DatabaseError;
+class Prompter;
+} // namespace qalvor
+
+// Small pieces the administration page's tabs share.
+namespace qalvor::administration {
+
+// Screen pixels for a length given in twips (15 twips to a pixel at 96 dots per inch).
+constexpr int twips(int length)
+{
+    return length / 15;
+}
+
+// A caption or value label that shows its text as plain text, never as markup.
+QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName = QString());
+
+// A date picker that shows day/month/year left to right, with a calendar to pick from.
+QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
+
+// Keeps a year, date or amount in its left-to-right order inside Arabic text on screen.
+QString leftToRight(const QString &text);
+
+// Reports that the page could not read what it shows. While held (during the page's load) the failures
+// are gathered into one message shown at release, so that a missing database does not stack messages.
+class ReadFailures {
+public:
+    explicit ReadFailures(Prompter &prompter);
+    void report(const DatabaseError &error);
+    void hold();
+    void release();
+
+private:
+    Prompter &m_prompter;
+    bool m_held = false;
+    bool m_pending = false;
+};
+
+} // namespace qalvor::administration

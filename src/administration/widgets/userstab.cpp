@@ -1,0 +1,268 @@
+#include "administration/widgets/userstab.h"
+
+#include "administration/administrationtexts.h"
+#include "administration/users.h"
+#include "administration/widgets/pageparts.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/prompter.h"
+#include "core/yeardatabase.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/progressramp.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace qalvor::administration {
+namespace {
+
+QLineEdit *passwordBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+QPushButton *button(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_failures(failures)
+    , m_name(new QPlainTextEdit(this))
+    , m_password(passwordBox(QStringLiteral("Text5"), this))
+    , m_repeat(passwordBox(QStringLiteral("Text6"), this))
+    , m_bar(new QProgressBar(this))
+    , m_ramp(new ProgressRamp(m_bar, context))
+    , m_grid(new QTableWidget(this))
+    , m_key(plainLabel(QString(), this, QStringLiteral("Label6")))
+{
+    setObjectName(QStringLiteral("Picture4"));
+    m_name->setObjectName(QStringLiteral("Text4"));
+    m_name->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_name->setFixedHeight(twips(825));
+    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    m_grid->setObjectName(QStringLiteral("grd1"));
+    m_key->hide();
+
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFixedWidth(twips(6495));
+    auto *layout = new QGridLayout(frame);
+    // Right to left: the captions stand at the right of their boxes.
+    layout->addWidget(plainLabel(texts::kUserName, frame), 0, 0);
+    layout->addWidget(m_name, 0, 1, 1, 3);
+    layout->addWidget(plainLabel(texts::kPassword, frame), 1, 0);
+    layout->addWidget(m_password, 1, 1);
+    layout->addWidget(plainLabel(texts::kRepeat, frame), 1, 2);
+    layout->addWidget(m_repeat, 1, 3);
+    layout->addWidget(plainLabel(texts::kUserRights, frame), 2, 0, 1, 2);
+    layout->addWidget(m_bar, 2, 2, 1, 2);
+    // Two rows of four rights, read from right to left.
+    for (int i = 0; i < 8; ++i) {
+        m_rights[i] = new QCheckBox(texts::kRightLabels[i], frame);
+        m_rights[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        layout->addWidget(m_rights[i], 3 + i / 4, i % 4);
+    }
+    auto *buttons = new QHBoxLayout;
+    auto *saveButton = button(texts::kSaveButton, QStringLiteral("Command4"), frame);
+    auto *deleteButton = button(texts::kDelete, QStringLiteral("Command6"), frame);
+    auto *cancelButton = button(texts::kCancel, QStringLiteral("Command5"), frame);
+    buttons->addWidget(saveButton, 2);
+    buttons->addWidget(deleteButton, 1);
+    buttons->addWidget(cancelButton, 1);
+    layout->addLayout(buttons, 5, 0, 1, 4);
+    layout->addWidget(m_grid, 6, 0, 1, 4);
+    m_grid->setMinimumHeight(twips(3135));
+    // The rights text takes the rest of the width; a click on a cell shows it whole as a tooltip.
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(frame, 1, Qt::AlignHCenter);
+
+    connect(m_grid, &QTableWidget::cellClicked, this, &UsersTab::clickGrid);
+    connect(saveButton, &QPushButton::clicked, this, &UsersTab::save);
+    connect(deleteButton, &QPushButton::clicked, this, &UsersTab::remove);
+    connect(cancelButton, &QPushButton::clicked, this, &UsersTab::cancel);
+}
+
+void UsersTab::fill()
+{
+    grid::prepare(m_grid, {QString(), texts::kGridUser, texts::kGridPassword, texts::kGridRights},
+                  {0, twips(2000), twips(1000), twips(1100)});
+    const QList<UserRecord> users = listUsers(m_context.year().cont1());
+    m_grid->setRowCount(int(users.size()));
+    for (int row = 0; row < users.size(); ++row) {
+        const UserRecord &user = users.at(row);
+        grid::setText(m_grid, row, 0, QString::number(user.aut));
+        grid::setText(m_grid, row, 1, user.uti);
+        // A password is never shown: its column stays empty.
+        grid::setBackground(m_grid, row, 2, Qt::white);
+        grid::setText(m_grid, row, 3, rightsText(user.rights));
+        grid::setBackground(m_grid, row, 3, Qt::white);
+    }
+}
+
+void UsersTab::clickGrid(int row, int column)
+{
+    if (row < 0)
+        return;
+    m_grid->setToolTip(QString());
+    if (column != 1) {
+        m_grid->setToolTip(grid::text(m_grid, row, column));
+        return;
+    }
+    for (QCheckBox *right : m_rights)
+        right->setChecked(false);
+    bool isNumber = false;
+    const qint64 key = grid::text(m_grid, row, 0).toLongLong(&isNumber);
+    if (!isNumber)
+        return;
+    try {
+        const auto user = userByKey(m_context.year().cont1(), key);
+        if (!user)
+            return;
+        m_key->setText(QString::number(user->aut));
+        m_name->setPlainText(user->uti);
+        m_password->clear();
+        m_repeat->clear();
+        for (int i = 0; i < 8; ++i)
+            m_rights[i]->setChecked(user->rights[i]);
+    } catch (const DatabaseError &error) {
+        m_failures.report(error);
+    }
+}
+
+void UsersTab::save()
+{
+    UserForm form{m_name->toPlainText(), m_password->text(), m_repeat->text(), {}, std::nullopt};
+    for (int i = 0; i < 8; ++i)
+        form.rights[i] = m_rights[i]->isChecked();
+    bool isNumber = false;
+    const qint64 key = m_key->text().toLongLong(&isNumber);
+    if (isNumber)
+        form.key = key;
+    form = trimmed(form);
+    if (m_name->toPlainText() != form.name)
+        m_name->setPlainText(form.name);
+    m_password->setText(form.password);
+    m_repeat->setText(form.repeat);
+
+    std::optional<UserRefusal> refusal;
+    try {
+        refusal = saveUser(m_context.year().cont1(), form);
+    } catch (const std::runtime_error &error) {
+        // The database refused the write, or the password could not be hashed.
+        qWarning("user not saved: %s", error.what());
+        m_context.prompter().error(texts::kSaveFailed);
+        return;
+    }
+    if (refusal) {
+        m_context.prompter().error(refusal->message);
+        if (refusal->focus == UserRefusal::Field::Name)
+            m_name->setFocus();
+        else if (refusal->focus == UserRefusal::Field::Password)
+            m_password->setFocus();
+        else if (refusal->focus == UserRefusal::Field::Repeat)
+            m_repeat->setFocus();
+        return;
+    }
+    m_ramp->start([this] {
+        m_context.prompter().information(texts::kDone);
+        reset();
+    });
+}
+
+void UsersTab::remove()
+{
+    // The grid lists every user: with one user or none there is nobody that may go.
+    if (m_grid->rowCount() < 2) {
+        m_context.prompter().error(texts::kLastUser);
+        m_name->setFocus();
+        return;
+    }
+    bool isNumber = false;
+    const qint64 key = m_key->text().toLongLong(&isNumber);
+    if (!isNumber) {
+        m_context.prompter().error(texts::kChooseUserToDelete);
+        return;
+    }
+    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+        return;
+    Deletion deletion = Deletion::NotFound;
+    try {
+        deletion = deleteUser(m_context.year().cont1(), key);
+    } catch (const DatabaseError &error) {
+        qWarning("user not deleted: %s", error.what());
+        m_context.prompter().error(texts::kDeleteFailed);
+        return;
+    }
+    switch (deletion) {
+    case Deletion::Deleted:
+        m_ramp->start([this] {
+            m_context.prompter().information(texts::kDone);
+            reset();
+        });
+        break;
+    case Deletion::LastUser:
+        m_context.prompter().error(texts::kLastUser);
+        m_name->setFocus();
+        break;
+    case Deletion::NotFound:
+        break;
+    }
+}
+
+void UsersTab::cancel()
+{
+    m_ramp->stop();
+    reset();
+}
+
+void UsersTab::reset()
+{
+    m_name->clear();
+    m_name->setFocus();
+    m_key->clear();
+    m_password->clear();
+    m_repeat->clear();
+    for (QCheckBox *right : m_rights)
+        right->setChecked(false);
+    refillGrid();
+    m_bar->setValue(0);
+}
+
+void UsersTab::refillGrid()
+{
+    m_grid->hide();
+    try {
+        fill();
+    } catch (const DatabaseError &error) {
+        m_failures.report(error);
+    }
+    m_grid->show();
+}
+
+} // namespace qalvor::administration
