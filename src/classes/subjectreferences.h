@@ -1,0 +1,26 @@
+#pragma once
+
+class QString;
+
+namespace qalvor {
+class Database;
+}
+
+// The rows of other tables that name a subject of a class: the marks rows (Tnotes) and the 20 subject
+// blocks of the report cards (cards.Tbulletin), block k holding the class's subject at position k.
+// The connection must have the cards database attached as "cards".
+namespace qalvor::classes {
+
+constexpr int kMaxSubjects = 20;
+
+// Carries a subject's new name into the class's marks rows and, on each report card of the class,
+// into the first block that holds the old name.
+void renameSubjectReferences(const Database &db, const QString &className, const QString &oldName,
+                             const QString &newName);
+
+// After the subject at the given position left the class: on each report card of the class the
+// blocks after it move one place towards the front and the last block is emptied, so that every
+// block holds the subject at its position again.
+void closeReportCardGap(const Database &db, const QString &className, int position);
+
+} // namespace qalvor::classes

@@ -1,0 +1,135 @@
+#include "classes/subjects.h"
+
+#include "classes/classtable.h"
+#include "classes/subjectreferences.h"
+#include "classes/subjecttable.h"
+#include "core/database.h"
+#include "core/exactnumber.h"
+#include "core/gridsort.h"
+#include "core/yeardatabase.h"
+
+#include <algorithm>
+
+namespace qalvor::classes {
+namespace {
+
+// Far above any count, far below overflow.
+constexpr long long kSaturation = 1'000'000'000LL;
+
+bool attachCards(YearDatabase &year)
+{
+    // Before any transaction: SQLite attaches no file inside one.
+    try {
+        year.withCards();
+        return true;
+    } catch (const DatabaseError &error) {
+        qWarning("cards database unavailable: %s", error.what());
+        return false;
+    }
+}
+
+SubjectOutcome addSubject(const Database &db, const SubjectEntry &entry, int count)
+{
+    if (count <= subjectCount(db, entry.className))
+        return SubjectOutcome::CountReached;
+    if (count > kMaxSubjects)
+        return SubjectOutcome::CountAbove20;
+    const auto owner = classByName(db, entry.className);
+    if (!owner)
+        return SubjectOutcome::NoClass;
+    Transaction transaction(db);
+    if (subjectNameTaken(db, entry.className, entry.name))
+        return SubjectOutcome::NameTaken;
+    insertSubject(db, entry.className, entry.name, numberText(entry.coefficient), count, owner->num);
+    transaction.commit();
+    return SubjectOutcome::Done;
+}
+
+} // namespace
+
+long long leadingWholeNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
+        negative = t.at(i) == u'-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9'; ++i)
+        value = qMin(kSaturation, value * 10 + (t.at(i).unicode() - u'0'));
+    return negative ? -value : value;
+}
+
+QList<SubjectRow> inGridOrder(QList<SubjectRow> subjects)
+{
+    std::sort(subjects.begin(), subjects.end(),
+              [](const SubjectRow &a, const SubjectRow &b) { return gridsort::lessThan(a.mat, b.mat); });
+    return subjects;
+}
+
+SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry)
+{
+    if (entry.className.isEmpty())
+        return SubjectOutcome::NoClass;
+    if (entry.name.isEmpty())
+        return SubjectOutcome::NoName;
+    if (entry.coefficient.isEmpty())
+        return SubjectOutcome::NoCoefficient;
+    if (entry.count.isEmpty())
+        return SubjectOutcome::NoCount;
+    const int count = int(leadingWholeNumber(entry.count));
+    const Database &db = year.cont1();
+    const auto picked = entry.key != 0 ? subjectByKey(db, entry.key) : std::nullopt;
+    if (!picked || picked->cla != entry.className)
+        return addSubject(db, entry, count);
+
+    if (count > kMaxSubjects)
+        return SubjectOutcome::CountAbove20;
+    if (subjectNameTaken(db, entry.className, entry.name, entry.key))
+        return SubjectOutcome::NameTaken;
+    const bool nameChanges = picked->mat != entry.name;
+    if (nameChanges && !attachCards(year))
+        return SubjectOutcome::CardsUnavailable;
+    Transaction transaction(db);
+    updateSubject(db, entry.key, entry.name, numberText(entry.coefficient), count);
+    if (nameChanges)
+        renameSubjectReferences(db, entry.className, picked->mat, entry.name);
+    transaction.commit();
+    return SubjectOutcome::Done;
+}
+
+SubjectOutcome deleteSubject(YearDatabase &year, qint64 key)
+{
+    const Database &db = year.cont1();
+    const auto subject = subjectByKey(db, key);
+    if (!subject)
+        return SubjectOutcome::NotFound;
+    if (!attachCards(year))
+        return SubjectOutcome::CardsUnavailable;
+    Transaction transaction(db);
+    const int position = subjectPosition(db, *subject);
+    removeSubject(db, key);
+    closeReportCardGap(db, subject->cla, position);
+    transaction.commit();
+    return SubjectOutcome::Done;
+}
+
+CountChange changeSubjectCount(const Database &db, const QString &className, const QString &answer)
+{
+    const long long value = leadingWholeNumber(answer);
+    if (value <= 0)
+        return {};
+    if (subjectCount(db, className) > value)
+        return {SubjectOutcome::SubjectsAboveCount};
+    if (value > kMaxSubjects)
+        return {SubjectOutcome::CountAbove20};
+    const int count = int(value);
+    Transaction transaction(db);
+    setClassSubjectCount(db, className, count);
+    transaction.commit();
+    return {SubjectOutcome::Done, count};
+}
+
+} // namespace qalvor::classes

@@ -1,0 +1,140 @@
+#include "classes/widgets/classespage.h"
+
+#include "classes/classtable.h"
+#include "classes/widgets/classestexts.h"
+#include "classes/widgets/classregisterpanel.h"
+#include "classes/widgets/failurereport.h"
+#include "classes/widgets/subjectspanel.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/settingsrow.h"
+#include "core/yeardatabase.h"
+#include "platform/widgets/skin.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qalvor {
+namespace {
+
+QLabel *headingLabel(const QString &name, qreal pointSize, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// A tab page holding a panel of its own, or the heading panel beside a working panel: the working
+// panel stands at the right, the heading takes the rest of the width.
+QWidget *tabPage(QWidget *working, QWidget *heading)
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(working, heading ? 0 : 1);
+    if (heading)
+        layout->addWidget(heading, 1);
+    return page;
+}
+
+QWidget *emptyPanel(const QString &name)
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(name);
+    return panel;
+}
+
+} // namespace
+
+ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_register(new ClassRegisterPanel(context, this))
+    , m_subjects(new SubjectsPanel(context, this))
+{
+    setObjectName(QStringLiteral("classes"));
+
+    QFont panelFont = font();
+    panelFont.setPointSize(12);
+    panelFont.setBold(true);
+    m_register->setFont(panelFont);
+    m_subjects->setFont(panelFont);
+    // The working panels keep one narrow width; the headings take the rest of the page.
+    m_register->setFixedWidth(313);
+    m_subjects->setFixedWidth(313);
+
+    QWidget *headings[2];
+    const char *names[2][3] = {{"Picture8", "Label15", "Label12"}, {"Picture7", "Label11", "Label14"}};
+    for (int i = 0; i < 2; ++i) {
+        headings[i] = emptyPanel(QLatin1String(names[i][0]));
+        auto *institution = headingLabel(QLatin1String(names[i][1]), 27.75, headings[i]);
+        auto *year = headingLabel(QLatin1String(names[i][2]), 72, headings[i]);
+        auto *layout = new QVBoxLayout(headings[i]);
+        layout->addWidget(institution, 6735);
+        layout->addWidget(year, 1575);
+        m_institutionLabels << institution;
+        m_yearLabels << year;
+    }
+
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    QFont tabFont = tabs->tabBar()->font();
+    tabFont.setPointSize(12);
+    tabs->tabBar()->setFont(tabFont);
+    tabs->addTab(tabPage(emptyPanel(QStringLiteral("Picture10")), nullptr), classes::texts::kImportTab);
+    tabs->addTab(tabPage(emptyPanel(QStringLiteral("Picture11")), nullptr), classes::texts::kTimetableTab);
+    tabs->addTab(tabPage(m_subjects, headings[0]), classes::texts::kSubjectsTab);
+    tabs->addTab(tabPage(m_register, headings[1]), classes::texts::kClassesTab);
+    tabs->setCurrentIndex(3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    // After the fonts: a style sheet fixes the fonts its widgets have when it is applied.
+    applySkin(this, context);
+
+    connect(m_register, &ClassRegisterPanel::classesChanged, this, [this] {
+        refillClassLists();
+        refreshHeadings();
+    });
+    refillClassLists();
+    refreshHeadings();
+}
+
+void ClassesPage::refillClassLists()
+{
+    // One reading of the class table, in its own order, serves every list of classes on the page.
+    QList<classes::ClassRow> rows;
+    try {
+        rows = classes::allClasses(m_context.year().cont1());
+    } catch (const DatabaseError &error) {
+        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        return;
+    }
+    m_register->showClasses(rows);
+}
+
+void ClassesPage::refreshHeadings()
+{
+    try {
+        const Database &db = m_context.year().cont1();
+        m_subjects->setClassNames(classes::activeClassNames(db));
+        // A missing settings row leaves the headings as they were.
+        const SettingsRow settings = readSettings(db);
+        for (QLabel *label : std::as_const(m_institutionLabels))
+            label->setText(settings.eco);
+        for (QLabel *label : std::as_const(m_yearLabels))
+            label->setText(settings.ann);
+    } catch (const DatabaseError &error) {
+        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+    }
+}
+
+} // namespace qalvor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the classes page, exactly as the office knows them (blanks included).
+namespace qalvor::classes::texts {
+
+// Tabs.
+inline const QString kImportTab = QStringLiteral("جلب اسماء التلاميذ من صفحة اكسل");
+inline const QString kTimetableTab = QStringLiteral("الجدول الزمني");
+inline const QString kSubjectsTab = QStringLiteral("المواد");
+inline const QString kClassesTab = QStringLiteral("الأقسام");
+
+// Captions shared by both panels.
+inline const QString kClass = QStringLiteral("القسم");
+inline const QString kSave = QStringLiteral("حفظ البيانات");
+inline const QString kRefresh = QStringLiteral("تحديث البيانات");
+inline const QString kDone = QStringLiteral("تمت العملية بنجاح");
+inline const QString kChooseClass = QStringLiteral("قم باختيار القسم");
+
+// Class register.
+inline const QString kClassesHeader = QStringLiteral("الأقسام");
+inline const QString kStateHeader = QStringLiteral("الحالة");
+inline const QString kEnterClass = QStringLiteral("ادخل القسم");
+
+inline QString renameQuestion(const QString &oldName, const QString &newName)
+{
+    return QStringLiteral("لقد قمت بتعديل اسم القسم ") + oldName + QStringLiteral(" إلى ") + newName
+        + QStringLiteral(" هل تريد الاستمرار؟");
+}
+
+inline QString classNameTaken(const QString &name)
+{
+    return QStringLiteral("غير ممكن لقد تم حجز اسم ") + name + QStringLiteral(" لقسم آخر سابقا");
+}
+
+inline QString stateQuestion(const QString &stateWord, const QString &name)
+{
+    return QStringLiteral("هل تريد حقا إلغاء ") + stateWord + QStringLiteral(" القسم ") + name;
+}
+
+// Subjects.
+inline const QString kSubject = QStringLiteral("المادة");
+inline const QString kCoefficient = QStringLiteral("الضارب");
+inline const QString kSubjectCount = QStringLiteral("عدد المواد");
+inline const QString kChangeCount = QStringLiteral("تغيير عدد المواد");
+inline const QString kDelete = QStringLiteral("حذف البيانات");
+inline const QString kEnterSubject = QStringLiteral("ادخل المادة");
+inline const QString kEnterCoefficient = QStringLiteral("ادخل الضارب");
+inline const QString kEnterCount = QStringLiteral("ادخل عدد مواد هذا القسم");
+inline const QString kCountReached = QStringLiteral("عدد المواد المسموح به انتهى");
+inline const QString kCountAbove20 = QStringLiteral("عدد المواد المسموح به للقسم الواحد هو 20 مادة فقط");
+inline const QString kSubjectTaken = QStringLiteral("تم حجز هذه المادة سابقا");
+inline const QString kClickRowToDelete = QStringLiteral("قم بالضغط على البيانات المراد حذفها");
+inline const QString kConfirmDelete = QStringLiteral("هل تريد الحذف حقا ");
+inline const QString kCountPrompt = QStringLiteral("ادخل العدد");
+inline const QString kCountTitle = QStringLiteral("عدد مواد القسم");
+inline const QString kSubjectsAboveCount = QStringLiteral("للتمكن من وضع هذا العدد يجب حذف بعض المواد الموجودة");
+
+// Failures of the storage, which the office must hear about.
+inline const QString kWriteFailed = QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير");
+inline const QString kReadFailed = QStringLiteral("تعذرت قراءة البيانات من قاعدة بيانات السنة الدراسية");
+
+// The report cards must follow a rename or a deletion; the file name keeps its left-to-right order.
+inline QString cardsUnavailable(const QString &fileName)
+{
+    return QStringLiteral("غير ممكن.. تعذر فتح قاعدة بيانات كشوف النقاط ") + QChar(0x2066) + fileName
+        + QChar(0x2069) + QStringLiteral(" , لم يتم حفظ أي تغيير");
+}
+
+} // namespace qalvor::classes::texts
