@@ -6,6 +6,7 @@
 #include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/settingsrow.h"

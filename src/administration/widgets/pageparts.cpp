@@ -31,11 +31,6 @@ QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *
     return picker;
 }
 
-QString leftToRight(const QString &text)
-{
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
 ReadFailures::ReadFailures(Prompter &prompter)
     : m_prompter(prompter)
 {

@@ -27,8 +27,6 @@ QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectNa
 // A date picker that shows day/month/year left to right, with a calendar to pick from.
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
 
-// Keeps a year, date or amount in its left-to-right order inside Arabic text on screen.
-QString leftToRight(const QString &text);
 
 // Reports that the page could not read what it shows. While held (during the page's load) the failures
 // are gathered into one message shown at release, so that a missing database does not stack messages.

@@ -1,8 +1,12 @@
 #include "shell/widgets/shell.h"
 
 #include "core/appcontext.h"
+#include "shell/widgets/mainwindow.h"
+#include "shell/widgets/startpanel.h"
 
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace qalvor {
 
@@ -12,15 +16,51 @@ Shell::Shell(AppContext &context, QObject *parent)
 {
 }
 
-Shell::~Shell() = default;
+Shell::~Shell()
+{
+    delete m_start;
+}
+
+StartPanel *Shell::startPanel() const
+{
+    return m_start;
+}
 
 void Shell::start()
 {
-    m_window = std::make_unique<QMainWindow>();
-    m_window->setObjectName(QStringLiteral("face"));
-    m_window->setWindowTitle(QStringLiteral("Qalvor"));
-    m_window->resize(1024, 700);
-    m_window->show();
+    m_start = new StartPanel(m_context);
+    connect(m_start, &StartPanel::mainWindowNeeded, this, &Shell::prepareMainWindow);
+    connect(m_start, &StartPanel::entered, this, &Shell::enterMainWindow);
+    connect(m_start, &StartPanel::exitRequested, this, [] { QCoreApplication::quit(); });
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = m_start->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        m_start->move(frame.topLeft());
+    }
+    m_start->show();
+}
+
+void Shell::prepareMainWindow()
+{
+    // The window is made once per run; it stays hidden until the start panel's run ends.
+    if (m_window)
+        return;
+    m_window = std::make_unique<MainWindow>(m_context);
+    connect(m_window.get(), &MainWindow::endRequested, this, [] { QCoreApplication::quit(); });
+}
+
+void Shell::enterMainWindow()
+{
+    prepareMainWindow();
+    // Fills the screen also where no window manager maximises it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_window->setGeometry(screen->availableGeometry());
+    m_window->showMaximized();
+    if (m_start) {
+        // Called from the panel's own timer: it goes once that handler has returned.
+        m_start->hide();
+        m_start->deleteLater();
+    }
 }
 
 } // namespace qalvor

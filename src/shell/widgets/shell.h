@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
-
-class QMainWindow;
 
 namespace qalvor {
 
 class AppContext;
+class MainWindow;
+class StartPanel;
 
-// Owns the program's top-level windows and hands over from one to the next.
+// Owns the program's top-level windows and hands over from the start panel to the main window.
 class Shell : public QObject {
     Q_OBJECT
 public:
@@ -18,9 +19,16 @@ public:
     ~Shell() override;
     void start();
 
+    StartPanel *startPanel() const;
+    MainWindow *mainWindow() const { return m_window.get(); }
+
 private:
+    void prepareMainWindow();
+    void enterMainWindow();
+
     AppContext &m_context;
-    std::unique_ptr<QMainWindow> m_window;
+    QPointer<StartPanel> m_start;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace qalvor

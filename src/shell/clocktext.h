@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QDateTime;
+
+namespace qalvor {
+
+// The status bar's date and time: weekday, day, month name and year, then " : " and the 24-hour
+// time, e.g. "الاحد 5 مايو 2013 : 14:03:09".
+QString clockText(const QDateTime &moment);
+
+} // namespace qalvor

@@ -1,0 +1,55 @@
+#include "shell/login.h"
+
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/session.h"
+#include "core/settingsrow.h"
+#include "core/yeardatabase.h"
+#include "shell/userstorage.h"
+
+namespace qalvor {
+
+LoginResult logIn(AppContext &context, const QString &name, const QString &typed)
+{
+    if (name.isEmpty() || typed.isEmpty())
+        return {LoginResult::Outcome::MissingFields, QStringLiteral("ادخل اسم المستخدم وكلمة السر المطابقة له")};
+
+    std::optional<UserRights> user;
+    QString institution;
+    try {
+        const Database &db = context.year().cont1();
+        user = userMatching(db, name, typed);
+        if (user)
+            institution = readSettings(db).eco;
+    } catch (const DatabaseError &) {
+        return {LoginResult::Outcome::Unreadable, usersUnreadableMessage()};
+    }
+    if (!user)
+        return {LoginResult::Outcome::Mismatch, QStringLiteral("اسم المستخدم و كلمة السر غير متطابقين")};
+
+    // Everything was read before the first panel changes, so a failed read leaves no half login.
+    Session &session = context.session();
+    session.setLoggedIn(true);
+    session.setPanel(Session::User, user->name);
+    for (int i = 0; i < user->rights.size(); ++i)
+        session.setPanel(Session::RightAdministration + i, user->rights.at(i));
+    session.setPanel(Session::Institution, institution);
+    return {LoginResult::Outcome::LoggedIn, {}};
+}
+
+std::optional<QStringList> loginUserNames(AppContext &context)
+{
+    try {
+        return userNames(context.year().cont1());
+    } catch (const DatabaseError &) {
+        return std::nullopt;
+    }
+}
+
+const QString &usersUnreadableMessage()
+{
+    static const QString text = QStringLiteral("تعذر قراءة المستخدمين من قاعدة بيانات السنة الدراسية");
+    return text;
+}
+
+} // namespace qalvor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace qalvor {
+
+class AppContext;
+
+// The login check. On success the user's rights go into panels 1 to 8, the name into panel 11 and
+// the institution's stored name into panel 13, and the session is logged in; otherwise nothing
+// changes and `message` says why (error icon).
+struct LoginResult {
+    enum class Outcome { MissingFields, Mismatch, Unreadable, LoggedIn };
+    Outcome outcome = Outcome::MissingFields;
+    QString message;
+};
+LoginResult logIn(AppContext &context, const QString &name, const QString &typed);
+
+// The names the login panel offers, from the working year's users in stored order; nothing when the
+// year's users cannot be read.
+std::optional<QStringList> loginUserNames(AppContext &context);
+
+const QString &usersUnreadableMessage();
+
+} // namespace qalvor

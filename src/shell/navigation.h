@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace qalvor {
+
+class AppContext;
+class Session;
+
+// The main window's toolbar: which key opens what, for whom.
+namespace navigation {
+
+struct ToolbarButton {
+    QString caption;
+    QString key;
+    QString toolTip; // empty when the button has none
+};
+
+// The 14 buttons, from top to bottom.
+const QList<ToolbarButton> &toolbarButtons();
+
+enum class Action {
+    ShowLogin, // the login panel
+    OpenPage,  // slide in `page`
+    Deny,      // the denial banner
+    AskLogOut, // the log-out question
+    Nothing,   // closing the open page was all
+};
+
+struct Decision {
+    Action action = Action::Nothing;
+    QString page;
+};
+
+// What a click on the key does once the open page is closed.
+Decision decide(const QString &key, const Session &session);
+
+// A rights panel grants its page only when it holds exactly "1".
+bool grants(const QString &panelText);
+
+// The page of a page key and the status-bar panel holding its right; 0 when the key is no page key
+// or, for the help page, when no right is needed.
+QString pageOfKey(const QString &key);
+int rightPanelOfKey(const QString &key);
+
+// Every page but the administration and help pages waits for the school year's start date.
+bool needsStartDate(const QString &page);
+
+// Reopens the working year and tells whether its start date is set; a year that cannot be read counts
+// as not set.
+bool startDateSet(AppContext &context);
+
+// The main window's load: the panels' starting texts, the working year opened, the institution's name
+// in panel 13 (left empty when the year cannot be read).
+void loadMainWindowState(AppContext &context);
+
+const QString &startDateMessage();
+const QString &denialText();
+const QString &logOutQuestion();
+const QString &closeQuestion();
+
+} // namespace navigation
+} // namespace qalvor

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "shell/slidein.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <optional>
+
+class QLabel;
+class QTimer;
+
+namespace qalvor {
+
+class AppContext;
+class DenialBanner;
+class LoginPanel;
+class PageArea;
+
+// The main window "face": the toolbar that opens every page, the page area they slide into, and the
+// status bar that shows the session's panels and the clock.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The toolbar's click handler for a button's key.
+    void clickKey(const QString &key);
+
+    QWidget *currentPage() const { return m_page; }
+    LoginPanel *loginPanel() const;
+    DenialBanner *banner() const;
+    bool isSliding() const { return m_slide.has_value(); }
+    // One step of the running slide-in, as its timer runs it.
+    void slideStep();
+    // The clock's tick: date and time into panel 15.
+    void showClock();
+
+signals:
+    // The user confirmed that the program ends.
+    void endRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildToolBar();
+    void buildStatusBar();
+    void showPanel(int number, const QString &text);
+    void closePages();
+    void openPage(const QString &name);
+    void refuse();
+    void showLogin();
+    void askLogOut();
+    void placeChildren();
+    void placePage();
+
+    AppContext &m_context;
+    PageArea *m_area;
+    QTimer *m_clock;
+    QHash<int, QLabel *> m_panels;
+    QPointer<QWidget> m_page;
+    QString m_pageName;
+    std::optional<SlideIn> m_slide;
+    QPointer<QTimer> m_slideTimer;
+    QPointer<LoginPanel> m_login;
+    QPointer<DenialBanner> m_banner;
+};
+
+} // namespace qalvor

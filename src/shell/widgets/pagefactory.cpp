@@ -1,0 +1,30 @@
+#include "shell/widgets/pagefactory.h"
+
+#include "administration/widgets/directionpage.h"
+#include "classes/widgets/classespage.h"
+#include "platform/widgets/skin.h"
+#include "shell/widgets/helppage.h"
+
+#include <QFrame>
+#include <QString>
+
+namespace qalvor {
+
+QWidget *createPage(const QString &pageName, AppContext &context, QWidget *parent)
+{
+    if (pageName == QLatin1String("contact"))
+        return new HelpPage(context, parent);
+    if (pageName == QLatin1String("direction"))
+        return new DirectionPage(context, parent);
+    if (pageName == QLatin1String("classes"))
+        return new ClassesPage(context, parent);
+    // Pages still to be built open as empty frames.
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(pageName);
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setFrameShape(QFrame::StyledPanel);
+    applySkin(frame, context);
+    return frame;
+}
+
+} // namespace qalvor

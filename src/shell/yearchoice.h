@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/yearlist.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace qalvor {
+
+class AppContext;
+
+// Kinds of the working year shown in status-bar panel 10.
+inline const QString kYearKindInUse = QStringLiteral("السنة الدراسية");
+inline const QString kYearKindArchive = QStringLiteral("ارشيف");
+
+// The years the start panel offers and the one in use.
+struct YearChoice {
+    QStringList years; // live years, in stored order
+    QString inUse;     // empty when no live year is marked in use
+};
+
+// Erased years are left out; among the live years marked in use the last one wins.
+YearChoice chooseYear(const QList<YearListRow> &rows);
+
+// Kind of a year by the first row of that name; nothing when the list does not name it.
+std::optional<QString> yearKind(const QList<YearListRow> &rows, const QString &year);
+
+// The start panel's reading of the year list. `problem` says, for the user, why no year can be
+// worked on; the panel then offers only its exit.
+struct YearListReading {
+    bool opened = false;
+    QList<YearListRow> rows;
+    YearChoice choice;
+    QString problem;
+};
+YearListReading readYearChoice(const QString &folder);
+
+// The start panel's count: the working year becomes `year`, its database is opened through the shared
+// opener and its records counted. `problem` is set, for the user, when the database cannot be read.
+struct YearCount {
+    qint64 total = 0;
+    QString problem;
+};
+YearCount countWorkingYear(AppContext &context, const QString &year);
+
+} // namespace qalvor

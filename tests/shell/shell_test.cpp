@@ -1,0 +1,45 @@
+#include "core/session.h"
+#include "shell/widgets/mainwindow.h"
+#include "shell/widgets/shell.h"
+#include "shell/widgets/startpanel.h"
+#include "support/testfolder.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+using namespace qalvor;
+using qalvor::test::TestFolder;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startPanelHandsOverToTheMainWindow()
+    {
+        const TestFolder folder;
+        const auto context = folder.context();
+        context->session().setStartYear(QString());
+        context->session().setPanel(Session::Year, QString());
+        Shell shell(*context);
+        shell.start();
+        const QPointer<StartPanel> start = shell.startPanel();
+        QVERIFY(start && start->isVisible());
+        QVERIFY(!shell.mainWindow());
+
+        start->countRecords();
+        start->enter();
+        // The window exists (hidden) from the enter button on, so the year's kind written now stays.
+        QVERIFY(shell.mainWindow());
+        QVERIFY(!shell.mainWindow()->isVisible());
+        QCOMPARE(context->session().panel(Session::YearKind), QStringLiteral("السنة الدراسية"));
+        for (int tick = 0; tick < 10; ++tick)
+            start->progressStep();
+        QVERIFY(shell.mainWindow()->isVisible());
+        QCOMPARE(context->session().panel(Session::Year), folder.year());
+        QCOMPARE(context->session().panel(Session::Institution), QStringLiteral("مدرسة النجاح"));
+        QTRY_VERIFY(start.isNull());
+        QCOMPARE(context->session().workingYear(), folder.year());
+    }
+};
+
+QALVOR_TEST(ShellTest)
+#include "shell_test.moc"
