@@ -5,12 +5,13 @@
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/settingsrow.h"
+#include "core/yearrecordcount.h"
 
 namespace qalvor::administration {
 
 bool settingsLocked(const Database &db)
 {
-    return countedRecords(db, kSettingsLockLimit + 1) > kSettingsLockLimit;
+    return countYearRecords(db, kSettingsLockLimit + 1) > kSettingsLockLimit;
 }
 
 SharePair shareComplement(const QString &typed, const QString &otherBefore)

@@ -7,29 +7,6 @@
 #include <QSqlRecord>
 
 namespace qalvor::administration {
-namespace {
-
-// The tables of the year's record count; the staff and staff-pay tables are not among them.
-const char *const kCountedTables[] = {
-    "Tclasses",       "Tmatiers",        "Templois",        "Tetudiants",   "Tseries",
-    "Tnotes",         "Tcoffdevoirs",    "Tcoffdevoirs1",   "Tabsences",    "Tprofesseurs",
-    "Tpresences",     "Tcodes",          "Tcompteetudiants", "Trecus",      "Tcaisse",
-    "Tjournal",       "Tpayprofesseurs", "Tdepenses",       "Tpartenaires", "Tpaypartenaires",
-    "Tbank",          "Tcontrolerecu",   "Tannees",         "Tutilisateurs",
-};
-
-} // namespace
-
-long long countedRecords(const Database &db, int capPerTable)
-{
-    long long total = 0;
-    for (const char *table : kCountedTables) {
-        total += db.value(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT ?)").arg(QLatin1String(table)),
-                          {capPerTable})
-                     .toLongLong();
-    }
-    return total;
-}
 
 std::optional<CalendarYear> calendarYearNamed(const Database &db, const QString &ann)
 {

@@ -12,10 +12,6 @@ struct CalendarYear;
 // The settings row Tseries and the school-year calendar Tannees, as the institution tab uses them.
 namespace qalvor::administration {
 
-// The rows of the 24 counted shared tables (all but the staff and staff-pay tables), each table
-// counted up to `capPerTable` rows so that a large year is not read through.
-long long countedRecords(const Database &db, int capPerTable);
-
 // The first calendar row of that name.
 std::optional<CalendarYear> calendarYearNamed(const Database &db, const QString &ann);
 

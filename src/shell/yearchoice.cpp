@@ -5,7 +5,7 @@
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "core/displaytext.h"
-#include "shell/yearrecordcount.h"
+#include "core/yearrecordcount.h"
 
 namespace qalvor {
 

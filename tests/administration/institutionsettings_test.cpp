@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/settingsrow.h"
 #include "core/yeardatabase.h"
+#include "core/yearrecordcount.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -140,7 +141,7 @@ private slots:
         const TestFolder folder;
         const auto context = folder.context();
         const Database &db = context->year().cont1();
-        const long long fresh = countedRecords(db, 1000);
+        const long long fresh = countYearRecords(db);
         QVERIFY(fresh < kSettingsLockLimit);
 
         // Staff and staff pay are not counted.
@@ -149,10 +150,10 @@ private slots:
         QVERIFY(!settingsLocked(db));
 
         addClasses(db, int(31 - fresh));
-        QCOMPARE(countedRecords(db, 1000), 31LL);
+        QCOMPARE(countYearRecords(db), 31LL);
         QVERIFY(!settingsLocked(db));
         db.run(QStringLiteral("INSERT INTO Tutilisateurs (uti, mot, Dir) VALUES ('b', 'x', 1)"));
-        QCOMPARE(countedRecords(db, 1000), 32LL);
+        QCOMPARE(countYearRecords(db), 32LL);
         QVERIFY(settingsLocked(db));
     }
 

@@ -1,7 +1,7 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "shell/countwording.h"
-#include "shell/yearrecordcount.h"
+#include "core/yearrecordcount.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
