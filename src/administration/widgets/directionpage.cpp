@@ -10,6 +10,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/tabstrip.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,6 +39,7 @@ DirectionPage::DirectionPage(AppContext &context, QWidget *parent)
     tabs->addTab(staff, texts::kTabStaff);
     tabs->addTab(institution, texts::kTabInstitution);
     tabs->setCurrentWidget(institution);
+    placeTabsAsDrawn(tabs);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(twips(120), twips(120), twips(120), twips(120));
