@@ -4,7 +4,9 @@
 #include "classes/widgets/classestexts.h"
 #include "classes/widgets/classregisterpanel.h"
 #include "classes/widgets/failurereport.h"
+#include "classes/widgets/importtab.h"
 #include "classes/widgets/subjectspanel.h"
+#include "classes/widgets/timetabletab.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/settingsrow.h"
@@ -60,6 +62,8 @@ ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_register(new ClassRegisterPanel(context, this))
     , m_subjects(new SubjectsPanel(context, this))
+    , m_import(new ImportTab(context, this))
+    , m_timetable(new TimetableTab(context, this))
 {
     setObjectName(QStringLiteral("classes"));
 
@@ -90,8 +94,8 @@ ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
     QFont tabFont = tabs->tabBar()->font();
     tabFont.setPointSize(12);
     tabs->tabBar()->setFont(tabFont);
-    tabs->addTab(tabPage(emptyPanel(QStringLiteral("Picture10")), nullptr), classes::texts::kImportTab);
-    tabs->addTab(tabPage(emptyPanel(QStringLiteral("Picture11")), nullptr), classes::texts::kTimetableTab);
+    tabs->addTab(tabPage(m_import, nullptr), classes::texts::kImportTab);
+    tabs->addTab(tabPage(m_timetable, nullptr), classes::texts::kTimetableTab);
     tabs->addTab(tabPage(m_subjects, headings[0]), classes::texts::kSubjectsTab);
     tabs->addTab(tabPage(m_register, headings[1]), classes::texts::kClassesTab);
     tabs->setCurrentIndex(3);
@@ -100,6 +104,7 @@ ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
     // After the fonts: a style sheet fixes the fonts its widgets have when it is applied.
     applySkin(this, context);
 
+    connect(m_register, &ClassRegisterPanel::classNameGiven, m_import, &ImportTab::requireNewCheck);
     connect(m_register, &ClassRegisterPanel::classesChanged, this, [this] {
         refillClassLists();
         refreshHeadings();
@@ -119,6 +124,11 @@ void ClassesPage::refillClassLists()
         return;
     }
     m_register->showClasses(rows);
+    QStringList names;
+    for (const classes::ClassRow &row : std::as_const(rows))
+        names << row.cla;
+    m_import->showClassList(names);
+    m_timetable->rebuild(names);
 }
 
 void ClassesPage::refreshHeadings()

@@ -8,7 +8,9 @@ namespace qalvor {
 
 class AppContext;
 class ClassRegisterPanel;
+class ImportTab;
 class SubjectsPanel;
+class TimetableTab;
 
 // The classes page: student import, weekly timetable, subjects and class register on four tabs,
 // with the institution's name and the school year in large letters beside the subjects and the
@@ -28,6 +30,8 @@ private:
     AppContext &m_context;
     ClassRegisterPanel *m_register;
     SubjectsPanel *m_subjects;
+    ImportTab *m_import;
+    TimetableTab *m_timetable;
     QList<QLabel *> m_institutionLabels;
     QList<QLabel *> m_yearLabels;
 };

@@ -57,6 +57,31 @@ inline const QString kCountPrompt = QStringLiteral("ادخل العدد");
 inline const QString kCountTitle = QStringLiteral("عدد مواد القسم");
 inline const QString kSubjectsAboveCount = QStringLiteral("للتمكن من وضع هذا العدد يجب حذف بعض المواد الموجودة");
 
+// Weekly timetable.
+inline const QString kSavedData = QStringLiteral("تم حفظ البيانات بنجاح");
+inline const QString kEnterSubjectTitle = QStringLiteral("ادخال المادة");
+inline const QString kExportTimetable = QStringLiteral("سحب الجدول");
+
+// Student import.
+inline const QString kOpenSheet = QStringLiteral("فتح صفحة اكسل");
+inline const QString kShowSheet = QStringLiteral("عرض محتوى صفحة اكسل");
+inline const QString kCheckSheet = QStringLiteral("التحقق من الأخطاء");
+inline const QString kStartAgain = QStringLiteral("من جديد");
+inline const QString kStudentTotal = QStringLiteral("مجموع التلاميذ");
+inline const QString kExistingClasses = QStringLiteral("الأقسام الموجودة");
+inline const QString kUnknownClasses = QStringLiteral("تم اكتشاف اقسام غير متطابقة مع الأقسام الموجودة في القائمة باليمين , تم تلوينها باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل");
+inline const QString kStoredSerial = QStringLiteral("تم اكتشاف رقم تسلسلي متطابق مع رقم تسلسلي موجود في قاعدة البيانات , تم تلوينه باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل");
+inline const QString kStoredStudents = QStringLiteral("تم اكتشاف اقسام وأسماء وأرقام تلاميذ متطابقة مع أقسام وأسماء وأرقام تلاميذ موجودة في قاعدة البيانات , تم تلوينها باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل");
+inline const QString kDuplicateSerials = QStringLiteral("تم اكتشاف رقمي تسلسل متطابقين , تم تلوينهما باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل");
+inline const QString kBadNumbers = QStringLiteral("يوجد خطأ , يجب التحقق من الأرقام التسلسلية أو الأرقام داخل القسم");
+
+// A saved workbook that cannot be read; the file name keeps its left-to-right order.
+inline QString sheetUnreadable(const QString &fileName)
+{
+    return QStringLiteral("تعذرت قراءة ملف اكسل ") + QChar(0x2066) + fileName + QChar(0x2069)
+        + QStringLiteral(" , الرجاء التأكد من حفظه ثم اعادة المحاولة");
+}
+
 // Failures of the storage, which the office must hear about.
 inline const QString kWriteFailed = QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير");
 inline const QString kReadFailed = QStringLiteral("تعذرت قراءة البيانات من قاعدة بيانات السنة الدراسية");

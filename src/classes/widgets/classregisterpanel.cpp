@@ -85,6 +85,7 @@ void ClassRegisterPanel::save()
         m_name->setFocus();
         return;
     }
+    emit classNameGiven();
     if (m_pickedKey) {
         rename(*m_pickedKey, name);
         return;

@@ -26,6 +26,8 @@ public:
 signals:
     // The page's class lists and headings must be read again.
     void classesChanged();
+    // A class name was given to the save, before its own tests.
+    void classNameGiven();
 
 private:
     void save();
