@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sharedtexts.h"
+
 #include <QString>
 
 #include <array>
@@ -15,8 +17,8 @@ inline const QString kTabStaff = QStringLiteral("بيانات الموظفين")
 inline const QString kTabInstitution = QStringLiteral("بيانات المؤسسة");
 
 // Shared messages
-inline const QString kDone = QStringLiteral("تمت العملية بنجاح");
-inline const QString kConfirmDelete = QStringLiteral("هل تريد الحذف حقا ");
+using qalvor::sharedtexts::kDone;
+using qalvor::sharedtexts::kConfirmDelete;
 inline const QString kSaveButton = QStringLiteral("حفظ البيانات");
 
 // Institution tab
@@ -90,6 +92,6 @@ inline const std::array<QString, 8> kRightWords = {
 // Failures of our own, where the database refused a step: nothing was changed.
 inline const QString kSaveFailed = QStringLiteral("تعذر حفظ البيانات، ولم يتغير شيء في قاعدة البيانات");
 inline const QString kDeleteFailed = QStringLiteral("تعذر الحذف، ولم يتغير شيء في قاعدة البيانات");
-inline const QString kReadFailed = QStringLiteral("تعذرت قراءة بيانات هذه الصفحة من قاعدة بيانات السنة الدراسية");
+using qalvor::sharedtexts::kReadFailed;
 
 } // namespace qalvor::administration::texts

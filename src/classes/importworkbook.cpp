@@ -50,7 +50,10 @@ void writeImportLayout(XlsxWorkbook &book)
                              .horizontal = CellFormat::Horizontal::Centre,
                              .vertical = CellFormat::Vertical::Centre};
     for (int column = 0; column < ColumnCount; ++column) {
-        book.setColumnWidth(kFirstColumn + column, kFirstColumn + column, kWidths[column]);
+        // Numbers in class, phones and serials are typed into these columns: keep them as text, zeros
+        // included.
+        book.setColumnWidth(kFirstColumn + column, kFirstColumn + column, kWidths[column],
+                            CellFormat{.typedAsText = true});
         book.writeText(kHeadingRow, kFirstColumn + column, kHeadings.at(column), heading);
     }
     book.freezePanes(kFirstStudentRow, 1);

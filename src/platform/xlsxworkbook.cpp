@@ -163,6 +163,8 @@ lxw_format *XlsxWorkbook::formatFor(const CellFormat &format)
         format_set_align(made, alignmentOf(format.vertical));
     if (format.wrap)
         format_set_text_wrap(made);
+    if (format.typedAsText)
+        format_set_num_format(made, "@");
     m_formats.emplace_back(format, made);
     return made;
 }
@@ -219,11 +221,17 @@ void XlsxWorkbook::mergeText(int firstRow, int firstColumn, int lastRow, int las
 
 void XlsxWorkbook::setColumnWidth(int firstColumn, int lastColumn, double width)
 {
+    setColumnWidth(firstColumn, lastColumn, width, CellFormat{});
+}
+
+void XlsxWorkbook::setColumnWidth(int firstColumn, int lastColumn, double width, const CellFormat &format)
+{
     requireOpen();
     requirePosition(1, firstColumn);
     requirePosition(1, lastColumn);
-    check(worksheet_set_column(m_sheet, lxw_col_t(firstColumn - 1), lxw_col_t(lastColumn - 1), width, nullptr), 1,
-          firstColumn);
+    check(worksheet_set_column(m_sheet, lxw_col_t(firstColumn - 1), lxw_col_t(lastColumn - 1), width,
+                               formatFor(format)),
+          1, firstColumn);
 }
 
 void XlsxWorkbook::freezePanes(int row, int column)

@@ -29,6 +29,7 @@ struct CellFormat {
     Horizontal horizontal = Horizontal::General;
     Vertical vertical = Vertical::Bottom;
     bool wrap = false;
+    bool typedAsText = false;               // what is typed later stays text ("0000123" keeps its zeros)
 
     friend bool operator==(const CellFormat &, const CellFormat &) = default;
 };
@@ -61,6 +62,8 @@ public:
 
     // Width in the spreadsheet's own unit (characters of the default font).
     void setColumnWidth(int firstColumn, int lastColumn, double width);
+    // Width and the format that cells typed later in those columns take.
+    void setColumnWidth(int firstColumn, int lastColumn, double width, const CellFormat &format);
     // Keeps the rows above `row` and the columns left of `column` in place while the rest scrolls:
     // freezePanes(4, 3) fixes rows 1 to 3 and columns A and B.
     void freezePanes(int row, int column);

@@ -111,6 +111,7 @@ private slots:
             book.mergeText(5, 1, 5, 3, QStringLiteral("merged"), {.horizontal = CellFormat::Horizontal::Centre});
             book.formatCell(6, 6, {.border = true});
             book.setColumnWidth(1, 1, 20);
+            book.setColumnWidth(13, 14, 12, CellFormat{.typedAsText = true});
             book.freezePanes(4, 3);
             book.close();
         }
@@ -155,6 +156,9 @@ private slots:
         QVERIFY(styles.contains("<fgColor rgb=\"FFFF0000\"/>"));
         QVERIFY(styles.contains("<b/>"));
         QVERIFY(styles.contains("<sz val=\"14\"/>"));
+        // Columns M and N keep what is typed into them as text.
+        QVERIFY(styles.contains("formatCode=\"@\""));
+        QVERIFY(sheetXml.contains("<col min=\"13\" max=\"14\""));
     }
 
     void textBeyondTheCellLimitIsRefused()

@@ -12,6 +12,7 @@
 #include "core/settingsrow.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/tabstrip.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,6 +100,7 @@ ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
     tabs->addTab(tabPage(m_subjects, headings[0]), classes::texts::kSubjectsTab);
     tabs->addTab(tabPage(m_register, headings[1]), classes::texts::kClassesTab);
     tabs->setCurrentIndex(3);
+    placeTabsAsDrawn(tabs);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     // After the fonts: a style sheet fixes the fonts its widgets have when it is applied.

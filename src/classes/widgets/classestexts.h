@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sharedtexts.h"
+
 #include <QString>
 
 // The texts of the classes page, exactly as the office knows them (blanks included).
@@ -15,8 +17,8 @@ inline const QString kClassesTab = QStringLiteral("الأقسام");
 inline const QString kClass = QStringLiteral("القسم");
 inline const QString kSave = QStringLiteral("حفظ البيانات");
 inline const QString kRefresh = QStringLiteral("تحديث البيانات");
-inline const QString kDone = QStringLiteral("تمت العملية بنجاح");
-inline const QString kChooseClass = QStringLiteral("قم باختيار القسم");
+using qalvor::sharedtexts::kDone;
+using qalvor::sharedtexts::kChooseClass;
 
 // Class register.
 inline const QString kClassesHeader = QStringLiteral("الأقسام");
@@ -51,8 +53,8 @@ inline const QString kEnterCount = QStringLiteral("ادخل عدد مواد هذ
 inline const QString kCountReached = QStringLiteral("عدد المواد المسموح به انتهى");
 inline const QString kCountAbove20 = QStringLiteral("عدد المواد المسموح به للقسم الواحد هو 20 مادة فقط");
 inline const QString kSubjectTaken = QStringLiteral("تم حجز هذه المادة سابقا");
-inline const QString kClickRowToDelete = QStringLiteral("قم بالضغط على البيانات المراد حذفها");
-inline const QString kConfirmDelete = QStringLiteral("هل تريد الحذف حقا ");
+using qalvor::sharedtexts::kClickRowToDelete;
+using qalvor::sharedtexts::kConfirmDelete;
 inline const QString kCountPrompt = QStringLiteral("ادخل العدد");
 inline const QString kCountTitle = QStringLiteral("عدد مواد القسم");
 inline const QString kSubjectsAboveCount = QStringLiteral("للتمكن من وضع هذا العدد يجب حذف بعض المواد الموجودة");
@@ -83,8 +85,8 @@ inline QString sheetUnreadable(const QString &fileName)
 }
 
 // Failures of the storage, which the office must hear about.
-inline const QString kWriteFailed = QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير");
-inline const QString kReadFailed = QStringLiteral("تعذرت قراءة البيانات من قاعدة بيانات السنة الدراسية");
+using qalvor::sharedtexts::kWriteFailed;
+using qalvor::sharedtexts::kReadFailed;
 
 // The report cards must follow a rename or a deletion; the file name keeps its left-to-right order.
 inline QString cardsUnavailable(const QString &fileName)

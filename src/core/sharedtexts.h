@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Messages that several pages show, exactly as the office knows them (blanks included).
+namespace qalvor::sharedtexts {
+
+inline const QString kDone = QStringLiteral("تمت العملية بنجاح");
+inline const QString kConfirmDelete = QStringLiteral("هل تريد الحذف حقا ");
+inline const QString kChooseClass = QStringLiteral("قم باختيار القسم");
+inline const QString kNoData = QStringLiteral("لا توجد بيانات");
+inline const QString kChooseCode = QStringLiteral("قم باختيار كود العملية");
+inline const QString kSerialNotStored = QStringLiteral("الرقم التسلسلي المدخل غير مخزن .. يرجى التأكد منه");
+inline const QString kClickRowToDelete = QStringLiteral("قم بالضغط على البيانات المراد حذفها");
+
+// A write that the database refused: it was rolled back whole.
+inline const QString kWriteFailed = QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير");
+// A page could not read what it shows.
+inline const QString kReadFailed = QStringLiteral("تعذرت قراءة البيانات من قاعدة بيانات السنة الدراسية");
+
+} // namespace qalvor::sharedtexts
