@@ -13,7 +13,7 @@ namespace {
 struct PageKey {
     const char *key;
     const char *page;
-    int rightPanel;
+    int rightPanel; // 0: opens for everybody
 };
 
 const PageKey kPageKeys[] = {
@@ -63,18 +63,6 @@ const QList<ToolbarButton> &toolbarButtons()
 bool grants(const QString &panelText)
 {
     return panelText == QLatin1String("1");
-}
-
-QString pageOfKey(const QString &key)
-{
-    const PageKey *entry = findPageKey(key);
-    return entry ? QString::fromLatin1(entry->page) : QString();
-}
-
-int rightPanelOfKey(const QString &key)
-{
-    const PageKey *entry = findPageKey(key);
-    return entry ? entry->rightPanel : 0;
 }
 
 Decision decide(const QString &key, const Session &session)

@@ -39,11 +39,6 @@ Decision decide(const QString &key, const Session &session);
 // A rights panel grants its page only when it holds exactly "1".
 bool grants(const QString &panelText);
 
-// The page of a page key and the status-bar panel holding its right; 0 when the key is no page key
-// or, for the help page, when no right is needed.
-QString pageOfKey(const QString &key);
-int rightPanelOfKey(const QString &key);
-
 // Every page but the administration and help pages waits for the school year's start date.
 bool needsStartDate(const QString &page);
 

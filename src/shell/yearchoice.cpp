@@ -2,9 +2,9 @@
 
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
-#include "core/displaytext.h"
 #include "core/yearrecordcount.h"
 
 namespace qalvor {
@@ -39,7 +39,7 @@ YearListReading readYearChoice(const QString &folder)
         reading.opened = true;
     } catch (const DatabaseError &) {
         reading.problem = QStringLiteral("تعذر فتح قائمة السنوات الدراسية (%1) في مجلد البرنامج:\n%2")
-                              .arg(yearfiles::kYearList, folder);
+                              .arg(yearfiles::kYearList, leftToRight(folder));
         return reading;
     }
     reading.choice = chooseYear(reading.rows);
@@ -58,7 +58,7 @@ YearCount countWorkingYear(AppContext &context, const QString &year)
         count.total = countYearRecords(context.year().cont1());
     } catch (const DatabaseError &) {
         count.problem = QStringLiteral("تعذر فتح قاعدة بيانات السنة الدراسية %1: الملف %2 مفقود أو تالف.")
-                            .arg(leftToRight(year), year + QStringLiteral(".mdb"));
+                            .arg(leftToRight(year), leftToRight(year + QStringLiteral(".mdb")));
     }
     return count;
 }

@@ -315,6 +315,21 @@ private slots:
         QTRY_VERIFY(alive.isNull());
     }
 
+    // A refusal that comes as the banner closes brings a banner of its own, not the closing one.
+    void refusalAsTheBannerClosesShowsANewOne()
+    {
+        click(*m_window, "rech");
+        const QPointer<DenialBanner> first = m_window->banner();
+        while (!first->steps().closed())
+            first->step();
+        click(*m_window, "prog");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QVERIFY(bannerShown(*m_window));
+        QCOMPARE(m_window->banner()->steps().counter(), 0);
+        QCOMPARE(m_window->banner()->steps().left(), 15000);
+    }
+
     void closingAsksFirst()
     {
         ScriptedPrompter &prompter = prompterOf(*m_context);

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/session.h"
 #include "core/yearfiles.h"
 #include "shell/widgets/startpanel.h"
@@ -176,6 +177,7 @@ private slots:
         panel.enter();
         QCOMPARE(context->session().panel(Session::YearKind), QStringLiteral("ارشيف"));
         QCOMPARE(context->session().startYear(), QStringLiteral("2011-2012"));
+        QCOMPARE(labelText(panel, "Label1"), QStringLiteral("2011-2012"));
     }
 
     void enterWithoutYear()
@@ -197,10 +199,11 @@ private slots:
     {
         QTest::addColumn<QString>("breakage");
         QTest::addColumn<QString>("named");
+        // File names stand isolated, so that "2012-2013.mdb" keeps its order inside the Arabic sentence.
         QTest::newRow("year list missing") << "list" << "ANNEES.mdb";
         QTest::newRow("no year in use") << "unused" << QStringLiteral("قيد الاستعمال");
-        QTest::newRow("year database missing") << "database" << "2012-2013.mdb";
-        QTest::newRow("year database not ours") << "garbage" << "2012-2013.mdb";
+        QTest::newRow("year database missing") << "database" << leftToRight("2012-2013.mdb");
+        QTest::newRow("year database not ours") << "garbage" << leftToRight("2012-2013.mdb");
     }
     void neverTrapsTheUser()
     {

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/yearfiles.h"
 #include "shell/yearchoice.h"
 #include "support/testfolder.h"
@@ -91,6 +92,8 @@ private slots:
         reading = readYearChoice(folder.path());
         QVERIFY(!reading.opened);
         QVERIFY(reading.problem.contains(yearfiles::kYearList));
+        // The folder keeps its left-to-right order inside the Arabic sentence.
+        QVERIFY(reading.problem.contains(leftToRight(folder.path())));
     }
 
     void countOfAMissingYearNamesTheYear()

@@ -1,10 +1,10 @@
 #include "shell/widgets/mainwindow.h"
 
 #include "core/appcontext.h"
+#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "shell/clocktext.h"
-#include "core/displaytext.h"
 #include "shell/navigation.h"
 #include "shell/widgets/denialbanner.h"
 #include "shell/widgets/loginpanel.h"
@@ -231,7 +231,8 @@ void MainWindow::placePage()
 
 void MainWindow::refuse()
 {
-    if (!m_banner)
+    // A banner that has run its course is on its way out: the refusal gets a new one.
+    if (!m_banner || m_banner->steps().closed())
         m_banner = new DenialBanner(m_context, m_area);
     m_banner->start();
 }

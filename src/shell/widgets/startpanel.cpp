@@ -260,6 +260,7 @@ void StartPanel::enter()
         return;
     }
     m_context.session().setStartYear(year);
+    m_year->setText(year);
     const YearListReading reading = readYearChoice(m_context.folder());
     if (!reading.opened) {
         refuse(reading.problem);
