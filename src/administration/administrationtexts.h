@@ -89,9 +89,8 @@ inline const std::array<QString, 8> kRightWords = {
     QStringLiteral("المؤسسة"), QStringLiteral("الشركاء"), QStringLiteral("الأقسام"), QStringLiteral("التلاميذ"),
     QStringLiteral("الأساتذة"), QStringLiteral("الصندوق"), QStringLiteral("المحاسبة"), QStringLiteral("الارشيف")};
 
-// Failures of our own, where the database refused a step: nothing was changed.
-inline const QString kSaveFailed = QStringLiteral("تعذر حفظ البيانات، ولم يتغير شيء في قاعدة البيانات");
-inline const QString kDeleteFailed = QStringLiteral("تعذر الحذف، ولم يتغير شيء في قاعدة البيانات");
+// Failures of our own: the database refused a write (nothing was changed) or a read.
+using qalvor::sharedtexts::kWriteFailed;
 using qalvor::sharedtexts::kReadFailed;
 
 } // namespace qalvor::administration::texts

@@ -272,7 +272,7 @@ private slots:
         part<QPlainTextEdit>(page.get(), "Text1")->setPlainText(QStringLiteral("new"));
         f.context->session().setPanel(Session::Institution, QStringLiteral("old"));
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().texts(), QStringList{texts::kSaveFailed});
+        QCOMPARE(f.prompter().texts(), QStringList{texts::kWriteFailed});
         QCOMPARE(f.prompter().last().icon, Icon::Error);
         QCOMPARE(readSettings(f.db()).eco, QStringLiteral("مدرسة النجاح"));
         QCOMPARE(f.context->session().panel(Session::Institution), QStringLiteral("old"));
@@ -326,6 +326,14 @@ private slots:
         auto *save = part<QPushButton>(page.get(), "Command4");
         auto *remove = part<QPushButton>(page.get(), "Command6");
         const auto check = [&](int n) { return part<QCheckBox>(page.get(), QStringLiteral("Check%1").arg(n)); };
+        // The logged-in user keeps the rights read at login, whatever the tab stores.
+        const auto panels = [&] {
+            QStringList texts;
+            for (int n = Session::RightAdministration; n <= Session::User; ++n)
+                texts << f.context->session().panel(n);
+            return texts;
+        };
+        const QStringList panelsBefore = panels();
 
         // With one user, deleting always answers with the last-user message.
         remove->click();
@@ -431,6 +439,79 @@ private slots:
         // No password was ever shown.
         for (const auto &s : f.prompter().shown)
             QVERIFY(!s.text.contains(QStringLiteral("pw1")));
+        QCOMPARE(panels(), panelsBefore);
+    }
+
+    void clickOnAUserWhoseRowHasGone()
+    {
+        Fixture f;
+        f.db().run(QStringLiteral("INSERT INTO Tutilisateurs (uti, mot, Dir, par, cla, etu, pro, cai, com, Arc) "
+                                  "VALUES ('cashier', 'x', 0, 0, 1, 0, 0, 1, 0, 0)"));
+        const auto page = f.open();
+        auto *grid = part<QTableWidget>(page.get(), "grd1");
+        auto *name = part<QPlainTextEdit>(page.get(), "Text4");
+        auto *key = part<QLabel>(page.get(), "Label6");
+        emit grid->cellClicked(0, 1);
+        const QString adminKey = key->text();
+        QCOMPARE(name->toPlainText(), TestFolder::kUser);
+        QVERIFY(part<QCheckBox>(page.get(), "Check1")->isChecked());
+
+        f.db().run(QStringLiteral("DELETE FROM Tutilisateurs WHERE uti = 'cashier'"));
+        emit grid->cellClicked(1, 1);
+        QCOMPARE(key->text(), adminKey);
+        QCOMPARE(name->toPlainText(), TestFolder::kUser);
+        for (int n = 1; n <= 8; ++n)
+            QVERIFY(!part<QCheckBox>(page.get(), QStringLiteral("Check%1").arg(n))->isChecked());
+        QVERIFY(f.prompter().shown.isEmpty());
+    }
+
+    void failedDeletionIsReportedAndKeepsTheUser()
+    {
+        Fixture f;
+        f.db().run(QStringLiteral("INSERT INTO Tutilisateurs (uti, mot, Dir) VALUES ('cashier', 'x', 1)"));
+        const auto page = f.open();
+        f.db().run(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Tutilisateurs BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        auto *grid = part<QTableWidget>(page.get(), "grd1");
+        emit grid->cellClicked(1, 1);
+        f.prompter().yesNoAnswers = {true};
+        part<QPushButton>(page.get(), "Command6")->click();
+        QCOMPARE(f.prompter().last().text, texts::kWriteFailed);
+        QCOMPARE(f.prompter().last().icon, Icon::Error);
+        QVERIFY(!f.prompter().texts().contains(texts::kDone));
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(part<QLabel>(page.get(), "Label6")->text(), cell(grid, 1, 0));
+        QCOMPARE(f.db().value(QStringLiteral("SELECT count(*) FROM Tutilisateurs")).toInt(), 2);
+    }
+
+    // Tab moves on from a name box (never typing a tab into the name) and visits the fields in the
+    // order they are filled in.
+    void tabGoesToTheNextField_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("institution name") << 4 << "Text1" << "Combo1";
+        QTest::newRow("user name") << 1 << "Text4" << "Text5";
+        QTest::newRow("password") << 1 << "Text5" << "Text6";
+        QTest::newRow("repeat to the first right") << 1 << "Text6" << "Check1";
+        QTest::newRow("rights in their order") << 1 << "Check4" << "Check5";
+        QTest::newRow("last right to the save") << 1 << "Check8" << "Command4";
+    }
+
+    void tabGoesToTheNextField()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        Fixture f;
+        const auto page = f.open();
+        part<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(tab);
+        auto *start = part<QWidget>(page.get(), from);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        if (auto *box = qobject_cast<QPlainTextEdit *>(start))
+            QVERIFY(!box->toPlainText().contains(u'\t'));
     }
 
     void cancelDuringThePopupStopsItButTheSaveStays()
@@ -461,8 +542,8 @@ private slots:
         part<QLineEdit>(page.get(), "Text6")->setText(QStringLiteral("pw"));
         part<QCheckBox>(page.get(), "Check2")->setChecked(true);
         part<QPushButton>(page.get(), "Command4")->click();
-        QCOMPARE(f.prompter().texts(), QStringList{texts::kSaveFailed});
-        QVERIFY(shown(f.prompter(), texts::kSaveFailed, Icon::Error));
+        QCOMPARE(f.prompter().texts(), QStringList{texts::kWriteFailed});
+        QVERIFY(shown(f.prompter(), texts::kWriteFailed, Icon::Error));
         QCOMPARE(part<QTableWidget>(page.get(), "grd1")->rowCount(), 1);
     }
 

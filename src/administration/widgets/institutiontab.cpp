@@ -38,7 +38,7 @@ InstitutionTab::InstitutionTab(AppContext &context, ReadFailures &failures, QWid
     : QWidget(parent)
     , m_context(context)
     , m_failures(failures)
-    , m_name(new QPlainTextEdit(this))
+    , m_name(nameBox(QStringLiteral("Text1"), this))
     , m_year(new QComboBox(this))
     , m_shares{new QLineEdit(this), new QLineEdit(this)}
     , m_start(datePicker(QStringLiteral("DT1"), QDate(2012, 10, 1), this))
@@ -46,9 +46,6 @@ InstitutionTab::InstitutionTab(AppContext &context, ReadFailures &failures, QWid
     , m_save(new QPushButton(texts::kSaveButton, this))
 {
     setObjectName(QStringLiteral("Picture1"));
-    m_name->setObjectName(QStringLiteral("Text1"));
-    m_name->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_name->setFixedHeight(twips(825));
     m_year->setObjectName(QStringLiteral("Combo1"));
     for (int i = 0; i < 2; ++i) {
         m_shares[i]->setObjectName(QStringLiteral("Text(%1)").arg(i));
@@ -191,8 +188,7 @@ void InstitutionTab::save()
     try {
         saveInstitution(m_context.year().cont1(), form);
     } catch (const DatabaseError &error) {
-        qWarning("institution settings not saved: %s", error.what());
-        m_context.prompter().error(texts::kSaveFailed);
+        reportWriteFailure(m_context.prompter(), error);
         return;
     }
     m_context.prompter().information(texts::kSettingsSaved);

@@ -6,6 +6,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace qalvor::administration {
 
@@ -29,6 +30,22 @@ QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *
     picker->setLayoutDirection(Qt::LeftToRight);
     picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return picker;
+}
+
+QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(objectName);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setFixedHeight(twips(825));
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+void reportWriteFailure(Prompter &prompter, const std::exception &error)
+{
+    qWarning("administration page: write refused: %s", error.what());
+    prompter.error(texts::kWriteFailed);
 }
 
 ReadFailures::ReadFailures(Prompter &prompter)

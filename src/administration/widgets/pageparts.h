@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <exception>
+
 class QDate;
 class QDateEdit;
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 namespace qalvor {
@@ -27,6 +30,12 @@ QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectNa
 // A date picker that shows day/month/year left to right, with a calendar to pick from.
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
 
+// A name box of several lines with a vertical scroll bar. Tab moves on to the next field, as the office
+// expects, instead of typing a tab into the name.
+QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent);
+
+// Tells the office that a write was refused and rolled back whole; the reason goes to the log only.
+void reportWriteFailure(Prompter &prompter, const std::exception &error);
 
 // Reports that the page could not read what it shows. While held (during the page's load) the failures
 // are gathered into one message shown at release, so that a missing database does not stack messages.

@@ -49,7 +49,7 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_failures(failures)
-    , m_name(new QPlainTextEdit(this))
+    , m_name(nameBox(QStringLiteral("Text4"), this))
     , m_password(passwordBox(QStringLiteral("Text5"), this))
     , m_repeat(passwordBox(QStringLiteral("Text6"), this))
     , m_bar(new QProgressBar(this))
@@ -58,9 +58,6 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
     , m_key(plainLabel(QString(), this, QStringLiteral("Label6")))
 {
     setObjectName(QStringLiteral("Picture4"));
-    m_name->setObjectName(QStringLiteral("Text4"));
-    m_name->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_name->setFixedHeight(twips(825));
     m_bar->setObjectName(QStringLiteral("ProgressBar1"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
@@ -101,6 +98,13 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(frame, 1, Qt::AlignHCenter);
+
+    // Tab goes through the fields in the order they are filled in, the grid last.
+    QList<QWidget *> order = {m_name, m_password, m_repeat};
+    order.append(QList<QWidget *>(m_rights.begin(), m_rights.end()));
+    order << saveButton << deleteButton << cancelButton << m_grid;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 
     connect(m_grid, &QTableWidget::cellClicked, this, &UsersTab::clickGrid);
     connect(saveButton, &QPushButton::clicked, this, &UsersTab::save);
@@ -175,8 +179,7 @@ void UsersTab::save()
         refusal = saveUser(m_context.year().cont1(), form);
     } catch (const std::runtime_error &error) {
         // The database refused the write, or the password could not be hashed.
-        qWarning("user not saved: %s", error.what());
-        m_context.prompter().error(texts::kSaveFailed);
+        reportWriteFailure(m_context.prompter(), error);
         return;
     }
     if (refusal) {
@@ -189,10 +192,7 @@ void UsersTab::save()
             m_repeat->setFocus();
         return;
     }
-    m_ramp->start([this] {
-        m_context.prompter().information(texts::kDone);
-        reset();
-    });
+    startSuccessPopup();
 }
 
 void UsersTab::remove()
@@ -215,16 +215,12 @@ void UsersTab::remove()
     try {
         deletion = deleteUser(m_context.year().cont1(), key);
     } catch (const DatabaseError &error) {
-        qWarning("user not deleted: %s", error.what());
-        m_context.prompter().error(texts::kDeleteFailed);
+        reportWriteFailure(m_context.prompter(), error);
         return;
     }
     switch (deletion) {
     case Deletion::Deleted:
-        m_ramp->start([this] {
-            m_context.prompter().information(texts::kDone);
-            reset();
-        });
+        startSuccessPopup();
         break;
     case Deletion::LastUser:
         m_context.prompter().error(texts::kLastUser);
@@ -233,6 +229,14 @@ void UsersTab::remove()
     case Deletion::NotFound:
         break;
     }
+}
+
+void UsersTab::startSuccessPopup()
+{
+    m_ramp->start([this] {
+        m_context.prompter().information(texts::kDone);
+        reset();
+    });
 }
 
 void UsersTab::cancel()

@@ -36,6 +36,8 @@ private:
     void save();
     void remove();
     void cancel();
+    // The ramp after a save or deletion; at its end the success message and back to a new user.
+    void startSuccessPopup();
     // Back to entering a new user, with the grid read afresh.
     void reset();
     void refillGrid();
