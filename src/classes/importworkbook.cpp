@@ -68,7 +68,7 @@ PrepareOutcome prepareImportWorkbook(const QString &path)
         // The office may be typing in it: keep it.
         return QFileInfo(path).isFile() ? PrepareOutcome::KeptOpen : PrepareOutcome::Refused;
     case outputfile::Status::Link:
-    case outputfile::Status::NotRemovable:
+    case outputfile::Status::NotAFile:
         return PrepareOutcome::Refused;
     }
     try {

@@ -1,7 +1,6 @@
 #include "platform/outputfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace qalvor::outputfile {
@@ -35,10 +34,8 @@ Status prepare(const QString &path)
         return Status::Link;
     if (isHeldOpen(path))
         return Status::HeldOpen;
-    if (!output.exists())
-        return Status::Ready;
-    if (!output.isFile() || !QFile::remove(path))
-        return Status::NotRemovable;
+    if (output.exists() && !output.isFile())
+        return Status::NotAFile;
     return Status::Ready;
 }
 

@@ -6,10 +6,10 @@
 namespace qalvor::outputfile {
 
 enum class Status {
-    Ready,        // nothing in the way: the old file, if any, is gone
-    HeldOpen,     // the spreadsheet program has the file open (its lock file lies beside it)
-    Link,         // the path is a symbolic link; an export never writes through one
-    NotRemovable, // the old file (or a folder of that name) cannot be removed
+    Ready,    // nothing in the way: the new file may take the path
+    HeldOpen, // the spreadsheet program has the file open (its lock file lies beside it)
+    Link,     // the path is a symbolic link; an export never writes through one
+    NotAFile, // something other than a file lies at the path, such as a folder
 };
 
 // The message every spreadsheet export shows when its output cannot be replaced, after which the
@@ -21,8 +21,8 @@ QString closeSpreadsheetMessage();
 // is what tells.
 bool isHeldOpen(const QString &path);
 
-// Checks that the output may be replaced and removes the old file. Anything but Ready leaves the
-// path as it was.
+// Checks that the output may be replaced. The old file stays where it is: the workbook writer puts the
+// new one in its place at once when it is complete, so an export that fails keeps the previous output.
 Status prepare(const QString &path);
 
 } // namespace qalvor::outputfile

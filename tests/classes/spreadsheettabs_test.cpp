@@ -377,6 +377,46 @@ private slots:
         QCOMPARE(p.db.value("SELECT count(*) FROM Tetudiants").toInt(), 1);
     }
 
+    // An empty list passes the check at once; its save adds nobody but still moves the counter.
+    void anEmptyListOnlyMovesTheCounter()
+    {
+        SheetsPage p({{"1AS", "1"}}, 0, [](const Database &db) {
+            db.run("INSERT INTO Tetudiants (cla, num, nom, ser, act) VALUES ('1AS', '1', 'Ali', '0000100', '1')");
+        });
+        p.click("Command10");
+        p.click("Command9");
+        QCOMPARE(p.child<QLabel>("Label21")->text(), QStringLiteral("0"));
+        QCOMPARE(p.child<QTableWidget>("grd7")->rowCount(), 0);
+        p.click("Command11");
+        QVERIFY(p.prompter().shown.isEmpty());
+        QVERIFY(p.enabled("Command12"));
+        p.click("Command12");
+        compareShown(p.prompter().last(), kSaved, Icon::Information);
+        QCOMPARE(p.db.value("SELECT count(*) FROM Tetudiants").toInt(), 1);
+        QCOMPARE(readSettings(p.db).num, 101);
+    }
+
+    // A save the database refuses is reported, writes nothing and keeps the checked rows for another try.
+    void aFailedImportSaveIsReported()
+    {
+        SheetsPage p({{"1AS", "1"}}, 0);
+        const long long counter = readSettings(p.db).num;
+        p.click("Command10");
+        saveOfficeSheet(p.importFile(), {"1AS|1|Sara||500", "1AS|2|bad||501"});
+        p.click("Command9");
+        p.click("Command11");
+        QVERIFY(p.enabled("Command12"));
+        p.db.run("CREATE TRIGGER refuse BEFORE INSERT ON Tetudiants WHEN NEW.nom = 'bad' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        p.click("Command12");
+        QCOMPARE(p.prompter().shown.size(), 1);
+        QCOMPARE(p.prompter().last().icon, Icon::Error);
+        QVERIFY(p.enabled("Command12"));
+        QCOMPARE(p.rows("grd7"), QStringList({"1AS|1|Sara||500", "1AS|2|bad||501"}));
+        QCOMPARE(p.db.value("SELECT count(*) FROM Tetudiants").toInt(), 0);
+        QCOMPARE(readSettings(p.db).num, counter);
+    }
+
     // A workbook that is not one is refused with a message; Show can be tried again.
     void anUnreadableImportWorkbookIsReported()
     {

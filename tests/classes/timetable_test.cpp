@@ -8,6 +8,7 @@
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,19 @@ private slots:
         lock.close();
         QCOMPARE(tt::exportTimetable(path, gridOf({weekOf("A", "second")})), tt::ExportOutcome::Refused);
         QCOMPARE(XlsxSheet::readFirstSheet(path).text(QStringLiteral("C4")), QStringLiteral("first1"));
+    }
+
+    // An export that fails while writing keeps the previous workbook whole and leaves nothing beside it.
+    void aFailedExportKeepsThePreviousWorkbook()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(tt::kSheetFile);
+        QCOMPARE(tt::exportTimetable(path, gridOf({weekOf("A", "first")})), tt::ExportOutcome::Done);
+        tt::ClassWeek tooLong = weekOf("A", "second");
+        tooLong.cells[27] = QString(40000, u'x'); // beyond what a spreadsheet cell holds
+        QCOMPARE(tt::exportTimetable(path, gridOf({tooLong})), tt::ExportOutcome::Refused);
+        QCOMPARE(XlsxSheet::readFirstSheet(path).text(QStringLiteral("C4")), QStringLiteral("first1"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{tt::kSheetFile});
     }
 };
 

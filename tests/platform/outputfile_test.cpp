@@ -30,13 +30,14 @@ private slots:
         QTest::addColumn<outputfile::Status>("expected");
         QTest::addColumn<bool>("outputLiesAfter");
         QTest::newRow("nothing there") << "none" << outputfile::Status::Ready << false;
-        QTest::newRow("old output removed") << "file" << outputfile::Status::Ready << false;
+        // The old output stays until the new one takes its place.
+        QTest::newRow("old output") << "file" << outputfile::Status::Ready << true;
         QTest::newRow("held by LibreOffice") << "libreoffice" << outputfile::Status::HeldOpen << true;
         QTest::newRow("held by Excel") << "excel" << outputfile::Status::HeldOpen << true;
-        QTest::newRow("another file's lock") << "other lock" << outputfile::Status::Ready << false;
+        QTest::newRow("another file's lock") << "other lock" << outputfile::Status::Ready << true;
         QTest::newRow("link to a file") << "link" << outputfile::Status::Link << true;
         QTest::newRow("dangling link") << "dangling" << outputfile::Status::Link << true;
-        QTest::newRow("folder of that name") << "folder" << outputfile::Status::NotRemovable << true;
+        QTest::newRow("folder of that name") << "folder" << outputfile::Status::NotAFile << true;
     }
     void prepare()
     {
