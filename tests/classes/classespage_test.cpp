@@ -9,10 +9,12 @@
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -32,9 +34,11 @@ struct OpenPage {
     const Database &db = context->year().cont1();
     std::unique_ptr<ClassesPage> page;
 
-    // Classes stored before the page opens, as (name, act).
-    explicit OpenPage(std::initializer_list<std::pair<QString, QString>> classes = {})
+    // Classes stored before the page opens, as (name, act). A time scale above 0 lets the success
+    // popups run on their timers instead of finishing at once.
+    explicit OpenPage(std::initializer_list<std::pair<QString, QString>> classes = {}, double timeScale = 0)
     {
+        context->setTimeScale(timeScale);
         for (const auto &[name, act] : classes)
             test::storeClass(db, name, act);
         page = std::make_unique<ClassesPage>(*context);
@@ -97,10 +101,21 @@ struct OpenPage {
         return out;
     }
 
+    // Chooses the class as the office does: opens the list and clicks the name.
     void chooseClass(const QString &name)
     {
         auto *combo = child<QComboBox>("Combo1");
-        combo->setCurrentIndex(combo->findText(name));
+        const int index = combo->findText(name);
+        if (index < 0)
+            throw std::runtime_error("no such class in the list");
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        if (!QTest::qWaitForWindowExposed(list->window()))
+            throw std::runtime_error("class list not shown");
+        const QRect cell = list->visualRect(combo->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        if (combo->currentIndex() != index)
+            throw std::runtime_error("class not chosen");
     }
 };
 
@@ -143,6 +158,9 @@ private slots:
             QCOMPARE(p.child<QLabel>(name)->text(), QStringLiteral("مدرسة النجاح"));
         for (const char *name : {"Label14", "Label12"})
             QCOMPARE(p.child<QLabel>(name)->text(), QStringLiteral("2012-2013"));
+        // No classes yet: header rows only, nothing to choose.
+        QCOMPARE(p.child<QTableWidget>("grd1")->rowCount(), 0);
+        QVERIFY(p.comboItems().isEmpty());
         QVERIFY(p.prompter().shown.isEmpty());
     }
 
@@ -210,6 +228,57 @@ private slots:
         p.click("Command1");
         QCOMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
         QCOMPARE(classes::allClasses(p.db).size(), 3);
+    }
+
+    // The refresh button ends a popup under way without its message; the save stays stored.
+    void refreshStopsTheRunningPopup_data()
+    {
+        QTest::addColumn<bool>("subjects");
+        QTest::newRow("class register") << false;
+        QTest::newRow("subjects") << true;
+    }
+
+    void refreshStopsTheRunningPopup()
+    {
+        QFETCH(bool, subjects);
+        OpenPage p({{"A", "1"}}, 1);
+        auto *bar = p.child<QProgressBar>(subjects ? "ProgressBar2" : "ProgressBar1");
+        auto *name = p.child<QLineEdit>(subjects ? "Text2" : "Text1");
+        if (subjects) {
+            p.showTab(2);
+            p.chooseClass("A");
+            p.child<QLineEdit>("Text3")->setText("2");
+            p.child<QLineEdit>("Text4")->setText("5");
+        }
+        name->setText("B");
+        p.click(subjects ? "Command6" : "Command1");
+        QTRY_VERIFY(bar->value() > 0);
+        p.click(subjects ? "Command4" : "Command3");
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(name->text(), QString());
+        QTest::qWait(800);
+        QVERIFY(p.prompter().shown.isEmpty());
+        QCOMPARE(bar->value(), 0);
+        if (subjects)
+            QCOMPARE(p.rows("grd2"), QStringList{"B|2"});
+        else
+            QCOMPARE(p.rows("grd1"), QStringList({"A|تشغيل", "B|تشغيل"}));
+    }
+
+    // A second save while the popup runs joins it: both are stored, one message is shown.
+    void savesWithinThePopupShowOneMessage()
+    {
+        OpenPage p({}, 0.2);
+        auto *name = p.child<QLineEdit>("Text1");
+        name->setText("A");
+        p.click("Command1");
+        name->setText("B");
+        p.click("Command1");
+        QTRY_COMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
+        QTest::qWait(300);
+        QCOMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
+        QCOMPARE(p.rows("grd1"), QStringList({"A|تشغيل", "B|تشغيل"}));
+        QCOMPARE(p.child<QProgressBar>("ProgressBar1")->value(), 0);
     }
 
     void refreshReturnsToAdding()
@@ -326,20 +395,37 @@ private slots:
         QCOMPARE(p.rows("grd2"), QStringList{"m2|1"});
     }
 
-    // A subject picked under one class is never saved into another: choosing a class adds anew.
-    void choosingAnotherClassLeavesModifyMode()
+    // A subject picked under one class is never saved into another, and every choice of a class,
+    // the same one again included, or the refresh button, returns the panel to adding.
+    void leavingModifyMode_data()
     {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("another class") << "B";
+        QTest::newRow("the same class again") << "A";
+        QTest::newRow("refresh button") << "";
+    }
+
+    void leavingModifyMode()
+    {
+        QFETCH(QString, chosen);
         OpenPage p({{"A", "1"}, {"B", "1"}});
         p.db.run("INSERT INTO Tmatiers (cla, mat, cof, nbr, nme) VALUES ('A', 'm1', '1', 3, 1)");
         p.showTab(2);
         p.chooseClass("A");
         p.clickCell("grd2", "m1", 1);
-        p.chooseClass("B");
-        p.child<QLineEdit>("Text4")->setText("2");
+        if (chosen.isEmpty())
+            p.click("Command4");
+        else
+            p.chooseClass(chosen);
+        p.child<QLineEdit>("Text2")->setText("m2");
+        p.child<QLineEdit>("Text3")->setText("2");
+        if (chosen == "B")
+            p.child<QLineEdit>("Text4")->setText("2");
         p.click("Command6");
         compareShown(p.prompter().last(), "تمت العملية بنجاح", Icon::Information);
-        QCOMPARE(classes::subjectsOfClass(p.db, "A").size(), 1);
-        QCOMPARE(classes::subjectsOfClass(p.db, "B").size(), 1);
+        QCOMPARE(classes::subjectsOfClass(p.db, "A").first().mat, QStringLiteral("m1"));
+        const QString added = chosen == "B" ? "B" : "A";
+        QCOMPARE(classes::subjectsOfClass(p.db, added).last().mat, QStringLiteral("m2"));
     }
 
     void changeTheCount()

@@ -39,9 +39,9 @@ QLabel *headingLabel(const QString &name, qreal pointSize, QWidget *parent)
 
 // A tab page holding a panel of its own, or the heading panel beside a working panel: the working
 // panel stands at the right, the heading takes the rest of the width.
-QWidget *tabPage(QWidget *working, QWidget *heading)
+QWidget *tabPage(QWidget *working, QWidget *heading, QWidget *parent)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *layout = new QHBoxLayout(page);
     layout->addWidget(working, heading ? 0 : 1);
     if (heading)
@@ -49,9 +49,9 @@ QWidget *tabPage(QWidget *working, QWidget *heading)
     return page;
 }
 
-QWidget *emptyPanel(const QString &name)
+QWidget *emptyPanel(const QString &name, QWidget *parent)
 {
-    auto *panel = new QWidget;
+    auto *panel = new QWidget(parent);
     panel->setObjectName(name);
     return panel;
 }
@@ -80,7 +80,7 @@ ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
     QWidget *headings[2];
     const char *names[2][3] = {{"Picture8", "Label15", "Label12"}, {"Picture7", "Label11", "Label14"}};
     for (int i = 0; i < 2; ++i) {
-        headings[i] = emptyPanel(QLatin1String(names[i][0]));
+        headings[i] = emptyPanel(QLatin1String(names[i][0]), this);
         auto *institution = headingLabel(QLatin1String(names[i][1]), 27.75, headings[i]);
         auto *year = headingLabel(QLatin1String(names[i][2]), 72, headings[i]);
         auto *layout = new QVBoxLayout(headings[i]);
@@ -95,10 +95,10 @@ ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
     QFont tabFont = tabs->tabBar()->font();
     tabFont.setPointSize(12);
     tabs->tabBar()->setFont(tabFont);
-    tabs->addTab(tabPage(m_import, nullptr), classes::texts::kImportTab);
-    tabs->addTab(tabPage(m_timetable, nullptr), classes::texts::kTimetableTab);
-    tabs->addTab(tabPage(m_subjects, headings[0]), classes::texts::kSubjectsTab);
-    tabs->addTab(tabPage(m_register, headings[1]), classes::texts::kClassesTab);
+    tabs->addTab(tabPage(m_import, nullptr, tabs), classes::texts::kImportTab);
+    tabs->addTab(tabPage(m_timetable, nullptr, tabs), classes::texts::kTimetableTab);
+    tabs->addTab(tabPage(m_subjects, headings[0], tabs), classes::texts::kSubjectsTab);
+    tabs->addTab(tabPage(m_register, headings[1], tabs), classes::texts::kClassesTab);
     tabs->setCurrentIndex(3);
     placeTabsAsDrawn(tabs);
     auto *layout = new QVBoxLayout(this);

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "classes/classtable.h"
-
 #include <QWidget>
+
+#include <optional>
 
 class QLineEdit;
 class QProgressBar;
 class QTableWidget;
+
+namespace qalvor::classes {
+struct ClassRow;
+}
 
 namespace qalvor {
 

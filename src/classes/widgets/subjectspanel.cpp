@@ -98,10 +98,9 @@ SubjectsPanel::SubjectsPanel(AppContext &context, QWidget *parent)
     layout->addWidget(m_grid, 7, 0, 1, 3);
     layout->setRowStretch(7, 1);
 
-    connect(m_classes, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            chooseClass();
-    });
+    // Every choice of the office resets the panel, the same class chosen again included; filling
+    // the list chooses nothing.
+    connect(m_classes, &QComboBox::activated, this, &SubjectsPanel::chooseClass);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
     connect(saveButton, &QPushButton::clicked, this, &SubjectsPanel::save);
     connect(deleteButton, &QPushButton::clicked, this, &SubjectsPanel::remove);
