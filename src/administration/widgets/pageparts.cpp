@@ -10,16 +10,6 @@
 
 namespace qalvor::administration {
 
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    if (!objectName.isEmpty())
-        label->setObjectName(objectName);
-    return label;
-}
-
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)
 {
     auto *picker = new QDateEdit(initial, parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/controls.h"
+
 #include <QString>
 
 #include <exception>
@@ -23,9 +25,6 @@ constexpr int twips(int length)
 {
     return length / 15;
 }
-
-// A caption or value label that shows its text as plain text, never as markup.
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName = QString());
 
 // A date picker that shows day/month/year left to right, with a calendar to pick from.
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);

@@ -9,6 +9,7 @@
 #include "core/yeardatabase.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
+#include "platform/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -34,13 +35,6 @@ QLineEdit *passwordBox(const QString &name, QWidget *parent)
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
     return box;
-}
-
-QPushButton *button(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 } // namespace
@@ -84,9 +78,9 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
         layout->addWidget(m_rights[i], 3 + i / 4, i % 4);
     }
     auto *buttons = new QHBoxLayout;
-    auto *saveButton = button(texts::kSaveButton, QStringLiteral("Command4"), frame);
-    auto *deleteButton = button(texts::kDelete, QStringLiteral("Command6"), frame);
-    auto *cancelButton = button(texts::kCancel, QStringLiteral("Command5"), frame);
+    auto *saveButton = namedButton(texts::kSaveButton, QStringLiteral("Command4"), frame);
+    auto *deleteButton = namedButton(texts::kDelete, QStringLiteral("Command6"), frame);
+    auto *cancelButton = namedButton(texts::kCancel, QStringLiteral("Command5"), frame);
     buttons->addWidget(saveButton, 2);
     buttons->addWidget(deleteButton, 1);
     buttons->addWidget(cancelButton, 1);

@@ -11,6 +11,7 @@
 #include "platform/outputfile.h"
 #include "platform/spreadsheeterror.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/controls.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,13 +28,6 @@ namespace si = classes::studentimport;
 // Widths of the import grid's columns in pixels: class, number, name, phone, serial.
 const QList<int> kColumnWidths{107, 107, 267, 107, 107};
 const QColor kRed(255, 0, 0);
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QLabel *label(const QString &name, const QString &text, QWidget *parent)
 {
@@ -72,11 +66,11 @@ QString faultMessage(si::CheckFault fault)
 ImportTab::ImportTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_open(button(QStringLiteral("Command10"), classes::texts::kOpenSheet, this))
-    , m_show(button(QStringLiteral("Command9"), classes::texts::kShowSheet, this))
-    , m_check(button(QStringLiteral("Command11"), classes::texts::kCheckSheet, this))
-    , m_save(button(QStringLiteral("Command12"), classes::texts::kSave, this))
-    , m_startAgain(button(QStringLiteral("Command13"), classes::texts::kStartAgain, this))
+    , m_open(namedButton(classes::texts::kOpenSheet, QStringLiteral("Command10"), this))
+    , m_show(namedButton(classes::texts::kShowSheet, QStringLiteral("Command9"), this))
+    , m_check(namedButton(classes::texts::kCheckSheet, QStringLiteral("Command11"), this))
+    , m_save(namedButton(classes::texts::kSave, QStringLiteral("Command12"), this))
+    , m_startAgain(namedButton(classes::texts::kStartAgain, QStringLiteral("Command13"), this))
     , m_total(label(QStringLiteral("Label21"), QStringLiteral("0"), this))
     , m_grid(new QTableWidget(this))
     , m_classes(new QTableWidget(this))

@@ -10,6 +10,7 @@
 #include "core/yeardatabase.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
+#include "platform/widgets/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,20 +31,6 @@ const QList<int> kColumnWidths{0, 200, 67};
 
 enum Column { KeyColumn = 0, SubjectColumn = 1, CoefficientColumn = 2 };
 
-QLabel *caption(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton *button(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 SubjectsPanel::SubjectsPanel(AppContext &context, QWidget *parent)
@@ -53,7 +40,7 @@ SubjectsPanel::SubjectsPanel(AppContext &context, QWidget *parent)
     , m_subject(new QLineEdit(this))
     , m_coefficient(new QLineEdit(this))
     , m_count(new QLineEdit(this))
-    , m_changeCount(button(classes::texts::kChangeCount, QStringLiteral("Command8"), this))
+    , m_changeCount(namedButton(classes::texts::kChangeCount, QStringLiteral("Command8"), this))
     , m_grid(new QTableWidget(this))
     , m_bar(new QProgressBar(this))
     , m_ramp(new ProgressRamp(m_bar, context))
@@ -69,9 +56,9 @@ SubjectsPanel::SubjectsPanel(AppContext &context, QWidget *parent)
     m_count->setObjectName(QStringLiteral("Text4"));
     m_count->setValidator(keyfilters::digitsOnly(m_count));
     m_changeCount->setEnabled(false);
-    auto *saveButton = button(classes::texts::kSave, QStringLiteral("Command6"), this);
-    auto *refreshButton = button(classes::texts::kRefresh, QStringLiteral("Command4"), this);
-    auto *deleteButton = button(classes::texts::kDelete, QStringLiteral("Command5"), this);
+    auto *saveButton = namedButton(classes::texts::kSave, QStringLiteral("Command6"), this);
+    auto *refreshButton = namedButton(classes::texts::kRefresh, QStringLiteral("Command4"), this);
+    auto *deleteButton = namedButton(classes::texts::kDelete, QStringLiteral("Command5"), this);
     m_bar->setObjectName(QStringLiteral("ProgressBar2"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
@@ -80,13 +67,13 @@ SubjectsPanel::SubjectsPanel(AppContext &context, QWidget *parent)
     grid::prepare(m_grid, {QString(), QString(), QString()}, kColumnWidths);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(caption(classes::texts::kClass, QStringLiteral("Label6"), this), 0, 0);
+    layout->addWidget(plainLabel(classes::texts::kClass, this, QStringLiteral("Label6")), 0, 0);
     layout->addWidget(m_classes, 0, 1);
-    layout->addWidget(caption(classes::texts::kSubject, QStringLiteral("Label7"), this), 1, 0);
+    layout->addWidget(plainLabel(classes::texts::kSubject, this, QStringLiteral("Label7")), 1, 0);
     layout->addWidget(m_subject, 1, 1, 1, 2);
-    layout->addWidget(caption(classes::texts::kCoefficient, QStringLiteral("Label8"), this), 2, 0);
+    layout->addWidget(plainLabel(classes::texts::kCoefficient, this, QStringLiteral("Label8")), 2, 0);
     layout->addWidget(m_coefficient, 2, 1);
-    layout->addWidget(caption(classes::texts::kSubjectCount, QStringLiteral("Label16"), this), 3, 0);
+    layout->addWidget(plainLabel(classes::texts::kSubjectCount, this, QStringLiteral("Label16")), 3, 0);
     layout->addWidget(m_count, 3, 1);
     layout->addWidget(m_changeCount, 3, 2);
     layout->addWidget(saveButton, 4, 0, 1, 3);
