@@ -6,6 +6,7 @@
 #include "core/database.h"
 #include "core/scriptedprompter.h"
 #include "core/yeardatabase.h"
+#include "support/griddriver.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -73,24 +74,11 @@ struct OpenPage {
         const auto found = grid->findItems(text, Qt::MatchExactly);
         if (found.isEmpty())
             throw std::runtime_error("no such row");
-        QTableWidgetItem *item = grid->item(found.first()->row(), column);
-        grid->scrollToItem(item);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+        test::clickGridCell(grid, found.first()->row(), column);
     }
 
     // The grid's rows, each as its visible cells joined with "|".
-    QStringList rows(const char *gridName)
-    {
-        auto *grid = child<QTableWidget>(gridName);
-        QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 1; c < grid->columnCount(); ++c)
-                cells << grid->item(r, c)->text();
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const char *gridName) { return test::gridRows(child<QTableWidget>(gridName), 1); }
 
     QStringList comboItems()
     {

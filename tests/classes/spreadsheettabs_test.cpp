@@ -8,6 +8,7 @@
 #include "core/yeardatabase.h"
 #include "platform/xlsxreader.h"
 #include "platform/xlsxworkbook.h"
+#include "support/griddriver.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -78,27 +79,10 @@ struct SheetsPage {
     }
     bool enabled(const char *button) { return child<QPushButton>(button)->isEnabled(); }
 
-    void clickCell(const char *gridName, int row, int column)
-    {
-        auto *grid = child<QTableWidget>(gridName);
-        QTableWidgetItem *item = grid->item(row, column);
-        grid->scrollToItem(item);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
-    }
+    void clickCell(const char *gridName, int row, int column) { test::clickGridCell(child<QTableWidget>(gridName), row, column); }
 
     // The rows of a grid, each as its cells joined with "|".
-    QStringList rows(const char *gridName)
-    {
-        auto *grid = child<QTableWidget>(gridName);
-        QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < grid->columnCount(); ++c)
-                cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const char *gridName) { return test::gridRows(child<QTableWidget>(gridName)); }
 
     QStringList headers(const char *gridName)
     {
