@@ -1,6 +1,7 @@
 #include "shell/widgets/firstrundialog.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,10 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
     resize(460, 260);
+    // The folder holds no skin yet: take the one the installation will write.
+    QFile skin(QStringLiteral(":/installation/green.skn"));
+    if (skin.open(QIODevice::ReadOnly | QIODevice::Text))
+        setStyleSheet(QString::fromUtf8(skin.readAll()));
 }
 
 void FirstRunDialog::tryInstall()
