@@ -6,7 +6,7 @@
 #include "core/database.h"
 #include "core/scriptedprompter.h"
 #include "core/yeardatabase.h"
-#include "support/griddriver.h"
+#include "support/widgetdriver.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -54,10 +54,7 @@ struct OpenPage {
     template <class T>
     T *child(const char *name)
     {
-        auto *widget = page->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            throw std::runtime_error(std::string("no control ") + name);
-        return widget;
+        return test::control<T>(page.get(), name);
     }
 
     void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }

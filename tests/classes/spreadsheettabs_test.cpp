@@ -8,7 +8,7 @@
 #include "core/yeardatabase.h"
 #include "platform/xlsxreader.h"
 #include "platform/xlsxworkbook.h"
-#include "support/griddriver.h"
+#include "support/widgetdriver.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -62,10 +62,7 @@ struct SheetsPage {
     template <class T>
     T *child(const char *name)
     {
-        auto *widget = page->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            throw std::runtime_error(std::string("no control ") + name);
-        return widget;
+        return test::control<T>(page.get(), name);
     }
 
     // A button of another tab is pressed as the keyboard would.

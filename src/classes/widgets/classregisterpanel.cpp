@@ -7,6 +7,7 @@
 #include "core/database.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
 
@@ -36,13 +37,10 @@ ClassRegisterPanel::ClassRegisterPanel(AppContext &context, QWidget *parent)
     , m_ramp(new ProgressRamp(m_bar, context))
 {
     setObjectName(QStringLiteral("Picture1"));
-    auto *caption = new QLabel(classes::texts::kClass, this);
-    caption->setObjectName(QStringLiteral("Label1"));
+    auto *caption = plainLabel(classes::texts::kClass, this, QStringLiteral("Label1"));
     m_name->setObjectName(QStringLiteral("Text1"));
-    auto *saveButton = new QPushButton(classes::texts::kSave, this);
-    saveButton->setObjectName(QStringLiteral("Command1"));
-    auto *refreshButton = new QPushButton(classes::texts::kRefresh, this);
-    refreshButton->setObjectName(QStringLiteral("Command3"));
+    auto *saveButton = namedButton(classes::texts::kSave, QStringLiteral("Command1"), this);
+    auto *refreshButton = namedButton(classes::texts::kRefresh, QStringLiteral("Command3"), this);
     m_bar->setObjectName(QStringLiteral("ProgressBar1"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);

@@ -1,4 +1,4 @@
-#include "griddriver.h"
+#include "widgetdriver.h"
 
 #include <QTableWidget>
 #include <QTest>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <stdexcept>
+#include <string>
+
+class QTableWidget;
+
+// Finding controls by name, reading and clicking list grids as a user would.
+namespace qalvor::test {
+
+// The control of that objectName below `root`; a test that names a missing control fails loudly.
+template <class T>
+T *control(const QWidget *root, const char *name)
+{
+    auto *widget = root->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        throw std::runtime_error(std::string("no control ") + name);
+    return widget;
+}
+
+// Each row's cells from `firstColumn` on, joined with "|" (a missing cell reads as empty).
+QStringList gridRows(const QTableWidget *grid, int firstColumn = 0);
+// A left click in the middle of a cell, scrolled into view first.
+void clickGridCell(QTableWidget *grid, int row, int column);
+
+} // namespace qalvor::test
