@@ -5,6 +5,7 @@
 #include <compare>
 #include <concepts>
 #include <optional>
+#include <type_traits>
 
 namespace qalvor {
 
