@@ -67,6 +67,7 @@ RecordPanel::RecordPanel(AppContext &context, QWidget *parent)
     m_sex->setObjectName(QStringLiteral("Combo3"));
     m_sex->addItems({record::kMale, record::kFemale});
     m_sex->setCurrentIndex(-1);
+    m_class->setMinimumWidth(120);
     m_number->setValidator(keyfilters::digitsOnly(m_number));
     m_phone->setValidator(keyfilters::digitsOnly(m_phone));
     m_bar->setObjectName(QStringLiteral("ProgressBar1"));

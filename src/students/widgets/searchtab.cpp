@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -79,7 +78,6 @@ SearchTab::SearchTab(AppContext &context, QWidget *parent)
     m_grid->setParent(results);
     m_grid->setObjectName(QStringLiteral("grd10"));
     grid::prepare(m_grid, {QString(), QString(), QString(), QString()}, kColumnWidths);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row) { resultClicked(row); });
 
     auto *list = new QVBoxLayout;
