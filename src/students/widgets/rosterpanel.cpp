@@ -51,7 +51,9 @@ void RosterPanel::setButtonsVisible(bool visible)
 
 void RosterPanel::setListVisible(bool visible)
 {
+    // Without its list the panel gives its place to the new-student panel.
     m_grid->setVisible(visible);
+    setVisible(visible);
 }
 
 } // namespace qalvor

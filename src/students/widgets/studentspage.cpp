@@ -63,7 +63,7 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     , m_serial(textBox(QStringLiteral("Text1"), this))
     , m_studentPanel(nullptr)
     , m_roster(new RosterPanel(context, this))
-    , m_enrolment(new EnrolmentPanel(context, this))
+    , m_enrolment(new EnrolmentPanel(context, m_state, this))
 {
     setObjectName(QStringLiteral("etudiants"));
     m_pageTabs->addTab(buildSearchTab(), texts::kSearchTab);
@@ -83,6 +83,7 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     connect(m_classTabClass, &QComboBox::activated, this, &StudentsPage::classTabClassChosen);
     connect(m_listClass, &QComboBox::activated, this, &StudentsPage::listClassChosen);
     connect(m_serial, &QLineEdit::textChanged, this, &StudentsPage::closeStudentView);
+    connect(m_enrolment, &EnrolmentPanel::serialBoxToEmpty, m_serial, &QLineEdit::clear);
 }
 
 QWidget *StudentsPage::buildSearchTab()
@@ -148,6 +149,7 @@ QWidget *StudentsPage::buildOneStudentTab()
     barLayout->addWidget(m_serial);
     barLayout->addStretch(1);
     barLayout->addWidget(newStudent);
+    connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
 
     // The class list and the new-student panel share the place that the student's tabs cover while a
     // student is open.
@@ -158,7 +160,7 @@ QWidget *StudentsPage::buildOneStudentTab()
     auto *listLayout = new QHBoxLayout(listPlace);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(m_roster, 1);
-    listLayout->addWidget(m_enrolment, 2);
+    listLayout->addWidget(m_enrolment, 0, Qt::AlignLeading | Qt::AlignTop);
 
     m_studentPanel = buildStudentTabs();
     m_studentPanel->setParent(page);
@@ -258,6 +260,17 @@ void StudentsPage::listClassChosen()
     m_serial->clear();
     m_roster->setButtonsVisible(true);
     m_roster->setListVisible(true);
+}
+
+void StudentsPage::startNewStudent()
+{
+    m_roster->setButtonsVisible(false);
+    m_serial->clear();
+    m_roster->setListVisible(false);
+    refillClassBoxes();
+    refillSexBoxes();
+    m_enrolment->startNew();
+    m_studentPanel->hide();
 }
 
 void StudentsPage::closeStudentView()

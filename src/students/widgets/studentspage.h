@@ -39,6 +39,8 @@ private:
     void classTabClassChosen();
     // The one-student tab's class box: the list of the class chosen.
     void listClassChosen();
+    // The new-student panel opens on a fresh student with every class box read again.
+    void startNewStudent();
     // Any change of the serial box closes the student's view.
     void closeStudentView();
     void reportReadFailure(const DatabaseError &error);
