@@ -100,12 +100,13 @@ QWidget *StudentsPage::buildClassTab()
     printWait->setRange(0, 100);
     printWait->setValue(0);
     printWait->setTextVisible(false);
+    printWait->setMaximumWidth(300);
     m_classTabClass->setParent(choice);
     auto *choiceLayout = new QHBoxLayout(choice);
     choiceLayout->addWidget(plainLabel(texts::kClass, choice));
     choiceLayout->addWidget(m_classTabClass);
     choiceLayout->addStretch(1);
-    choiceLayout->addWidget(printWait, 1);
+    choiceLayout->addWidget(printWait);
 
     QWidget *strip = panel(QStringLiteral("Picture16"), this);
     m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
@@ -259,6 +260,8 @@ void StudentsPage::listClassChosen()
     m_studentPanel->hide();
     m_serial->clear();
     m_roster->setButtonsVisible(true);
+    m_roster->setListVisible(false);
+    m_roster->showClass(m_listClass->currentIndex() < 0 ? QString() : m_listClass->currentText());
     m_roster->setListVisible(true);
 }
 
