@@ -1,6 +1,5 @@
 #include "students/widgets/enrolmentpanel.h"
 
-#include "classes/classtable.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
@@ -13,6 +12,7 @@
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
 #include "students/widgets/barcodelabel.h"
+#include "students/widgets/failurereport.h"
 #include "students/widgets/studentcontrols.h"
 
 #include <QComboBox>
@@ -29,16 +29,6 @@
 namespace qalvor {
 
 using namespace students;
-
-namespace {
-
-void reportFailure(AppContext &context, const QString &text, const DatabaseError &error)
-{
-    qWarning("students page: %s", error.what());
-    context.prompter().error(text);
-}
-
-} // namespace
 
 EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QWidget *parent)
     : QWidget(parent)
@@ -189,13 +179,6 @@ students::EnrolmentForm EnrolmentPanel::form() const
 void EnrolmentPanel::classChosen()
 {
     proposeNumber();
-    try {
-        const auto chosen = classes::classByName(m_context.year().cont1(), m_class->currentText());
-        if (chosen)
-            m_state.enrolmentClassNumber = chosen->num;
-    } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
-    }
     m_name->setFocus();
 }
 
@@ -220,8 +203,8 @@ void EnrolmentPanel::showNextSerial()
     try {
         next = nextSerial(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        next.refusal = texts::kReadFailed;
         qWarning("students page: %s", error.what());
+        next.refusal = texts::kReadFailed;
     }
     m_serial = next.serial;
     m_save->setEnabled(m_serial.has_value() && m_class->isEnabled());

@@ -2,12 +2,12 @@
 
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
 #include "students/roster.h"
 #include "students/studentstexts.h"
+#include "students/widgets/failurereport.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -84,8 +84,7 @@ void RosterPanel::showClass(const QString &cla)
     try {
         students = students::rosterOf(m_context.year().cont1(), cla);
     } catch (const DatabaseError &error) {
-        qWarning("students page: %s", error.what());
-        m_context.prompter().error(students::texts::kReadFailed);
+        students::reportFailure(m_context, students::texts::kReadFailed, error);
         return;
     }
     m_grid->setUpdatesEnabled(false);

@@ -3,13 +3,13 @@
 #include "classes/classtable.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 #include "students/studentstexts.h"
 #include "students/widgets/enrolmentpanel.h"
+#include "students/widgets/failurereport.h"
 #include "students/widgets/rosterpanel.h"
 #include "students/widgets/studentcontrols.h"
 
@@ -201,7 +201,7 @@ void StudentsPage::refillClassBoxes()
     try {
         names = classes::activeClassNames(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        reportReadFailure(error);
+        reportFailure(m_context, texts::kReadFailed, error);
     }
     m_enrolment->setClassNames(names);
     for (QComboBox *box : {m_listClass, m_classTabClass}) {
@@ -233,7 +233,7 @@ void StudentsPage::resetClassTab()
     try {
         names = classes::activeClassNames(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        reportReadFailure(error);
+        reportFailure(m_context, texts::kReadFailed, error);
     }
     m_classTabClass->clear();
     m_classTabClass->addItems(names);
@@ -248,7 +248,7 @@ void StudentsPage::classTabClassChosen()
         const auto chosen = classes::classByName(m_context.year().cont1(), m_classTabClass->currentText());
         m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->num) : std::nullopt;
     } catch (const DatabaseError &error) {
-        reportReadFailure(error);
+        reportFailure(m_context, texts::kReadFailed, error);
         return;
     }
     m_classTabs->show();
@@ -282,12 +282,6 @@ void StudentsPage::closeStudentView()
     m_studentPanel->hide();
     m_roster->setListVisible(false);
     m_roster->setButtonsVisible(false);
-}
-
-void StudentsPage::reportReadFailure(const DatabaseError &error)
-{
-    qWarning("students page: %s", error.what());
-    m_context.prompter().error(texts::kReadFailed);
 }
 
 } // namespace qalvor

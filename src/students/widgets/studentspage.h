@@ -11,7 +11,6 @@ class QTabWidget;
 namespace qalvor {
 
 class AppContext;
-class DatabaseError;
 class EnrolmentPanel;
 class RosterPanel;
 
@@ -43,7 +42,6 @@ private:
     void startNewStudent();
     // Any change of the serial box closes the student's view.
     void closeStudentView();
-    void reportReadFailure(const DatabaseError &error);
 
     AppContext &m_context;
     students::StudentsPageState m_state;
