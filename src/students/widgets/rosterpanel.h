@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTableWidget;
+
+namespace qalvor {
+
+class AppContext;
+
+// The list of one class's students on the one-student tab, with its print and export buttons.
+class RosterPanel : public QWidget {
+    Q_OBJECT
+public:
+    RosterPanel(AppContext &context, QWidget *parent);
+
+    // Shows or hides the print and export buttons.
+    void setButtonsVisible(bool visible);
+    void setListVisible(bool visible);
+    // Reads the list of the class again from the stored rows.
+    void showClass(const QString &cla);
+
+signals:
+    // A student of the list was clicked: his serial, for opening his record.
+    void studentChosen(const QString &serial);
+    // "سحب مع الرقم التسلسلي": the list of the class, just read again, is to be printed. The button
+    // stays disabled while the receivers run.
+    void printRequested(const QString &cla);
+
+private:
+    void print();
+    void cellClicked(int row);
+
+    AppContext &m_context;
+    QString m_class;
+    QTableWidget *m_grid;
+    QPushButton *m_print;
+    QPushButton *m_exportPhones;
+    QPushButton *m_exportNationalNumbers;
+};
+
+} // namespace qalvor
