@@ -1,20 +1,19 @@
 #include "students/studentrecord.h"
 
 #include "classes/classtable.h"
-#include "classes/studentimport.h"
-#include "classes/subjects.h"
 #include "core/database.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "students/enrolment.h"
+#include "students/serialnumber.h"
+#include "students/studentstexts.h"
 
 namespace qalvor::students::record {
 namespace {
 
-constexpr long long kHighestNumber = 999'999;
-
 bool isLive(const StudentRow &row)
 {
-    return classes::leadingWholeNumber(row.num) < kFirstDeletedNumber;
+    return leadingNumber(row.num) < kFirstDeletedNumber;
 }
 
 } // namespace
@@ -24,9 +23,10 @@ std::optional<OpenedStudent> openStudent(YearDatabase &year, const QString &type
     if (typedSerial.isEmpty())
         return std::nullopt;
     const Database &db = year.withCards();
-    const QString value = classes::studentimport::serialValue(typedSerial);
+    // A text that reads as no serial number opens only the serial written exactly so.
+    const qint64 value = leadingNumber(typedSerial);
     for (const StudentRow &row : liveStudentsNearSerial(db, typedSerial, value)) {
-        if (row.ser == typedSerial || classes::studentimport::serialValue(row.ser) == value)
+        if (row.ser == typedSerial || (value > 0 && leadingNumber(row.ser) == value))
             return OpenedStudent{row, identityBySerial(db, row.ser)};
     }
     return std::nullopt;
@@ -45,19 +45,19 @@ QString messageFor(SaveOutcome outcome)
     case SaveOutcome::Done:
         return {};
     case SaveOutcome::NoClass:
-        return sharedtexts::kChooseClass;
+        return texts::kChooseClass;
     case SaveOutcome::NoNumber:
-        return QStringLiteral("ادخل رقم التلميذ");
+        return texts::kEnterNumber;
     case SaveOutcome::ZeroNumber:
-        return QStringLiteral("رقم التلميذ المدخل غير سليم");
+        return texts::kBadNumber;
     case SaveOutcome::NumberTooLarge:
-        return QStringLiteral("يجب أن لايتجاوز رقم التلميذ ست شفرات");
+        return texts::kNumberTooLong;
     case SaveOutcome::NoName:
-        return QStringLiteral("ادخل اسم التلميذ");
+        return texts::kEnterName;
     case SaveOutcome::NoSex:
-        return QStringLiteral("قم باختيار جنس التلميذ");
+        return texts::kChooseSex;
     case SaveOutcome::NumberTaken:
-        return QStringLiteral("غير ممكن .. يوجد تلميذ آخر يحمل نفس الرقم في نفس القسم");
+        return texts::kNumberTaken;
     case SaveOutcome::NotStored:
         return sharedtexts::kSerialNotStored;
     }
@@ -70,14 +70,14 @@ SaveOutcome saveRecord(YearDatabase &year, qint64 aut, const RecordEntry &entry)
         return SaveOutcome::NoClass;
     if (entry.num.isEmpty())
         return SaveOutcome::NoNumber;
-    const long long number = classes::leadingWholeNumber(entry.num);
+    const long long number = leadingNumber(entry.num);
     if (number == 0)
         return SaveOutcome::ZeroNumber;
-    if (number > kHighestNumber)
+    if (number > kLastNumberInClass)
         return SaveOutcome::NumberTooLarge;
     if (entry.nom.isEmpty())
         return SaveOutcome::NoName;
-    if (entry.sex != kMale && entry.sex != kFemale)
+    if (entry.sex != texts::kBoy && entry.sex != texts::kGirl)
         return SaveOutcome::NoSex;
 
     // Attached before the transaction: SQLite attaches no file inside one.
@@ -99,7 +99,7 @@ SaveOutcome saveRecord(YearDatabase &year, qint64 aut, const RecordEntry &entry)
     if (!stored->ser.isEmpty())
         updateIdentity(db, stored->ser, fields);
     updateStudent(db, aut, fields);
-    const long long storedNumber = classes::leadingWholeNumber(stored->num);
+    const long long storedNumber = leadingNumber(stored->num);
     if (stored->cla != entry.cla || storedNumber != number)
         moveLinkedRows(db, stored->cla, storedNumber, entry.cla, entry.num, owner->num);
     transaction.commit();
@@ -120,7 +120,7 @@ Deletion deleteStudent(YearDatabase &year, qint64 aut)
     const QString deletedText = QString::number(deleted);
     setNextDeletedNumber(db, deleted + 1);
     setStudentNumber(db, aut, deletedText);
-    const long long number = classes::leadingWholeNumber(stored->num);
+    const long long number = leadingNumber(stored->num);
     rekeyMarksAndAbsences(db, stored->cla, number, deletedText);
     removeReportCardsAndIdentity(db, stored->ser, stored->cla, number);
     transaction.commit();

@@ -16,16 +16,13 @@ class YearDatabase;
 // written.
 namespace qalvor::students::record {
 
-inline const QString kMale = QStringLiteral("ذكر");
-inline const QString kFemale = QStringLiteral("أنثى");
-
 struct OpenedStudent {
     StudentRow row;
     // None for students that came without identity row (imported or brought from a past year).
     std::optional<IdentityRow> identity;
 };
 
-// The live student of an active class whose serial is the typed text or has its numeric value
+// The live student of an active class whose serial is the typed text or has its value as a number
 // ("123" opens "0000123"); none for an empty text, a deleted student or one of a disabled class.
 std::optional<OpenedStudent> openStudent(YearDatabase &year, const QString &typedSerial);
 

@@ -36,13 +36,11 @@ StudentRow studentFrom(const QSqlQuery &query)
 
 } // namespace
 
-QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, const QString &value)
+QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value)
 {
-    // The integer part of both sides narrows the scan; the caller compares the exact values.
     QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE ")
                                  + kLive + QStringLiteral(" AND ") + kActive
-                                 + QStringLiteral(" AND (ser = ? OR CAST(replace(ser, ' ', '') AS INTEGER) = "
-                                                  "CAST(? AS INTEGER)) ORDER BY rowid"),
+                                 + QStringLiteral(" AND (ser = ? OR CAST(ser AS INTEGER) = ?) ORDER BY rowid"),
                              {typed, value});
     QList<StudentRow> rows;
     while (query.next())

@@ -52,9 +52,9 @@ struct StudentFields {
     QByteArray photo; // picture bytes, or "01" for none
 };
 
-// Live students of active classes whose serial may read as the given number, in reading order: the
-// rows among which the caller picks the one whose serial has exactly that value.
-QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, const QString &value);
+// Live students of active classes whose serial is the typed text or reads as the given number, in
+// reading order.
+QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value);
 std::optional<StudentRow> studentByKey(const Database &db, qint64 aut);
 // The first identity row of the serial, in reading order.
 std::optional<IdentityRow> identityBySerial(const Database &db, const QString &ser);

@@ -1,9 +1,13 @@
 #include "core/database.h"
 #include "core/scriptedprompter.h"
 #include "recordfixture.h"
+#include "students/photograph.h"
 #include "students/studentrecord.h"
+#include "students/studentspagestate.h"
+#include "students/studentstexts.h"
 #include "students/widgets/recordpanel.h"
 #include "support/testregistry.h"
+#include "students/widgets/barcodelabel.h"
 #include "support/widgetdriver.h"
 
 #include <QBuffer>
@@ -17,6 +21,7 @@
 #include <QTest>
 
 using namespace qalvor;
+namespace texts = qalvor::students::texts;
 using qalvor::test::control;
 using qalvor::test::recordfixture::Student;
 using qalvor::test::recordfixture::Year;
@@ -40,14 +45,15 @@ QByteArray imageBytes(const char *format)
 // (0000200, number 1 of B, imported without sex or identity row).
 struct Panel : Year {
     const QByteArray photo = imageBytes("PNG");
-    qint64 ali = student({"A", "3", "Ali", "0000123", "0550", "2012-09-20", record::kMale, "1", photo});
+    qint64 ali = student({"A", "3", "Ali", "0000123", "0550", "2012-09-20", texts::kBoy, "1", photo});
     qint64 nour = student({"B", "1", "Nour", "0000200", "0551", "2012-09-21", ""});
-    RecordPanel panel{*context, nullptr};
+    students::StudentsPageState state;
+    RecordPanel panel{*context, state, nullptr};
 
     Panel()
     {
         identity("0000123", "A", "3");
-        panel.setClasses({"A", "B"});
+        panel.setClassNames({"A", "B"});
         panel.resize(1000, 600);
         panel.show();
     }
@@ -75,9 +81,11 @@ private slots:
         QCOMPARE(shown.takeFirst(), QVariantList({"A", "3", "Ali"}));
         QCOMPARE(p.combo("Combo2")->currentText(), QString("A"));
         QCOMPARE(p.text("Text6"), QString("3"));
-        QCOMPARE(p.combo("Combo3")->currentText(), record::kMale);
+        QCOMPARE(p.combo("Combo3")->currentText(), texts::kBoy);
         QCOMPARE(p.text("Text13"), QString("Oran"));
-        QCOMPARE(control<QLabel>(&p.panel, "BarcodeX2")->text(), QString("0000123"));
+        QCOMPARE(control<BarcodeLabel>(&p.panel, "BarcodeX2")->serial(), QString("0000123"));
+        QCOMPARE(p.state.openedKey, std::optional<qint64>(p.ali));
+        QCOMPARE(p.state.recordClassNumber, std::optional<qint64>(p.classA));
         QVERIFY(!control<QLabel>(&p.panel, "Image2")->pixmap().isNull());
 
         // A student without identity row empties the identity boxes; a stored sex outside the list
@@ -100,7 +108,9 @@ private slots:
         Panel p;
         QVERIFY(p.panel.open("123"));
         p.combo("Combo2")->setCurrentIndex(1);
+        emit p.combo("Combo2")->activated(1);
         QCOMPARE(p.text("Text6"), QString("2"));
+        QCOMPARE(p.state.recordClassNumber, std::optional<qint64>(p.classB));
     }
 
     void savingKeepsTheStoredPhotographByteForByte()
@@ -119,15 +129,12 @@ private slots:
     void aClearedPhotographBecomesTheDefaultPictureOfTheSex()
     {
         Panel p;
-        const QByteArray girl = imageBytes("BMP");
-        QFile file(p.folder.file("nophotof.jpg"));
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(girl) == girl.size());
-        file.close();
         QVERIFY(p.panel.open("200"));
-        p.combo("Combo3")->setCurrentText(record::kFemale);
+        p.combo("Combo3")->setCurrentText(texts::kGirl);
         p.click("Command12");
         p.click("Command9");
-        QCOMPARE(p.storedPhoto(p.nour), girl);
+        QCOMPARE(p.storedPhoto(p.nour), students::defaultPhoto(texts::kGirl));
+        QVERIFY(p.storedPhoto(p.nour) != students::defaultPhoto(texts::kBoy));
     }
 
     void attachingStoresTheChosenFilesBytes()
@@ -144,13 +151,13 @@ private slots:
         p.click("Command9");
         QCOMPARE(p.storedPhoto(p.ali), chosen);
 
-        // A cancelled chooser drops the photograph; with no default picture installed, none is stored.
+        // A cancelled chooser drops the photograph: the save stores the default picture.
         p.prompter().clear();
         p.click("Command11");
         QCOMPARE(p.prompter().last().text, QString("وقع خطأ في تحميل الوثيقة , الرجاء اعادة المحاولة"));
         QCOMPARE(p.prompter().last().icon, Icon::Warning);
         p.click("Command9");
-        QCOMPARE(p.storedPhoto(p.ali), QByteArray("01"));
+        QCOMPARE(p.storedPhoto(p.ali), students::defaultPhoto(texts::kBoy));
     }
 
     void deletionAsksThenRemovesTheStudent()

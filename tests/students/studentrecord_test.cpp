@@ -2,11 +2,13 @@
 #include "core/yeardatabase.h"
 #include "recordfixture.h"
 #include "students/studentrecord.h"
+#include "students/studentstexts.h"
 #include "support/testregistry.h"
 
 #include <QTest>
 
 using namespace qalvor;
+namespace texts = qalvor::students::texts;
 using namespace qalvor::students::record;
 using qalvor::test::recordfixture::Student;
 using qalvor::test::recordfixture::Year;
@@ -19,7 +21,7 @@ namespace {
 // report card; Sara, number 4 of class A.
 struct AliAndSara : Year {
     qint64 ali = student({"A", "3", "Ali", "0000123"});
-    qint64 sara = student({"A", "4", "Sara", "0000124", "0551", "2012-10-01", kFemale});
+    qint64 sara = student({"A", "4", "Sara", "0000124", "0551", "2012-10-01", texts::kGirl});
 
     AliAndSara()
     {
@@ -35,7 +37,7 @@ struct AliAndSara : Year {
 
     RecordEntry entryOf(const QString &cla, const QString &num) const
     {
-        return {cla, num, "Ali", kMale, "0550", "77", "Oran", "1.1.2005", QDate(2012, 10, 1), "01"};
+        return {cla, num, "Ali", texts::kBoy, "0550", "77", "Oran", "1.1.2005", QDate(2012, 10, 1), "01"};
     }
 };
 
@@ -65,7 +67,7 @@ private slots:
         AliAndSara year;
         year.student({"A", "9", "Imported", "9"});
         year.student({"A", "1000004", "Deleted", "0000130"});
-        year.student({"C", "1", "Disabled", "0000131", "0550", "2012-10-01", kMale, "0"});
+        year.student({"C", "1", "Disabled", "0000131", "0550", "2012-10-01", texts::kBoy, "0"});
         const auto student = openStudent(year.context->year(), typed);
         QCOMPARE(student ? student->row.nom : QString(), opened);
     }
@@ -86,7 +88,7 @@ private slots:
     {
         AliAndSara year;
         year.student({"B", "1", "x", "1"});
-        year.student({"B", "2", "x", "2", "0", "2012-10-01", kMale, "0"});
+        year.student({"B", "2", "x", "2", "0", "2012-10-01", texts::kBoy, "0"});
         year.student({"B", "5", "x", "5"});
         year.student({"B", "1000001", "deleted", "6"});
         const ClassChoice b = chooseClass(year.db, "B");
@@ -105,17 +107,17 @@ private slots:
         QTest::addColumn<SaveOutcome>("outcome");
         QTest::newRow("no class") << "" << "" << "" << "" << SaveOutcome::NoClass;
         QTest::newRow("no number") << "A" << "" << "" << "" << SaveOutcome::NoNumber;
-        QTest::newRow("zero") << "A" << "0" << "Ali" << kMale << SaveOutcome::ZeroNumber;
-        QTest::newRow("zeros") << "A" << "00" << "Ali" << kMale << SaveOutcome::ZeroNumber;
-        QTest::newRow("seven digits") << "A" << "1000000" << "Ali" << kMale << SaveOutcome::NumberTooLarge;
-        QTest::newRow("six digits") << "A" << "999999" << "Ali" << kMale << SaveOutcome::Done;
-        QTest::newRow("no name") << "A" << "3" << "" << kMale << SaveOutcome::NoName;
+        QTest::newRow("zero") << "A" << "0" << "Ali" << texts::kBoy << SaveOutcome::ZeroNumber;
+        QTest::newRow("zeros") << "A" << "00" << "Ali" << texts::kBoy << SaveOutcome::ZeroNumber;
+        QTest::newRow("seven digits") << "A" << "1000000" << "Ali" << texts::kBoy << SaveOutcome::NumberTooLarge;
+        QTest::newRow("six digits") << "A" << "999999" << "Ali" << texts::kBoy << SaveOutcome::Done;
+        QTest::newRow("no name") << "A" << "3" << "" << texts::kBoy << SaveOutcome::NoName;
         QTest::newRow("no sex") << "A" << "3" << "Ali" << "" << SaveOutcome::NoSex;
         QTest::newRow("unknown sex") << "A" << "3" << "Ali" << "?" << SaveOutcome::NoSex;
-        QTest::newRow("taken") << "A" << "4" << "Ali" << kMale << SaveOutcome::NumberTaken;
-        QTest::newRow("taken by value") << "A" << "04" << "Ali" << kMale << SaveOutcome::NumberTaken;
-        QTest::newRow("unknown class") << "Z" << "3" << "Ali" << kMale << SaveOutcome::NoClass;
-        QTest::newRow("unchanged") << "A" << "3" << "Ali" << kMale << SaveOutcome::Done;
+        QTest::newRow("taken") << "A" << "4" << "Ali" << texts::kBoy << SaveOutcome::NumberTaken;
+        QTest::newRow("taken by value") << "A" << "04" << "Ali" << texts::kBoy << SaveOutcome::NumberTaken;
+        QTest::newRow("unknown class") << "Z" << "3" << "Ali" << texts::kBoy << SaveOutcome::NoClass;
+        QTest::newRow("unchanged") << "A" << "3" << "Ali" << texts::kBoy << SaveOutcome::Done;
     }
     void saveChecksInOrder()
     {
@@ -173,7 +175,7 @@ private slots:
         QCOMPARE(chooseClass(year.db, "A").proposedNumber, QString("5"));
         RecordEntry sara = year.entryOf("A", "3");
         sara.nom = "Sara";
-        sara.sex = kFemale;
+        sara.sex = texts::kGirl;
         QCOMPARE(saveRecord(year.context->year(), year.sara, sara), SaveOutcome::Done);
         QCOMPARE(year.marks(), QStringList({"A|3|math", "B|7|math", "B|7|music"}));
         QCOMPARE(year.reportCards(), QStringList({"A|3|" + QString::number(year.classA) + "|0000124", "B|7|" + b + "|0000123"}));

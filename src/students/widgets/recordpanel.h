@@ -1,7 +1,5 @@
 #pragma once
 
-#include "students/studentrecord.h"
-
 #include <QWidget>
 
 class QComboBox;
@@ -13,25 +11,31 @@ class QProgressBar;
 namespace qalvor {
 
 class AppContext;
+class BarcodeLabel;
 class ProgressRamp;
+
+namespace students {
+struct StudentsPageState;
+namespace record {
+struct RecordEntry;
+}
+}
 
 // The record tab of the students page: one stored student's record, opened by serial, corrected
 // (moved to another class or number included) and deleted.
 class RecordPanel : public QWidget {
     Q_OBJECT
 public:
-    RecordPanel(AppContext &context, QWidget *parent);
+    RecordPanel(AppContext &context, students::StudentsPageState &state, QWidget *parent);
 
-    // The active classes of the class box.
-    void setClasses(const QStringList &names);
+    // The active classes of the class box; none is chosen afterwards.
+    void setClassNames(const QStringList &names);
     // Opens the student of the typed serial; when none is stored, shows the not-stored message and
     // gives false.
     bool open(const QString &typedSerial);
-    // The opened student's serial; empty before the first open.
-    QString openedSerial() const { return m_opened.ser; }
 
 signals:
-    // After an open and a save: the class, number and name the other tabs work on.
+    // After an open and a save: the class, number and name the other tabs of the student work on.
     void studentShown(const QString &cla, const QString &num, const QString &nom);
     // The deletion's popup is over: the student is gone from the page.
     void studentDeleted();
@@ -42,12 +46,12 @@ private:
     void remove();
     void attachPhoto();
     void clearPhoto();
-    void showPhoto(const QByteArray &bytes);
-    QByteArray defaultPhoto() const;
+    void showPhoto();
     students::record::RecordEntry trimmedEntry();
-    bool photoChecksPass(const students::record::RecordEntry &entry);
+    void trimBoxes();
 
     AppContext &m_context;
+    students::StudentsPageState &m_state;
     QComboBox *m_class;
     QLineEdit *m_number;
     QLineEdit *m_name;
@@ -57,15 +61,10 @@ private:
     QLineEdit *m_birthPlace;
     QLineEdit *m_birthDate;
     QDateEdit *m_enrolled;
-    QLabel *m_barcode;
-    QLabel *m_photo;
+    BarcodeLabel *m_barcode;
+    QLabel *m_picture;
     QProgressBar *m_bar;
     ProgressRamp *m_ramp;
-    // The opened student: his row's key and serial.
-    students::record::StudentRow m_opened;
-    // The photograph the next save stores: the value read at the opening or the chosen file's bytes;
-    // empty when the panel holds none, and the save then stores the default picture of the sex.
-    QByteArray m_photoBytes;
 };
 
 } // namespace qalvor

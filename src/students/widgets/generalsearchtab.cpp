@@ -1,15 +1,16 @@
-#include "students/widgets/searchtab.h"
+#include "students/widgets/generalsearchtab.h"
 
-#include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/prompter.h"
-#include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
 #include "students/studentsearch.h"
+#include "students/studentstexts.h"
+#include "students/widgets/barcodelabel.h"
+#include "students/widgets/failurereport.h"
 #include "students/widgets/searchtexts.h"
+#include "students/widgets/studentcontrols.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -24,25 +25,20 @@
 namespace qalvor {
 namespace {
 
-namespace texts = students::searchtexts;
+namespace texts = students::texts;
+namespace searchtexts = students::searchtexts;
 using students::search::Field;
 
 constexpr Field kFields[4] = {Field::Name, Field::Number, Field::Serial, Field::Phone};
 // Widths of the result columns in pixels: number, class, name, serial.
 const QList<int> kColumnWidths{67, 67, 233, 93};
 
-void reportReadFailure(AppContext &context, const DatabaseError &error)
-{
-    qWarning("general search: %s", error.what());
-    context.prompter().error(sharedtexts::kReadFailed);
-}
-
 } // namespace
 
-SearchTab::SearchTab(AppContext &context, QWidget *parent)
+GeneralSearchTab::GeneralSearchTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_date(administration::datePicker(QStringLiteral("DT4"), context.today(), this))
+    , m_date(students::datePicker(QStringLiteral("DT4"), context.today(), this))
     , m_grid(new QTableWidget(this))
     , m_count(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label114")))
     , m_class(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label116")))
@@ -50,14 +46,14 @@ SearchTab::SearchTab(AppContext &context, QWidget *parent)
     , m_name(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label118")))
     , m_phone(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label119")))
     , m_photo(plainLabel(QString(), this, QStringLiteral("Image4")))
-    , m_barcode(plainLabel(QString(), this, QStringLiteral("BarcodeX3")))
+    , m_barcode(new BarcodeLabel(QStringLiteral("BarcodeX3"), this))
 {
     // The search bar, right to left: each box with its caption at its right.
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("Picture22"));
     bar->setFrameShape(QFrame::StyledPanel);
     auto *barLayout = new QHBoxLayout(bar);
-    const QString captions[4] = {texts::kName, texts::kNumberInClass, texts::kSerial, texts::kPhone};
+    const QString captions[4] = {texts::kName, searchtexts::kNumberInClass, texts::kSerialHeader, texts::kPhone};
     const int captionIndexes[4] = {4, 3, 2, 0};
     for (int i = 0; i < 4; ++i) {
         m_boxes[i] = new QLineEdit(bar);
@@ -66,10 +62,10 @@ SearchTab::SearchTab(AppContext &context, QWidget *parent)
         barLayout->addWidget(m_boxes[i], i == 0 ? 2 : 1);
         connect(m_boxes[i], &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });
     }
-    barLayout->addWidget(plainLabel(texts::kEnrolled, bar, QStringLiteral("Label111(1)")));
+    barLayout->addWidget(plainLabel(texts::kEnrolmentDate, bar, QStringLiteral("Label111(1)")));
     m_date->setParent(bar);
     barLayout->addWidget(m_date);
-    connect(m_date, &QDateEdit::dateChanged, this, &SearchTab::dateChanged);
+    connect(m_date, &QDateEdit::dateChanged, this, &GeneralSearchTab::dateChanged);
 
     // The results: the grid at the right, the card at the left.
     auto *results = new QFrame(this);
@@ -82,7 +78,7 @@ SearchTab::SearchTab(AppContext &context, QWidget *parent)
 
     auto *list = new QVBoxLayout;
     auto *countRow = new QHBoxLayout;
-    countRow->addWidget(plainLabel(texts::kResults, results, QStringLiteral("Label113")));
+    countRow->addWidget(plainLabel(searchtexts::kResults, results, QStringLiteral("Label113")));
     m_count->setParent(results);
     countRow->addWidget(m_count);
     countRow->addStretch(1);
@@ -101,7 +97,7 @@ SearchTab::SearchTab(AppContext &context, QWidget *parent)
     const std::pair<QString, QString> captionsOfCard[4] = {{texts::kClass, QStringLiteral("Label1021")},
                                                            {texts::kNumber, QStringLiteral("Label93")},
                                                            {texts::kName, QStringLiteral("Label94")},
-                                                           {texts::kCardPhone, QStringLiteral("Label89")}};
+                                                           {searchtexts::kCardPhone, QStringLiteral("Label89")}};
     QLabel *values[4] = {m_class, m_number, m_name, m_phone};
     for (int i = 0; i < 4; ++i) {
         cardLayout->addWidget(plainLabel(captionsOfCard[i].first, card, captionsOfCard[i].second), i + 1, 0);
@@ -109,7 +105,7 @@ SearchTab::SearchTab(AppContext &context, QWidget *parent)
         cardLayout->addWidget(values[i], i + 1, 1);
     }
     m_barcode->setParent(card);
-    m_barcode->setText(texts::kNoBarcode);
+    m_barcode->setSerial(searchtexts::kNoBarcode);
     cardLayout->addWidget(m_barcode, 5, 0, 1, 2, Qt::AlignHCenter);
     cardLayout->setRowStretch(6, 1);
 
@@ -122,7 +118,7 @@ SearchTab::SearchTab(AppContext &context, QWidget *parent)
     layout->addWidget(results, 1);
 }
 
-void SearchTab::boxChanged(int index)
+void GeneralSearchTab::boxChanged(int index)
 {
     clearResults();
     clearCard();
@@ -136,7 +132,7 @@ void SearchTab::boxChanged(int index)
     search();
 }
 
-void SearchTab::dateChanged()
+void GeneralSearchTab::dateChanged()
 {
     clearResults();
     m_photo->clear();
@@ -145,7 +141,7 @@ void SearchTab::dateChanged()
     search();
 }
 
-void SearchTab::search()
+void GeneralSearchTab::search()
 {
     QList<students::search::Result> found;
     try {
@@ -157,10 +153,10 @@ void SearchTab::search()
         found = box < 4 ? students::search::byField(db, kFields[box], m_boxes[box]->text())
                         : students::search::byEnrolment(db, m_date->date());
     } catch (const DatabaseError &error) {
-        reportReadFailure(m_context, error);
+        students::reportFailure(m_context, texts::kReadFailed, error);
         return;
     }
-    grid::prepare(m_grid, {texts::kNumber, texts::kClass, texts::kName, texts::kSerial}, kColumnWidths);
+    grid::prepare(m_grid, {texts::kNumber, texts::kClass, texts::kName, texts::kSerialHeader}, kColumnWidths);
     int row = 0;
     for (const auto &result : found) {
         const QString cells[4] = {result.num, result.cla, result.nom, result.ser};
@@ -174,32 +170,32 @@ void SearchTab::search()
     m_count->setText(QString::number(row));
 }
 
-void SearchTab::resultClicked(int row)
+void GeneralSearchTab::resultClicked(int row)
 {
     showCard(grid::text(m_grid, row, 1), grid::text(m_grid, row, 0));
 }
 
-void SearchTab::clearResults()
+void GeneralSearchTab::clearResults()
 {
     // The header row is emptied too; the next search writes it again.
     grid::prepare(m_grid, {QString(), QString(), QString(), QString()}, kColumnWidths);
 }
 
-void SearchTab::clearCard()
+void GeneralSearchTab::clearCard()
 {
     for (QLabel *label : {m_count, m_class, m_number, m_name, m_phone})
         label->clear();
-    m_barcode->setText(students::searchtexts::kNoBarcode);
+    m_barcode->setSerial(searchtexts::kNoBarcode);
     m_photo->clear();
 }
 
-void SearchTab::showCard(const QString &cla, const QString &num)
+void GeneralSearchTab::showCard(const QString &cla, const QString &num)
 {
     std::optional<students::search::Detail> detail;
     try {
         detail = students::search::studentByClassAndNumber(m_context.year().cont1(), cla, num);
     } catch (const DatabaseError &error) {
-        reportReadFailure(m_context, error);
+        students::reportFailure(m_context, texts::kReadFailed, error);
         return;
     }
     m_photo->clear();
@@ -208,7 +204,7 @@ void SearchTab::showCard(const QString &cla, const QString &num)
     m_class->setText(detail->cla);
     m_number->setText(detail->num);
     m_name->setText(detail->nom);
-    m_barcode->setText(detail->ser);
+    m_barcode->setSerial(detail->ser);
     m_phone->setText(detail->tel);
     QPixmap picture;
     if (picture.loadFromData(detail->photo))

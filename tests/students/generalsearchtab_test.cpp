@@ -1,7 +1,8 @@
 #include "core/database.h"
 #include "recordfixture.h"
-#include "students/widgets/searchtab.h"
+#include "students/widgets/generalsearchtab.h"
 #include "support/testregistry.h"
+#include "students/widgets/barcodelabel.h"
 #include "support/widgetdriver.h"
 
 #include <QBuffer>
@@ -32,7 +33,7 @@ QByteArray pngBytes()
 
 // A search tab over three students of classes A and B, one of them with a photograph.
 struct Tab : Year {
-    SearchTab tab{*context, nullptr};
+    GeneralSearchTab tab{*context, nullptr};
 
     Tab()
     {
@@ -47,13 +48,14 @@ struct Tab : Year {
     QTableWidget *grid() const { return control<QTableWidget>(&tab, "grd10"); }
     QStringList card() const
     {
-        return {label("Label116"), label("Label117"), label("Label118"), label("Label119"), label("BarcodeX3")};
+        return {label("Label116"), label("Label117"), label("Label118"), label("Label119"),
+                control<BarcodeLabel>(&tab, "BarcodeX3")->serial()};
     }
 };
 
 } // namespace
 
-class SearchTabTest : public QObject {
+class GeneralSearchTabTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,5 +107,5 @@ private slots:
     }
 };
 
-QALVOR_TEST(SearchTabTest)
-#include "searchtab_test.moc"
+QALVOR_TEST(GeneralSearchTabTest)
+#include "generalsearchtab_test.moc"

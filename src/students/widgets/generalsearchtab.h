@@ -10,13 +10,14 @@ class QTableWidget;
 namespace qalvor {
 
 class AppContext;
+class BarcodeLabel;
 
 // The general search of the students page: four boxes and a date, each searching as the user types
 // or picks, the students found in a grid, and the one clicked on a card with photograph and barcode.
-class SearchTab : public QWidget {
+class GeneralSearchTab : public QWidget {
     Q_OBJECT
 public:
-    SearchTab(AppContext &context, QWidget *parent);
+    GeneralSearchTab(AppContext &context, QWidget *parent);
 
 private:
     void boxChanged(int index);
@@ -37,7 +38,7 @@ private:
     QLabel *m_name;
     QLabel *m_phone;
     QLabel *m_photo;
-    QLabel *m_barcode;
+    BarcodeLabel *m_barcode;
 };
 
 } // namespace qalvor
