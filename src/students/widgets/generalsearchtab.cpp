@@ -88,6 +88,8 @@ GeneralSearchTab::GeneralSearchTab(AppContext &context, QWidget *parent)
     auto *card = new QFrame(results);
     card->setObjectName(QStringLiteral("Shape9"));
     card->setFrameShape(QFrame::Box);
+    // A fixed width, so that a wider barcode does not push the grid.
+    card->setFixedWidth(280);
     auto *cardLayout = new QGridLayout(card);
     m_photo->setParent(card);
     m_photo->setFixedSize(150, 180);
