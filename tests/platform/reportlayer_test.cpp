@@ -237,6 +237,24 @@ private slots:
         QCOMPARE(texts, 4 + 1 + 3 + 3 + 1); // heading, line, header row, body row, page number
     }
 
+    void columnsRunFromTheRight()
+    {
+        DocumentBuilder builder(QStringLiteral("x"), Heading{});
+        builder.addTable(Table{{{QStringLiteral("أول"), 1.0}, {QStringLiteral("ثان"), 2.0}, {QStringLiteral("ثالث"), 1.0}}, {}});
+        const Document document = builder.finish();
+        QList<QRectF> captions;
+        for (const Item &item : document.pages.front().items)
+            if (const auto *text = std::get_if<TextItem>(&item);
+                text && QStringList{"أول", "ثان", "ثالث"}.contains(text->text))
+                captions << text->box;
+        QCOMPARE(captions.size(), 3);
+        const double right = Document().pageSize().width() - DocumentBuilder::kMargin;
+        QVERIFY(captions[0].right() < right && captions[0].right() > right - 50);
+        QVERIFY(captions[0].left() > captions[1].right());
+        QVERIFY(captions[1].left() > captions[2].right());
+        QVERIFY(qAbs(captions[1].width() - 2 * captions[2].width()) < 60);
+    }
+
     void pdfIsA4WithFontsEmbedded_data()
     {
         QTest::addColumn<QPageLayout::Orientation>("orientation");
@@ -252,6 +270,9 @@ private slots:
                                 Heading{QStringLiteral("مدرسة النجاح"), QStringLiteral("2012-2013"), QStringLiteral("قائمة"), QDate(2012, 10, 1)},
                                 orientation);
         builder.addText(QStringLiteral("Latin and عربي 123"));
+        QImage photo(40, 50, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        builder.addImage(photo, QSizeF(400, 500));
         const QString path = m_folder->file(QStringLiteral("x.pdf"));
         QVERIFY(writePdf(builder.finish(), path));
 
@@ -266,6 +287,10 @@ private slots:
         QVERIFY(!lines.isEmpty());
         for (const QString &line : lines)
             QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line)); // embedded
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+        QVERIFY(images.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size(), 2 + 1);
         const QString text = test::squeezed(test::pdfText(path));
         QVERIFY(text.contains(QStringLiteral("السنةالدراسية2012-2013")));
         QVERIFY(!text.contains(QStringLiteral("2013-2012")));

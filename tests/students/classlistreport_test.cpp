@@ -76,6 +76,19 @@ private slots:
         QCOMPARE(printTable(*m_context), QStringList());
     }
 
+    // A row the database refuses half-way leaves the print table as the last print left it.
+    void refillIsAllOrNothing()
+    {
+        const Database &db = m_context->year().withCards();
+        refillClassListPrint(db, kClass, classOf(2));
+        const QStringList before = printTable(*m_context);
+        db.run(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON cards.Tetudiants WHEN NEW.nom = 'x' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 refillClassListPrint(db, QStringLiteral("3"), {{"1", "سعيد", "", "", ""}, {"2", "x", "", "", ""}}));
+        QCOMPARE(printTable(*m_context), before);
+    }
+
     void threeStudentsPrintTheirNamesClassAndYear()
     {
         const ClassListPrintRows rows{{"1", "محمد الأمين", "0000123", "0555123456", "100200300"},
