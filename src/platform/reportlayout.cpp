@@ -150,12 +150,6 @@ void DocumentBuilder::addText(const QString &text, double size, bool bold, Qt::A
     m_y += fit.height + kLineGap;
 }
 
-void DocumentBuilder::addSpace(double height)
-{
-    ensureRoom(0);
-    m_y += height;
-}
-
 void DocumentBuilder::addImage(const QImage &image, const QSizeF &size, Qt::Alignment alignment)
 {
     ensureRoom(size.height());

@@ -52,7 +52,6 @@ public:
                  Qt::Alignment alignment = Qt::AlignLeading);
     void addTable(const Table &table);
     void addImage(const QImage &image, const QSizeF &size, Qt::Alignment alignment = Qt::AlignHCenter);
-    void addSpace(double height);
 
     // The pages with their numbers.
     Document finish();

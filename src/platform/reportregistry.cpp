@@ -1,7 +1,5 @@
 #include "platform/reportregistry.h"
 
-#include "students/classlistreport.h"
-
 #include <QRegularExpression>
 
 namespace qalvor::reports {
@@ -55,16 +53,6 @@ const Definition *Registry::find(const QString &name) const
         if (definition.name == name)
             return &definition;
     return nullptr;
-}
-
-const Registry &standardReports()
-{
-    static const Registry registry = [] {
-        Registry reports;
-        reports.add(students::classListReport());
-        return reports;
-    }();
-    return registry;
 }
 
 } // namespace qalvor::reports

@@ -34,13 +34,6 @@ struct ItemPainter {
 
 } // namespace
 
-QSizeF Document::pageSize() const
-{
-    const QSizeF points = QPageSize(QPageSize::A4).size(QPageSize::Point);
-    const QSizeF portrait(points.width() * kUnitsPerPoint, points.height() * kUnitsPerPoint);
-    return orientation == QPageLayout::Portrait ? portrait : portrait.transposed();
-}
-
 QFont reportFont(double size, bool bold)
 {
     QFont font;

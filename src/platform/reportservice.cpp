@@ -2,7 +2,6 @@
 
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/reportstorage.h"
@@ -10,12 +9,6 @@
 #include "platform/reportviewer.h"
 
 namespace qalvor::reports {
-
-QString texts::cardsUnavailable(const QString &year)
-{
-    return QStringLiteral("تعذرت الطباعة: لا يمكن قراءة قاعدة بيانات البطاقات للسنة الدراسية ")
-        + (year.isEmpty() ? QString() : leftToRight(year));
-}
 
 Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/displaytext.h"
+
 #include <QString>
 
 // What the office is told when a report cannot be shown.
@@ -15,6 +17,10 @@ inline const QString kPrintFailed = QStringLiteral("تعذرت طباعة الت
 inline const QString kSavePdfTitle = QStringLiteral("حفظ التقرير");
 
 // The cards database of the working year cannot be opened or read.
-QString cardsUnavailable(const QString &year);
+inline QString cardsUnavailable(const QString &year)
+{
+    return QStringLiteral("تعذرت الطباعة: لا يمكن قراءة قاعدة بيانات البطاقات للسنة الدراسية ")
+        + (year.isEmpty() ? QString() : leftToRight(year));
+}
 
 } // namespace qalvor::reports::texts
