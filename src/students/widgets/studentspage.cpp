@@ -10,9 +10,9 @@
 #include "students/studentstexts.h"
 #include "students/widgets/enrolmentpanel.h"
 #include "students/widgets/failurereport.h"
+#include "students/widgets/generalsearchtab.h"
 #include "students/widgets/recordpanel.h"
 #include "students/widgets/rosterpanel.h"
-#include "students/widgets/generalsearchtab.h"
 #include "students/widgets/studentcontrols.h"
 
 #include <QComboBox>
