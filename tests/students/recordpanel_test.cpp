@@ -103,6 +103,19 @@ private slots:
         QCOMPARE(p.prompter().texts(), QStringList({"الرقم التسلسلي المدخل غير مخزن .. يرجى التأكد منه"}));
     }
 
+    void aClassOutsideTheListMustBeChosenBeforeASave()
+    {
+        Panel p;
+        p.panel.setClassNames({"A"});
+        QVERIFY(p.panel.open("200"));
+        QCOMPARE(p.combo("Combo2")->currentIndex(), -1);
+        QCOMPARE(p.text("Text6"), QString("1"));
+        p.combo("Combo3")->setCurrentIndex(0);
+        p.click("Command9");
+        QCOMPARE(p.prompter().last().text, texts::kChooseClass);
+        QCOMPARE(p.db.value("SELECT sex FROM Tetudiants WHERE aut = ?", {p.nour}).toString(), QString());
+    }
+
     void choosingAClassProposesItsNextNumber()
     {
         Panel p;
