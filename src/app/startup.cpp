@@ -2,7 +2,9 @@
 
 #include "core/appcontext.h"
 #include "core/installation.h"
+#include "platform/widgets/applicationlook.h"
 #include "platform/widgets/qtprompter.h"
+#include "platform/widgets/skin.h"
 #include "shell/widgets/firstrundialog.h"
 #include "shell/widgets/shell.h"
 
@@ -10,11 +12,8 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QDir>
-#include <QFont>
-#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -50,19 +49,6 @@ Options parse(const QCoreApplication &app)
     return options;
 }
 
-void setUpLook(QApplication &app)
-{
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")});
-    font.setPointSize(10);
-    QApplication::setFont(font);
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
-
 } // namespace
 
 int runInstallCommand(int argc, char **argv)
@@ -90,7 +76,7 @@ int runProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qalvor"));
-    setUpLook(app);
+    applyApplicationLook(app);
     const Options options = parse(app);
 
     if (!installation::isInstalled(options.folder)) {
@@ -99,7 +85,7 @@ int runProgram(int argc, char **argv)
             return 0;
     }
 
-    AppContext context(options.folder, std::make_unique<QtPrompter>());
+    AppContext context(options.folder, std::make_unique<QtPrompter>(skinStyleSheet(options.folder)));
     Shell shell(context);
     shell.start();
     return QApplication::exec();

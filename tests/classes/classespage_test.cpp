@@ -8,6 +8,7 @@
 #include "core/yeardatabase.h"
 #include "support/widgetdriver.h"
 #include "support/testfolder.h"
+#include "platform/widgets/progressramp.h"
 #include "support/testregistry.h"
 
 #include <QAbstractItemView>
@@ -264,6 +265,36 @@ private slots:
         QCOMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
         QCOMPARE(p.rows("grd1"), QStringList({"A|تشغيل", "B|تشغيل"}));
         QCOMPARE(p.child<QProgressBar>("ProgressBar1")->value(), 0);
+    }
+
+    // A success popup under way waits while a question is open: it neither lands on the question nor
+    // empties the name the question is about; it comes once the question is answered.
+    void successPopupWaitsForTheQuestion()
+    {
+        OpenPage p({{"A", "1"}}, 1);
+        auto *name = p.child<QLineEdit>("Text1");
+        auto *ramp = p.child<QProgressBar>("ProgressBar1")->findChild<ProgressRamp *>();
+        QVERIFY(ramp);
+        name->setText("B");
+        p.click("Command1");
+        QVERIFY(ramp->isRunning());
+        QStringList shownWhileAsked;
+        QString nameWhileAsked;
+        p.prompter().yesNoAnswers = {false};
+        p.prompter().whileShown = [&] {
+            for (int tick = 0; tick < 20; ++tick)
+                ramp->step();
+            shownWhileAsked = p.prompter().texts();
+            nameWhileAsked = name->text();
+        };
+        p.clickCell("grd1", "A", 2);
+        p.prompter().whileShown = nullptr;
+        QCOMPARE(shownWhileAsked, QStringList{"هل تريد حقا إلغاء تشغيل القسم A"});
+        QCOMPARE(nameWhileAsked, QStringLiteral("A"));
+        for (int tick = 0; tick < 20 && ramp->isRunning(); ++tick)
+            ramp->step();
+        QCOMPARE(p.prompter().texts(), QStringList({"هل تريد حقا إلغاء تشغيل القسم A", "تمت العملية بنجاح"}));
+        QCOMPARE(p.rows("grd1"), QStringList({"A|تشغيل", "B|تشغيل"}));
     }
 
     void refreshReturnsToAdding()

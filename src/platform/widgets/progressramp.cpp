@@ -1,6 +1,7 @@
 #include "platform/widgets/progressramp.h"
 
 #include "core/appcontext.h"
+#include "core/prompter.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -9,6 +10,7 @@ namespace qalvor {
 
 ProgressRamp::ProgressRamp(QProgressBar *bar, AppContext &context, int intervalMs)
     : QObject(bar)
+    , m_context(context)
     , m_bar(bar)
     , m_timer(new QTimer(this))
 {
@@ -22,7 +24,7 @@ void ProgressRamp::start(std::function<void()> finished)
 {
     m_finished = std::move(finished);
     m_bar->setValue(0);
-    if (m_timer->interval() == 0) {
+    if (m_timer->interval() == 0 && !m_context.prompter().isOpen()) {
         m_timer->stop();
         while (m_finished)
             step();
@@ -44,7 +46,7 @@ bool ProgressRamp::isRunning() const
 
 void ProgressRamp::step()
 {
-    if (!m_finished)
+    if (!m_finished || m_context.prompter().isOpen())
         return;
     m_bar->setValue(qMin(m_bar->maximum(), m_bar->value() + 8));
     if (m_bar->value() > 90 || m_bar->value() >= m_bar->maximum()) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/prompter.h"
+
+#include <QDialogButtonBox>
+#include <QString>
+
+#include <memory>
+
+class QInputDialog;
+class QMessageBox;
+
+// The message and input boxes of the running program, built apart from showing them so that their
+// look can be checked: the skin applied, button texts whole inside their buttons, titles readable.
+namespace qalvor::promptdialogs {
+
+std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon, const QString &caption,
+                                        QDialogButtonBox::StandardButtons buttons, const QString &skin,
+                                        QWidget *parent = nullptr);
+std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text, const QString &defaultText,
+                                       const QString &skin, QWidget *parent = nullptr);
+
+} // namespace qalvor::promptdialogs
