@@ -4,6 +4,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/scriptedprompter.h"
+#include "core/sharedtexts.h"
 #include "core/settingsrow.h"
 #include "core/yeardatabase.h"
 #include "platform/xlsxreader.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace qalvor;
@@ -255,6 +257,30 @@ private slots:
         compareShown(p.prompter().last(), kCloseSpreadsheet, Icon::Warning);
         QCOMPARE(p.opened.size(), 1);
         QVERIFY(p.enabled("Command15"));
+    }
+
+    // The desktop has no program for the written workbook: the office learns where it is.
+    void aWorkbookThatCannotBeOpenedSaysWhereItIs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("timetable") << 1 << "Command15" << "Emplois de Temps.xlsx";
+        QTest::newRow("import template") << 0 << "Command10" << "NomEtudiants.xlsx";
+    }
+    void aWorkbookThatCannotBeOpenedSaysWhereItIs()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        SheetsPage p({{"1AS", "1"}}, tab, [](const Database &db) { storeWeek(db, "1AS", "a"); });
+        p.context->setOpener([](const QString &) { return false; });
+        p.click(qPrintable(button));
+        const QString path = p.context->path(file);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(p.prompter().texts(), QStringList{sharedtexts::notOpened(path)});
+        QCOMPARE(p.prompter().last().icon, Icon::Warning);
+        QVERIFY(p.prompter().last().text.contains(path));
     }
 
     // Open, show, check (a fault, mended by adding the class), save: each step enables the next.
