@@ -187,6 +187,34 @@ private slots:
         QCOMPARE(classes::allClasses(p.db).size(), 2);
     }
 
+    // Enter in a form's field presses the form's save.
+    void enterInAFieldSaves_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("class") << 3 << QStringList{"Text1"} << "grd1" << QStringList({"1AS|تشغيل", "A|تشغيل"});
+        QTest::newRow("subject") << 2 << QStringList({"Text2", "Text3", "Text4"}) << "grd2" << QStringList{"1AS|2"};
+    }
+    void enterInAFieldSaves()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, rows);
+        OpenPage p({{"A", "1"}});
+        p.showTab(tab);
+        if (tab == 2)
+            p.chooseClass("A");
+        const QStringList values{"1AS", "2", "5"};
+        for (int i = 0; i < fields.size(); ++i)
+            p.child<QLineEdit>(qPrintable(fields.at(i)))->setText(values.at(i));
+        QTest::keyClick(p.child<QLineEdit>(qPrintable(fields.first())), Qt::Key_Return);
+        QCOMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
+        QCOMPARE(p.rows(qPrintable(grid)), rows);
+    }
+
     void renameThePickedClass()
     {
         OpenPage p({{"A", "1"}, {"B", "1"}});

@@ -1,6 +1,7 @@
 #include "platform/widgets/controls.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace qalvor {
@@ -20,6 +21,17 @@ QPushButton *namedButton(const QString &text, const QString &objectName, QWidget
     auto *button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     return button;
+}
+
+void makeDefaultButton(QPushButton *button, std::initializer_list<QLineEdit *> fields)
+{
+    button->setAutoDefault(true);
+    button->setDefault(true);
+    for (QLineEdit *field : fields)
+        QObject::connect(field, &QLineEdit::returnPressed, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
 }
 
 } // namespace qalvor

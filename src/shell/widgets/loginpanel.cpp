@@ -105,6 +105,7 @@ LoginPanel::LoginPanel(AppContext &context, QWidget *parent)
     setFixedSize(260, 340);
 
     connect(enter, &QPushButton::clicked, this, &LoginPanel::check);
+    enter->setAutoDefault(true);
     // Choosing a name moves on to the password.
     connect(m_users, &QComboBox::activated, this, [this] { m_password->setFocus(); });
     // Enter reacts when pressed, and only on a typed password.
@@ -156,6 +157,12 @@ void LoginPanel::paintEvent(QPaintEvent *)
     painter.fillPath(card, gradient);
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
     painter.drawPath(card);
+}
+
+void LoginPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_users->setFocus(Qt::PopupFocusReason);
 }
 
 void LoginPanel::closePanel()
