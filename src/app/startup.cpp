@@ -5,6 +5,7 @@
 #include "platform/widgets/applicationlook.h"
 #include "platform/widgets/qtprompter.h"
 #include "platform/widgets/skin.h"
+#include "shell/firstruncheck.h"
 #include "shell/widgets/firstrundialog.h"
 #include "shell/widgets/shell.h"
 
@@ -51,10 +52,21 @@ Options parse(const QCoreApplication &app)
 
 } // namespace
 
-int runInstallCommand(int argc, char **argv)
+bool isCommand(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--install" || arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+int runCommand(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Qalvor"));
+    // --help ends here, before anything needs a display.
     const Options options = parse(app);
     if (installation::isInstalled(options.folder)) {
         std::fprintf(stderr, "qalvor: %s already holds an installation\n", qPrintable(options.folder));
@@ -62,10 +74,15 @@ int runInstallCommand(int argc, char **argv)
     }
     QTextStream in(stdin);
     const QString password = in.readLine();
+    if (const auto problem = checkFirstUser(options.firstUser, password, password)) {
+        std::fprintf(stderr, "qalvor: %s\n", qPrintable(problem->message));
+        return 1;
+    }
     try {
         installation::install(options.folder, {options.institution, options.firstUser, password, QDate::currentDate()});
     } catch (const installation::InstallationError &error) {
-        std::fprintf(stderr, "qalvor: %s\n", error.what());
+        std::fprintf(stderr, "qalvor: %s\nqalvor: %s\n", qPrintable(installationFailedMessage(options.folder)),
+                     error.what());
         return 1;
     }
     std::printf("qalvor: installation created in %s\n", qPrintable(options.folder));
