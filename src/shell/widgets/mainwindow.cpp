@@ -217,8 +217,14 @@ void MainWindow::slideStep()
     if (!navigation::needsStartDate(m_pageName) || navigation::startDateSet(m_context))
         return;
     m_context.prompter().error(navigation::startDateMessage());
-    delete m_page;
+    // This runs inside the signal of a timer the page owns: the page goes once the signal is over.
+    QWidget *page = m_page;
+    m_page = nullptr;
     m_pageName.clear();
+    if (page) {
+        page->hide();
+        page->deleteLater();
+    }
 }
 
 void MainWindow::placePage()
