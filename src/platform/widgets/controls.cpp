@@ -1,6 +1,13 @@
 #include "platform/widgets/controls.h"
 
+#include "platform/widgets/applicationlook.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextOption>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +39,47 @@ void makeDefaultButton(QPushButton *button, std::initializer_list<QLineEdit *> f
             if (button->isEnabled())
                 button->click();
         });
+}
+
+QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)
+{
+    auto *picker = new QDateEdit(initial, parent);
+    picker->setObjectName(objectName);
+    // Latin digits whatever the machine's language.
+    picker->setLocale(programLocale());
+    // Day, month and year read left to right, as the office writes them. The direction comes first:
+    // a right-to-left date edit reverses the sections of the format it is given.
+    picker->setLayoutDirection(Qt::LeftToRight);
+    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    picker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    picker->setCalendarPopup(true);
+    auto *calendar = new QCalendarWidget(picker);
+    calendar->setLocale(programLocale());
+    calendar->setLayoutDirection(Qt::RightToLeft);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    calendar->setGridVisible(false);
+    // Small enough to leave most of the form in view.
+    calendar->setFixedSize(calendar->sizeHint().expandedTo(QSize(300, 210)).boundedTo(QSize(340, 240)));
+    picker->setCalendarWidget(calendar);
+    return picker;
+}
+
+QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(objectName);
+    QTextOption option = box->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDefaultTextOption(option);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    // Two lines of text, the document's margins, the skin's padding and the frame.
+    const int lines = 2 * box->fontMetrics().lineSpacing();
+    box->setFixedHeight(lines + 2 * int(box->document()->documentMargin()) + 2 * 3 + 2 * box->frameWidth() + 4);
+    return box;
 }
 
 } // namespace qalvor
