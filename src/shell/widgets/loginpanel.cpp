@@ -46,6 +46,8 @@ LoginPanel::LoginPanel(AppContext &context, QWidget *parent)
         "#login QToolButton#Label3:hover { color: #ffd966; }"
         "#login QComboBox, #login QLineEdit { color: #ffffff; background-color: #000000;"
         "  border: 1px solid #5b7bd5; border-radius: 4px; padding: 4px; }"
+        "#login QComboBox::drop-down { border: none; width: 24px; }"
+        "#login QComboBox::down-arrow { image: url(:/look/down-arrow.xpm); width: 12px; height: 7px; }"
         "#login QComboBox QAbstractItemView { color: #ffffff; background-color: #000000;"
         "  selection-background-color: #1d4ed8; }"
         "#login QLineEdit { lineedit-password-character: 42; }"
