@@ -72,8 +72,10 @@ private slots:
                 QVERIFY2(onlyLatinDigits(button->text()) && !button->text().contains(QStringLiteral("Oct")),
                          qPrintable(button->text()));
         }
+        // Small, and the whole week fits in it.
         QVERIFY(calendar->maximumWidth() <= 340);
         QVERIFY(calendar->maximumHeight() <= 240);
+        QVERIFY2(calendar->sizeHint().width() <= calendar->maximumWidth(), qPrintable(QString::number(calendar->sizeHint().width())));
     }
 
     // A name box holds a name of two lines without a scroll bar and right-aligns it.

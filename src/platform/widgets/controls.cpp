@@ -4,6 +4,8 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -57,10 +59,16 @@ QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *
     calendar->setLocale(programLocale());
     calendar->setLayoutDirection(Qt::RightToLeft);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    // Arabic has no short day names: the narrow ones (one letter each) keep the calendar small.
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calendar->setGridVisible(false);
     // Small enough to leave most of the form in view.
-    calendar->setFixedSize(calendar->sizeHint().expandedTo(QSize(300, 210)).boundedTo(QSize(340, 240)));
+    // The day table's columns would keep a minimum width of their own and push it wide.
+    if (auto *days = calendar->findChild<QTableView *>()) {
+        days->horizontalHeader()->setMinimumSectionSize(0);
+        days->verticalHeader()->setMinimumSectionSize(0);
+    }
+    calendar->setFixedSize(300, 220);
     picker->setCalendarWidget(calendar);
     return picker;
 }

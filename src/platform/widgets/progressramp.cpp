@@ -18,6 +18,8 @@ ProgressRamp::ProgressRamp(QProgressBar *bar, AppContext &context, int intervalM
     connect(m_timer, &QTimer::timeout, this, &ProgressRamp::step);
     // The percentage text is invisible in right-to-left layouts with some styles.
     m_bar->setTextVisible(false);
+    // A slim track: an idle bar must not pass for an empty box.
+    m_bar->setMaximumHeight(10);
 }
 
 void ProgressRamp::start(std::function<void()> finished)

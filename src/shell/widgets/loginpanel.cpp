@@ -108,6 +108,10 @@ LoginPanel::LoginPanel(AppContext &context, QWidget *parent)
 
     connect(enter, &QPushButton::clicked, this, &LoginPanel::check);
     enter->setAutoDefault(true);
+    // Tab goes from the user to the password, then to the button.
+    star->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(m_users, m_password);
+    QWidget::setTabOrder(m_password, enter);
     // Choosing a name moves on to the password.
     connect(m_users, &QComboBox::activated, this, [this] { m_password->setFocus(); });
     // Enter reacts when pressed, and only on a typed password.
