@@ -29,6 +29,9 @@ void setUpOnce(QTableWidget *grid)
         return;
     grid->setProperty(kReady, true);
     grid->horizontalHeader()->setStretchLastSection(true);
+    // The header's own minimum (about a hundred pixels with the Arabic font) would keep the last
+    // column from giving way to the vertical scroll bar.
+    grid->horizontalHeader()->setMinimumSectionSize(24);
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The view's own scrolling to a clicked cell moves sideways too, taking the names out of view.
