@@ -3,6 +3,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -37,7 +38,7 @@ bool arabicWord(const QString &text)
 
 } // namespace
 
-class DatePickerTest : public QObject {
+class ControlsTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { QLocale::setDefault(m_default); }
@@ -92,9 +93,23 @@ private slots:
         QVERIFY(box->document()->defaultTextOption().alignment() & Qt::AlignRight);
     }
 
+    // Latin names and numbers stand at the right edge like the Arabic text of the boxes beside them;
+    // a box that chose its alignment keeps it.
+    void boxesAlignLikeTheArabicOnes()
+    {
+        QWidget form;
+        auto *latin = new QLineEdit(QStringLiteral("1AS"), &form);
+        auto *centred = new QLineEdit(QStringLiteral("12"), &form);
+        centred->setAlignment(Qt::AlignCenter);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(latin->alignment() & (Qt::AlignRight | Qt::AlignAbsolute), Qt::AlignRight | Qt::AlignAbsolute);
+        QCOMPARE(centred->alignment(), Qt::AlignCenter);
+    }
+
 private:
     QLocale m_default;
 };
 
-QALVOR_TEST(DatePickerTest)
-#include "datepicker_test.moc"
+QALVOR_TEST(ControlsTest)
+#include "controls_test.moc"
