@@ -25,6 +25,7 @@ void checkButtonsHoldTheirText(const QList<QAbstractButton *> &buttons)
     for (const QAbstractButton *button : buttons) {
         QVERIFY2(!button->text().isEmpty(), "a button without its words");
         QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
+        QVERIFY2(!button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
         const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
         // The skin's padding is 14 pixels on each side.
         QVERIFY2(textWidth + 28 <= button->width(),

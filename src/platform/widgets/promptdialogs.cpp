@@ -35,11 +35,13 @@ QMessageBox::Icon boxIcon(Prompter::Icon icon)
 }
 
 // The style's pictures on dialog buttons overlap the Arabic text in right-to-left layouts: the
-// buttons show their words alone, wide enough to hold them whole.
+// buttons show their words alone, joined as written, wide enough to hold them whole.
 void fitButtons(const QList<QAbstractButton *> &buttons)
 {
     for (QAbstractButton *button : buttons) {
         button->setIcon(QIcon());
+        // A mnemonic underline splits the joined Arabic letters ("نعم" would read "ن عم").
+        button->setText(QString(button->text()).remove(QLatin1Char('&')));
         const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + kButtonRoom;
         button->setMinimumWidth(qMax(button->minimumWidth(), needed));
     }
