@@ -66,6 +66,8 @@ private slots:
         QVERIFY(!installation::isInstalled(dir.path()));
         QCOMPARE(problemText(dialog), message);
         QCOMPARE(QApplication::focusWidget()->objectName(), field);
+        for (const QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons())
+            QVERIFY2(button->icon().isNull() && !button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
         // The scripted installation refuses with the same checks.
         const auto problem = checkFirstUser(user, password, repeat);
         QVERIFY(problem);

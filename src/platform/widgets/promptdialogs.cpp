@@ -34,8 +34,8 @@ QMessageBox::Icon boxIcon(Prompter::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-// The style's pictures on dialog buttons overlap the Arabic text in right-to-left layouts: the
-// buttons show their words alone, joined as written, wide enough to hold them whole.
+} // namespace
+
 void fitButtons(const QList<QAbstractButton *> &buttons)
 {
     for (QAbstractButton *button : buttons) {
@@ -46,8 +46,6 @@ void fitButtons(const QList<QAbstractButton *> &buttons)
         button->setMinimumWidth(qMax(button->minimumWidth(), needed));
     }
 }
-
-} // namespace
 
 std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon, const QString &caption,
                                         QDialogButtonBox::StandardButtons buttons, const QString &skin,

@@ -7,12 +7,17 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QInputDialog;
 class QMessageBox;
 
 // The message and input boxes of the running program, built apart from showing them so that their
 // look can be checked: the skin applied, button texts whole inside their buttons, titles readable.
 namespace qalvor::promptdialogs {
+
+// Dialog buttons show their words alone (a style's pictures overlap Arabic text), joined as written,
+// wide enough to hold them whole.
+void fitButtons(const QList<QAbstractButton *> &buttons);
 
 std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon, const QString &caption,
                                         QDialogButtonBox::StandardButtons buttons, const QString &skin,

@@ -1,5 +1,6 @@
 #include "shell/widgets/firstrundialog.h"
 
+#include "platform/widgets/promptdialogs.h"
 #include "shell/firstruncheck.h"
 
 #include <QDialogButtonBox>
@@ -43,6 +44,7 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     form->addRow(QStringLiteral("كلمة السر"), m_password);
     form->addRow(QStringLiteral("إعادة كلمة السر"), m_repeat);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    promptdialogs::fitButtons(buttons->buttons());
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstRunDialog::tryInstall);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
