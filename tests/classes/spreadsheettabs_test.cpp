@@ -173,6 +173,9 @@ private slots:
         QCOMPARE(grid->item(0, 3)->background().color(), QColor(255, 128, 0));
         QCOMPARE(grid->item(2, 2)->background().color(), QColor(255, 128, 255));
         QCOMPARE(grid->item(3, 1)->background().color(), QColor(0, 192, 0));
+        // Slot labels read dark on their light colours; stored weeks show whole on hover.
+        QCOMPARE(grid->item(3, 1)->foreground().color(), QColor(Qt::black));
+        QCOMPARE(grid->item(0, 2)->toolTip(), QStringLiteral("a1"));
 
         // The day and slot columns stand beside the scrolling class columns.
         auto *labels = p.child<QTableView>("grd8Labels");
@@ -196,6 +199,8 @@ private slots:
         QCOMPARE(p.prompter().last().text, QStringLiteral("ادخل المادة"));
         QCOMPARE(p.prompter().last().caption, QStringLiteral("ادخال المادة"));
         QCOMPARE(p.rows("grd8").at(0), QStringLiteral("Lundi|08-10|رياضيات|"));
+        // A cell narrower than its subject shows it whole on hover.
+        QCOMPARE(p.child<QTableWidget>("grd8")->item(0, 2)->toolTip(), QStringLiteral("رياضيات"));
         p.clickCell("grd8", 0, 2);
         p.clickCell("grd8", 0, 2);
         QCOMPARE(p.rows("grd8").at(0), QStringLiteral("Lundi|08-10|رياضيات|"));
