@@ -1,12 +1,11 @@
 #include "platform/widgets/promptdialogs.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace qalvor::promptdialogs {
 namespace {
@@ -68,6 +67,8 @@ std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text
     box->setWindowTitle(title);
     box->setLabelText(text);
     box->setTextValue(defaultText);
+    if (auto *label = box->findChild<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     box->setStyleSheet(skin);
     // The box sizes itself to its field: the field is made wide enough for the whole title above it.
     const QFontMetrics metrics(box->font());
