@@ -27,7 +27,8 @@ void checkButtonsHoldTheirText(const QList<QAbstractButton *> &buttons)
         QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
         QVERIFY2(!button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
         const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
-        // The skin's padding is 14 pixels on each side.
+        // The skin's padding is 14 pixels on each side; the box made room for it and a margin.
+        QVERIFY2(button->minimumWidth() >= textWidth + 28, qPrintable(button->text()));
         QVERIFY2(textWidth + 28 <= button->width(),
                  qPrintable(QStringLiteral("%1: text %2, button %3").arg(button->text()).arg(textWidth).arg(button->width())));
     }

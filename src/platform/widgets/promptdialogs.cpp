@@ -1,6 +1,7 @@
 #include "platform/widgets/promptdialogs.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
@@ -15,6 +16,19 @@ constexpr int kButtonRoom = 44;
 // The title bar's own buttons and margins beside the window title.
 constexpr int kTitleBarRoom = 160;
 constexpr int kInputMinimumWidth = 380;
+
+class FitButtonsOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            fitButtons(watched->findChildren<QAbstractButton *>());
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QMessageBox::Icon boxIcon(Prompter::Icon icon)
 {
@@ -46,6 +60,11 @@ void fitButtons(const QList<QAbstractButton *> &buttons)
     }
 }
 
+void keepButtonsFitted(QWidget *dialog)
+{
+    dialog->installEventFilter(new FitButtonsOnShow(dialog));
+}
+
 std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon, const QString &caption,
                                         QDialogButtonBox::StandardButtons buttons, const QString &skin,
                                         QWidget *parent)
@@ -55,7 +74,7 @@ std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon
     // Stored and typed texts are always shown as plain text, never interpreted as markup.
     box->setTextFormat(Qt::PlainText);
     box->setStyleSheet(skin);
-    fitButtons(box->buttons());
+    keepButtonsFitted(box.get());
     return box;
 }
 
@@ -75,7 +94,7 @@ std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text
     if (auto *field = box->findChild<QLineEdit *>())
         field->setMinimumWidth(qMax(kInputMinimumWidth,
                                     qMax(metrics.horizontalAdvance(title) + kTitleBarRoom, metrics.horizontalAdvance(text))));
-    fitButtons(box->findChildren<QAbstractButton *>());
+    keepButtonsFitted(box.get());
     return box;
 }
 

@@ -18,6 +18,9 @@ namespace qalvor::promptdialogs {
 // Dialog buttons show their words alone (a style's pictures overlap Arabic text), joined as written,
 // wide enough to hold them whole.
 void fitButtons(const QList<QAbstractButton *> &buttons);
+// Fits a dialog's buttons each time it shows: dialogs make their buttons, and give them the style's
+// pictures again, as they are shown.
+void keepButtonsFitted(QWidget *dialog);
 
 std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon, const QString &caption,
                                         QDialogButtonBox::StandardButtons buttons, const QString &skin,

@@ -44,7 +44,7 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     form->addRow(QStringLiteral("كلمة السر"), m_password);
     form->addRow(QStringLiteral("إعادة كلمة السر"), m_repeat);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    promptdialogs::fitButtons(buttons->buttons());
+    promptdialogs::keepButtonsFitted(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstRunDialog::tryInstall);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
