@@ -318,6 +318,9 @@ Transaction::~Transaction()
 
 void Transaction::addCheck(Check check)
 {
+    if (!belongsToConnection())
+        throw DatabaseError(Reason::Failed, QStringLiteral("check added to an abandoned transaction"),
+                            kNotSavedPrefix + kWriteFailedText);
     m_db.m_checks.push_back({m_depth, std::move(check)});
 }
 

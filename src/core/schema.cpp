@@ -97,10 +97,16 @@ void upgrade(const Database &db, Kind kind, const QString &schemaName)
     for (const UpgradeStep &step : upgradeSteps(kind)) {
         if (step.version <= version)
             continue;
-        Transaction transaction(db);
-        step.apply(db, schemaName);
-        db.setUserVersion(step.version, schemaName);
-        transaction.commit();
+        try {
+            Transaction transaction(db);
+            step.apply(db, schemaName);
+            db.setUserVersion(step.version, schemaName);
+            transaction.commit();
+        } catch (const DatabaseError &error) {
+            const Reason reason = error.reason() == Reason::Locked ? Reason::Locked : Reason::Failed;
+            throw DatabaseError::aboutFile(reason, file,
+                                           QStringLiteral("upgrade to version %1 failed: %2").arg(QString::number(step.version), error.text()));
+        }
     }
     for (const Table &table : tablesOf(kind)) {
         if (!db.hasTable(QString::fromLatin1(table.name), schemaName))

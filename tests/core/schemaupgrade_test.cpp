@@ -95,6 +95,33 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db.run("INSERT INTO cards.Tbulletin (cla, mtr) VALUES ('A','2')"));
     }
 
+    // A step that fails leaves the file as it was: its version, its rows and its indexes.
+    void aFailingStepChangesNothing()
+    {
+        const TestFolder folder;
+        const QString yearFile = folder.file(folder.year() + ".mdb");
+        makeVersionOne(yearFile, {"Tnotes_i1", "Trecus_i2"});
+        QStringList before;
+        {
+            const auto db = Database::open(yearFile);
+            db->run("INSERT INTO Tnotes (cla, num, mat) VALUES ('A','1','Maths')");
+            db->run("INSERT INTO Tnotes (cla, num, mat) VALUES ('A','1','Maths')");
+            db->run("DROP TABLE Trecus");
+            before = indexesOf(*db);
+        }
+        auto context = folder.context();
+        try {
+            context->year().cont1();
+            QFAIL("a year whose upgrade failed opened");
+        } catch (const DatabaseError &error) {
+            QVERIFY(error.userText().contains(folder.year() + ".mdb"));
+        }
+        const auto db = Database::open(yearFile);
+        QCOMPARE(db->userVersion(), 1);
+        QCOMPARE(db->value("SELECT count(*) FROM Tnotes").toInt(), 2);
+        QCOMPARE(indexesOf(*db), before);
+    }
+
     // A file from a newer program is refused and left as it is.
     void aNewerYearIsRefusedUntouched()
     {
