@@ -147,6 +147,22 @@ void Database::setUserVersion(int version, const QString &schema) const
     run(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".user_version=") + QString::number(version));
 }
 
+Statement::Statement(const Database &db, const QString &sql)
+    : m_query(db.handle())
+    , m_sql(sql)
+{
+    if (!m_query.prepare(sql))
+        throw DatabaseError(sql + QStringLiteral(": ") + describe(m_query.lastError()));
+}
+
+void Statement::run(const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        m_query.bindValue(i, values.at(i));
+    if (!m_query.exec())
+        throw DatabaseError(m_sql + QStringLiteral(": ") + describe(m_query.lastError()));
+}
+
 Transaction::Transaction(const Database &db)
     : m_db(db)
     , m_name(QStringLiteral("qalvor_sp%1").arg(++db.m_savepointDepth))

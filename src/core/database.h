@@ -55,12 +55,26 @@ public:
 
 private:
     friend class Transaction;
+    friend class Statement;
     Database(QString path, QString connectionName);
     QSqlDatabase handle() const;
 
     QString m_path;
     QString m_connectionName;
     mutable int m_savepointDepth = 0;
+};
+
+// One statement prepared once and run many times with new values: bulk writes inside one
+// transaction, without preparing the statement again for every row.
+class Statement {
+public:
+    Statement(const Database &db, const QString &sql);
+    // Runs once with the given values; throws DatabaseError on failure.
+    void run(const QVariantList &values);
+
+private:
+    QSqlQuery m_query;
+    QString m_sql;
 };
 
 // Rolls back everything done since its creation unless commit() was called. Guards nest: an inner
