@@ -76,7 +76,7 @@ QList<MarksRecord> readMarks(const Database &db, const QString &where, const QVa
         row.md = query.value(c++).toString();
         row.mm = query.value(c++).toString();
         row.tot = query.value(c++).toString();
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }
@@ -240,12 +240,28 @@ void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row)
     db.run(QStringLiteral("UPDATE Tnotes SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?"), values);
 }
 
+namespace {
+
+// Marks rows are rewritten in batches: one statement per batch costs far less than one per row.
+constexpr int kBatchRows = 250;
+
+QString batchUpdate(int rows)
+{
+    return QStringLiteral("UPDATE Tnotes SET cof = v.column2, md = v.column3, mm = v.column4, tot = v.column5"
+                          " FROM (VALUES %1) AS v WHERE Tnotes.rowid = v.column1")
+        .arg(QStringLiteral("(?,?,?,?,?),").repeated(rows).chopped(1));
+}
+
+} // namespace
+
 struct MarksFiguresWriter::Prepared {
-    Statement update;
+    const Database &db;
+    Statement batch;
+    QVariantList pending;
 };
 
 MarksFiguresWriter::MarksFiguresWriter(const Database &db)
-    : m_prepared(new Prepared{Statement(db, QStringLiteral("UPDATE Tnotes SET cof = ?, md = ?, mm = ?, tot = ? WHERE rowid = ?"))})
+    : m_prepared(new Prepared{db, Statement(db, batchUpdate(kBatchRows)), {}})
 {
 }
 
@@ -254,7 +270,19 @@ MarksFiguresWriter::~MarksFiguresWriter() = default;
 void MarksFiguresWriter::write(qint64 rowid, const QString &cof, const QString &md, const QString &mm,
                                const QString &tot)
 {
-    m_prepared->update.run({stored(cof), stored(md), stored(mm), stored(tot), rowid});
+    m_prepared->pending << rowid << stored(cof) << stored(md) << stored(mm) << stored(tot);
+    if (m_prepared->pending.size() == 5 * kBatchRows) {
+        m_prepared->batch.run(m_prepared->pending);
+        m_prepared->pending.clear();
+    }
+}
+
+void MarksFiguresWriter::flush()
+{
+    if (m_prepared->pending.isEmpty())
+        return;
+    m_prepared->db.run(batchUpdate(int(m_prepared->pending.size() / 5)), m_prepared->pending);
+    m_prepared->pending.clear();
 }
 
 QList<StoredReportCard> reportCards(const Database &db, const QString &className)
@@ -278,29 +306,65 @@ QList<StoredReportCard> reportCards(const Database &db, const QString &className
         card.figures.moy = query.value(c++).toString();
         card.figures.mena = query.value(c++).toString();
         card.figures.menf = query.value(c++).toString();
-        cards.append(card);
+        cards.append(std::move(card));
     }
     return cards;
 }
 
+namespace {
+
+// The figures that follow the weights and the table alone: subject averages, general average and
+// appreciations.
+QStringList averageColumns()
+{
+    QStringList columns;
+    for (int k = 1; k <= kBlockCount; ++k)
+        columns << QStringLiteral("mm%1").arg(k);
+    return columns << QStringLiteral("moy") << QStringLiteral("mena") << QStringLiteral("menf");
+}
+
+bool sameBlocksButAverages(const ReportCardFigures &a, const ReportCardFigures &b)
+{
+    for (int k = 0; k < kBlockCount; ++k) {
+        for (int f = 0; f < kBlockFields - 1; ++f) {
+            if (a.blocks.at(k).at(f) != b.blocks.at(k).at(f))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 struct ReportCardFiguresWriter::Prepared {
-    Statement update;
+    Statement all;
+    Statement averages;
 };
 
 ReportCardFiguresWriter::ReportCardFiguresWriter(const Database &db)
-    : m_prepared(new Prepared{Statement(db, QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(figureColumns())
-                                                + QStringLiteral(" WHERE num = ?"))})
+    : m_prepared(new Prepared{
+        Statement(db, QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(figureColumns())
+                      + QStringLiteral(" WHERE num = ?")),
+        Statement(db, QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(averageColumns())
+                      + QStringLiteral(" WHERE num = ?"))})
 {
 }
 
 ReportCardFiguresWriter::~ReportCardFiguresWriter() = default;
 
-void ReportCardFiguresWriter::write(qint64 num, const ReportCardFigures &figures)
+void ReportCardFiguresWriter::write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before)
 {
     QVariantList values;
+    if (sameBlocksButAverages(figures, before)) {
+        for (const ReportCardBlock &block : figures.blocks)
+            values << stored(block.at(kBlockFields - 1));
+        values << stored(figures.moy) << stored(figures.mena) << stored(figures.menf) << num;
+        m_prepared->averages.run(values);
+        return;
+    }
     appendFigures(values, figures);
     values << num;
-    m_prepared->update.run(values);
+    m_prepared->all.run(values);
 }
 
 std::optional<qint64> reportCardOf(const Database &db, const QString &className, const QString &number)

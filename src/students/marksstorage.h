@@ -79,12 +79,14 @@ void insertMarksRow(const Database &db, const MarksRowWrite &row);
 // Rewrites subject, coefficient, marks and figures of a stored row; its identity stays.
 void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row);
 
-// Bulk rewrite of the figures of marks rows, with one prepared statement.
+// Bulk rewrite of the figures of marks rows.
 class MarksFiguresWriter {
 public:
     explicit MarksFiguresWriter(const Database &db);
     ~MarksFiguresWriter();
+    // Queues the row's new figures; they are written by batches, the last one by flush().
     void write(qint64 rowid, const QString &cof, const QString &md, const QString &mm, const QString &tot);
+    void flush();
 
 private:
     struct Prepared;
@@ -114,7 +116,9 @@ class ReportCardFiguresWriter {
 public:
     explicit ReportCardFiguresWriter(const Database &db);
     ~ReportCardFiguresWriter();
-    void write(qint64 num, const ReportCardFigures &figures);
+    // Writes the figures over the stored ones; when only averages and appreciations differ, only
+    // those are written.
+    void write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before);
 
 private:
     struct Prepared;
