@@ -37,7 +37,7 @@ MarkEntryResult refused(const QString &message)
     return {MarkEntryResult::Outcome::Refused, message, {}};
 }
 
-void store(AppContext &context, const Database &db, const MarkEntry &entry, MarkEntryResult &result)
+MarkEntryResult store(AppContext &context, const Database &db, const MarkEntry &entry)
 {
     const OpenedStudent &student = entry.student;
     const StudentMarks stored = loadStudentMarks(db, student.className, student.number);
@@ -49,10 +49,8 @@ void store(AppContext &context, const Database &db, const MarkEntry &entry, Mark
         return qsizetype(-1);
     }();
     // The grid no longer shows the class's subjects: it must be filled again.
-    if (index < 0) {
-        result = refused(markstexts::kShowResultsFirst);
-        return;
-    }
+    if (index < 0)
+        return refused(markstexts::kShowResultsFirst);
     QList<MarksRow> rows = marksRowsOf(stored);
     setCell(rows[index], entry.column, entry.answer);
     const GeneralFigures general = computeMarks(rows, storedCoefficientTable(db).value_or(CoefficientTable{}));
@@ -86,7 +84,7 @@ void store(AppContext &context, const Database &db, const MarkEntry &entry, Mark
 
     if (!existing)
         insertReportCard(db, card);
-    result = {MarkEntryResult::Outcome::Stored, {}, marksViewOf(db, student.className, student.number)};
+    return {MarkEntryResult::Outcome::Stored, {}, marksViewOf(db, student.className, student.number)};
 }
 
 } // namespace
@@ -151,8 +149,7 @@ MarkEntryResult applyMarkEntry(AppContext &context, const MarkEntry &entry)
         // Attached before the transaction: a file cannot be attached inside one.
         const Database &db = context.year().withCards();
         Transaction transaction(db);
-        MarkEntryResult result;
-        store(context, db, entry, result);
+        const MarkEntryResult result = store(context, db, entry);
         if (result.outcome == MarkEntryResult::Outcome::Stored)
             transaction.commit();
         return result;
