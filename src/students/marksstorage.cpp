@@ -242,26 +242,65 @@ void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row)
 
 namespace {
 
-// Marks rows are rewritten in batches: one statement per batch costs far less than one per row.
-constexpr int kBatchRows = 250;
-
-QString batchUpdate(int rows)
+// Bulk writes send all their rows as one bound JSON text, [[key, value, …], …], which the statement
+// unfolds with json_each: one bound value in place of one per field, which is what costs most.
+void appendJson(QString &out, const QString &text)
 {
-    return QStringLiteral("UPDATE Tnotes SET cof = v.column2, md = v.column3, mm = v.column4, tot = v.column5"
-                          " FROM (VALUES %1) AS v WHERE Tnotes.rowid = v.column1")
-        .arg(QStringLiteral("(?,?,?,?,?),").repeated(rows).chopped(1));
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
+}
+
+void openRow(QString &rows, qint64 key)
+{
+    rows += rows.isEmpty() ? QStringLiteral("[[") : QStringLiteral(",[");
+    rows += QString::number(key);
+}
+
+void appendField(QString &rows, const QString &text)
+{
+    rows += u',';
+    appendJson(rows, text);
+}
+
+// "a = j.value ->> 1, b = j.value ->> 2, …" for the columns after the key.
+QString fromJson(const QStringList &columns)
+{
+    QStringList assignments;
+    for (int i = 0; i < columns.size(); ++i)
+        assignments << QStringLiteral("%1 = j.value ->> %2").arg(columns.at(i)).arg(i + 1);
+    return assignments.join(QStringLiteral(", "));
+}
+
+void runJson(const Database &db, const QString &table, const QString &key, const QStringList &columns, QString &rows)
+{
+    if (rows.isEmpty())
+        return;
+    rows += u']';
+    db.run(QStringLiteral("UPDATE %1 SET %2 FROM json_each(?) AS j WHERE %1.%3 = j.value ->> 0")
+               .arg(table, fromJson(columns), key),
+           {rows});
+    rows.clear();
 }
 
 } // namespace
 
 struct MarksFiguresWriter::Prepared {
     const Database &db;
-    Statement batch;
-    QVariantList pending;
+    QString rows;
 };
 
 MarksFiguresWriter::MarksFiguresWriter(const Database &db)
-    : m_prepared(new Prepared{db, Statement(db, batchUpdate(kBatchRows)), {}})
+    : m_prepared(new Prepared{db, {}})
 {
 }
 
@@ -270,19 +309,18 @@ MarksFiguresWriter::~MarksFiguresWriter() = default;
 void MarksFiguresWriter::write(qint64 rowid, const QString &cof, const QString &md, const QString &mm,
                                const QString &tot)
 {
-    m_prepared->pending << rowid << stored(cof) << stored(md) << stored(mm) << stored(tot);
-    if (m_prepared->pending.size() == 5 * kBatchRows) {
-        m_prepared->batch.run(m_prepared->pending);
-        m_prepared->pending.clear();
-    }
+    QString &rows = m_prepared->rows;
+    openRow(rows, rowid);
+    for (const QString *field : {&cof, &md, &mm, &tot})
+        appendField(rows, *field);
+    rows += u']';
 }
 
 void MarksFiguresWriter::flush()
 {
-    if (m_prepared->pending.isEmpty())
-        return;
-    m_prepared->db.run(batchUpdate(int(m_prepared->pending.size() / 5)), m_prepared->pending);
-    m_prepared->pending.clear();
+    runJson(m_prepared->db, QStringLiteral("Tnotes"), QStringLiteral("rowid"),
+            {QStringLiteral("cof"), QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")},
+            m_prepared->rows);
 }
 
 QList<StoredReportCard> reportCards(const Database &db, const QString &className)
@@ -337,16 +375,17 @@ bool sameBlocksButAverages(const ReportCardFigures &a, const ReportCardFigures &
 } // namespace
 
 struct ReportCardFiguresWriter::Prepared {
+    const Database &db;
+    // A whole row has too many fields to unfold from JSON cheaply: it goes by a prepared statement.
     Statement all;
-    Statement averages;
+    QString averages;
 };
 
 ReportCardFiguresWriter::ReportCardFiguresWriter(const Database &db)
-    : m_prepared(new Prepared{
-        Statement(db, QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(figureColumns())
-                      + QStringLiteral(" WHERE num = ?")),
-        Statement(db, QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(averageColumns())
-                      + QStringLiteral(" WHERE num = ?"))})
+    : m_prepared(new Prepared{db,
+                              Statement(db, QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(figureColumns())
+                                                + QStringLiteral(" WHERE num = ?")),
+                              {}})
 {
 }
 
@@ -354,17 +393,26 @@ ReportCardFiguresWriter::~ReportCardFiguresWriter() = default;
 
 void ReportCardFiguresWriter::write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before)
 {
-    QVariantList values;
-    if (sameBlocksButAverages(figures, before)) {
-        for (const ReportCardBlock &block : figures.blocks)
-            values << stored(block.at(kBlockFields - 1));
-        values << stored(figures.moy) << stored(figures.mena) << stored(figures.menf) << num;
-        m_prepared->averages.run(values);
+    if (!sameBlocksButAverages(figures, before)) {
+        QVariantList values;
+        appendFigures(values, figures);
+        values << num;
+        m_prepared->all.run(values);
         return;
     }
-    appendFigures(values, figures);
-    values << num;
-    m_prepared->all.run(values);
+    QString &rows = m_prepared->averages;
+    openRow(rows, num);
+    for (const ReportCardBlock &block : figures.blocks)
+        appendField(rows, block.at(kBlockFields - 1));
+    for (const QString *field : {&figures.moy, &figures.mena, &figures.menf})
+        appendField(rows, *field);
+    rows += u']';
+}
+
+void ReportCardFiguresWriter::flush()
+{
+    runJson(m_prepared->db, QStringLiteral("cards.Tbulletin"), QStringLiteral("num"), averageColumns(),
+            m_prepared->averages);
 }
 
 std::optional<qint64> reportCardOf(const Database &db, const QString &className, const QString &number)

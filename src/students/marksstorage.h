@@ -84,7 +84,7 @@ class MarksFiguresWriter {
 public:
     explicit MarksFiguresWriter(const Database &db);
     ~MarksFiguresWriter();
-    // Queues the row's new figures; they are written by batches, the last one by flush().
+    // Queues the row's new figures; flush() writes every queued row with one statement.
     void write(qint64 rowid, const QString &cof, const QString &md, const QString &mm, const QString &tot);
     void flush();
 
@@ -117,8 +117,9 @@ public:
     explicit ReportCardFiguresWriter(const Database &db);
     ~ReportCardFiguresWriter();
     // Writes the figures over the stored ones; when only averages and appreciations differ, only
-    // those are written.
+    // those are written, queued until flush().
     void write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before);
+    void flush();
 
 private:
     struct Prepared;

@@ -98,6 +98,7 @@ RecomputationCount recomputeAverages(
             if (progress)
                 progress(++done, count.reportCards);
         }
+        writer.flush();
     }
     transaction.commit();
     return count;
