@@ -140,6 +140,25 @@ private slots:
         QCOMPARE(contents(year.db()), once);
     }
 
+    // Texts typed anywhere reach the rows exactly, quotes, backslashes and control characters included.
+    void typedTextsAreWrittenExactly()
+    {
+        MarksYear year;
+        const QString appreciation = "a \"b\" \\ c\td\n";
+        const QString coefficient = "2\"";
+        year.db().run("UPDATE Tcoffdevoirs SET tex18 = ?", {appreciation});
+        year.db().run("UPDATE Tmatiers SET cof = ? WHERE mat = ?", {coefficient, kPhysics});
+        year.storeMarks("A", "1", kMaths, {"11"}, {}, "3");
+        year.storeMarks("A", "1", kPhysics, {"11"}, {}, "2");
+        year.db().run("INSERT INTO cards.Tbulletin (cla, mtr, mat1, cof1, md1, e11, e21, e31, mat2, cof2, md2, e12,"
+                      " e22, e32, mat3, cof3, md3, e13, e23, e33) VALUES ('A', '1', ?, '3', '11', '', '', '', ?, ?,"
+                      " '11', '', '', '', 'عربية', '1', '', '', '', '')",
+                      {kMaths, kPhysics, coefficient});
+        recomputeAverages(year.db());
+        QCOMPARE(year.reportCard("A", "1", {"moy", "mena", "mm1", "mm2"}), (QStringList{"11", appreciation, "11", "11"}));
+        QCOMPARE(year.marksRow("A", "1", kPhysics, {"cof", "tot"}), (QStringList{coefficient, "0"}));
+    }
+
     void progressCountsEveryReportCard()
     {
         MarksYear year;
