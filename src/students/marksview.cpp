@@ -99,13 +99,20 @@ MarksView marksViewOf(const Database &db, const QString &className, const QStrin
     }
     view.rows = marksRowsOf(marks);
     view.general = computeMarks(view.rows, view.table.value_or(CoefficientTable{}));
-    view.remark = reportCardRemark(db, className, number);
+    if (db.isAttached(QStringLiteral("cards")))
+        view.remark = reportCardRemark(db, className, number);
     return view;
 }
 
 MarksView showMarks(YearDatabase &year, const QString &className, const QString &number)
 {
-    return marksViewOf(year.withCards(), className, number);
+    // Without the cards database the marks still show; only the remark is missing.
+    try {
+        year.withCards();
+    } catch (const DatabaseError &error) {
+        qWarning("report cards unavailable: %s", error.what());
+    }
+    return marksViewOf(year.cont1(), className, number);
 }
 
 } // namespace qalvor::students

@@ -67,10 +67,10 @@ QList<MarksRow> marksRowsOf(const StudentMarks &marks);
 // Computes every row's tests average, subject average and total, and gives the general figures.
 GeneralFigures computeMarks(QList<MarksRow> &rows, const CoefficientTable &table);
 
-// Everything the marks tab shows for the student (class name, number in class). The cards database
-// is attached for the remark. Throws DatabaseError when the year cannot be read.
+// Everything the marks tab shows for the student (class name, number in class); the remark needs the
+// cards database, without which it is left out. Throws DatabaseError when the year cannot be read.
 MarksView showMarks(YearDatabase &year, const QString &className, const QString &number);
-// The same on a connection with the cards database attached.
+// The same on a connection; the remark is read when the cards database is attached.
 MarksView marksViewOf(const Database &db, const QString &className, const QString &number);
 
 } // namespace qalvor::students

@@ -1,9 +1,12 @@
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/yeardatabase.h"
+#include "core/yearfiles.h"
 #include "marksfixture.h"
 #include "students/marksview.h"
 #include "support/testregistry.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace qalvor;
@@ -75,6 +78,18 @@ private slots:
         QVERIFY(!view.remark);
         QCOMPARE(view.general.average, QString());
         QCOMPARE(view.general.appreciation.arabic, QString());
+    }
+
+    void withoutTheCardsDatabaseTheMarksStillShow()
+    {
+        MarksYear year;
+        year.storeMarks("A", "1", kMaths, {"12"}, {}, "3");
+        year.context().year().close();
+        QVERIFY(QFile::remove(yearfiles::cardsDatabase(year.context().folder(), year.context().session().workingYear())));
+        const MarksView view = showMarks(year.context().year(), "A", "1");
+        QCOMPARE(view.rows.size(), 3);
+        QCOMPARE(view.general.average, QStringLiteral("12"));
+        QVERIFY(!view.remark);
     }
 
     void anUnknownClassHasNoNumber()
