@@ -7,6 +7,7 @@
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
 #include "core/yeardatabase.h"
+#include "students/recomputation.h"
 
 #include <algorithm>
 
@@ -85,12 +86,17 @@ SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry)
     if (subjectNameTaken(db, entry.className, entry.name, entry.key))
         return SubjectOutcome::NameTaken;
     const bool nameChanges = picked->mat != entry.name;
-    if (nameChanges && !attachCards(year))
+    const QString coefficient = numberText(entry.coefficient);
+    const bool coefficientChanges = picked->cof != coefficient;
+    if ((nameChanges || coefficientChanges) && !attachCards(year))
         return SubjectOutcome::CardsUnavailable;
     Transaction transaction(db);
-    updateSubject(db, entry.key, entry.name, numberText(entry.coefficient), count);
+    updateSubject(db, entry.key, entry.name, coefficient, count);
     if (nameChanges)
         renameSubjectReferences(db, entry.className, picked->mat, entry.name);
+    // The class's marks rows and report cards take the new coefficient, with their totals and averages.
+    if (coefficientChanges)
+        students::recomputeAverages(db, entry.className);
     transaction.commit();
     return SubjectOutcome::Done;
 }

@@ -45,7 +45,8 @@ long long leadingWholeNumber(const QString &text);
 QList<SubjectRow> inGridOrder(QList<SubjectRow> subjects);
 
 // Adds a subject to the class, or changes the picked one; a changed name follows into the class's
-// marks rows and report-card blocks.
+// marks rows and report-card blocks, a changed coefficient into them too, with the class's totals and
+// averages recomputed.
 SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry);
 // Deletes a subject; the class's report-card blocks after it move one place towards the front.
 SubjectOutcome deleteSubject(YearDatabase &year, qint64 key);

@@ -181,18 +181,28 @@ void Database::setBusyTimeout(int milliseconds) const
 
 QSqlQuery Database::run(const QString &sql, const QVariantList &values) const
 {
-    if (m_abandonedGuards > 0)
-        throw DatabaseError(Reason::Failed, QStringLiteral("statement inside an abandoned transaction: ") + sql,
-                            kNotSavedPrefix + kWriteFailedText);
+    refuseInsideAbandoned(sql);
     return execute(sql, values);
 }
 
-QSqlQuery Database::execute(const QString &sql, const QVariantList &values) const
+void Database::refuseInsideAbandoned(const QString &sql) const
+{
+    if (m_abandonedGuards > 0)
+        throw DatabaseError(Reason::Failed, QStringLiteral("statement inside an abandoned transaction: ") + sql,
+                            kNotSavedPrefix + kWriteFailedText);
+}
+
+void Database::refuseUnstorable(const QString &sql, const QVariantList &values)
 {
     for (const QVariant &v : values) {
         if (v.typeId() == QMetaType::QString && !isStorableText(v.toString()))
             throw DatabaseError(Reason::InvalidText, QStringLiteral("a bound text cannot be stored: ") + sql, kInvalidText);
     }
+}
+
+QSqlQuery Database::execute(const QString &sql, const QVariantList &values) const
+{
+    refuseUnstorable(sql, values);
     QSqlQuery query(handle());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
@@ -294,6 +304,25 @@ void Database::abandonTransaction() const
         // Every later statement fails on the closed or partial connection; none is lost silently.
         qWarning("reopening failed: %s", error.what());
     }
+}
+
+Statement::Statement(const Database &db, const QString &sql)
+    : m_db(db)
+    , m_query(db.handle())
+    , m_sql(sql)
+{
+    if (!m_query.prepare(sql))
+        throw statementError(sql, m_query.lastError());
+}
+
+void Statement::run(const QVariantList &values)
+{
+    m_db.refuseInsideAbandoned(m_sql);
+    Database::refuseUnstorable(m_sql, values);
+    for (int i = 0; i < values.size(); ++i)
+        m_query.bindValue(i, values.at(i));
+    if (!m_query.exec())
+        throw statementError(m_sql, m_query.lastError());
 }
 
 Transaction::Transaction(const Database &db)

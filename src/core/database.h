@@ -92,6 +92,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class Statement;
     struct Attachment {
         QString alias;
         QString path;
@@ -111,6 +112,9 @@ private:
     // Ends the open transaction with a full rollback, else by closing and reopening the connection, so
     // that the next operation starts clean. Every guard still open belongs to the abandoned transaction.
     void abandonTransaction() const;
+    // Refusals shared by every way of running a statement.
+    void refuseInsideAbandoned(const QString &sql) const;
+    static void refuseUnstorable(const QString &sql, const QVariantList &values);
 
     QString m_path;
     QString m_connectionName;
@@ -123,6 +127,20 @@ private:
     // so that nothing of their operation is written outside a transaction.
     mutable int m_abandonedGuards = 0;
     mutable std::vector<PendingCheck> m_checks;
+};
+
+// One statement prepared once and run many times with new values: bulk writes inside one
+// transaction, without preparing the statement again for every row.
+class Statement {
+public:
+    Statement(const Database &db, const QString &sql);
+    // Runs once with the given values; throws DatabaseError on failure.
+    void run(const QVariantList &values);
+
+private:
+    const Database &m_db;
+    QSqlQuery m_query;
+    QString m_sql;
 };
 
 // Rolls back everything done since its creation unless commit() was called. Guards nest: an inner

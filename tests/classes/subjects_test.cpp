@@ -163,9 +163,13 @@ private slots:
         const Database &db = year.context->year().cont1();
         QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "لغة", "3", key)), SubjectOutcome::CardsUnavailable);
         QCOMPARE(classes::subjectByKey(db, key)->mat, QStringLiteral("عربية"));
-        // A new coefficient alone needs no report card.
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "3", key, "5")), SubjectOutcome::Done);
-        QCOMPARE(classes::subjectByKey(db, key)->cof, QStringLiteral("5"));
+        // A new coefficient goes into the report cards too, so it is refused as well.
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "3", key, "5")),
+                 SubjectOutcome::CardsUnavailable);
+        QCOMPARE(classes::subjectByKey(db, key)->cof, QStringLiteral("2"));
+        // The count alone needs no report card.
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "4", key)), SubjectOutcome::Done);
+        QCOMPARE(classes::subjectByKey(db, key)->nbr, QStringLiteral("4"));
     }
 
     void renameFailingInTheReportCardsChangesNothing()

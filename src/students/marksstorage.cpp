@@ -1,0 +1,469 @@
+#include "students/marksstorage.h"
+
+#include "core/database.h"
+#include "core/schema.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace qalvor::students {
+namespace {
+
+// A cleared field holds the empty text, never Null.
+QVariant stored(const QString &text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
+// The table's columns in the order of the panel's boxes: coff(0..15), then mens(0..11).
+QStringList coefficientColumns()
+{
+    QStringList columns;
+    for (int i = 0; i <= 15; ++i)
+        columns << QStringLiteral("cof%1").arg(i);
+    columns << QStringLiteral("tex9") << QStringLiteral("tex12") << QStringLiteral("tex15") << QStringLiteral("tex18")
+            << QStringLiteral("tex19") << QStringLiteral("tex20");
+    for (int i = 21; i <= 26; ++i)
+        columns << QStringLiteral("tex%1").arg(i);
+    return columns;
+}
+
+std::optional<CoefficientTable> coefficientTableOf(const Database &db, const QString &table)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
+                                     .arg(coefficientColumns().join(u','), table));
+    if (!row)
+        return std::nullopt;
+    CoefficientTable result;
+    for (int i = 0; i < 16; ++i)
+        result.coff.at(i) = row->value(i).toString();
+    for (int i = 0; i < 12; ++i)
+        result.mens.at(i) = row->value(16 + i).toString();
+    return result;
+}
+
+// Marks row columns after the rowid: cla, num, mat, de1..de10, ex1..ex3, cof, md, mm, tot.
+QString marksColumns()
+{
+    QStringList columns{QStringLiteral("rowid"), QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("mat")};
+    for (int i = 1; i <= kTestCount; ++i)
+        columns << QStringLiteral("de%1").arg(i);
+    for (int i = 1; i <= kExamCount; ++i)
+        columns << QStringLiteral("ex%1").arg(i);
+    columns << QStringLiteral("cof") << QStringLiteral("md") << QStringLiteral("mm") << QStringLiteral("tot");
+    return columns.join(u',');
+}
+
+QList<MarksRecord> readMarks(const Database &db, const QString &where, const QVariantList &values)
+{
+    QList<MarksRecord> rows;
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + marksColumns() + QStringLiteral(" FROM Tnotes") + where
+                                 + QStringLiteral(" ORDER BY rowid"),
+                             values);
+    while (query.next()) {
+        MarksRecord row;
+        row.rowid = query.value(0).toLongLong();
+        row.cla = query.value(1).toString();
+        row.num = query.value(2).toString();
+        row.mat = query.value(3).toString();
+        int c = 4;
+        for (QString &test : row.marks.tests)
+            test = query.value(c++).toString();
+        for (QString &exam : row.marks.exams)
+            exam = query.value(c++).toString();
+        row.marks.coefficient = query.value(c++).toString();
+        row.md = query.value(c++).toString();
+        row.mm = query.value(c++).toString();
+        row.tot = query.value(c++).toString();
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QStringList markFields()
+{
+    QStringList fields;
+    for (int i = 1; i <= kTestCount; ++i)
+        fields << QStringLiteral("de%1").arg(i);
+    for (int i = 1; i <= kExamCount; ++i)
+        fields << QStringLiteral("ex%1").arg(i);
+    return fields;
+}
+
+void appendMarks(QVariantList &values, const MarksRowWrite &row)
+{
+    for (const QString &test : row.marks.tests)
+        values << stored(test);
+    for (const QString &exam : row.marks.exams)
+        values << stored(exam);
+    values << stored(row.md) << stored(row.mm) << stored(row.tot);
+}
+
+QStringList blockColumns()
+{
+    static const char *prefixes[kBlockFields] = {"mat", "cof", "md", "e1", "e2", "e3", "mm"};
+    QStringList columns;
+    for (int k = 1; k <= kBlockCount; ++k) {
+        for (const char *prefix : prefixes)
+            columns << QString::fromLatin1(prefix) + QString::number(k);
+    }
+    return columns;
+}
+
+void appendFigures(QVariantList &values, const ReportCardFigures &figures)
+{
+    for (const ReportCardBlock &block : figures.blocks) {
+        for (const QString &field : block)
+            values << stored(field);
+    }
+    values << stored(figures.moy) << stored(figures.mena) << stored(figures.menf);
+}
+
+QStringList figureColumns()
+{
+    return blockColumns() << QStringLiteral("moy") << QStringLiteral("mena") << QStringLiteral("menf");
+}
+
+QString assignments(const QStringList &columns)
+{
+    return columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?");
+}
+
+QString placeholders(qsizetype count)
+{
+    return QStringLiteral("?,").repeated(count).chopped(1);
+}
+
+// Header columns a mark entry writes, in the order of its values.
+QStringList headerColumns()
+{
+    return {QStringLiteral("cla"), QStringLiteral("mtr"), QStringLiteral("nom"), QStringLiteral("ser"),
+            QStringLiteral("numm"), QStringLiteral("eco"), QStringLiteral("ann"), QStringLiteral("dat"),
+            QStringLiteral("Abs"), QStringLiteral("ran"), QStringLiteral("obs18"), QStringLiteral("obs19")};
+}
+
+QVariantList headerValues(const ReportCardWrite &row)
+{
+    return {stored(row.cla), stored(row.mtr), stored(row.nom), stored(row.ser), stored(row.numm), stored(row.eco),
+            stored(row.ann), stored(row.dat.toString(Qt::ISODate)), stored(row.abs), stored(row.ran),
+            stored(row.obs18), stored(row.obs19)};
+}
+
+} // namespace
+
+std::optional<CoefficientTable> storedCoefficientTable(const Database &db)
+{
+    return coefficientTableOf(db, QStringLiteral("Tcoffdevoirs"));
+}
+
+std::optional<CoefficientTable> defaultCoefficientTable(const Database &db)
+{
+    return coefficientTableOf(db, QStringLiteral("Tcoffdevoirs1"));
+}
+
+void writeCoefficientTable(const Database &db, const CoefficientTable &table)
+{
+    QVariantList values;
+    for (const QString &box : table.coff)
+        values << stored(box);
+    for (const QString &box : table.mens)
+        values << stored(box);
+    const QStringList columns = coefficientColumns();
+    const QVariant first = db.value(QStringLiteral("SELECT rowid FROM Tcoffdevoirs ORDER BY rowid LIMIT 1"));
+    if (first.isValid()) {
+        values << first;
+        db.run(QStringLiteral("UPDATE Tcoffdevoirs SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?"),
+               values);
+    } else {
+        db.run(QStringLiteral("INSERT INTO Tcoffdevoirs (%1) VALUES (%2)")
+                   .arg(columns.join(u','), placeholders(columns.size())),
+               values);
+    }
+}
+
+std::optional<QString> classNumberOf(const Database &db, const QString &className)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT num FROM Tclasses WHERE cla = ?")
+                                     + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tclasses"))
+                                     + QStringLiteral(" LIMIT 1"),
+                                 {className});
+    return row ? std::optional<QString>(row->value(0).toString()) : std::nullopt;
+}
+
+QList<SubjectOfClass> subjectsInOrder(const Database &db, const QString &className)
+{
+    const QString order = schema::readingOrder(schema::Kind::Year, QStringLiteral("Tmatiers"));
+    QSqlQuery query = className.isNull()
+        ? db.run(QStringLiteral("SELECT cla, mat, cof, nbr, nme FROM Tmatiers") + order)
+        : db.run(QStringLiteral("SELECT cla, mat, cof, nbr, nme FROM Tmatiers WHERE cla = ?") + order, {className});
+    QList<SubjectOfClass> subjects;
+    while (query.next()) {
+        subjects.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                         query.value(3).toString(), query.value(4).toString()});
+    }
+    return subjects;
+}
+
+QList<MarksRecord> marksOfStudent(const Database &db, const QString &className, const QString &number)
+{
+    return readMarks(db, QStringLiteral(" WHERE cla = ? AND num = ?"), {className, number});
+}
+
+QList<MarksRecord> marksRows(const Database &db, const QString &className)
+{
+    if (className.isNull())
+        return readMarks(db, {}, {});
+    return readMarks(db, QStringLiteral(" WHERE cla = ?"), {className});
+}
+
+void insertMarksRow(const Database &db, const MarksRowWrite &row)
+{
+    const QStringList columns = QStringList{QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("nom"),
+                                            QStringLiteral("ser"), QStringLiteral("nbr"), QStringLiteral("nme"),
+                                            QStringLiteral("mat"), QStringLiteral("cof")}
+        + markFields() + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+    QVariantList values{stored(row.cla), stored(row.num), stored(row.nom), stored(row.ser),
+                        stored(row.nbr), stored(row.nme), stored(row.mat), stored(row.cof)};
+    appendMarks(values, row);
+    db.run(QStringLiteral("INSERT INTO Tnotes (%1) VALUES (%2)").arg(columns.join(u','), placeholders(columns.size())),
+           values);
+}
+
+void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row)
+{
+    const QStringList columns = QStringList{QStringLiteral("mat"), QStringLiteral("cof")} + markFields()
+        + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+    QVariantList values{stored(row.mat), stored(row.cof)};
+    appendMarks(values, row);
+    values << rowid;
+    db.run(QStringLiteral("UPDATE Tnotes SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?"), values);
+}
+
+namespace {
+
+// Bulk writes send all their rows as one bound JSON text, [[key, value, …], …], which the statement
+// unfolds with json_each: one bound value in place of one per field, which is what costs most.
+void appendJson(QString &out, const QString &text)
+{
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
+}
+
+void openRow(QString &rows, qint64 key)
+{
+    rows += rows.isEmpty() ? QStringLiteral("[[") : QStringLiteral(",[");
+    rows += QString::number(key);
+}
+
+void appendField(QString &rows, const QString &text)
+{
+    rows += u',';
+    appendJson(rows, text);
+}
+
+// "a = j.value ->> 1, b = j.value ->> 2, …" for the columns after the key.
+QString fromJson(const QStringList &columns)
+{
+    QStringList assignments;
+    for (int i = 0; i < columns.size(); ++i)
+        assignments << QStringLiteral("%1 = j.value ->> %2").arg(columns.at(i)).arg(i + 1);
+    return assignments.join(QStringLiteral(", "));
+}
+
+void runJson(const Database &db, const QString &table, const QString &key, const QStringList &columns, QString &rows)
+{
+    if (rows.isEmpty())
+        return;
+    rows += u']';
+    db.run(QStringLiteral("UPDATE %1 SET %2 FROM json_each(?) AS j WHERE %1.%3 = j.value ->> 0")
+               .arg(table, fromJson(columns), key),
+           {rows});
+    rows.clear();
+}
+
+} // namespace
+
+struct MarksFiguresWriter::Prepared {
+    const Database &db;
+    QString rows;
+};
+
+MarksFiguresWriter::MarksFiguresWriter(const Database &db)
+    : m_prepared(new Prepared{db, {}})
+{
+}
+
+MarksFiguresWriter::~MarksFiguresWriter() = default;
+
+void MarksFiguresWriter::write(qint64 rowid, const QString &cof, const QString &md, const QString &mm,
+                               const QString &tot)
+{
+    QString &rows = m_prepared->rows;
+    openRow(rows, rowid);
+    for (const QString *field : {&cof, &md, &mm, &tot})
+        appendField(rows, *field);
+    rows += u']';
+}
+
+void MarksFiguresWriter::flush()
+{
+    runJson(m_prepared->db, QStringLiteral("Tnotes"), QStringLiteral("rowid"),
+            {QStringLiteral("cof"), QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")},
+            m_prepared->rows);
+}
+
+QList<StoredReportCard> reportCards(const Database &db, const QString &className)
+{
+    const QString select = QStringLiteral("SELECT num, cla, mtr, ") + figureColumns().join(u',')
+        + QStringLiteral(" FROM cards.Tbulletin");
+    QSqlQuery query = className.isNull()
+        ? db.run(select + QStringLiteral(" ORDER BY num"))
+        : db.run(select + QStringLiteral(" WHERE cla = ? ORDER BY num"), {className});
+    QList<StoredReportCard> cards;
+    while (query.next()) {
+        StoredReportCard card;
+        card.num = query.value(0).toLongLong();
+        card.cla = query.value(1).toString();
+        card.mtr = query.value(2).toString();
+        int c = 3;
+        for (ReportCardBlock &block : card.figures.blocks) {
+            for (QString &field : block)
+                field = query.value(c++).toString();
+        }
+        card.figures.moy = query.value(c++).toString();
+        card.figures.mena = query.value(c++).toString();
+        card.figures.menf = query.value(c++).toString();
+        cards.append(std::move(card));
+    }
+    return cards;
+}
+
+namespace {
+
+// The figures that follow the weights and the table alone: subject averages, general average and
+// appreciations.
+QStringList averageColumns()
+{
+    QStringList columns;
+    for (int k = 1; k <= kBlockCount; ++k)
+        columns << QStringLiteral("mm%1").arg(k);
+    return columns << QStringLiteral("moy") << QStringLiteral("mena") << QStringLiteral("menf");
+}
+
+bool sameBlocksButAverages(const ReportCardFigures &a, const ReportCardFigures &b)
+{
+    for (int k = 0; k < kBlockCount; ++k) {
+        for (int f = 0; f < kBlockFields - 1; ++f) {
+            if (a.blocks.at(k).at(f) != b.blocks.at(k).at(f))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+struct ReportCardFiguresWriter::Prepared {
+    const Database &db;
+    // A whole row has too many fields to unfold from JSON cheaply: it goes by a prepared statement.
+    Statement all;
+    QString averages;
+};
+
+ReportCardFiguresWriter::ReportCardFiguresWriter(const Database &db)
+    : m_prepared(new Prepared{db,
+                              Statement(db, QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(figureColumns())
+                                                + QStringLiteral(" WHERE num = ?")),
+                              {}})
+{
+}
+
+ReportCardFiguresWriter::~ReportCardFiguresWriter() = default;
+
+void ReportCardFiguresWriter::write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before)
+{
+    if (!sameBlocksButAverages(figures, before)) {
+        QVariantList values;
+        appendFigures(values, figures);
+        values << num;
+        m_prepared->all.run(values);
+        return;
+    }
+    QString &rows = m_prepared->averages;
+    openRow(rows, num);
+    for (const ReportCardBlock &block : figures.blocks)
+        appendField(rows, block.at(kBlockFields - 1));
+    for (const QString *field : {&figures.moy, &figures.mena, &figures.menf})
+        appendField(rows, *field);
+    rows += u']';
+}
+
+void ReportCardFiguresWriter::flush()
+{
+    runJson(m_prepared->db, QStringLiteral("cards.Tbulletin"), QStringLiteral("num"), averageColumns(),
+            m_prepared->averages);
+}
+
+std::optional<qint64> reportCardOf(const Database &db, const QString &className, const QString &number)
+{
+    const QVariant num = db.value(
+        QStringLiteral("SELECT num FROM cards.Tbulletin WHERE cla = ? AND mtr = ? ORDER BY num LIMIT 1"),
+        {className, number});
+    return num.isValid() ? std::optional<qint64>(num.toLongLong()) : std::nullopt;
+}
+
+std::optional<QString> reportCardRemark(const Database &db, const QString &className, const QString &number)
+{
+    const auto row = db.firstRow(
+        QStringLiteral("SELECT obs19 FROM cards.Tbulletin WHERE cla = ? AND mtr = ? ORDER BY num LIMIT 1"),
+        {className, number});
+    return row ? std::optional<QString>(row->value(0).toString()) : std::nullopt;
+}
+
+void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row)
+{
+    QVariantList values = headerValues(row);
+    appendFigures(values, row.figures);
+    values << num;
+    db.run(QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns() + figureColumns())
+               + QStringLiteral(" WHERE num = ?"),
+           values);
+}
+
+void insertReportCard(const Database &db, const ReportCardWrite &row)
+{
+    QStringList columns = headerColumns() + figureColumns();
+    QVariantList values = headerValues(row);
+    appendFigures(values, row.figures);
+    for (int i = 1; i <= 20; ++i) {
+        if (i == 18 || i == 19)
+            continue;
+        columns << QStringLiteral("obs%1").arg(i);
+        values << stored(QString());
+    }
+    db.run(QStringLiteral("INSERT INTO cards.Tbulletin (%1) VALUES (%2)")
+               .arg(columns.join(u','), placeholders(columns.size())),
+           values);
+}
+
+QStringList absenceHours(const Database &db, const QString &className, const QString &number)
+{
+    QStringList hours;
+    QSqlQuery query = db.run(QStringLiteral("SELECT nbr FROM Tabsences WHERE cla = ? AND num = ?"), {className, number});
+    while (query.next())
+        hours << query.value(0).toString();
+    return hours;
+}
+
+} // namespace qalvor::students

@@ -1,0 +1,27 @@
+#include "students/reportcardrow.h"
+
+namespace qalvor::students {
+
+ReportCardFigures reportCardFigures(const QList<MarksRow> &rows, const GeneralFigures &general)
+{
+    ReportCardFigures figures;
+    for (qsizetype k = 0; k < rows.size() && k < kBlockCount; ++k) {
+        const MarksRow &row = rows.at(k);
+        figures.blocks.at(k) = {row.subject,           row.marks.coefficient, row.testsAverage, row.marks.exams.at(0),
+                                row.marks.exams.at(1), row.marks.exams.at(2), row.subjectAverage};
+    }
+    figures.moy = general.average;
+    figures.mena = general.appreciation.arabic;
+    figures.menf = general.appreciation.french;
+    return figures;
+}
+
+QString absenceTotal(const QStringList &hours)
+{
+    ExactNumber total;
+    for (const QString &hour : hours)
+        total = total + numberOrZero(hour);
+    return shownNumber(total);
+}
+
+} // namespace qalvor::students

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "students/marksstorage.h"
+#include "students/marksview.h"
+
+// The report-card row of a student, written in one go from the class's current subjects: block k is
+// the k-th subject's row of the marks grid, the blocks after the last subject are emptied, so a class
+// that lost subjects never prints or counts a stale block.
+namespace qalvor::students {
+
+ReportCardFigures reportCardFigures(const QList<MarksRow> &rows, const GeneralFigures &general);
+
+// The student's total absence hours from the stored absences; an hour count that is not a number
+// adds nothing.
+QString absenceTotal(const QStringList &hours);
+
+} // namespace qalvor::students

@@ -1,0 +1,309 @@
+#include "students/coefficienttable.h"
+#include "students/marksrule.h"
+#include "support/testregistry.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace qalvor;
+using namespace qalvor::students;
+
+namespace {
+
+ExactNumber number(const QString &text)
+{
+    return *ExactNumber::read(text);
+}
+
+PartWeights weights(const QStringList &texts)
+{
+    return {number(texts.at(0)), number(texts.at(1)), number(texts.at(2)), number(texts.at(3))};
+}
+
+SubjectMarks marksOf(const QStringList &tests, const QStringList &exams, const QString &coefficient = "1")
+{
+    SubjectMarks marks;
+    for (int i = 0; i < tests.size(); ++i)
+        marks.tests.at(i) = tests.at(i);
+    for (int i = 0; i < exams.size(); ++i)
+        marks.exams.at(i) = exams.at(i);
+    marks.coefficient = coefficient;
+    return marks;
+}
+
+// Bounds coff(4)..coff(15) and the texts "ar1".."ar6", "fr1".."fr6".
+CoefficientTable tableWith(const QStringList &bounds)
+{
+    CoefficientTable table;
+    for (int i = 0; i < 4; ++i)
+        table.coff.at(i) = "1";
+    for (int i = 0; i < 12; ++i)
+        table.coff.at(4 + i) = bounds.at(i);
+    for (int r = 0; r < 6; ++r) {
+        table.mens.at(r) = "ar" + QString::number(r + 1);
+        table.mens.at(6 + r) = "fr" + QString::number(r + 1);
+    }
+    return table;
+}
+
+const QStringList kChained = {"20", "16", "16", "14", "14", "12", "12", "10", "10", "8", "8", "0"};
+
+SubjectFigures subjectWithAverage(const QString &average, const QString &coefficient)
+{
+    return computeSubject(marksOf({average}, {}, coefficient), weights({"1", "0", "0", "0"}));
+}
+
+} // namespace
+
+class MarksRuleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void countedMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value"); // empty: no mark
+        QTest::newRow("zero alone") << "0" << "0";
+        QTest::newRow("zero with a point") << "0.0" << "";
+        QTest::newRow("double zero") << "00" << "";
+        QTest::newRow("blank and zero") << " 0" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blank") << " " << "";
+        QTest::newRow("word") << "غائب" << "";
+        QTest::newRow("digits then letters") << "12abc" << "";
+        QTest::newRow("comma") << "12,5" << "";
+        QTest::newRow("exponent") << "1e3" << "";
+        QTest::newRow("negative") << "-3" << "";
+        QTest::newRow("whole") << "12" << "12";
+        QTest::newRow("decimal") << "12.50" << "12.5";
+        QTest::newRow("blanks around") << " 12 " << "12";
+        QTest::newRow("point first") << ".5" << "0.5";
+        QTest::newRow("twenty") << "20" << "20";
+    }
+
+    void countedMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        const auto mark = countedMark(text);
+        QCOMPARE(mark.has_value(), !value.isEmpty());
+        if (mark)
+            QCOMPARE(mark->toText(), value);
+    }
+
+    void subjects_data()
+    {
+        QTest::addColumn<QStringList>("tests");
+        QTest::addColumn<QStringList>("exams");
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<QStringList>("weights");
+        QTest::addColumn<QStringList>("figures"); // tests average, subject average, total
+
+        const QStringList w1111{"1", "1", "1", "1"};
+        QTest::newRow("tests, two exams, a word and a zero")
+            << QStringList{"12", "15", "0", "abc"} << QStringList{"14", "", "10"} << "3" << QStringList{"1", "1", "2", "2"}
+            << QStringList{"9", "10.75", "32.25"};
+        QTest::newRow("exams only") << QStringList{} << QStringList{"12", "", "15"} << "1"
+                                    << QStringList{"1", "1", "1", "2"} << QStringList{"", "14", "14"};
+        QTest::newRow("nothing counted") << QStringList{"", " ", "0.0", "00"} << QStringList{"x", "", ""} << "2" << w1111
+                                         << QStringList{"", "", ""};
+        QTest::newRow("a zero counts") << QStringList{"0"} << QStringList{} << "2" << w1111 << QStringList{"0", "0", "0"};
+        QTest::newRow("zero lowers the average") << QStringList{"0", "12"} << QStringList{"0"} << "1" << w1111
+                                                 << QStringList{"6", "3", "3"};
+        QTest::newRow("tie rounds to even, down") << QStringList{"10.28", "10.29"} << QStringList{} << "1" << w1111
+                                                  << QStringList{"10.28", "10.28", "10.28"};
+        QTest::newRow("12.125 to 12.12") << QStringList{"12.25", "12"} << QStringList{} << "1" << w1111
+                                         << QStringList{"12.12", "12.12", "12.12"};
+        QTest::newRow("12.375 to 12.38") << QStringList{"12.75", "12"} << QStringList{} << "1" << w1111
+                                         << QStringList{"12.38", "12.38", "12.38"};
+        QTest::newRow("rounded tests average enters") << QStringList{"12.25", "12"} << QStringList{"12.13"} << "1"
+                                                      << w1111 << QStringList{"12.12", "12.12", "12.12"};
+        QTest::newRow("total not rounded") << QStringList{"12.33"} << QStringList{} << "1.5" << w1111
+                                           << QStringList{"12.33", "12.33", "18.495"};
+        QTest::newRow("only parts of weight 0") << QStringList{"12"} << QStringList{"", "13"} << "2"
+                                                << QStringList{"0", "1", "0", "1"} << QStringList{"12", "", ""};
+        QTest::newRow("weight 0 leaves its part out") << QStringList{"12"} << QStringList{"16"} << "2"
+                                                      << QStringList{"0", "1", "1", "1"} << QStringList{"12", "16", "32"};
+        QTest::newRow("coefficient not a number") << QStringList{"12"} << QStringList{} << "x" << w1111
+                                                  << QStringList{"12", "12", "0"};
+        QTest::newRow("ten tests") << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"} << QStringList{}
+                                   << "1" << w1111 << QStringList{"5.5", "5.5", "5.5"};
+        QTest::newRow("third of a mark") << QStringList{"10", "10", "11"} << QStringList{} << "3" << w1111
+                                         << QStringList{"10.33", "10.33", "30.99"};
+    }
+
+    void subjects()
+    {
+        QFETCH(QStringList, tests);
+        QFETCH(QStringList, exams);
+        QFETCH(QString, coefficient);
+        QFETCH(QStringList, weights);
+        QFETCH(QStringList, figures);
+        const SubjectFigures result = computeSubject(marksOf(tests, exams, coefficient), ::weights(weights));
+        QCOMPARE((QStringList{result.testsAverage, result.subjectAverage, result.total}), figures);
+        QCOMPARE(result.counts, !figures.at(1).isEmpty());
+    }
+
+    void generalAverages_data()
+    {
+        QTest::addColumn<QStringList>("averages");
+        QTest::addColumn<QStringList>("coefficients");
+        QTest::addColumn<QStringList>("general"); // average, Arabic, French
+
+        QTest::newRow("weighted by coefficients") << QStringList{"10.75", "12"} << QStringList{"3", "2"}
+                                                  << QStringList{"11.25", "ar4", "fr4"};
+        QTest::newRow("no subject") << QStringList{} << QStringList{} << QStringList{"", "", ""};
+        QTest::newRow("no subject counts") << QStringList{""} << QStringList{"2"} << QStringList{"", "", ""};
+        QTest::newRow("all coefficients 0") << QStringList{"12", "14"} << QStringList{"0", "0"}
+                                            << QStringList{"", "", ""};
+        QTest::newRow("every mark 0") << QStringList{"0", "0"} << QStringList{"1", "2"} << QStringList{"0", "ar6", "fr6"};
+        QTest::newRow("rounded half to even") << QStringList{"12", "12.01"} << QStringList{"1", "1"}
+                                              << QStringList{"12", "ar4", "fr4"};
+        QTest::newRow("subject without average left out") << QStringList{"15", ""} << QStringList{"1", "5"}
+                                                          << QStringList{"15", "ar2", "fr2"};
+    }
+
+    void generalAverages()
+    {
+        QFETCH(QStringList, averages);
+        QFETCH(QStringList, coefficients);
+        QFETCH(QStringList, general);
+        QList<SubjectFigures> subjects;
+        for (int i = 0; i < averages.size(); ++i)
+            subjects << subjectWithAverage(averages.at(i), coefficients.at(i));
+        const GeneralFigures result = computeGeneral(subjects, tableWith(kChained));
+        QCOMPARE((QStringList{result.average, result.appreciation.arabic, result.appreciation.french}), general);
+    }
+
+    // The upper bound of a range is inside it, the lower bound is not.
+    void appreciationBoundaries_data()
+    {
+        QTest::addColumn<QStringList>("bounds");
+        QTest::addColumn<QString>("average");
+        QTest::addColumn<QString>("arabic");
+        QTest::newRow("top bound") << kChained << "20" << "ar1";
+        QTest::newRow("above the top") << kChained << "20.01" << "";
+        QTest::newRow("just above a shared bound") << kChained << "16.01" << "ar1";
+        QTest::newRow("shared bound takes the lower range") << kChained << "16" << "ar2";
+        QTest::newRow("middle") << kChained << "11" << "ar4";
+        QTest::newRow("just above the bottom") << kChained << "0.01" << "ar6";
+        QTest::newRow("zero takes the lowest range") << kChained << "0" << "ar6";
+        QTest::newRow("below the bottom") << QStringList{"20", "16", "16", "14", "14", "12", "12", "10", "10", "8", "8", "5"}
+                                          << "4" << "";
+        QTest::newRow("gap between ranges") << QStringList{"20", "16", "15", "14", "14", "12", "12", "10", "10", "8", "8", "0"}
+                                            << "15.5" << "ar2";
+        QTest::newRow("bound not a number") << QStringList{"20", "x", "16", "14", "14", "12", "12", "10", "10", "8", "8", "0"}
+                                            << "17" << "";
+    }
+
+    void appreciationBoundaries()
+    {
+        QFETCH(QStringList, bounds);
+        QFETCH(QString, average);
+        QFETCH(QString, arabic);
+        const Appreciation result = appreciationOf(number(average), tableWith(bounds));
+        QCOMPARE(result.arabic, arabic);
+        QCOMPARE(result.french, arabic.isEmpty() ? QString() : "fr" + arabic.mid(2));
+    }
+
+    void shownNumbers_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << "14.00" << "14";
+        QTest::newRow("trailing zero") << "10.50" << "10.5";
+        QTest::newRow("zero") << "0.0" << "0";
+        QTest::newRow("fifteen digits kept") << "123456789.123456" << "123456789.123456";
+        QTest::newRow("sixteenth digit rounded") << "123456789.1234565" << "123456789.123456";
+        QTest::newRow("leading zeros do not count") << "0.1234567890123456789" << "0.123456789012346";
+    }
+
+    void shownNumbers()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QCOMPARE(shownNumber(number(value)), shown);
+    }
+
+    // For any marks: the order of the tests and the scale of the weights change nothing, and every
+    // average lies between the smallest and the largest of what it averages.
+    void propertiesHoldForAnyMarks()
+    {
+        QRandomGenerator random(20121001);
+        const auto markText = [&random]() -> QString {
+            switch (random.bounded(6)) {
+            case 0:
+                return {};
+            case 1:
+                return "0";
+            case 2:
+                return "غائب";
+            default:
+                return ExactNumber::fromCents(random.bounded(2001)).toText();
+            }
+        };
+        for (int round = 0; round < 500; ++round) {
+            QList<SubjectFigures> subjects;
+            QList<ExactNumber> averages;
+            for (int s = 0; s < 4; ++s) {
+                SubjectMarks marks;
+                for (QString &test : marks.tests)
+                    test = markText();
+                for (QString &exam : marks.exams)
+                    exam = markText();
+                marks.coefficient = QString::number(1 + random.bounded(5));
+                const PartWeights w{ExactNumber(random.bounded(4)), ExactNumber(random.bounded(4)),
+                                    ExactNumber(random.bounded(4)), ExactNumber(random.bounded(4))};
+                const SubjectFigures figures = computeSubject(marks, w);
+
+                SubjectMarks shuffled = marks;
+                std::shuffle(shuffled.tests.begin(), shuffled.tests.end(), random);
+                const SubjectFigures permuted = computeSubject(shuffled, w);
+                QCOMPARE(permuted.subjectAverage, figures.subjectAverage);
+                QCOMPARE(permuted.testsAverage, figures.testsAverage);
+
+                const ExactNumber scale = ExactNumber::fromCents(1 + random.bounded(1000));
+                const SubjectFigures scaled
+                    = computeSubject(marks, {w.at(0) * scale, w.at(1) * scale, w.at(2) * scale, w.at(3) * scale});
+                QCOMPARE(scaled.subjectAverage, figures.subjectAverage);
+                QCOMPARE(scaled.total, figures.total);
+
+                QList<ExactNumber> tests;
+                for (const QString &test : marks.tests) {
+                    if (const auto mark = countedMark(test))
+                        tests << *mark;
+                }
+                if (!tests.isEmpty()) {
+                    const ExactNumber t = number(figures.testsAverage);
+                    QVERIFY(*std::min_element(tests.begin(), tests.end()) <= t);
+                    QVERIFY(t <= *std::max_element(tests.begin(), tests.end()));
+                }
+                if (figures.counts) {
+                    QList<ExactNumber> parts;
+                    if (!tests.isEmpty() && !w.at(0).isZero())
+                        parts << number(figures.testsAverage);
+                    for (int k = 0; k < kExamCount; ++k) {
+                        if (const auto exam = countedMark(marks.exams.at(k)); exam && !w.at(k + 1).isZero())
+                            parts << *exam;
+                    }
+                    QVERIFY(*std::min_element(parts.begin(), parts.end()) <= figures.average);
+                    QVERIFY(figures.average <= *std::max_element(parts.begin(), parts.end()));
+                    averages << figures.average;
+                }
+                subjects << figures;
+            }
+            const GeneralFigures general = computeGeneral(subjects, tableWith(kChained));
+            QCOMPARE(general.average.isEmpty(), averages.isEmpty());
+            if (!averages.isEmpty()) {
+                const ExactNumber g = number(general.average);
+                QVERIFY(*std::min_element(averages.begin(), averages.end()) <= g);
+                QVERIFY(g <= *std::max_element(averages.begin(), averages.end()));
+                QVERIFY(!general.appreciation.arabic.isEmpty());
+            }
+        }
+    }
+};
+
+QALVOR_TEST(MarksRuleTest)
+#include "marksrule_test.moc"
