@@ -4,6 +4,7 @@
 #include "core/password.h"
 #include "core/settingsrow.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/progressramp.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -517,16 +518,22 @@ private slots:
     void cancelDuringThePopupStopsItButTheSaveStays()
     {
         Fixture f;
-        f.context->setTimeScale(1);
+        // Timers too slow to fire during the test: only its own steps move the ramp.
+        f.context->setTimeScale(1000);
         const auto page = f.open();
+        ProgressRamp *ramp = part<QProgressBar>(page.get(), "ProgressBar1")->findChild<ProgressRamp *>();
         part<QPlainTextEdit>(page.get(), "Text4")->setPlainText(QStringLiteral("ali"));
         part<QLineEdit>(page.get(), "Text5")->setText(QStringLiteral("pw"));
         part<QLineEdit>(page.get(), "Text6")->setText(QStringLiteral("pw"));
         part<QCheckBox>(page.get(), "Check2")->setChecked(true);
         part<QPushButton>(page.get(), "Command4")->click();
         QVERIFY(f.prompter().shown.isEmpty());
+        ramp->step();
+        QVERIFY(ramp->isRunning());
         part<QPushButton>(page.get(), "Command5")->click();
-        QTest::qWait(150);
+        QVERIFY(!ramp->isRunning());
+        for (int tick = 0; tick < 20; ++tick)
+            ramp->step();
         QVERIFY(f.prompter().shown.isEmpty());
         QCOMPARE(part<QTableWidget>(page.get(), "grd1")->rowCount(), 2);
         QCOMPARE(part<QProgressBar>(page.get(), "ProgressBar1")->value(), 0);

@@ -136,7 +136,8 @@ private slots:
         const auto user = yearDb->firstRow("SELECT uti, mot, Dir, par, cla, etu, pro, cai, com, Arc FROM Tutilisateurs");
         QVERIFY(user);
         QCOMPARE(user->value(0).toString(), TestFolder::kUser);
-        QVERIFY(user->value(1).toString().startsWith(QStringLiteral("$argon2id$")));
+        // The stored hash carries its cost: Argon2id with 64 MiB and two passes, whatever tests copy.
+        QVERIFY(user->value(1).toString().startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")));
         QVERIFY(password::verify(user->value(1).toString(), TestFolder::kPassword));
         for (int i = 2; i < 10; ++i)
             QCOMPARE(user->value(i).toInt(), 1);

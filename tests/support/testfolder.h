@@ -4,6 +4,7 @@
 #include "core/scriptedprompter.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <memory>
