@@ -10,7 +10,7 @@ packages=(
     qt6-translations-l10n fonts-noto-core fonts-hosny-amiri
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     # tests
-    xvfb xauth poppler-utils
+    xvfb xauth poppler-utils zbar-tools
 )
 
 missing=()
