@@ -1,11 +1,10 @@
 #include "administration/institutionsettings.h"
 
 #include "administration/administrationtexts.h"
-#include "administration/settingsstorage.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
-#include "core/settingsrow.h"
-#include "core/yearrecordcount.h"
+#include "core/settingsstorage.h"
+#include "core/recordcountstorage.h"
 
 namespace qalvor::administration {
 

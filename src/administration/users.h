@@ -1,6 +1,6 @@
 #pragma once
 
-#include "administration/userstorage.h"
+#include "core/userstorage.h"
 
 #include <QString>
 

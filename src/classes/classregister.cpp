@@ -1,6 +1,6 @@
 #include "classes/classregister.h"
 
-#include "classes/classreferences.h"
+#include "classes/classreferencestorage.h"
 #include "core/database.h"
 #include "core/gridsort.h"
 #include "core/yeardatabase.h"

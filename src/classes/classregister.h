@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 
 namespace qalvor {
 class Database;

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
+#include "core/settingsstorage.h"
 
 #include <QSet>
 

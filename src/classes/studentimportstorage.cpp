@@ -41,14 +41,4 @@ void insertImportedStudent(const Database &db, const ImportRow &row, const QDate
             enrolled.toString(Qt::ISODate)});
 }
 
-void setNextStudentSerial(const Database &db, long long next)
-{
-    const QSqlQuery query = db.run(
-        QStringLiteral("UPDATE Tseries SET num = ? WHERE rowid = (SELECT rowid FROM Tseries")
-            + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tseries")) + QStringLiteral(" LIMIT 1)"),
-        {next});
-    if (query.numRowsAffected() != 1)
-        throw DatabaseError(QStringLiteral("Tseries holds no settings row"));
-}
-
 } // namespace qalvor::classes::studentimport

@@ -1,8 +1,8 @@
 #include "classes/subjects.h"
 
-#include "classes/classtable.h"
-#include "classes/subjectreferences.h"
-#include "classes/subjecttable.h"
+#include "classes/classstorage.h"
+#include "classes/subjectreferencestorage.h"
+#include "classes/subjectstorage.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/gridsort.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/subjecttable.h"
+#include "classes/subjectstorage.h"
 
 #include <QString>
 

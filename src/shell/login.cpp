@@ -3,9 +3,9 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/session.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
-#include "shell/userstorage.h"
+#include "core/userstorage.h"
 
 namespace qalvor {
 

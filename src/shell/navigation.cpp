@@ -3,7 +3,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/session.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "shell/yearchoice.h"
 

@@ -5,7 +5,7 @@
 #include "core/displaytext.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
-#include "core/yearrecordcount.h"
+#include "core/recordcountstorage.h"
 
 namespace qalvor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/yearlist.h"
+#include "core/yearliststorage.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 #include "administration/widgets/directionpage.h"
 #include "core/database.h"
 #include "core/password.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/progressramp.h"
 #include "support/testfolder.h"

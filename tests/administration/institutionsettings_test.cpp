@@ -1,10 +1,9 @@
 #include "administration/administrationtexts.h"
 #include "administration/institutionsettings.h"
-#include "administration/settingsstorage.h"
 #include "core/database.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
-#include "core/yearrecordcount.h"
+#include "core/recordcountstorage.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 

@@ -14,7 +14,7 @@ using namespace qalvor::administration;
 using qalvor::test::TestFolder;
 
 Q_DECLARE_METATYPE(qalvor::administration::UserForm)
-Q_DECLARE_METATYPE(qalvor::administration::Rights)
+Q_DECLARE_METATYPE(qalvor::Rights)
 
 namespace {
 

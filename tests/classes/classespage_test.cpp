@@ -1,5 +1,5 @@
-#include "classes/classtable.h"
-#include "classes/subjecttable.h"
+#include "classes/classstorage.h"
+#include "classes/subjectstorage.h"
 #include "classes/widgets/classespage.h"
 #include "classfixture.h"
 #include "core/appcontext.h"

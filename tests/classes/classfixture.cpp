@@ -1,6 +1,6 @@
 #include "classfixture.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"

@@ -1,5 +1,5 @@
 #include "classes/classregister.h"
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/gridsort.h"

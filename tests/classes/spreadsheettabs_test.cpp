@@ -4,7 +4,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/scriptedprompter.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "platform/xlsxreader.h"
 #include "platform/xlsxworkbook.h"

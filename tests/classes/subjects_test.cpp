@@ -1,5 +1,5 @@
 #include "classes/subjects.h"
-#include "classes/subjecttable.h"
+#include "classes/subjectstorage.h"
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/database.h"

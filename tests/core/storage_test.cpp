@@ -2,10 +2,10 @@
 #include "core/installation.h"
 #include "core/password.h"
 #include "core/schema.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
-#include "core/yearlist.h"
+#include "core/yearliststorage.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 

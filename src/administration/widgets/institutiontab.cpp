@@ -2,14 +2,13 @@
 
 #include "administration/administrationtexts.h"
 #include "administration/institutionsettings.h"
-#include "administration/settingsstorage.h"
 #include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "classes/widgets/classespage.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "classes/widgets/classestexts.h"
 #include "classes/widgets/classregisterpanel.h"
 #include "classes/widgets/failurereport.h"
@@ -9,7 +9,7 @@
 #include "classes/widgets/timetabletab.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"

@@ -1,6 +1,6 @@
 #include "students/widgets/studentspage.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"

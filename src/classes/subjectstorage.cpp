@@ -1,4 +1,4 @@
-#include "classes/subjecttable.h"
+#include "classes/subjectstorage.h"
 
 #include "core/database.h"
 #include "core/schema.h"

@@ -1,4 +1,4 @@
-#include "classes/classreferences.h"
+#include "classes/classreferencestorage.h"
 
 #include "core/database.h"
 

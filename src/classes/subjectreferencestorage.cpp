@@ -1,4 +1,4 @@
-#include "classes/subjectreferences.h"
+#include "classes/subjectreferencestorage.h"
 
 #include "core/database.h"
 

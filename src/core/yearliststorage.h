@@ -5,6 +5,8 @@
 
 namespace qalvor {
 
+class Database;
+
 // A row of the year list ANNEES.mdb.
 struct YearListRow {
     QString ann;
@@ -14,5 +16,7 @@ struct YearListRow {
 
 // The year list's rows in stored order. Throws DatabaseError when the file is missing or not ours.
 QList<YearListRow> readYearList(const QString &folder);
+// Adds a year that is in use and not erased to an open year list.
+void addYearInUse(const Database &db, const QString &year);
 
 } // namespace qalvor
