@@ -1,6 +1,6 @@
 #include "students/enrolment.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "students/serialnumber.h"
