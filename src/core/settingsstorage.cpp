@@ -56,6 +56,14 @@ void writeInstitutionSettings(const Database &db, const InstitutionSettings &set
                    {settings.eco, settings.ann, settings.pou, settings.dat, settings.dtf});
 }
 
+std::optional<long long> studentSerialCounter(const Database &db)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT CAST(num AS INTEGER) FROM Tseries ORDER BY rowid LIMIT 1"));
+    if (!row)
+        return std::nullopt;
+    return row->value(0).toLongLong();
+}
+
 void setNextStudentSerial(const Database &db, long long next)
 {
     updateFirstRow(db, QStringLiteral("num = ?"), {next});

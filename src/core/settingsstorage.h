@@ -52,7 +52,9 @@ struct InstitutionSettings {
 };
 // Updates the settings row; throws DatabaseError when the row is missing or the write fails.
 void writeInstitutionSettings(const Database &db, const InstitutionSettings &settings);
-// The next student serial counter (num); throws DatabaseError when the row is missing.
+// The next student serial counter (num), read as a number; none when there is no row.
+std::optional<long long> studentSerialCounter(const Database &db);
+// Writes the next student serial counter; throws DatabaseError when the row is missing.
 void setNextStudentSerial(const Database &db, long long next);
 
 // The calendar in stored order.
