@@ -1,24 +1,19 @@
 #include "classes/classreferencestorage.h"
 
 #include "core/database.h"
+#include "core/schema.h"
 
 #include <QString>
 
 namespace qalvor::classes {
-namespace {
-
-constexpr const char *kTablesNamingAClass[] = {
-    "Tetudiants", "Tmatiers", "Tnotes", "Templois", "Tabsences", "Tpresences", "Tcompteetudiants", "Trecus",
-    "cards.Tbulletin", "cards.Tnni",
-};
-
-} // namespace
 
 void renameClassReferences(const Database &db, const QString &oldName, const QString &newName)
 {
-    for (const char *table : kTablesNamingAClass) {
-        db.run(QStringLiteral("UPDATE %1 SET cla = ? WHERE cla = ?").arg(QLatin1String(table)),
-               {newName, oldName});
+    for (const schema::Reference &reference : schema::references(schema::Names::Class)) {
+        for (const QString &column : reference.columns) {
+            db.run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(schema::qualifiedName(reference), column),
+                   {newName, oldName});
+        }
     }
 }
 

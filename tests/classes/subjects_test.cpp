@@ -155,6 +155,32 @@ private slots:
         QCOMPARE(test::reportCardBlock(db, other, 1).first(), QStringLiteral("رياضيات"));
     }
 
+    // Every table with one subject column beside its class column: the class's rows follow the rename,
+    // another class's rows keep the old name.
+    void modifyCarriesTheNameIntoEveryTableNamingSubjects_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const QString &column : test::columnsNamed("mat", true)) {
+            const QString table = column.left(column.lastIndexOf('.'));
+            if (column.endsWith(".mat") && table != "Tmatiers")
+                QTest::newRow(qPrintable(table)) << table;
+        }
+    }
+
+    void modifyCarriesTheNameIntoEveryTableNamingSubjects()
+    {
+        QFETCH(QString, table);
+        ThreeSubjects year;
+        const Database &db = year.db;
+        const qint64 key = keyOf(db, "A", "رياضيات");
+        for (const char *cla : {"A", "A", "B"})
+            db.run("INSERT INTO " + table + " (cla, mat) VALUES (?, 'رياضيات')", {cla});
+
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "الرياضيات", "3", key)), SubjectOutcome::Done);
+        QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE cla = 'A' AND mat = 'الرياضيات'").toInt(), 2);
+        QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE cla = 'B' AND mat = 'رياضيات'").toInt(), 1);
+    }
+
     void renameWithoutTheCardsDatabaseIsRefused()
     {
         ThreeSubjects year;
