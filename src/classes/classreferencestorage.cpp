@@ -17,9 +17,4 @@ void renameClassReferences(const Database &db, const QString &oldName, const QSt
     }
 }
 
-void setStudentsState(const Database &db, const QString &className, const QString &act)
-{
-    db.run(QStringLiteral("UPDATE Tetudiants SET act = ? WHERE cla = ?"), {act, className});
-}
-
 } // namespace qalvor::classes

@@ -15,7 +15,4 @@ namespace qalvor::classes {
 // "cards".
 void renameClassReferences(const Database &db, const QString &oldName, const QString &newName);
 
-// Gives every student row of the class, deleted students included, the class's state.
-void setStudentsState(const Database &db, const QString &className, const QString &act);
-
 } // namespace qalvor::classes

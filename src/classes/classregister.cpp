@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/gridsort.h"
 #include "core/yeardatabase.h"
+#include "students/studentstorage.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &ac
     const auto row = classByKey(db, key);
     if (!row)
         return RegisterOutcome::NotFound;
-    setStudentsState(db, row->cla, act);
+    students::storage::setClassStudentsState(db, row->cla, act);
     setClassState(db, key, act);
     transaction.commit();
     return RegisterOutcome::Done;

@@ -116,4 +116,9 @@ void insertImportedStudent(const Database &db, const ImportedStudent &student)
             storedText(student.phone), storedText(student.serial), student.enrolled.toString(Qt::ISODate)});
 }
 
+void setClassStudentsState(const Database &db, const QString &className, const QString &act)
+{
+    db.run(QStringLiteral("UPDATE Tetudiants SET act = ? WHERE cla = ?"), {act, className});
+}
+
 } // namespace qalvor::students::storage

@@ -62,4 +62,7 @@ struct ImportedStudent {
 };
 void insertImportedStudent(const Database &db, const ImportedStudent &student);
 
+// Gives every student row of the class, deleted students included, the class's state.
+void setClassStudentsState(const Database &db, const QString &className, const QString &act);
+
 } // namespace qalvor::students::storage
