@@ -3,8 +3,8 @@
 #include "administration/administrationtexts.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
-#include "core/settingsstorage.h"
 #include "core/recordcountstorage.h"
+#include "core/settingsstorage.h"
 
 namespace qalvor::administration {
 

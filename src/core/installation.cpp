@@ -7,8 +7,8 @@
 #include "core/schema.h"
 #include "core/settingsstorage.h"
 #include "core/userstorage.h"
-#include "core/yearliststorage.h"
 #include "core/yearfiles.h"
+#include "core/yearliststorage.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "core/database.h"
 #include "core/session.h"
 #include "core/settingsstorage.h"
-#include "core/yeardatabase.h"
 #include "core/userstorage.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor {
 

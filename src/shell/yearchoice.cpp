@@ -3,9 +3,9 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/displaytext.h"
+#include "core/recordcountstorage.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
-#include "core/recordcountstorage.h"
 
 namespace qalvor {
 

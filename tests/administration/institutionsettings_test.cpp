@@ -1,9 +1,9 @@
 #include "administration/administrationtexts.h"
 #include "administration/institutionsettings.h"
 #include "core/database.h"
+#include "core/recordcountstorage.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
-#include "core/recordcountstorage.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 

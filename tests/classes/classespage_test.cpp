@@ -7,9 +7,9 @@
 #include "core/scriptedprompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/progressramp.h"
-#include "support/widgetdriver.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

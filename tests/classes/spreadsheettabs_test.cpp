@@ -8,9 +8,9 @@
 #include "core/yeardatabase.h"
 #include "platform/xlsxreader.h"
 #include "platform/xlsxworkbook.h"
-#include "support/widgetdriver.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "core/database.h"
+#include "core/recordcountstorage.h"
 #include "core/yeardatabase.h"
 #include "shell/countwording.h"
-#include "core/recordcountstorage.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 

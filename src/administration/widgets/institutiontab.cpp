@@ -10,6 +10,7 @@
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/failurereport.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -187,7 +188,7 @@ void InstitutionTab::save()
     try {
         saveInstitution(m_context.year().cont1(), form);
     } catch (const DatabaseError &error) {
-        reportWriteFailure(m_context.prompter(), error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     m_context.prompter().information(texts::kSettingsSaved);

@@ -3,6 +3,7 @@
 #include "administration/administrationtexts.h"
 #include "core/database.h"
 #include "core/prompter.h"
+#include "platform/widgets/failurereport.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -32,12 +33,6 @@ QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent)
     return box;
 }
 
-void reportWriteFailure(Prompter &prompter, const std::exception &error)
-{
-    qWarning("administration page: write refused: %s", error.what());
-    prompter.error(texts::kWriteFailed);
-}
-
 ReadFailures::ReadFailures(Prompter &prompter)
     : m_prompter(prompter)
 {
@@ -45,11 +40,12 @@ ReadFailures::ReadFailures(Prompter &prompter)
 
 void ReadFailures::report(const DatabaseError &error)
 {
-    qWarning("administration page: %s", error.what());
-    if (m_held)
+    if (m_held) {
+        qWarning("storage failure: %s", error.what());
         m_pending = true;
-    else
-        m_prompter.error(texts::kReadFailed);
+    } else {
+        reportFailure(m_prompter, texts::kReadFailed, error);
+    }
 }
 
 void ReadFailures::hold()

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <exception>
-
 class QDate;
 class QDateEdit;
 class QLabel;
@@ -32,9 +30,6 @@ QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *
 // A name box of several lines with a vertical scroll bar. Tab moves on to the next field, as the office
 // expects, instead of typing a tab into the name.
 QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent);
-
-// Tells the office that a write was refused and rolled back whole; the reason goes to the log only.
-void reportWriteFailure(Prompter &prompter, const std::exception &error);
 
 // Reports that the page could not read what it shows. While held (during the page's load) the failures
 // are gathered into one message shown at release, so that a missing database does not stack messages.

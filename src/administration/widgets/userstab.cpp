@@ -7,9 +7,10 @@
 #include "core/database.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
-#include "platform/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -173,7 +174,7 @@ void UsersTab::save()
         refusal = saveUser(m_context.year().cont1(), form);
     } catch (const std::runtime_error &error) {
         // The database refused the write, or the password could not be hashed.
-        reportWriteFailure(m_context.prompter(), error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     if (refusal) {
@@ -209,7 +210,7 @@ void UsersTab::remove()
     try {
         deletion = deleteUser(m_context.year().cont1(), key);
     } catch (const DatabaseError &error) {
-        reportWriteFailure(m_context.prompter(), error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     switch (deletion) {

@@ -3,7 +3,6 @@
 #include "classes/classstorage.h"
 #include "classes/widgets/classestexts.h"
 #include "classes/widgets/classregisterpanel.h"
-#include "classes/widgets/failurereport.h"
 #include "classes/widgets/importtab.h"
 #include "classes/widgets/subjectspanel.h"
 #include "classes/widgets/timetabletab.h"
@@ -11,6 +10,7 @@
 #include "core/database.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 
@@ -122,7 +122,7 @@ void ClassesPage::refillClassLists()
     try {
         rows = classes::allClasses(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         return;
     }
     m_register->showClasses(rows);
@@ -145,7 +145,7 @@ void ClassesPage::refreshHeadings()
         for (QLabel *label : std::as_const(m_yearLabels))
             label->setText(settings.ann);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
     }
 }
 

@@ -1,13 +1,14 @@
 #include "classes/widgets/classregisterpanel.h"
 
 #include "classes/classregister.h"
+#include "classes/widgets/cardsunavailable.h"
 #include "classes/widgets/classestexts.h"
-#include "classes/widgets/failurereport.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
 
@@ -95,7 +96,7 @@ void ClassRegisterPanel::save()
             return;
         }
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     startPopup();
@@ -119,7 +120,7 @@ void ClassRegisterPanel::rename(qint64 key, const QString &name)
             return;
         }
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     startPopup();
@@ -143,7 +144,7 @@ void ClassRegisterPanel::gridClicked(int row, int column)
             == classes::RegisterOutcome::NotFound)
             return;
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     startPopup();

@@ -1,16 +1,17 @@
 #include "classes/widgets/subjectspanel.h"
 
 #include "classes/subjects.h"
+#include "classes/widgets/cardsunavailable.h"
 #include "classes/widgets/classestexts.h"
-#include "classes/widgets/failurereport.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
-#include "platform/widgets/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -122,7 +123,7 @@ void SubjectsPanel::fillGrid()
     try {
         subjects = classes::subjectsOfClass(m_context.year().cont1(), m_classes->currentText());
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         return;
     }
     if (!subjects.isEmpty()) {
@@ -159,7 +160,7 @@ void SubjectsPanel::save()
     try {
         outcome = classes::saveSubject(m_context.year(), entry);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     if (!refused(outcome))
@@ -178,7 +179,7 @@ void SubjectsPanel::remove()
     try {
         outcome = classes::deleteSubject(m_context.year(), m_pickedKey);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     if (!refused(outcome))
@@ -206,7 +207,7 @@ void SubjectsPanel::changeCount()
     try {
         change = classes::changeSubjectCount(m_context.year().cont1(), className, *answer);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     if (!refused(change.outcome))

@@ -5,11 +5,11 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 #include "students/studentstexts.h"
 #include "students/widgets/enrolmentpanel.h"
-#include "students/widgets/failurereport.h"
 #include "students/widgets/rosterpanel.h"
 #include "students/widgets/studentcontrols.h"
 
@@ -201,7 +201,7 @@ void StudentsPage::refillClassBoxes()
     try {
         names = classes::activeClassNames(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
     m_enrolment->setClassNames(names);
     for (QComboBox *box : {m_listClass, m_classTabClass}) {
@@ -233,7 +233,7 @@ void StudentsPage::resetClassTab()
     try {
         names = classes::activeClassNames(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
     m_classTabClass->clear();
     m_classTabClass->addItems(names);
@@ -248,7 +248,7 @@ void StudentsPage::classTabClassChosen()
         const auto chosen = classes::classByName(m_context.year().cont1(), m_classTabClass->currentText());
         m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->num) : std::nullopt;
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
     }
     m_classTabs->show();
