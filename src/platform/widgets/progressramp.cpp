@@ -1,6 +1,6 @@
 #include "platform/widgets/progressramp.h"
 
-#include "core/appcontext.h"
+#include "platform/widgets/scaledtimer.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -10,9 +10,10 @@ namespace qalvor {
 ProgressRamp::ProgressRamp(QProgressBar *bar, AppContext &context, int intervalMs)
     : QObject(bar)
     , m_bar(bar)
+    , m_context(context)
+    , m_intervalMs(intervalMs)
     , m_timer(new QTimer(this))
 {
-    m_timer->setInterval(context.interval(intervalMs));
     connect(m_timer, &QTimer::timeout, this, &ProgressRamp::step);
     // The percentage text is invisible in right-to-left layouts with some styles.
     m_bar->setTextVisible(false);
@@ -22,13 +23,10 @@ void ProgressRamp::start(std::function<void()> finished)
 {
     m_finished = std::move(finished);
     m_bar->setValue(0);
-    if (m_timer->interval() == 0) {
-        m_timer->stop();
+    if (!startScaled(m_timer, m_context, m_intervalMs)) {
         while (m_finished)
             step();
-        return;
     }
-    m_timer->start();
 }
 
 void ProgressRamp::stop()

@@ -13,7 +13,7 @@ class AppContext;
 
 // The progress ramp behind every success popup and print wait: the bar gains 8 a tick and, above
 // 90, the timer stops and the finishing step runs. Its timer is a child of the bar, so closing the
-// page stops it. With the context's time scale at 0 (tests) a started ramp finishes at once.
+// page stops it. Where the scaled timer does not run (time scale 0) a started ramp finishes at once.
 class ProgressRamp : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +28,8 @@ public:
 
 private:
     QProgressBar *m_bar;
+    AppContext &m_context;
+    int m_intervalMs;
     QTimer *m_timer;
     std::function<void()> m_finished;
 };

@@ -1,8 +1,8 @@
 #include "shell/widgets/denialbanner.h"
 
+#include "platform/widgets/scaledtimer.h"
 #include "platform/widgets/skin.h"
 #include "shell/navigation.h"
-#include "shell/widgets/scaledtimer.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -5,13 +5,13 @@
 #include "core/prompter.h"
 #include "core/session.h"
 #include "platform/widgets/reportpreviews.h"
+#include "platform/widgets/scaledtimer.h"
 #include "shell/clocktext.h"
 #include "shell/navigation.h"
 #include "shell/widgets/denialbanner.h"
 #include "shell/widgets/loginpanel.h"
 #include "shell/widgets/pagearea.h"
 #include "shell/widgets/pagefactory.h"
-#include "shell/widgets/scaledtimer.h"
 #include "shell/widgets/toolbaricons.h"
 
 #include <QAction>

@@ -4,11 +4,11 @@
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yearfiles.h"
+#include "platform/widgets/scaledtimer.h"
 #include "platform/widgets/skin.h"
 #include "shell/countwording.h"
 #include "shell/tips.h"
 #include "shell/yearchoice.h"
-#include "shell/widgets/scaledtimer.h"
 
 #include <QComboBox>
 #include <QFrame>
