@@ -18,12 +18,6 @@ class Prompter;
 // Small pieces the administration page's tabs share.
 namespace qalvor::administration {
 
-// Screen pixels for a length given in twips (15 twips to a pixel at 96 dots per inch).
-constexpr int twips(int length)
-{
-    return length / 15;
-}
-
 // A date picker that shows day/month/year left to right, with a calendar to pick from.
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
 

@@ -1,5 +1,6 @@
 #include "shell/widgets/denialbanner.h"
 
+#include "platform/widgets/controls.h"
 #include "platform/widgets/scaledtimer.h"
 #include "platform/widgets/skin.h"
 #include "shell/navigation.h"
@@ -12,8 +13,8 @@
 namespace qalvor {
 namespace {
 
-constexpr int kWidth = 871;  // 13065 twips
-constexpr int kHeight = 74;  // 1110 twips
+constexpr int kWidth = twips(13065);
+constexpr int kHeight = twips(1110);
 constexpr int kRestLeft = 800;
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/session.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/reportpreviews.h"
 #include "platform/widgets/scaledtimer.h"
 #include "shell/clocktext.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("face"));
     setWindowTitle(QStringLiteral("Qalvor"));
-    resize(1016, 673); // 15240 x 10095 twips, when not maximised
+    resize(twips(15240), twips(10095)); // when not maximised
     setCentralWidget(m_area);
     connect(m_area, &PageArea::resized, this, &MainWindow::placeChildren);
 
