@@ -69,6 +69,11 @@ void setNextStudentSerial(const Database &db, long long next)
     updateFirstRow(db, QStringLiteral("num = ?"), {next});
 }
 
+void setNextDeletedStudentNumber(const Database &db, long long next)
+{
+    updateFirstRow(db, QStringLiteral("nes = ?"), {next});
+}
+
 QList<CalendarYear> readCalendar(const Database &db)
 {
     QList<CalendarYear> years;

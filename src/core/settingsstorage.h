@@ -56,6 +56,8 @@ void writeInstitutionSettings(const Database &db, const InstitutionSettings &set
 std::optional<long long> studentSerialCounter(const Database &db);
 // Writes the next student serial counter; throws DatabaseError when the row is missing.
 void setNextStudentSerial(const Database &db, long long next);
+// Writes the next deleted student number (nes); throws DatabaseError when the row is missing.
+void setNextDeletedStudentNumber(const Database &db, long long next);
 
 // The calendar in stored order.
 QList<CalendarYear> readCalendar(const Database &db);

@@ -1,6 +1,8 @@
 #include "testregistry.h"
 
 #ifdef QALVOR_TEST_WIDGETS
+#include "platform/widgets/applicationlook.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -36,7 +38,12 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     TestApplication app(argc, argv);
+#ifdef QALVOR_TEST_WIDGETS
+    // Tests see the program as its users do: right to left, Arabic buttons, the program's locale.
+    qalvor::applyApplicationLook(app);
+#else
     TestApplication::setLayoutDirection(Qt::RightToLeft);
+#endif
 
     std::string only;
     QStringList args = app.arguments();

@@ -1,5 +1,7 @@
 #include "platform/widgets/progressramp.h"
 
+#include "core/appcontext.h"
+#include "core/prompter.h"
 #include "platform/widgets/scaledtimer.h"
 
 #include <QProgressBar>
@@ -9,14 +11,16 @@ namespace qalvor {
 
 ProgressRamp::ProgressRamp(QProgressBar *bar, AppContext &context, int intervalMs)
     : QObject(bar)
-    , m_bar(bar)
     , m_context(context)
+    , m_bar(bar)
     , m_intervalMs(intervalMs)
     , m_timer(new QTimer(this))
 {
     connect(m_timer, &QTimer::timeout, this, &ProgressRamp::step);
     // The percentage text is invisible in right-to-left layouts with some styles.
     m_bar->setTextVisible(false);
+    // A slim track: an idle bar must not pass for an empty box.
+    m_bar->setMaximumHeight(10);
 }
 
 void ProgressRamp::start(std::function<void()> finished)
@@ -24,6 +28,11 @@ void ProgressRamp::start(std::function<void()> finished)
     m_finished = std::move(finished);
     m_bar->setValue(0);
     if (!startScaled(m_timer, m_context, m_intervalMs)) {
+        // Under an open prompt the steps wait for it on each turn of the event loop.
+        if (m_context.prompter().isOpen()) {
+            m_timer->start(0);
+            return;
+        }
         while (m_finished)
             step();
     }
@@ -42,7 +51,7 @@ bool ProgressRamp::isRunning() const
 
 void ProgressRamp::step()
 {
-    if (!m_finished)
+    if (!m_finished || m_context.prompter().isOpen())
         return;
     m_bar->setValue(qMin(m_bar->maximum(), m_bar->value() + 8));
     if (m_bar->value() > 90 || m_bar->value() >= m_bar->maximum()) {
