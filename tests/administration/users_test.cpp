@@ -1,4 +1,3 @@
-#include "administration/administrationtexts.h"
 #include "administration/users.h"
 #include "core/database.h"
 #include "core/password.h"
@@ -17,6 +16,11 @@ Q_DECLARE_METATYPE(qalvor::administration::UserForm)
 Q_DECLARE_METATYPE(qalvor::Rights)
 
 namespace {
+
+// The eight rights as the users grid words them.
+const QStringList kRightWords = {
+    QStringLiteral("المؤسسة"), QStringLiteral("الشركاء"), QStringLiteral("الأقسام"), QStringLiteral("التلاميذ"),
+    QStringLiteral("الأساتذة"), QStringLiteral("الصندوق"), QStringLiteral("المحاسبة"), QStringLiteral("الارشيف")};
 
 Rights only(std::initializer_list<int> indexes)
 {
@@ -59,10 +63,10 @@ private slots:
         QTest::addColumn<int>("focus");
         using F = UserRefusal::Field;
 
-        QTest::newRow("blank name first") << UserForm{"   ", "", "x", {}, {}} << texts::kEnterUserName << int(F::Name);
-        QTest::newRow("blank password") << UserForm{"ali", "  ", "x", {}, {}} << texts::kEnterPassword << int(F::Password);
-        QTest::newRow("passwords differ") << UserForm{"ali", "pw", "pW", {}, {}} << texts::kPasswordsDiffer << int(F::Repeat);
-        QTest::newRow("no right") << UserForm{"ali", "pw", " pw ", {}, {}} << texts::kTickOneRight << int(F::None);
+        QTest::newRow("blank name first") << UserForm{"   ", "", "x", {}, {}} << QStringLiteral("ادخل اسم المستخدم") << int(F::Name);
+        QTest::newRow("blank password") << UserForm{"ali", "  ", "x", {}, {}} << QStringLiteral("ادخل كلة السر") << int(F::Password);
+        QTest::newRow("passwords differ") << UserForm{"ali", "pw", "pW", {}, {}} << QStringLiteral("كلمتا السر غير متطابقتين") << int(F::Repeat);
+        QTest::newRow("no right") << UserForm{"ali", "pw", " pw ", {}, {}} << QStringLiteral("يجب تحديد ولو صلاحية واحدة للمستخدم") << int(F::None);
         QTest::newRow("one right is enough") << UserForm{"ali", "pw", "pw", only({7}), {}} << QString() << int(F::None);
     }
 
@@ -129,14 +133,14 @@ private slots:
 
         const auto taken = saveUser(db, form(QStringLiteral(" ali"), QStringLiteral("other")));
         QVERIFY(taken);
-        QCOMPARE(taken->message, texts::kNameTaken);
+        QCOMPARE(taken->message, QStringLiteral("لقد تم حجز هذا الاسم سابقا"));
         QCOMPARE(users(db), 2);
 
         // Another user may not take the name; the user itself keeps it.
         const qint64 admin = keyOf(db, TestFolder::kUser);
         const auto stolen = saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"), only({0}), admin));
         QVERIFY(stolen);
-        QCOMPARE(stolen->message, texts::kNameTaken);
+        QCOMPARE(stolen->message, QStringLiteral("لقد تم حجز هذا الاسم سابقا"));
         QCOMPARE(userByKey(db, admin)->uti, TestFolder::kUser);
         QVERIFY(!saveUser(db, form(QStringLiteral("ali"), QStringLiteral("new"), only({3}), ali)));
 
@@ -188,9 +192,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("none") << Rights{} << QString();
         QTest::newRow("classes and cash desk")
-            << only({2, 5}) << QStringLiteral(",") + texts::kRightWords[2] + QStringLiteral(",") + texts::kRightWords[5];
+            << only({2, 5}) << QStringLiteral(",") + kRightWords[2] + QStringLiteral(",") + kRightWords[5];
         QString all;
-        for (const QString &word : texts::kRightWords)
+        for (const QString &word : kRightWords)
             all += u',' + word;
         QTest::newRow("all") << only({0, 1, 2, 3, 4, 5, 6, 7}) << all;
     }

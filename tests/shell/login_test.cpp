@@ -141,7 +141,7 @@ private slots:
         const auto shown = prompterOf(*context).last();
         QCOMPARE(shown.text, kMissing);
         QCOMPARE(shown.icon, Prompter::Icon::Error);
-        QCOMPARE(shown.caption, Prompter::kCaption);
+        QCOMPARE(shown.caption, QStringLiteral("Qalvor6"));
         QVERIFY(!context->session().loggedIn());
     }
 
