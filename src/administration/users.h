@@ -41,6 +41,9 @@ std::optional<UserRefusal> checkUserForm(const UserForm &form);
 // std::runtime_error when the password cannot be hashed) with nothing written.
 std::optional<UserRefusal> saveUser(const Database &db, const UserForm &form);
 
+// Whether a user may be deleted at all: the last user never goes.
+bool anotherUserRemains(const Database &db);
+
 enum class Deletion { Deleted, NotFound, LastUser };
 // Removes the user in one transaction, never the last one.
 Deletion deleteUser(const Database &db, qint64 key);

@@ -175,10 +175,12 @@ private slots:
         const auto context = folder.context();
         const Database &db = context->year().cont1();
         const qint64 admin = keyOf(db, TestFolder::kUser);
+        QVERIFY(!anotherUserRemains(db));
         QCOMPARE(deleteUser(db, admin), Deletion::LastUser);
         QCOMPARE(users(db), 1);
 
         QVERIFY(!saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"))));
+        QVERIFY(anotherUserRemains(db));
         QCOMPARE(deleteUser(db, 9999), Deletion::NotFound);
         QCOMPARE(deleteUser(db, admin), Deletion::Deleted);
         QCOMPARE(users(db), 1);

@@ -214,10 +214,14 @@ void UsersTab::save()
 
 void UsersTab::remove()
 {
-    // The grid lists every user: with one user or none there is nobody that may go.
-    if (m_grid->rowCount() < 2) {
-        m_context.prompter().error(texts::kLastUser);
-        m_name->setFocus();
+    try {
+        if (!anotherUserRemains(m_context.year().cont1())) {
+            m_context.prompter().error(texts::kLastUser);
+            m_name->setFocus();
+            return;
+        }
+    } catch (const DatabaseError &error) {
+        m_failures.report(error);
         return;
     }
     bool isNumber = false;
