@@ -1,5 +1,6 @@
 #include "classes/classregister.h"
 
+#include "classes/classestexts.h"
 #include "classes/classreferencestorage.h"
 #include "core/database.h"
 #include "core/gridsort.h"
@@ -12,12 +13,12 @@ namespace qalvor::classes {
 
 QString stateWord(const QString &act)
 {
-    return act == QLatin1String("1") ? kActiveWord : kDisabledWord;
+    return act == QLatin1String("1") ? texts::kActiveWord : texts::kDisabledWord;
 }
 
 QString switchedState(const QString &shownWord)
 {
-    return shownWord == kActiveWord ? QStringLiteral("0") : QStringLiteral("1");
+    return shownWord == texts::kActiveWord ? QStringLiteral("0") : QStringLiteral("1");
 }
 
 QList<ClassRow> inGridOrder(QList<ClassRow> rows)

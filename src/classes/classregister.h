@@ -18,9 +18,6 @@ enum class RegisterOutcome {
     CardsUnavailable, // a rename needs the cards database, which cannot be opened
 };
 
-// State words of the class grid.
-inline const QString kActiveWord = QStringLiteral("تشغيل");
-inline const QString kDisabledWord = QStringLiteral("تعطيل");
 // "تشغيل" for act exactly "1", "تعطيل" for anything else.
 QString stateWord(const QString &act);
 // The state a class takes when the user switches it from the state its grid row shows.

@@ -1,6 +1,6 @@
 #include "classes/widgets/cardsunavailable.h"
 
-#include "classes/widgets/classestexts.h"
+#include "classes/classestexts.h"
 #include "core/appcontext.h"
 #include "core/prompter.h"
 #include "core/yearfiles.h"

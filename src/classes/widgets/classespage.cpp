@@ -1,7 +1,7 @@
 #include "classes/widgets/classespage.h"
 
+#include "classes/classestexts.h"
 #include "classes/classstorage.h"
-#include "classes/widgets/classestexts.h"
 #include "classes/widgets/classregisterpanel.h"
 #include "classes/widgets/importtab.h"
 #include "classes/widgets/subjectspanel.h"

@@ -1,8 +1,8 @@
 #include "classes/widgets/classregisterpanel.h"
 
+#include "classes/classestexts.h"
 #include "classes/classregister.h"
 #include "classes/widgets/cardsunavailable.h"
-#include "classes/widgets/classestexts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"

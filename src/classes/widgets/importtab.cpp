@@ -1,8 +1,8 @@
 #include "classes/widgets/importtab.h"
 
+#include "classes/classestexts.h"
 #include "classes/importworkbook.h"
 #include "classes/studentimport.h"
-#include "classes/widgets/classestexts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"

@@ -1,8 +1,8 @@
 #include "classes/widgets/subjectspanel.h"
 
+#include "classes/classestexts.h"
 #include "classes/subjects.h"
 #include "classes/widgets/cardsunavailable.h"
-#include "classes/widgets/classestexts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/keyfilters.h"

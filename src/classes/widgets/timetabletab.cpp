@@ -1,9 +1,9 @@
 #include "classes/widgets/timetabletab.h"
 
+#include "classes/classestexts.h"
 #include "classes/timetable.h"
 #include "classes/timetablesheet.h"
 #include "classes/timetablestorage.h"
-#include "classes/widgets/classestexts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
