@@ -21,8 +21,8 @@ QString readingOrder()
 UserRecord recordOf(const QSqlQuery &query)
 {
     UserRecord user;
-    user.aut = query.value(0).toLongLong();
-    user.uti = query.value(1).toString();
+    user.key = query.value(0).toLongLong();
+    user.name = query.value(1).toString();
     for (int i = 0; i < 8; ++i)
         user.rights[i] = query.value(2 + i).toString().trimmed() == QLatin1String("1");
     return user;

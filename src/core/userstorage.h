@@ -19,8 +19,8 @@ namespace qalvor {
 using Rights = std::array<bool, 8>;
 
 struct UserRecord {
-    qint64 aut = 0;
-    QString uti;
+    qint64 key = 0; // aut
+    QString name;   // uti
     Rights rights{};
 };
 

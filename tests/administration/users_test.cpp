@@ -141,7 +141,7 @@ private slots:
         const auto stolen = saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"), only({0}), admin));
         QVERIFY(stolen);
         QCOMPARE(stolen->message, QStringLiteral("لقد تم حجز هذا الاسم سابقا"));
-        QCOMPARE(userByKey(db, admin)->uti, TestFolder::kUser);
+        QCOMPARE(userByKey(db, admin)->name, TestFolder::kUser);
         QVERIFY(!saveUser(db, form(QStringLiteral("ali"), QStringLiteral("new"), only({3}), ali)));
 
         // Letter case counts.
@@ -217,7 +217,7 @@ private slots:
                               "VALUES ('old', 'x', '1', '0', 1, 0, '1', 0, 0, 2)"));
         const QList<UserRecord> all = listUsers(db);
         QCOMPARE(all.size(), 2);
-        QCOMPARE(all.at(0).uti, TestFolder::kUser);
+        QCOMPARE(all.at(0).name, TestFolder::kUser);
         QCOMPARE(all.at(1).rights, only({0, 2, 4}));
     }
 };

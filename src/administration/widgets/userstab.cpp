@@ -119,8 +119,8 @@ void UsersTab::fill()
     m_grid->setRowCount(int(users.size()));
     for (int row = 0; row < users.size(); ++row) {
         const UserRecord &user = users.at(row);
-        grid::setText(m_grid, row, 0, QString::number(user.aut));
-        grid::setText(m_grid, row, 1, user.uti);
+        grid::setText(m_grid, row, 0, QString::number(user.key));
+        grid::setText(m_grid, row, 1, user.name);
         // A password is never shown: its column stays empty.
         grid::setBackground(m_grid, row, 2, Qt::white);
         grid::setText(m_grid, row, 3, rightsText(user.rights));
@@ -147,9 +147,9 @@ void UsersTab::clickGrid(int row, int column)
         const auto user = userByKey(m_context.year().cont1(), key);
         if (!user)
             return;
-        m_key->setText(QString::number(user->aut));
+        m_key->setText(QString::number(user->key));
         markEditedRow();
-        m_name->setPlainText(user->uti);
+        m_name->setPlainText(user->name);
         m_password->clear();
         m_repeat->clear();
         for (int i = 0; i < 8; ++i)
