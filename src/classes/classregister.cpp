@@ -24,7 +24,7 @@ QString switchedState(const QString &shownWord)
 QList<ClassRow> inGridOrder(QList<ClassRow> rows)
 {
     std::sort(rows.begin(), rows.end(),
-              [](const ClassRow &a, const ClassRow &b) { return gridsort::lessThan(a.cla, b.cla); });
+              [](const ClassRow &a, const ClassRow &b) { return gridsort::lessThan(a.name, b.name); });
     return rows;
 }
 
@@ -46,7 +46,7 @@ RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name)
     const auto row = classByKey(db, key);
     if (!row)
         return RegisterOutcome::NotFound;
-    const bool nameChanges = row->cla != name;
+    const bool nameChanges = row->name != name;
     if (nameChanges) {
         // The cards database joins the connection before the transaction: SQLite attaches no file
         // inside one.
@@ -60,7 +60,7 @@ RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name)
     Transaction transaction(db);
     setClassName(db, key, name);
     if (nameChanges)
-        renameClassReferences(db, row->cla, name);
+        renameClassReferences(db, row->name, name);
     transaction.commit();
     return RegisterOutcome::Done;
 }
@@ -71,7 +71,7 @@ RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &ac
     const auto row = classByKey(db, key);
     if (!row)
         return RegisterOutcome::NotFound;
-    students::storage::setClassStudentsState(db, row->cla, act);
+    students::storage::setClassStudentsState(db, row->name, act);
     setClassState(db, key, act);
     transaction.commit();
     return RegisterOutcome::Done;

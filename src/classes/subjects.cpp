@@ -40,7 +40,7 @@ SubjectOutcome addSubject(const Database &db, const SubjectEntry &entry, int cou
     Transaction transaction(db);
     if (subjectNameTaken(db, entry.className, entry.name))
         return SubjectOutcome::NameTaken;
-    insertSubject(db, entry.className, entry.name, numberText(entry.coefficient), count, owner->num);
+    insertSubject(db, entry.className, entry.name, numberText(entry.coefficient), count, owner->number);
     transaction.commit();
     return SubjectOutcome::Done;
 }
@@ -60,7 +60,7 @@ long long leadingWholeNumber(const QString &text)
 QList<SubjectRow> inGridOrder(QList<SubjectRow> subjects)
 {
     std::sort(subjects.begin(), subjects.end(),
-              [](const SubjectRow &a, const SubjectRow &b) { return gridsort::lessThan(a.mat, b.mat); });
+              [](const SubjectRow &a, const SubjectRow &b) { return gridsort::lessThan(a.name, b.name); });
     return subjects;
 }
 
@@ -77,20 +77,20 @@ SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry)
     const int count = int(leadingWholeNumber(entry.count));
     const Database &db = year.cont1();
     const auto picked = entry.key != 0 ? subjectByKey(db, entry.key) : std::nullopt;
-    if (!picked || picked->cla != entry.className)
+    if (!picked || picked->className != entry.className)
         return addSubject(db, entry, count);
 
     if (count > kMaxSubjects)
         return SubjectOutcome::CountAbove20;
     if (subjectNameTaken(db, entry.className, entry.name, entry.key))
         return SubjectOutcome::NameTaken;
-    const bool nameChanges = picked->mat != entry.name;
+    const bool nameChanges = picked->name != entry.name;
     if (nameChanges && !attachCards(year))
         return SubjectOutcome::CardsUnavailable;
     Transaction transaction(db);
     updateSubject(db, entry.key, entry.name, numberText(entry.coefficient), count);
     if (nameChanges)
-        renameSubjectReferences(db, entry.className, picked->mat, entry.name);
+        renameSubjectReferences(db, entry.className, picked->name, entry.name);
     transaction.commit();
     return SubjectOutcome::Done;
 }
@@ -106,7 +106,7 @@ SubjectOutcome deleteSubject(YearDatabase &year, qint64 key)
     Transaction transaction(db);
     const int position = subjectPosition(db, *subject);
     removeSubject(db, key);
-    closeReportCardGap(db, subject->cla, position);
+    closeReportCardGap(db, subject->className, position);
     transaction.commit();
     return SubjectOutcome::Done;
 }

@@ -55,7 +55,7 @@ int subjectPosition(const Database &db, const SubjectRow &subject)
 {
     return 1
         + db.value(QStringLiteral("SELECT count(*) FROM Tmatiers WHERE cla = ? AND aut < ?"),
-                   {subject.cla, subject.aut})
+                   {subject.className, subject.key})
               .toInt();
 }
 

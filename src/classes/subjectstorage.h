@@ -14,12 +14,12 @@ class Database;
 namespace qalvor::classes {
 
 struct SubjectRow {
-    qint64 aut = 0;
-    QString cla;
-    QString mat;
-    QString cof;
-    QString nbr;
-    QString nme;
+    qint64 key = 0;      // aut
+    QString className;   // cla
+    QString name;        // mat
+    QString coefficient; // cof
+    QString count;       // nbr: the class's count of subjects
+    QString classNumber; // nme
 };
 
 // The subjects of a class in order of insertion.

@@ -386,7 +386,7 @@ private slots:
         p.click("Command1");
         QCOMPARE(p.prompter().last().icon, Icon::Error);
         QVERIFY(p.prompter().last().text.contains("C2012-2013.mdb"));
-        QCOMPARE(classes::allClasses(p.context->year().cont1()).first().cla, QStringLiteral("A"));
+        QCOMPARE(classes::allClasses(p.context->year().cont1()).first().name, QStringLiteral("A"));
     }
 
     void subjectsOfAClass()
@@ -486,9 +486,9 @@ private slots:
             p.child<QLineEdit>("Text4")->setText("2");
         p.click("Command6");
         compareShown(p.prompter().last(), "تمت العملية بنجاح", Icon::Information);
-        QCOMPARE(classes::subjectsOfClass(p.db, "A").first().mat, QStringLiteral("m1"));
+        QCOMPARE(classes::subjectsOfClass(p.db, "A").first().name, QStringLiteral("m1"));
         const QString added = chosen == "B" ? "B" : "A";
-        QCOMPARE(classes::subjectsOfClass(p.db, added).last().mat, QStringLiteral("m2"));
+        QCOMPARE(classes::subjectsOfClass(p.db, added).last().name, QStringLiteral("m2"));
     }
 
     void changeTheCount()

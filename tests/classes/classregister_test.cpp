@@ -52,9 +52,9 @@ private slots:
         QCOMPARE(classes::addClass(db, "1AS"), RegisterOutcome::Done);
         const auto row = classes::classByName(db, "1AS");
         QVERIFY(row);
-        QCOMPARE(row->aut, 2);
-        QCOMPARE(row->num, row->aut);
-        QCOMPARE(row->act, QStringLiteral("1"));
+        QCOMPARE(row->key, 2);
+        QCOMPARE(row->number, row->key);
+        QCOMPARE(row->state, QStringLiteral("1"));
     }
 
     void addRefusesATakenNameWhateverItsState_data()
@@ -116,7 +116,7 @@ private slots:
         test::storeRowNaming(db, table, "B", column);
 
         QCOMPARE(classes::renameClass(context->year(), key, "C"), RegisterOutcome::Done);
-        QCOMPARE(classes::classByKey(db, key)->cla, QStringLiteral("C"));
+        QCOMPARE(classes::classByKey(db, key)->name, QStringLiteral("C"));
         QCOMPARE(test::rowsNaming(db, table, "A", column), 0);
         QCOMPARE(test::rowsNaming(db, table, "C", column), 2);
         QCOMPARE(test::rowsNaming(db, table, "B", column), 1);
@@ -132,7 +132,7 @@ private slots:
         test::storeStudent(db, "A", "1");
 
         QCOMPARE(classes::renameClass(context->year(), key, "B"), RegisterOutcome::NameTaken);
-        QCOMPARE(classes::classByKey(db, key)->cla, QStringLiteral("A"));
+        QCOMPARE(classes::classByKey(db, key)->name, QStringLiteral("A"));
         QCOMPARE(test::rowsNaming(db, "Tetudiants", "A"), 1);
     }
 
@@ -143,7 +143,7 @@ private slots:
         const Database &db = context->year().cont1();
         test::storeClass(db, "A");
         QCOMPARE(classes::renameClass(context->year(), 999, "C"), RegisterOutcome::NotFound);
-        QCOMPARE(classes::allClasses(db).first().cla, QStringLiteral("A"));
+        QCOMPARE(classes::allClasses(db).first().name, QStringLiteral("A"));
     }
 
     void renameNeedsTheCardsDatabaseOnlyWhenTheNameChanges()
@@ -156,7 +156,7 @@ private slots:
 
         QCOMPARE(classes::renameClass(context->year(), key, "C"), RegisterOutcome::CardsUnavailable);
         const Database &db = context->year().cont1();
-        QCOMPARE(classes::classByKey(db, key)->cla, QStringLiteral("A"));
+        QCOMPARE(classes::classByKey(db, key)->name, QStringLiteral("A"));
         QCOMPARE(test::rowsNaming(db, "Tetudiants", "A"), 1);
         // Saving the name unchanged touches no other table.
         QCOMPARE(classes::renameClass(context->year(), key, "A"), RegisterOutcome::Done);
@@ -175,7 +175,7 @@ private slots:
         db.run("CREATE TRIGGER cards.refuse BEFORE UPDATE ON Tnni BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
         QVERIFY_THROWS_EXCEPTION(DatabaseError, classes::renameClass(context->year(), key, "C"));
-        QCOMPARE(classes::classByKey(db, key)->cla, QStringLiteral("A"));
+        QCOMPARE(classes::classByKey(db, key)->name, QStringLiteral("A"));
         QCOMPARE(test::rowsNaming(db, "Tetudiants", "A"), 1);
         QCOMPARE(test::rowsNaming(db, "cards.Tbulletin", "A"), 1);
     }
@@ -195,13 +195,13 @@ private slots:
         };
 
         QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تشغيل")), RegisterOutcome::Done);
-        QCOMPARE(classes::classByKey(db, key)->act, QStringLiteral("0"));
+        QCOMPARE(classes::classByKey(db, key)->state, QStringLiteral("0"));
         QCOMPARE(actOf("A", "0"), 2);
         QCOMPARE(actOf("B", "1"), 1);
         QCOMPARE(classes::activeClassNames(db), QStringList{"B"});
 
         QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تعطيل")), RegisterOutcome::Done);
-        QCOMPARE(classes::classByKey(db, key)->act, QStringLiteral("1"));
+        QCOMPARE(classes::classByKey(db, key)->state, QStringLiteral("1"));
         QCOMPARE(actOf("A", "1"), 2);
     }
 

@@ -31,7 +31,7 @@ QStringList names(const QList<classes::ClassRow> &rows)
 {
     QStringList out;
     for (const classes::ClassRow &row : rows)
-        out << row.cla;
+        out << row.name;
     return out;
 }
 

@@ -128,7 +128,7 @@ void ClassesPage::refillClassLists()
     m_register->showClasses(rows);
     QStringList names;
     for (const classes::ClassRow &row : std::as_const(rows))
-        names << row.cla;
+        names << row.name;
     m_import->showClassList(names);
     m_timetable->rebuild(names);
 }

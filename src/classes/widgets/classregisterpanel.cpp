@@ -68,9 +68,9 @@ void ClassRegisterPanel::showClasses(const QList<classes::ClassRow> &classes)
     m_grid->setRowCount(0);
     int row = 0;
     for (const classes::ClassRow &c : classes::inGridOrder(classes)) {
-        grid::setText(m_grid, row, KeyColumn, QString::number(c.aut));
-        grid::setText(m_grid, row, NameColumn, c.cla);
-        grid::setText(m_grid, row, StateColumn, classes::stateWord(c.act));
+        grid::setText(m_grid, row, KeyColumn, QString::number(c.key));
+        grid::setText(m_grid, row, NameColumn, c.name);
+        grid::setText(m_grid, row, StateColumn, classes::stateWord(c.state));
         m_grid->item(row, NameColumn)->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         ++row;
     }

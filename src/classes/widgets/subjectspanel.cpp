@@ -129,15 +129,15 @@ void SubjectsPanel::fillGrid()
     }
     if (!subjects.isEmpty()) {
         // The class's count is locked once it has subjects; the change-count button changes it.
-        m_count->setText(subjects.last().nbr);
+        m_count->setText(subjects.last().count);
         m_count->setEnabled(false);
         m_changeCount->setEnabled(true);
     }
     int row = 0;
     for (const classes::SubjectRow &s : classes::inGridOrder(subjects)) {
-        grid::setText(m_grid, row, KeyColumn, QString::number(s.aut));
-        grid::setText(m_grid, row, SubjectColumn, s.mat);
-        grid::setText(m_grid, row, CoefficientColumn, s.cof);
+        grid::setText(m_grid, row, KeyColumn, QString::number(s.key));
+        grid::setText(m_grid, row, SubjectColumn, s.name);
+        grid::setText(m_grid, row, CoefficientColumn, s.coefficient);
         for (const int column : {SubjectColumn, CoefficientColumn})
             m_grid->item(row, column)->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         ++row;

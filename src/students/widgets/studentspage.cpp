@@ -257,7 +257,7 @@ void StudentsPage::classTabClassChosen()
     m_classTabs->hide();
     try {
         const auto chosen = classes::classByName(m_context.year().cont1(), m_classTabClass->currentText());
-        m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->num) : std::nullopt;
+        m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->number) : std::nullopt;
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
