@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/password.h"
 #include "core/schema.h"
+#include "core/session.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,14 +18,14 @@ QString readingOrder()
     return schema::readingOrder(schema::Kind::Year, QStringLiteral("Tutilisateurs"));
 }
 
-// A right is granted when it holds 1, stored as a number or as the text "1".
+// A right stored as the number 1 reads as the text "1".
 UserRecord recordOf(const QSqlQuery &query)
 {
     UserRecord user;
     user.key = query.value(0).toLongLong();
     user.name = query.value(1).toString();
     for (int i = 0; i < 8; ++i)
-        user.rights[i] = query.value(2 + i).toString().trimmed() == QLatin1String("1");
+        user.rights[i] = rightGranted(query.value(2 + i).toString());
     return user;
 }
 

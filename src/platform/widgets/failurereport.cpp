@@ -1,5 +1,6 @@
 #include "platform/widgets/failurereport.h"
 
+#include "core/database.h"
 #include "core/prompter.h"
 
 #include <QString>
@@ -9,7 +10,8 @@ namespace qalvor {
 void reportFailure(Prompter &prompter, const QString &text, const std::exception &error)
 {
     qWarning("storage failure: %s", error.what());
-    prompter.error(text);
+    const auto *databaseError = dynamic_cast<const DatabaseError *>(&error);
+    prompter.error(databaseError ? userMessage(*databaseError, text) : text);
 }
 
 } // namespace qalvor

@@ -42,7 +42,7 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QW
     , m_nationalNumber(digitsBox(QStringLiteral("Text5"), this))
     , m_birthPlace(textBox(QStringLiteral("Text15"), this))
     , m_birthDate(textBox(QStringLiteral("Text14"), this))
-    , m_enrolled(students::datePicker(QStringLiteral("DT1"), context.today(), this))
+    , m_enrolled(datePicker(QStringLiteral("DT1"), context.today(), this))
     , m_barcode(new BarcodeLabel(QStringLiteral("BarcodeX1"), this))
     , m_count(plainLabel(QString(), this, QStringLiteral("Label90_3")))
     , m_boys(plainLabel(QString(), this, QStringLiteral("Label90_5")))

@@ -44,7 +44,7 @@ RecordPanel::RecordPanel(AppContext &context, StudentsPageState &state, QWidget 
     , m_nationalNumber(textBox(QStringLiteral("Text9"), this))
     , m_birthPlace(textBox(QStringLiteral("Text13"), this))
     , m_birthDate(textBox(QStringLiteral("Text16"), this))
-    , m_enrolled(students::datePicker(QStringLiteral("DT2"), context.today(), this))
+    , m_enrolled(datePicker(QStringLiteral("DT2"), context.today(), this))
     , m_barcode(new BarcodeLabel(QStringLiteral("BarcodeX2"), this))
     , m_picture(plainLabel(QString(), this, QStringLiteral("Image2")))
     , m_bar(new QProgressBar(this))
