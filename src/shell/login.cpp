@@ -7,7 +7,7 @@
 #include "core/userstorage.h"
 #include "core/yeardatabase.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 LoginResult logIn(AppContext &context, const QString &name, const QString &typed)
 {
@@ -52,4 +52,4 @@ const QString &usersUnreadableMessage()
     return text;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

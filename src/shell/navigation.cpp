@@ -7,7 +7,7 @@
 #include "core/yeardatabase.h"
 #include "shell/yearchoice.h"
 
-namespace qalvor::navigation {
+namespace qalvor::shell::navigation {
 namespace {
 
 struct PageKey {
@@ -130,4 +130,4 @@ const QString &closeQuestion()
     return text;
 }
 
-} // namespace qalvor::navigation
+} // namespace qalvor::shell::navigation

@@ -7,7 +7,7 @@
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 YearChoice chooseYear(const QList<YearListRow> &rows)
 {
@@ -65,4 +65,4 @@ YearCount countWorkingYear(AppContext &context, const QString &year)
     return count;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::prompterOf;
 using qalvor::test::TestFolder;
 

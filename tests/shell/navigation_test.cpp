@@ -13,10 +13,11 @@
 #include <QTest>
 
 using namespace qalvor;
-using namespace qalvor::navigation;
+using namespace qalvor::shell;
+using namespace qalvor::shell::navigation;
 using qalvor::test::TestFolder;
 
-Q_DECLARE_METATYPE(qalvor::navigation::Action)
+Q_DECLARE_METATYPE(qalvor::shell::navigation::Action)
 
 class NavigationTest : public QObject {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::TestFolder;
 
 Q_DECLARE_METATYPE(QList<YearListRow>)

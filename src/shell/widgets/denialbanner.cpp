@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 constexpr int kWidth = twips(13065);
@@ -101,4 +101,4 @@ void DenialBanner::place()
     setMask(visible.isEmpty() ? QRegion(0, 0, 1, 1) : QRegion(visible));
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

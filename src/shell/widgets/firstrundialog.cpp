@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *parent)
     : QDialog(parent)
@@ -81,4 +81,4 @@ void FirstRunDialog::tryInstall()
     }
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

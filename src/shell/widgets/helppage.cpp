@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 QLabel *paragraph(const QString &text, int pointSize, bool bold)
@@ -240,4 +240,4 @@ void HelpPage::playTopic(int topic)
     m_player->play();
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

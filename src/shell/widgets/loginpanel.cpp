@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 QLabel *caption(const QString &text, const char *name)
@@ -178,4 +178,4 @@ void LoginPanel::closePanel()
     deleteLater();
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 constexpr int kClockMs = 500;
@@ -319,4 +319,4 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

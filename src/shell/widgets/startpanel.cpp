@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 constexpr int kCountDelayMs = 500;
@@ -289,4 +289,4 @@ void StartPanel::progressStep()
     emit entered();
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell
