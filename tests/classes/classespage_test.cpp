@@ -4,11 +4,10 @@
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/scriptedprompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/progressramp.h"
+#include "support/scriptedprompter.h"
 #include "support/testfolder.h"
-#include "platform/widgets/progressramp.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/appcontext.h"
-#include "core/scriptedprompter.h"
+#include "scriptedprompter.h"
 
 #include <QDate>
 #include <QDateTime>
