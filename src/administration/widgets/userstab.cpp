@@ -115,10 +115,11 @@ void UsersTab::fill()
 {
     grid::prepare(m_grid, {QString(), texts::kGridUser, texts::kGridPassword, texts::kGridRights},
                   {0, twips(2000), twips(1000), twips(1100)});
-    const QList<UserRecord> users = listUsers(m_context.year().cont1());
-    m_grid->setRowCount(int(users.size()));
-    for (int row = 0; row < users.size(); ++row) {
-        const UserRecord &user = users.at(row);
+    m_shown.clear();
+    m_shown = listUsers(m_context.year().cont1());
+    m_grid->setRowCount(int(m_shown.size()));
+    for (int row = 0; row < m_shown.size(); ++row) {
+        const UserRecord &user = m_shown.at(row);
         grid::setText(m_grid, row, 0, QString::number(user.key));
         grid::setText(m_grid, row, 1, user.name);
         // A password is never shown: its column stays empty.
@@ -130,7 +131,7 @@ void UsersTab::fill()
 
 void UsersTab::clickGrid(int row, int column)
 {
-    if (row < 0)
+    if (row < 0 || row >= m_shown.size())
         return;
     m_grid->setToolTip(QString());
     if (column != 1) {
@@ -139,12 +140,8 @@ void UsersTab::clickGrid(int row, int column)
     }
     for (QCheckBox *right : m_rights)
         right->setChecked(false);
-    bool isNumber = false;
-    const qint64 key = grid::text(m_grid, row, 0).toLongLong(&isNumber);
-    if (!isNumber)
-        return;
     try {
-        const auto user = userByKey(m_context.year().cont1(), key);
+        const auto user = userByKey(m_context.year().cont1(), m_shown.at(row).key);
         if (!user)
             return;
         m_key->setText(QString::number(user->key));
@@ -162,8 +159,8 @@ void UsersTab::clickGrid(int row, int column)
 void UsersTab::markEditedRow()
 {
     int edited = -1;
-    for (int row = 0; row < m_grid->rowCount() && !m_key->text().isEmpty(); ++row) {
-        if (grid::text(m_grid, row, 0) == m_key->text())
+    for (int row = 0; row < m_shown.size() && !m_key->text().isEmpty(); ++row) {
+        if (QString::number(m_shown.at(row).key) == m_key->text())
             edited = row;
     }
     const QModelIndexList selected = m_grid->selectionModel()->selectedRows();

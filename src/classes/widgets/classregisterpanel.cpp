@@ -66,8 +66,9 @@ ClassRegisterPanel::ClassRegisterPanel(AppContext &context, QWidget *parent)
 void ClassRegisterPanel::showClasses(const QList<classes::ClassRow> &classes)
 {
     m_grid->setRowCount(0);
+    m_shown = classes::inGridOrder(classes);
     int row = 0;
-    for (const classes::ClassRow &c : classes::inGridOrder(classes)) {
+    for (const classes::ClassRow &c : m_shown) {
         grid::setText(m_grid, row, KeyColumn, QString::number(c.key));
         grid::setText(m_grid, row, NameColumn, c.name);
         grid::setText(m_grid, row, StateColumn, classes::stateWord(c.state));
@@ -129,13 +130,16 @@ void ClassRegisterPanel::rename(qint64 key, const QString &name)
 
 void ClassRegisterPanel::gridClicked(int row, int column)
 {
-    const QString name = grid::text(m_grid, row, NameColumn);
-    m_pickedKey = grid::text(m_grid, row, KeyColumn).toLongLong();
+    if (row < 0 || row >= m_shown.size())
+        return;
+    const classes::ClassRow picked = m_shown.at(row);
+    const QString name = picked.name;
+    m_pickedKey = picked.key;
     m_pickedName = name;
     m_name->setText(name);
     if (column != StateColumn)
         return;
-    const QString shownState = grid::text(m_grid, row, StateColumn);
+    const QString shownState = classes::stateWord(picked.state);
     if (!m_context.prompter().askYesNo(classes::texts::stateQuestion(shownState, name), Prompter::Icon::Information)) {
         backToAdding();
         return;

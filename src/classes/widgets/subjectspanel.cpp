@@ -119,6 +119,7 @@ void SubjectsPanel::chooseClass()
 void SubjectsPanel::fillGrid()
 {
     m_grid->setRowCount(0);
+    m_shown.clear();
     m_grid->setHorizontalHeaderLabels({QString(), classes::texts::kSubject, classes::texts::kCoefficient});
     QList<classes::SubjectRow> subjects;
     try {
@@ -133,8 +134,9 @@ void SubjectsPanel::fillGrid()
         m_count->setEnabled(false);
         m_changeCount->setEnabled(true);
     }
+    m_shown = classes::inGridOrder(subjects);
     int row = 0;
-    for (const classes::SubjectRow &s : classes::inGridOrder(subjects)) {
+    for (const classes::SubjectRow &s : m_shown) {
         grid::setText(m_grid, row, KeyColumn, QString::number(s.key));
         grid::setText(m_grid, row, SubjectColumn, s.name);
         grid::setText(m_grid, row, CoefficientColumn, s.coefficient);
@@ -146,9 +148,12 @@ void SubjectsPanel::fillGrid()
 
 void SubjectsPanel::rowClicked(int row)
 {
-    m_pickedKey = grid::text(m_grid, row, KeyColumn).toLongLong();
-    m_subject->setText(grid::text(m_grid, row, SubjectColumn));
-    m_coefficient->setText(grid::text(m_grid, row, CoefficientColumn));
+    if (row < 0 || row >= m_shown.size())
+        return;
+    const classes::SubjectRow &picked = m_shown.at(row);
+    m_pickedKey = picked.key;
+    m_subject->setText(picked.name);
+    m_coefficient->setText(picked.coefficient);
 }
 
 void SubjectsPanel::save()
