@@ -28,6 +28,11 @@ QList<ClassRow> inGridOrder(QList<ClassRow> rows)
     return rows;
 }
 
+QString typedClassName(const QString &typed)
+{
+    return typed.trimmed();
+}
+
 RegisterOutcome addClass(const Database &db, const QString &name)
 {
     Transaction transaction(db);

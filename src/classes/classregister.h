@@ -26,6 +26,9 @@ QString switchedState(const QString &shownWord);
 // The classes in the class grid's order: the grid's generic ascending order of names.
 QList<ClassRow> inGridOrder(QList<ClassRow> rows);
 
+// The name box's text as the register takes it: no blanks at either end; empty when none was given.
+QString typedClassName(const QString &typed);
+
 RegisterOutcome addClass(const Database &db, const QString &name);
 // Renames the class with the given key and carries the new name into every row naming the class.
 RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name);

@@ -64,6 +64,13 @@ QList<SubjectRow> inGridOrder(QList<SubjectRow> subjects)
     return subjects;
 }
 
+SubjectEntry trimmed(SubjectEntry entry)
+{
+    entry.name = entry.name.trimmed();
+    entry.coefficient = entry.coefficient.trimmed();
+    return entry;
+}
+
 SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry)
 {
     if (entry.className.isEmpty())

@@ -79,7 +79,7 @@ void ClassRegisterPanel::showClasses(const QList<classes::ClassRow> &classes)
 
 void ClassRegisterPanel::save()
 {
-    const QString name = m_name->text().trimmed();
+    const QString name = classes::typedClassName(m_name->text());
     m_name->setText(name);
     if (name.isEmpty()) {
         m_context.prompter().error(classes::texts::kEnterClass);

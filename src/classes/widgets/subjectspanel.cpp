@@ -158,10 +158,10 @@ void SubjectsPanel::rowClicked(int row)
 
 void SubjectsPanel::save()
 {
-    m_coefficient->setText(m_coefficient->text().trimmed());
-    m_subject->setText(m_subject->text().trimmed());
-    const classes::SubjectEntry entry{m_classes->currentText(), m_subject->text(), m_coefficient->text(),
-                                      m_count->text(), m_pickedKey};
+    const classes::SubjectEntry entry = classes::trimmed(
+        {m_classes->currentText(), m_subject->text(), m_coefficient->text(), m_count->text(), m_pickedKey});
+    m_subject->setText(entry.name);
+    m_coefficient->setText(entry.coefficient);
     classes::SubjectOutcome outcome;
     try {
         outcome = classes::saveSubject(m_context.year(), entry);
