@@ -6,6 +6,7 @@
 #include "core/recordcountstorage.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
+#include "shell/shelltexts.h"
 
 namespace qalvor::shell {
 
@@ -39,14 +40,13 @@ YearListReading readYearChoice(const QString &folder)
         reading.opened = true;
     } catch (const DatabaseError &error) {
         qWarning("year list: %s", error.what());
-        reading.problem = QStringLiteral("تعذر فتح قائمة السنوات الدراسية (%1) في مجلد البرنامج:\n%2\n%3")
+        reading.problem = texts::kYearListUnreadable
                               .arg(yearfiles::kYearList, leftToRight(folder), error.userText());
         return reading;
     }
     reading.choice = chooseYear(reading.rows);
     if (reading.choice.inUse.isEmpty())
-        reading.problem = QStringLiteral("لا توجد في قائمة السنوات الدراسية (%1) سنة دراسية قيد الاستعمال، "
-                                         "لذلك لا يمكن الدخول إلى البرنامج.")
+        reading.problem = texts::kNoYearInUse
                               .arg(yearfiles::kYearList);
     return reading;
 }
@@ -59,8 +59,8 @@ YearCount countWorkingYear(AppContext &context, const QString &year)
         count.total = countYearRecords(context.year().cont1());
     } catch (const DatabaseError &error) {
         qWarning("year count: %s", error.what());
-        count.problem = QStringLiteral("تعذر فتح قاعدة بيانات السنة الدراسية %1: %2")
-                            .arg(leftToRight(year), userMessage(error, QStringLiteral("تعذرت قراءة الملف.")));
+        count.problem = texts::kYearUnreadable
+                            .arg(leftToRight(year), userMessage(error, texts::kFileUnreadable));
     }
     return count;
 }
