@@ -53,7 +53,8 @@ void insertSettingsRow(const Database &db, const QString &institution, const QSt
 void writeInstitutionSettings(const Database &db, const InstitutionSettings &settings)
 {
     updateFirstRow(db, QStringLiteral("eco = ?, ann = ?, pou = ?, dat = ?, dtf = ?"),
-                   {settings.eco, settings.ann, settings.pou, settings.dat, settings.dtf});
+                   {settings.institution, settings.schoolYear, settings.institutionShare, settings.startDate,
+                    settings.endDate});
 }
 
 std::optional<long long> studentSerialCounter(const Database &db)

@@ -29,9 +29,9 @@ struct SettingsRow {
 
 // One school year of the calendar.
 struct CalendarYear {
-    QString ann;
-    int an1 = 0;
-    int an2 = 0;
+    QString name;       // ann: "2012-2013"
+    int firstYear = 0;  // an1
+    int secondYear = 0; // an2
 };
 
 // The settings row Tseries and the school-year calendar Tannees of a year database are read and
@@ -44,11 +44,11 @@ void insertSettingsRow(const Database &db, const QString &institution, const QSt
 
 // What the institution tab writes into the settings row.
 struct InstitutionSettings {
-    QString eco;
-    QString ann;
-    QString pou;
-    QString dat; // ISO text
-    QString dtf; // ISO text
+    QString institution;      // eco
+    QString schoolYear;       // ann
+    QString institutionShare; // pou
+    QString startDate;        // dat, ISO text
+    QString endDate;          // dtf, ISO text
 };
 // Updates the settings row; throws DatabaseError when the row is missing or the write fails.
 void writeInstitutionSettings(const Database &db, const InstitutionSettings &settings);

@@ -9,9 +9,9 @@ class Database;
 
 // A row of the year list ANNEES.mdb.
 struct YearListRow {
-    QString ann;
-    QString act; // "1" on the year in use
-    QString sup; // "1" on an erased year
+    QString year;   // ann
+    QString inUse;  // act: "1" on the year in use
+    QString erased; // sup: "1" on an erased year
 };
 
 // The year list's rows in stored order. Throws DatabaseError when the file is missing or not ours.

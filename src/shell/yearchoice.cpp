@@ -14,11 +14,11 @@ YearChoice chooseYear(const QList<YearListRow> &rows)
 {
     YearChoice choice;
     for (const YearListRow &row : rows) {
-        if (row.sup != QLatin1String("0"))
+        if (row.erased != QLatin1String("0"))
             continue;
-        choice.years << row.ann;
-        if (row.act == QLatin1String("1"))
-            choice.inUse = row.ann;
+        choice.years << row.year;
+        if (row.inUse == QLatin1String("1"))
+            choice.inUse = row.year;
     }
     return choice;
 }
@@ -26,8 +26,8 @@ YearChoice chooseYear(const QList<YearListRow> &rows)
 std::optional<QString> yearKind(const QList<YearListRow> &rows, const QString &year)
 {
     for (const YearListRow &row : rows) {
-        if (row.ann == year)
-            return row.act == QLatin1String("1") ? kYearKindInUse : kYearKindArchive;
+        if (row.year == year)
+            return row.inUse == QLatin1String("1") ? kYearKindInUse : kYearKindArchive;
     }
     return std::nullopt;
 }

@@ -208,8 +208,8 @@ private slots:
         const Database &db = context->year().cont1();
         const auto year = calendarYearNamed(db, QStringLiteral("2014-2015"));
         QVERIFY(year);
-        QCOMPARE(year->an1, 2014);
-        QCOMPARE(year->an2, 2015);
+        QCOMPARE(year->firstYear, 2014);
+        QCOMPARE(year->secondYear, 2015);
         QVERIFY(!calendarYearNamed(db, QStringLiteral("1990-1991")));
     }
 };

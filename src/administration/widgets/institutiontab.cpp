@@ -107,7 +107,7 @@ void InstitutionTab::fill()
         const QSignalBlocker blocker(m_year);
         m_year->clear();
         for (const CalendarYear &year : readCalendar(db))
-            m_year->addItem(year.ann);
+            m_year->addItem(year.name);
         m_year->setCurrentIndex(-1);
     }
     const SettingsRow settings = readSettings(db);
@@ -139,10 +139,10 @@ void InstitutionTab::chooseYear()
         const auto year = calendarYearNamed(m_context.year().cont1(), m_year->currentText());
         if (!year)
             return;
-        m_an1->setText(QString::number(year->an1));
-        m_an2->setText(QString::number(year->an2));
-        setDateQuietly(m_start, withYear(m_start->date(), year->an1));
-        setDateQuietly(m_end, withYear(m_end->date(), year->an2));
+        m_an1->setText(QString::number(year->firstYear));
+        m_an2->setText(QString::number(year->secondYear));
+        setDateQuietly(m_start, withYear(m_start->date(), year->firstYear));
+        setDateQuietly(m_end, withYear(m_end->date(), year->secondYear));
     } catch (const DatabaseError &error) {
         m_failures.report(error);
     }
