@@ -89,6 +89,44 @@ private slots:
         QVERIFY(scanned > 100);
         QCOMPARE(misplaced, QStringList());
     }
+
+    // A table's name appears in the sources of its owner only (the schema aside; headers may name it
+    // in their comments): every other area reaches it through the owner's functions.
+    void tablesHaveOneOwner_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("settings row") << "Tseries" << "core/settingsstorage.cpp";
+        QTest::newRow("users") << "Tutilisateurs" << "core/userstorage.cpp";
+        QTest::newRow("coefficients") << "Tcoffdevoirs" << "core/coefficientstorage.cpp";
+        QTest::newRow("card sheet") << "Tcartes" << "core/cardsheetstorage.cpp";
+        QTest::newRow("classes") << "Tclasses" << "classes/classstorage.cpp";
+        QTest::newRow("subjects") << "Tmatiers" << "classes/subjectstorage.cpp";
+        QTest::newRow("timetable") << "Templois" << "classes/timetablestorage.cpp";
+        QTest::newRow("partners") << "Tpartenaires" << "administration/partnerstorage.cpp";
+    }
+
+    void tablesHaveOneOwner()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, owner);
+        const QRegularExpression name(QStringLiteral(R"(\b)") + table + QStringLiteral(R"(\b)"));
+        const QString root = QStringLiteral(QALVOR_SOURCE_DIR "/src/");
+        QStringList holders;
+        QDirIterator it(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = path.mid(root.size());
+            if (relative.startsWith(QLatin1String("core/schema")))
+                continue;
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            if (name.match(QString::fromUtf8(file.readAll())).hasMatch())
+                holders << relative;
+        }
+        holders.sort();
+        QCOMPARE(holders, QStringList{owner});
+    }
 };
 
 QALVOR_TEST(SqlLocationTest)
