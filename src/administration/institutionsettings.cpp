@@ -1,11 +1,10 @@
 #include "administration/institutionsettings.h"
 
 #include "administration/administrationtexts.h"
-#include "administration/settingsstorage.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
-#include "core/settingsrow.h"
-#include "core/yearrecordcount.h"
+#include "core/recordcountstorage.h"
+#include "core/settingsstorage.h"
 
 namespace qalvor::administration {
 
@@ -57,10 +56,10 @@ std::optional<SettingsRefusal> checkInstitution(const InstitutionForm &form)
         return SettingsRefusal{texts::kChooseSchoolYear, Field::None, QString()};
     if (form.share.trimmed().isEmpty())
         return SettingsRefusal{texts::kEnterInstitutionShare, Field::Share, QString()};
-    if (form.start.year() < form.year->an1)
-        return SettingsRefusal{texts::kStartBeforeYear, Field::None, form.year->ann};
-    if (form.start.year() > form.year->an2)
-        return SettingsRefusal{texts::kStartAfterYear, Field::None, form.year->ann};
+    if (form.start.year() < form.year->firstYear)
+        return SettingsRefusal{texts::kStartBeforeYear, Field::None, form.year->name};
+    if (form.start.year() > form.year->secondYear)
+        return SettingsRefusal{texts::kStartAfterYear, Field::None, form.year->name};
     if (form.start > form.end)
         return SettingsRefusal{texts::kStartAfterEnd, Field::None, QString()};
     return std::nullopt;
@@ -69,7 +68,7 @@ std::optional<SettingsRefusal> checkInstitution(const InstitutionForm &form)
 void saveInstitution(const Database &db, const InstitutionForm &form)
 {
     Transaction transaction(db);
-    writeInstitutionSettings(db, {form.name, form.year ? form.year->ann : QString(), numberText(form.share.trimmed()),
+    writeInstitutionSettings(db, {form.name, form.year ? form.year->name : QString(), numberText(form.share.trimmed()),
                                   form.start.toString(Qt::ISODate), form.end.toString(Qt::ISODate)});
     transaction.commit();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 
 #include <QDate>
 #include <QString>

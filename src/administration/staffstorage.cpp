@@ -3,6 +3,7 @@
 #include "administration/administrationtexts.h"
 #include "core/database.h"
 #include "core/schema.h"
+#include "core/settingsstorage.h"
 
 #include <QSqlQuery>
 
@@ -22,8 +23,7 @@ QList<StaffRecord> listStaff(const Database &db)
 
 QStringList staffPayCodes(const Database &db, bool salarySettlement)
 {
-    const bool showCodes =
-        db.value(QStringLiteral("SELECT cdc FROM Tseries ORDER BY rowid LIMIT 1")).toLongLong() == 1;
+    const bool showCodes = readSettings(db).cdc == 1;
     QSqlQuery query = db.run(QStringLiteral("SELECT cod, dec FROM Tcodes WHERE cas = ?")
                                  + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tcodes")),
                              {salarySettlement ? texts::kExpenses : texts::kStaffAccount});

@@ -45,10 +45,15 @@ std::optional<UserRefusal> saveUser(const Database &db, const UserForm &typed)
     return std::nullopt;
 }
 
+bool anotherUserRemains(const Database &db)
+{
+    return userCount(db) > 1;
+}
+
 Deletion deleteUser(const Database &db, qint64 key)
 {
     Transaction transaction(db);
-    if (userCount(db) <= 1)
+    if (!anotherUserRemains(db))
         return Deletion::LastUser;
     if (!deleteUserRow(db, key))
         return Deletion::NotFound;

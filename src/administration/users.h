@@ -1,6 +1,6 @@
 #pragma once
 
-#include "administration/userstorage.h"
+#include "core/userstorage.h"
 
 #include <QString>
 
@@ -40,6 +40,9 @@ std::optional<UserRefusal> checkUserForm(const UserForm &form);
 // (or it has gone). Gives the refusal, or nothing when the user was stored. Throws DatabaseError (and
 // std::runtime_error when the password cannot be hashed) with nothing written.
 std::optional<UserRefusal> saveUser(const Database &db, const UserForm &form);
+
+// Whether a user may be deleted at all: the last user never goes.
+bool anotherUserRemains(const Database &db);
 
 enum class Deletion { Deleted, NotFound, LastUser };
 // Removes the user in one transaction, never the last one.

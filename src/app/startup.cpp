@@ -74,14 +74,14 @@ int runCommand(int argc, char **argv)
     }
     QTextStream in(stdin);
     const QString password = in.readLine();
-    if (const auto problem = checkFirstUser(options.firstUser, password, password)) {
+    if (const auto problem = shell::checkFirstUser(options.firstUser, password, password)) {
         std::fprintf(stderr, "qalvor: %s\n", qPrintable(problem->message));
         return 1;
     }
     try {
         installation::install(options.folder, {options.institution, options.firstUser, password, QDate::currentDate()});
     } catch (const installation::InstallationError &error) {
-        std::fprintf(stderr, "qalvor: %s\nqalvor: %s\n", qPrintable(installationFailedMessage(options.folder)),
+        std::fprintf(stderr, "qalvor: %s\nqalvor: %s\n", qPrintable(shell::installationFailedMessage(options.folder)),
                      error.what());
         return 1;
     }
@@ -98,13 +98,13 @@ int runProgram(int argc, char **argv)
 
     installation::tidyUp(options.folder);
     if (!installation::isInstalled(options.folder)) {
-        FirstRunDialog dialog(options.folder, QDate::currentDate());
+        shell::FirstRunDialog dialog(options.folder, QDate::currentDate());
         if (dialog.exec() != QDialog::Accepted)
             return 0;
     }
 
     AppContext context(options.folder, std::make_unique<QtPrompter>(skinStyleSheet(options.folder)));
-    Shell shell(context);
+    shell::Shell shell(context);
     shell.start();
     return QApplication::exec();
 }

@@ -1,9 +1,11 @@
 #include "classes/classregister.h"
 
-#include "classes/classreferences.h"
+#include "classes/classestexts.h"
+#include "classes/classreferencestorage.h"
 #include "core/database.h"
 #include "core/gridsort.h"
 #include "core/yeardatabase.h"
+#include "students/studentstorage.h"
 
 #include <algorithm>
 
@@ -11,19 +13,24 @@ namespace qalvor::classes {
 
 QString stateWord(const QString &act)
 {
-    return act == QLatin1String("1") ? kActiveWord : kDisabledWord;
+    return act == QLatin1String("1") ? texts::kActiveWord : texts::kDisabledWord;
 }
 
 QString switchedState(const QString &shownWord)
 {
-    return shownWord == kActiveWord ? QStringLiteral("0") : QStringLiteral("1");
+    return shownWord == texts::kActiveWord ? QStringLiteral("0") : QStringLiteral("1");
 }
 
 QList<ClassRow> inGridOrder(QList<ClassRow> rows)
 {
     std::sort(rows.begin(), rows.end(),
-              [](const ClassRow &a, const ClassRow &b) { return gridsort::lessThan(a.cla, b.cla); });
+              [](const ClassRow &a, const ClassRow &b) { return gridsort::lessThan(a.name, b.name); });
     return rows;
+}
+
+QString typedClassName(const QString &typed)
+{
+    return typed.trimmed();
 }
 
 RegisterOutcome addClass(const Database &db, const QString &name)
@@ -44,7 +51,7 @@ RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name)
     const auto row = classByKey(db, key);
     if (!row)
         return RegisterOutcome::NotFound;
-    const bool nameChanges = row->cla != name;
+    const bool nameChanges = row->name != name;
     if (nameChanges) {
         // The cards database joins the connection before the transaction: SQLite attaches no file
         // inside one.
@@ -58,7 +65,7 @@ RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name)
     Transaction transaction(db);
     setClassName(db, key, name);
     if (nameChanges)
-        renameClassReferences(db, row->cla, name);
+        renameClassReferences(db, row->name, name);
     transaction.commit();
     return RegisterOutcome::Done;
 }
@@ -69,7 +76,7 @@ RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &ac
     const auto row = classByKey(db, key);
     if (!row)
         return RegisterOutcome::NotFound;
-    setStudentsState(db, row->cla, act);
+    students::storage::setClassStudentsState(db, row->name, act);
     setClassState(db, key, act);
     transaction.commit();
     return RegisterOutcome::Done;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 
 namespace qalvor {
 class Database;
@@ -18,9 +18,6 @@ enum class RegisterOutcome {
     CardsUnavailable, // a rename needs the cards database, which cannot be opened
 };
 
-// State words of the class grid.
-inline const QString kActiveWord = QStringLiteral("تشغيل");
-inline const QString kDisabledWord = QStringLiteral("تعطيل");
 // "تشغيل" for act exactly "1", "تعطيل" for anything else.
 QString stateWord(const QString &act);
 // The state a class takes when the user switches it from the state its grid row shows.
@@ -28,6 +25,9 @@ QString switchedState(const QString &shownWord);
 
 // The classes in the class grid's order: the grid's generic ascending order of names.
 QList<ClassRow> inGridOrder(QList<ClassRow> rows);
+
+// The name box's text as the register takes it: no blanks at either end; empty when none was given.
+QString typedClassName(const QString &typed);
 
 RegisterOutcome addClass(const Database &db, const QString &name);
 // Renames the class with the given key and carries the new name into every row naming the class.

@@ -1,5 +1,6 @@
 #include "classes/importworkbook.h"
 
+#include "classes/classestexts.h"
 #include "core/exactnumber.h"
 #include "platform/outputfile.h"
 #include "platform/spreadsheeterror.h"
@@ -17,8 +18,6 @@ constexpr int kLastStudentRow = 65534;
 constexpr int kFirstColumn = 2; // B
 constexpr int kMarkerColumn = 9; // I
 
-const QStringList kHeadings{QStringLiteral("القسم"), QStringLiteral("الرقم"), QStringLiteral("الاسم"),
-                            QStringLiteral("الهاتف"), QStringLiteral("الرقم التسلسلي")};
 // Widths of columns B to F, in characters.
 const double kWidths[ColumnCount] = {16, 12, 36, 16, 18};
 
@@ -54,7 +53,7 @@ void writeImportLayout(XlsxWorkbook &book)
         // included.
         book.setColumnWidth(kFirstColumn + column, kFirstColumn + column, kWidths[column],
                             CellFormat{.typedAsText = true});
-        book.writeText(kHeadingRow, kFirstColumn + column, kHeadings.at(column), heading);
+        book.writeText(kHeadingRow, kFirstColumn + column, texts::kImportHeadings[column], heading);
     }
     book.freezePanes(kFirstStudentRow, 1);
 }

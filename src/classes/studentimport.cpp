@@ -1,10 +1,11 @@
 #include "classes/studentimport.h"
 
-#include "classes/studentimportstorage.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
+#include "core/settingsstorage.h"
 #include "core/storabletext.h"
+#include "students/studentstorage.h"
 
 #include <QSet>
 
@@ -57,7 +58,7 @@ CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const 
     }
 
     QSet<QString> storedValues;
-    for (const QString &serial : storedSerials(db))
+    for (const QString &serial : students::storage::storedSerials(db))
         storedValues.insert(serialValue(serial));
     bool serialMatched = false;
     bool studentMatched = false;
@@ -67,7 +68,7 @@ CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const 
             paint(i, SerialColumn);
             serialMatched = true;
         }
-        if (studentStored(db, row.cla, row.num, row.nom)) {
+        if (students::storage::studentStored(db, row.cla, row.num, row.nom)) {
             for (const int column : {ClassColumn, NumberColumn, NameColumn})
                 paint(i, column);
             studentMatched = true;
@@ -115,8 +116,8 @@ void saveImportedStudents(const Database &db, const QList<ImportRow> &rows, cons
 {
     Transaction transaction(db);
     for (const ImportRow &row : rows)
-        insertImportedStudent(db, row, today);
-    setNextStudentSerial(db, nextSerialCounter(storedSerials(db)));
+        students::storage::insertImportedStudent(db, {row.cla, row.num, row.nom, row.tel, row.ser, today});
+    setNextStudentSerial(db, nextSerialCounter(students::storage::storedSerials(db)));
     transaction.commit();
 }
 

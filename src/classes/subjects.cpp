@@ -1,8 +1,8 @@
 #include "classes/subjects.h"
 
-#include "classes/classtable.h"
-#include "classes/subjectreferences.h"
-#include "classes/subjecttable.h"
+#include "classes/classstorage.h"
+#include "classes/subjectreferencestorage.h"
+#include "classes/subjectstorage.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
@@ -41,7 +41,7 @@ SubjectOutcome addSubject(const Database &db, const SubjectEntry &entry, int cou
     Transaction transaction(db);
     if (subjectNameTaken(db, entry.className, entry.name))
         return SubjectOutcome::NameTaken;
-    insertSubject(db, entry.className, entry.name, numberText(entry.coefficient), count, owner->num);
+    insertSubject(db, entry.className, entry.name, numberText(entry.coefficient), count, owner->number);
     transaction.commit();
     return SubjectOutcome::Done;
 }
@@ -61,8 +61,15 @@ long long leadingWholeNumber(const QString &text)
 QList<SubjectRow> inGridOrder(QList<SubjectRow> subjects)
 {
     std::sort(subjects.begin(), subjects.end(),
-              [](const SubjectRow &a, const SubjectRow &b) { return gridsort::lessThan(a.mat, b.mat); });
+              [](const SubjectRow &a, const SubjectRow &b) { return gridsort::lessThan(a.name, b.name); });
     return subjects;
+}
+
+SubjectEntry trimmed(SubjectEntry entry)
+{
+    entry.name = entry.name.trimmed();
+    entry.coefficient = entry.coefficient.trimmed();
+    return entry;
 }
 
 SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry)
@@ -78,22 +85,22 @@ SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry)
     const int count = int(leadingWholeNumber(entry.count));
     const Database &db = year.cont1();
     const auto picked = entry.key != 0 ? subjectByKey(db, entry.key) : std::nullopt;
-    if (!picked || picked->cla != entry.className)
+    if (!picked || picked->className != entry.className)
         return addSubject(db, entry, count);
 
     if (count > kMaxSubjects)
         return SubjectOutcome::CountAbove20;
     if (subjectNameTaken(db, entry.className, entry.name, entry.key))
         return SubjectOutcome::NameTaken;
-    const bool nameChanges = picked->mat != entry.name;
+    const bool nameChanges = picked->name != entry.name;
     const QString coefficient = numberText(entry.coefficient);
-    const bool coefficientChanges = picked->cof != coefficient;
+    const bool coefficientChanges = picked->coefficient != coefficient;
     if ((nameChanges || coefficientChanges) && !attachCards(year))
         return SubjectOutcome::CardsUnavailable;
     Transaction transaction(db);
     updateSubject(db, entry.key, entry.name, coefficient, count);
     if (nameChanges)
-        renameSubjectReferences(db, entry.className, picked->mat, entry.name);
+        renameSubjectReferences(db, entry.className, picked->name, entry.name);
     // The class's marks rows and report cards take the new coefficient, with their totals and averages.
     if (coefficientChanges)
         students::recomputeAverages(db, entry.className);
@@ -112,7 +119,7 @@ SubjectOutcome deleteSubject(YearDatabase &year, qint64 key)
     Transaction transaction(db);
     const int position = subjectPosition(db, *subject);
     removeSubject(db, key);
-    closeReportCardGap(db, subject->cla, position);
+    closeReportCardGap(db, subject->className, position);
     transaction.commit();
     return SubjectOutcome::Done;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/subjecttable.h"
+#include "classes/subjectstorage.h"
 
 #include <QString>
 
@@ -43,6 +43,9 @@ long long leadingWholeNumber(const QString &text);
 
 // The subjects in the subjects grid's order: the grid's generic ascending order of names.
 QList<SubjectRow> inGridOrder(QList<SubjectRow> subjects);
+
+// The entry as the office typed it, without blanks at either end of the name and the coefficient.
+SubjectEntry trimmed(SubjectEntry entry);
 
 // Adds a subject to the class, or changes the picked one; a changed name follows into the class's
 // marks rows and report-card blocks, a changed coefficient into them too, with the class's totals and

@@ -1,5 +1,6 @@
 #include "classes/timetablesheet.h"
 
+#include "classes/classestexts.h"
 #include "classes/timetable.h"
 #include "platform/outputfile.h"
 #include "platform/spreadsheeterror.h"
@@ -9,8 +10,6 @@
 
 namespace qalvor::classes::timetable {
 namespace {
-
-const QString kTitle = QStringLiteral("الجدول الزمني");
 
 int sheetRow(int gridRow)
 {
@@ -48,7 +47,7 @@ void writeTimetableLayout(XlsxWorkbook &book, int columnCount)
 {
     const int lastColumn = sheetColumn(std::max(columnCount, kLabelColumns) - 1);
     book.setRightToLeft();
-    book.mergeText(1, 1, 1, lastColumn, kTitle,
+    book.mergeText(1, 1, 1, lastColumn, texts::kTimetableTitle,
                    {.bold = true, .fontSize = 16, .horizontal = CellFormat::Horizontal::Centre});
     book.setColumnWidth(sheetColumn(0), sheetColumn(0), 12);
     book.setColumnWidth(sheetColumn(1), sheetColumn(1), 8);

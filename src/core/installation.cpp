@@ -1,10 +1,15 @@
 #include "core/installation.h"
 
+#include "core/cardsheetstorage.h"
+#include "core/coefficientstorage.h"
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/password.h"
 #include "core/schema.h"
+#include "core/settingsstorage.h"
+#include "core/userstorage.h"
 #include "core/yearfiles.h"
+#include "core/yearliststorage.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,53 +26,15 @@ using namespace yearfiles;
 constexpr int kCalendarYearsBefore = 1;
 constexpr int kCalendarYearsAfter = 8;
 
-struct Appreciation {
-    const char *upper;
-    const char *lower;
-    const char *arabic;
-    const char *french;
-};
-
-// Six ranges chained from 20 down; the last lower bound sits below 0 so that an average of 0 still
-// earns an appreciation.
-const Appreciation kRanges[6] = {
-    {"20", "16", "ممتاز", "Excellent"},
-    {"16", "14", "جيد جدا", "Très bien"},
-    {"14", "12", "جيد", "Bien"},
-    {"12", "10", "مستحسن", "Assez bien"},
-    {"10", "8", "متوسط", "Passable"},
-    {"8", "-1", "ضعيف", "Insuffisant"},
-};
-
-void addCoefficients(const Database &db, const QString &table)
-{
-    QStringList columns = {QStringLiteral("cof0"), QStringLiteral("cof1"), QStringLiteral("cof2"), QStringLiteral("cof3")};
-    QVariantList values = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
-    static const char *arabicColumns[6] = {"tex9", "tex12", "tex15", "tex18", "tex19", "tex20"};
-    for (int k = 0; k < 6; ++k) {
-        columns << QStringLiteral("cof%1").arg(4 + 2 * k) << QStringLiteral("cof%1").arg(5 + 2 * k)
-                << QString::fromLatin1(arabicColumns[k]) << QStringLiteral("tex%1").arg(21 + k);
-        values << QString::fromUtf8(kRanges[k].upper) << QString::fromUtf8(kRanges[k].lower)
-               << QString::fromUtf8(kRanges[k].arabic) << QString::fromUtf8(kRanges[k].french);
-    }
-    const QString marks = QStringLiteral("?,").repeated(columns.size()).chopped(1);
-    db.run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks), values);
-}
-
-void addCalendar(const Database &db, int firstYear)
-{
-    for (int y = firstYear - kCalendarYearsBefore; y <= firstYear + kCalendarYearsAfter; ++y)
-        db.run(QStringLiteral("INSERT INTO Tannees (ann, an1, an2) VALUES (?, ?, ?)"), {yearName(y), y, y + 1});
-}
-
 // The year template: empty tables but for the calendar and the default coefficients.
 void makeYearTemplate(const QString &path, int firstYear)
 {
     const auto db = Database::open(path, Database::Mode::CreateIfMissing);
     Transaction transaction(*db);
     schema::create(*db, schema::Kind::Year);
-    addCalendar(*db, firstYear);
-    addCoefficients(*db, QStringLiteral("Tcoffdevoirs1"));
+    for (int y = firstYear - kCalendarYearsBefore; y <= firstYear + kCalendarYearsAfter; ++y)
+        addCalendarYear(*db, y);
+    addDefaultCoefficients(*db, Coefficients::Template);
     transaction.commit();
 }
 
@@ -77,13 +44,9 @@ void makeWorkingYear(const QString &path, const QString &year, const Request &re
 {
     const auto db = Database::open(path);
     Transaction transaction(*db);
-    db->run(QStringLiteral("INSERT INTO Tseries (eco, pou, num, mtr, nes, cca, ord, rec, cdc, ann, dat, dtf) "
-                           "VALUES (?, '', 1, 1, 1000000, '0', 1, 1, 0, ?, 'Rien', '')"),
-            {request.institution, year});
-    addCoefficients(*db, QStringLiteral("Tcoffdevoirs"));
-    db->run(QStringLiteral("INSERT INTO Tutilisateurs (uti, mot, Dir, par, cla, etu, pro, cai, com, Arc) "
-                           "VALUES (?, ?, 1, 1, 1, 1, 1, 1, 1, 1)"),
-            {request.userName, passwordHash});
+    insertSettingsRow(*db, request.institution, year);
+    addDefaultCoefficients(*db, Coefficients::Current);
+    addUser(*db, request.userName, passwordHash, Rights{true, true, true, true, true, true, true, true});
     transaction.commit();
 }
 
@@ -92,10 +55,7 @@ void makeCards(const QString &path)
     const auto db = Database::open(path, Database::Mode::CreateIfMissing);
     Transaction transaction(*db);
     schema::create(*db, schema::Kind::Cards);
-    // The single card-sheet row, every place empty; printing only ever updates it.
-    const schema::Table *cards = schema::findTable(schema::Kind::Cards, QStringLiteral("Tcartes"));
-    db->run(QStringLiteral("INSERT INTO Tcartes (%1) VALUES (%2)")
-                .arg(schema::columnList(*cards), QStringLiteral("'',").repeated(int(cards->columns.size())).chopped(1)));
+    addEmptyCardSheet(*db);
     transaction.commit();
 }
 
@@ -104,7 +64,7 @@ void makeYearList(const QString &path, const QString &year)
     const auto db = Database::open(path, Database::Mode::CreateIfMissing);
     Transaction transaction(*db);
     schema::create(*db, schema::Kind::YearList);
-    db->run(QStringLiteral("INSERT INTO Tannees (ann, act, sup) VALUES (?, '1', '0')"), {year});
+    addYearInUse(*db, year);
     transaction.commit();
 }
 

@@ -127,4 +127,28 @@ QString readingOrder(Kind kind, const QString &tableName)
     return table ? readingOrder(*table) : QStringLiteral(" ORDER BY rowid");
 }
 
+std::vector<Reference> references(Names what)
+{
+    std::vector<Reference> found;
+    for (const Kind kind : {Kind::Year, Kind::Cards}) {
+        for (const Table &table : tablesOf(kind)) {
+            Reference reference{kind, QString::fromLatin1(table.name), {}, {}};
+            for (const Column &column : table.columns) {
+                if (column.names == what)
+                    reference.columns << QString::fromLatin1(column.name);
+                else if (column.names == Names::Class && reference.classColumn.isEmpty())
+                    reference.classColumn = QString::fromLatin1(column.name);
+            }
+            if (!reference.columns.isEmpty() && (what == Names::Class || !reference.classColumn.isEmpty()))
+                found.push_back(reference);
+        }
+    }
+    return found;
+}
+
+QString qualifiedName(const Reference &reference)
+{
+    return reference.kind == Kind::Cards ? QStringLiteral("cards.") + reference.table : reference.table;
+}
+
 } // namespace qalvor::schema

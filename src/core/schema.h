@@ -3,6 +3,7 @@
 #include "core/schemadefinition.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qalvor {
 class Database;
@@ -34,5 +35,19 @@ QString readingOrder(Kind kind, const QString &tableName);
 
 // Comma-separated column names in file order.
 QString columnList(const Table &table);
+
+// A table whose columns name a class or a subject, read from the marks of the schema, so that a new
+// table with a marked column joins every rename.
+struct Reference {
+    Kind kind;
+    QString table;
+    QStringList columns; // the marked columns, in file order
+    QString classColumn; // subject references: the column naming the class the subject belongs to
+};
+// Every table of the year and cards databases with columns marked as naming `what` (a class or a
+// subject); a subject reference needs a column naming its class.
+std::vector<Reference> references(Names what);
+// The reference's table as the year connection with the cards database attached as "cards" names it.
+QString qualifiedName(const Reference &reference);
 
 } // namespace qalvor::schema

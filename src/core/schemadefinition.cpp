@@ -17,6 +17,9 @@ constexpr Column integer(const char *name) { return {name, ColumnType::Integer};
 constexpr Column decimal(const char *name) { return {name, ColumnType::Decimal}; }
 constexpr Column date(const char *name) { return {name, ColumnType::Date}; }
 constexpr Column blob(const char *name) { return {name, ColumnType::Blob}; }
+// Text columns that name a class or a subject of the row's class: a rename reaches them.
+constexpr Column className(const char *name) { return {name, ColumnType::Text, Names::Class}; }
+constexpr Column subjectName(const char *name) { return {name, ColumnType::Text, Names::Subject}; }
 
 Index on(std::initializer_list<const char *> columns) { return Index{columns}; }
 Index uniqueOn(std::initializer_list<const char *> columns) { return Index{columns, true}; }
@@ -73,7 +76,7 @@ Columns reportCardBlocks()
     Columns columns;
     for (int k = 1; k <= 20; ++k) {
         const std::string n = std::to_string(k);
-        columns.push_back(text(keep("mat" + n)));
+        columns.push_back(subjectName(keep("mat" + n)));
         columns.push_back(decimal(keep("cof" + n)));
         columns.push_back(decimal(keep("md" + n)));
         columns.push_back(text(keep("e1" + n)));
@@ -90,7 +93,8 @@ Columns cardSheetPlaces()
     Columns columns;
     for (int k = 1; k <= 10; ++k) {
         const std::string n = std::to_string(k);
-        for (const char *field : {"cla", "mtr", "nom", "ser"})
+        columns.push_back(className(keep("cla" + n)));
+        for (const char *field : {"mtr", "nom", "ser"})
             columns.push_back(text(keep(field + n)));
     }
     return columns;
@@ -114,15 +118,15 @@ std::vector<Table> buildYearTables()
               .orderBy = "cla",
               .indexes = {on({"cla"})}},
         Table{.name = "Tmatiers",
-              .columns = {autoNumber("aut"), text("cla"), text("mat"), decimal("cof"), integer("nbr"), integer("nme")},
+              .columns = {autoNumber("aut"), className("cla"), text("mat"), decimal("cof"), integer("nbr"), integer("nme")},
               .orderBy = "aut",
               .indexes = {on({"cla", "mat"})}},
         Table{.name = "Templois",
-              .columns = join({{text("cla")}, timetableCells()}),
+              .columns = join({{className("cla")}, timetableCells()}),
               .indexes = {on({"cla"})}},
         // The photograph is the fifth column: some steps reach it by position.
         Table{.name = "Tetudiants",
-              .columns = {autoNumber("aut"), text("cla"), text("num"), text("nom"), blob("pho"), text("sex"),
+              .columns = {autoNumber("aut"), className("cla"), text("num"), text("nom"), blob("pho"), text("sex"),
                           text("tel"), text("adr"), text("ser"), date("dat"), text("act")},
               .indexes = {on({"cla", "num"}), on({"ser"})}},
         // Copied by position into the next year: ann, dat and dtf must stay at 9, 11 and 12.
@@ -132,7 +136,7 @@ std::vector<Table> buildYearTables()
                           text("rsv"), date("dat"), date("dtf")}},
         // Marks stay text as typed: "0" is a mark, "0.0" or a word is not.
         Table{.name = "Tnotes",
-              .columns = join({{text("cla"), text("num"), text("mat")},
+              .columns = join({{className("cla"), text("num"), subjectName("mat")},
                                numbered("de", 1, 10, ColumnType::Text),
                                numbered("ex", 1, 3, ColumnType::Text),
                                {decimal("md"), decimal("mm"), decimal("tot"), text("nom"), text("ser"),
@@ -142,8 +146,8 @@ std::vector<Table> buildYearTables()
         Table{.name = "Tcoffdevoirs1", .columns = coefficientTable()},
         // Hours stay as chosen ("00" counts as 24).
         Table{.name = "Tabsences",
-              .columns = {autoNumber("aut"), text("cla"), text("num"), text("nom"), date("dat"), text("hr1"),
-                          text("hr2"), decimal("nbr"), text("mat"), text("rem")},
+              .columns = {autoNumber("aut"), className("cla"), text("num"), text("nom"), date("dat"), text("hr1"),
+                          text("hr2"), decimal("nbr"), subjectName("mat"), text("rem")},
               .indexes = {on({"cla", "num"})}},
         Table{.name = "Tprofesseurs",
               .columns = {autoNumber("aut"), text("ser"), text("nom"), text("tel"), text("mat"), date("dat"),
@@ -151,7 +155,7 @@ std::vector<Table> buildYearTables()
               .indexes = {on({"ser"})}},
         Table{.name = "Tpresences",
               .columns = {autoNumber("aut"), text("ser"), text("nom"), text("cas"), text("he1"), text("he2"),
-                          decimal("nbr"), text("cla"), decimal("mon"), decimal("tot"), date("dat"), text("moi"),
+                          decimal("nbr"), className("cla"), decimal("mon"), decimal("tot"), date("dat"), text("moi"),
                           decimal("prm"), decimal("rtr"), integer("mois")},
               .orderBy = "mois",
               .indexes = {on({"mois"}), on({"ser"}), on({"cla"})}},
@@ -161,12 +165,12 @@ std::vector<Table> buildYearTables()
               .indexes = {on({"cod"})}},
         // Receipt numbers are compared as text.
         Table{.name = "Tcompteetudiants",
-              .columns = {autoNumber("aut"), text("ser"), text("cla"), text("num"), text("nom"), decimal("fra"),
+              .columns = {autoNumber("aut"), text("ser"), className("cla"), text("num"), text("nom"), decimal("fra"),
                           decimal("man"), text("cas"), text("rec"), text("moi"), decimal("mon"), decimal("pay"),
                           decimal("res"), integer("mois"), date("dat")},
               .indexes = {on({"ser"}), on({"rec"}), on({"cla", "moi"})}},
         Table{.name = "Trecus",
-              .columns = {integer("aut"), text("rec"), text("ser"), text("cla"), text("num"), text("nom"),
+              .columns = {integer("aut"), text("rec"), text("ser"), className("cla"), text("num"), text("nom"),
                           decimal("mon"), text("mois"), date("dat"), text("cas")},
               .orderBy = "aut",
               .indexes = {on({"aut"}), uniqueOn({"rec"}), on({"ser"})}},
@@ -232,7 +236,7 @@ std::vector<Table> buildCardsTables()
         // Written as the marks pages show the values; numm is the class number the whole-class
         // reports filter on, ran the rank (padded to three digits before the results list).
         Table{.name = "Tbulletin",
-              .columns = join({{autoNumber("num"), integer("numm"), text("cla"), text("mtr"), text("nom"),
+              .columns = join({{autoNumber("num"), integer("numm"), className("cla"), text("mtr"), text("nom"),
                                 text("ser"), text("eco"), text("ann"), date("dat"), decimal("moy"), text("mena"),
                                 text("menf"), text("ran"), decimal("Abs")},
                                numbered("obs", 1, 20, ColumnType::Text),
@@ -240,50 +244,50 @@ std::vector<Table> buildCardsTables()
               .indexes = {uniqueOn({"cla", "mtr"}), on({"ser"}), on({"numm"})}},
         // The birth date is free text as typed.
         Table{.name = "Tnni",
-              .columns = {autoNumber("aut"), text("ser"), text("nni"), text("liu"), text("dat"), text("cla"),
+              .columns = {autoNumber("aut"), text("ser"), text("nni"), text("liu"), text("dat"), className("cla"),
                           text("num"), date("dti"), text("nom"), text("sex"), text("tel"), integer("ncla")},
               .orderBy = "aut",
               .indexes = {on({"ser"})}},
         // Receipt print rows; the print filters on rec, so several rows may share one.
         Table{.name = "Trecus",
-              .columns = {text("rec"), text("ser"), text("cla"), text("num"), text("nom"), decimal("mon"),
+              .columns = {text("rec"), text("ser"), className("cla"), text("num"), text("nom"), decimal("mon"),
                           text("mois"), date("dat"), text("cas"), text("ann"), text("eco"), decimal("res"),
                           text("tel"), text("obs")},
               .indexes = {on({"rec"}), on({"ser"})}},
         // The single row of the ten-card sheet, only ever updated in place.
         Table{.name = "Tcartes", .columns = join({{text("eco"), text("ann")}, cardSheetPlaces()})},
         Table{.name = "Tcarts",
-              .columns = {text("cla"), text("num"), date("dat"), text("nom"), text("tel"), text("adr"),
+              .columns = {className("cla"), text("num"), date("dat"), text("nom"), text("tel"), text("adr"),
                           text("ser"), text("eta"), text("ann")}},
         Table{.name = "Tetudiants",
-              .columns = {text("cla"), text("num"), text("nom"), text("ser"), text("tel"), text("adr")}},
+              .columns = {className("cla"), text("num"), text("nom"), text("ser"), text("tel"), text("adr")}},
         Table{.name = "Tnotesmat",
-              .columns = join({{text("cla"), text("mat"), text("pro"), text("num"), text("nom"), decimal("cof")},
+              .columns = join({{className("cla"), subjectName("mat"), text("pro"), text("num"), text("nom"), decimal("cof")},
                                numbered("dv", 1, 10, ColumnType::Text),
                                {decimal("mdv"), text("ex1"), text("ex2"), text("ex3"), decimal("mmt"),
                                 decimal("tot")}})},
         Table{.name = "Tprofesseurs",
               .columns = {text("ser"), text("nom"), text("tel"), text("mat"), date("dat"), text("adr")}},
         Table{.name = "Tpresencesh",
-              .columns = {text("nom"), text("ser"), date("dat1"), date("dat2"), date("dat"), text("cla"),
+              .columns = {text("nom"), text("ser"), date("dat1"), date("dat2"), date("dat"), className("cla"),
                           text("de"), text("a"), decimal("nbr"), decimal("mon"), decimal("tot"), decimal("prm"),
                           decimal("rtr"), decimal("tos")}},
         Table{.name = "Tpresencesm",
-              .columns = {text("nom"), text("ser"), date("dat1"), date("dat2"), date("dat"), text("cla"),
+              .columns = {text("nom"), text("ser"), date("dat1"), date("dat2"), date("dat"), className("cla"),
                           text("moi"), decimal("mon"), decimal("tot"), decimal("prm"), decimal("rtr"),
                           decimal("tos")}},
         Table{.name = "Tpresencesp",
-              .columns = {text("nom"), text("ser"), date("dat1"), date("dat2"), date("dat"), text("cla"),
+              .columns = {text("nom"), text("ser"), date("dat1"), date("dat2"), date("dat"), className("cla"),
                           text("moi"), decimal("nbr"), decimal("prm"), decimal("rtr"), decimal("tos")}},
         Table{.name = "Tetudpaspaye",
-              .columns = {text("cla"), text("moi"), text("num"), text("nom"), text("ser"), text("tel"),
+              .columns = {className("cla"), text("moi"), text("num"), text("nom"), text("ser"), text("tel"),
                           text("adr")}},
         Table{.name = "Tprofpaspaye",
               .columns = {text("nom"), text("ser"), date("dat1"), date("dat2"), date("dat"), text("heu"),
                           decimal("mon"), decimal("tos")}},
         // moi is the month number here, not its name.
         Table{.name = "Tprofpourcentage",
-              .columns = {text("nom"), text("ser"), decimal("pou"), decimal("tos"), integer("moi"), text("cla"),
+              .columns = {text("nom"), text("ser"), decimal("pou"), decimal("tos"), integer("moi"), className("cla"),
                           decimal("etu"), decimal("pro"), decimal("res"), decimal("eta"), decimal("bil"),
                           decimal("hec"), decimal("ppr"), decimal("hep"), decimal("dus")}},
         Table{.name = "Tpayprof",

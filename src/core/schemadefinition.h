@@ -15,9 +15,17 @@ enum class ColumnType {
     Blob        // bytes (or a marker text such as "01"); no affinity
 };
 
+// What a column's value names, where renaming that thing must carry into the column.
+enum class Names {
+    Nothing,
+    Class,  // a class name (Tclasses.cla)
+    Subject // a subject of the row's class (Tmatiers.mat)
+};
+
 struct Column {
     const char *name;
     ColumnType type;
+    Names names = Names::Nothing;
 };
 
 struct Index {

@@ -1,6 +1,6 @@
 #include "shell/bannersteps.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 void BannerSteps::step()
 {
@@ -22,4 +22,4 @@ void BannerSteps::step()
         m_closed = true;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

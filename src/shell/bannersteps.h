@@ -1,6 +1,6 @@
 #pragma once
 
-namespace qalvor {
+namespace qalvor::shell {
 
 // The denial banner's life, step by step: it enters from the right (200 twips a step while its left
 // edge is beyond 900), blinks its text on 250 ms steps until the counter reaches 8, then holds the
@@ -30,4 +30,4 @@ private:
     bool m_closed = false;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

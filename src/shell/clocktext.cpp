@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 // Sunday first, as the office counts the week.
@@ -31,4 +31,4 @@ QString clockText(const QDateTime &moment)
         + moment.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -1,6 +1,6 @@
 #include "shell/countwording.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 QString countNounAtStart()
 {
@@ -21,4 +21,4 @@ CountWording countWording(qint64 total)
     return {number, plural ? QStringLiteral("سجلات ") : QStringLiteral("سجلا ")};
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

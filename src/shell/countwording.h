@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 // The record line's number and noun, as Arabic number agreement words them.
 struct CountWording {
@@ -18,4 +18,4 @@ QString countNounAtStart();
 // and by the accusative singular for any other value. A total of 0 keeps the noun's starting text.
 CountWording countWording(qint64 total);
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -2,7 +2,7 @@
 
 #include "core/displaytext.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 std::optional<FirstRunProblem> checkFirstUser(const QString &name, const QString &password, const QString &repeat)
 {
@@ -24,4 +24,4 @@ QString installationFailedMessage(const QString &folder)
         + QStringLiteral(". تأكد من أن المجلد فارغ وأن لك حق الكتابة فيه.");
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

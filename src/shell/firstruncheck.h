@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 // What is wrong with the first user as typed, checked in the order of the fields.
 struct FirstRunProblem {
@@ -20,4 +20,4 @@ std::optional<FirstRunProblem> checkFirstUser(const QString &name, const QString
 // The installation could not be made in the folder; what was refused goes to the log.
 QString installationFailedMessage(const QString &folder);
 
-} // namespace qalvor
+} // namespace qalvor::shell

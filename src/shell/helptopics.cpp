@@ -3,7 +3,7 @@
 #include "core/appcontext.h"
 #include "core/displaytext.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 const QStringList &helpTopics()
 {
@@ -54,4 +54,4 @@ QString missingVideoMessage(const AppContext &context, int topic)
         + QStringLiteral("\nضع ملف هذا الدرس في المجلد ثم اختره مرة أخرى.");
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

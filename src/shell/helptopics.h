@@ -3,8 +3,10 @@
 #include <QStringList>
 
 namespace qalvor {
-
 class AppContext;
+} // namespace qalvor
+
+namespace qalvor::shell {
 
 // The help page's 30 topics, in list order.
 const QStringList &helpTopics();
@@ -15,4 +17,4 @@ QString helpVideoPath(const AppContext &context, int topic);
 // Tells which video file the data folder lacks; the videos are not shipped with the program.
 QString missingVideoMessage(const AppContext &context, int topic);
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -3,16 +3,17 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/session.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
+#include "core/userstorage.h"
 #include "core/yeardatabase.h"
-#include "shell/userstorage.h"
+#include "shell/shelltexts.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 LoginResult logIn(AppContext &context, const QString &name, const QString &typed)
 {
     if (name.isEmpty() || typed.isEmpty())
-        return {LoginResult::Outcome::MissingFields, QStringLiteral("ادخل اسم المستخدم وكلمة السر المطابقة له")};
+        return {LoginResult::Outcome::MissingFields, texts::kEnterUserAndPassword};
 
     std::optional<UserRights> user;
     QString institution;
@@ -25,7 +26,7 @@ LoginResult logIn(AppContext &context, const QString &name, const QString &typed
         return {LoginResult::Outcome::Unreadable, usersUnreadableMessage()};
     }
     if (!user)
-        return {LoginResult::Outcome::Mismatch, QStringLiteral("اسم المستخدم و كلمة السر غير متطابقين")};
+        return {LoginResult::Outcome::Mismatch, texts::kUserPasswordMismatch};
 
     // Everything was read before the first panel changes, so a failed read leaves no half login.
     Session &session = context.session();
@@ -48,8 +49,8 @@ std::optional<QStringList> loginUserNames(AppContext &context)
 
 const QString &usersUnreadableMessage()
 {
-    static const QString text = QStringLiteral("تعذر قراءة المستخدمين من قاعدة بيانات السنة الدراسية");
+    static const QString text = texts::kUsersUnreadable;
     return text;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -5,8 +5,10 @@
 #include <optional>
 
 namespace qalvor {
-
 class AppContext;
+} // namespace qalvor
+
+namespace qalvor::shell {
 
 // The login check. On success the user's rights go into panels 1 to 8, the name into panel 11 and
 // the institution's stored name into panel 13, and the session is logged in; otherwise nothing
@@ -24,4 +26,4 @@ std::optional<QStringList> loginUserNames(AppContext &context);
 
 const QString &usersUnreadableMessage();
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -3,11 +3,12 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/session.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "shell/shelltexts.h"
 #include "shell/yearchoice.h"
 
-namespace qalvor::navigation {
+namespace qalvor::shell::navigation {
 namespace {
 
 struct PageKey {
@@ -96,8 +97,8 @@ void loadMainWindowState(AppContext &context)
     for (int n = 1; n <= Session::kPanelCount; ++n)
         session.setPanel(n, QString());
     session.setPanel(Session::YearKind, kYearKindInUse);
-    session.setPanel(Session::UserCaption, QStringLiteral("المستخدم"));
-    session.setPanel(Session::InstitutionCaption, QStringLiteral("المؤسسة"));
+    session.setPanel(Session::UserCaption, texts::kUser);
+    session.setPanel(Session::InstitutionCaption, texts::kInstitution);
     session.setLoggedIn(false);
     try {
         session.setPanel(Session::Institution, readSettings(context.year().cont1()).eco);
@@ -108,26 +109,26 @@ void loadMainWindowState(AppContext &context)
 
 const QString &startDateMessage()
 {
-    static const QString text = QStringLiteral("للتمكن من دخول هذه الصفحة يرجى تحديد تاريخ بدء السنة الدراسية أولا");
+    static const QString text = texts::kSetStartDateFirst;
     return text;
 }
 
 const QString &denialText()
 {
-    static const QString text = QStringLiteral("عفوا ...هذا المستخدم غير مسموح له بدخول هذه الصفحة");
+    static const QString text = texts::kUserDenied;
     return text;
 }
 
 const QString &logOutQuestion()
 {
-    static const QString text = QStringLiteral(" هل تريد غلق صفحات البرنامج ");
+    static const QString text = texts::kLogOutQuestion;
     return text;
 }
 
 const QString &closeQuestion()
 {
-    static const QString text = QStringLiteral(" هل تريد الخروج من البرنامج نهائيا ");
+    static const QString text = texts::kCloseQuestion;
     return text;
 }
 
-} // namespace qalvor::navigation
+} // namespace qalvor::shell::navigation

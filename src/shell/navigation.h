@@ -7,9 +7,10 @@ namespace qalvor {
 
 class AppContext;
 class Session;
+} // namespace qalvor
 
 // The main window's toolbar: which key opens what, for whom.
-namespace navigation {
+namespace qalvor::shell::navigation {
 
 struct ToolbarButton {
     QString caption;
@@ -52,5 +53,4 @@ const QString &denialText();
 const QString &logOutQuestion();
 const QString &closeQuestion();
 
-} // namespace navigation
-} // namespace qalvor
+} // namespace qalvor::shell::navigation

@@ -1,6 +1,6 @@
 #include "shell/slidein.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 bool SlideIn::step()
 {
@@ -14,4 +14,4 @@ bool SlideIn::step()
     return true;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

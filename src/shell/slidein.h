@@ -1,6 +1,6 @@
 #pragma once
 
-namespace qalvor {
+namespace qalvor::shell {
 
 // A page entering the main window from the right, in twips of its left edge: 2000 a step from 15000
 // while it is still above 300, then it settles at 100. Eight steps in all.
@@ -21,4 +21,4 @@ private:
     bool m_done = false;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

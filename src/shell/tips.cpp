@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 std::optional<QStringList> loadTips(const QString &path)
 {
@@ -49,4 +49,4 @@ bool showTipsAtStartup()
     return !isNumber || value != 0;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 // The lines of the tips file, one tip a line (empty lines too); nothing when the path is empty or no
 // such file exists.
@@ -19,4 +19,4 @@ QString missingTipsText();
 // The per-user setting "Show Tips at Startup" (read, never written): false only when it holds 0.
 bool showTipsAtStartup();
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -3,21 +3,22 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/displaytext.h"
+#include "core/recordcountstorage.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
-#include "core/yearrecordcount.h"
+#include "shell/shelltexts.h"
 
-namespace qalvor {
+namespace qalvor::shell {
 
 YearChoice chooseYear(const QList<YearListRow> &rows)
 {
     YearChoice choice;
     for (const YearListRow &row : rows) {
-        if (row.sup != QLatin1String("0"))
+        if (row.erased != QLatin1String("0"))
             continue;
-        choice.years << row.ann;
-        if (row.act == QLatin1String("1"))
-            choice.inUse = row.ann;
+        choice.years << row.year;
+        if (row.inUse == QLatin1String("1"))
+            choice.inUse = row.year;
     }
     return choice;
 }
@@ -25,8 +26,8 @@ YearChoice chooseYear(const QList<YearListRow> &rows)
 std::optional<QString> yearKind(const QList<YearListRow> &rows, const QString &year)
 {
     for (const YearListRow &row : rows) {
-        if (row.ann == year)
-            return row.act == QLatin1String("1") ? kYearKindInUse : kYearKindArchive;
+        if (row.year == year)
+            return row.inUse == QLatin1String("1") ? kYearKindInUse : kYearKindArchive;
     }
     return std::nullopt;
 }
@@ -39,14 +40,13 @@ YearListReading readYearChoice(const QString &folder)
         reading.opened = true;
     } catch (const DatabaseError &error) {
         qWarning("year list: %s", error.what());
-        reading.problem = QStringLiteral("تعذر فتح قائمة السنوات الدراسية (%1) في مجلد البرنامج:\n%2\n%3")
+        reading.problem = texts::kYearListUnreadable
                               .arg(yearfiles::kYearList, leftToRight(folder), error.userText());
         return reading;
     }
     reading.choice = chooseYear(reading.rows);
     if (reading.choice.inUse.isEmpty())
-        reading.problem = QStringLiteral("لا توجد في قائمة السنوات الدراسية (%1) سنة دراسية قيد الاستعمال، "
-                                         "لذلك لا يمكن الدخول إلى البرنامج.")
+        reading.problem = texts::kNoYearInUse
                               .arg(yearfiles::kYearList);
     return reading;
 }
@@ -59,10 +59,10 @@ YearCount countWorkingYear(AppContext &context, const QString &year)
         count.total = countYearRecords(context.year().cont1());
     } catch (const DatabaseError &error) {
         qWarning("year count: %s", error.what());
-        count.problem = QStringLiteral("تعذر فتح قاعدة بيانات السنة الدراسية %1: %2")
-                            .arg(leftToRight(year), userMessage(error, QStringLiteral("تعذرت قراءة الملف.")));
+        count.problem = texts::kYearUnreadable
+                            .arg(leftToRight(year), userMessage(error, texts::kFileUnreadable));
     }
     return count;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

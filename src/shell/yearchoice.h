@@ -1,14 +1,16 @@
 #pragma once
 
-#include "core/yearlist.h"
+#include "core/yearliststorage.h"
 
 #include <QStringList>
 
 #include <optional>
 
 namespace qalvor {
-
 class AppContext;
+} // namespace qalvor
+
+namespace qalvor::shell {
 
 // Kinds of the working year shown in status-bar panel 10.
 inline const QString kYearKindInUse = QStringLiteral("السنة الدراسية");
@@ -44,4 +46,4 @@ struct YearCount {
 };
 YearCount countWorkingYear(AppContext &context, const QString &year);
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -1,6 +1,6 @@
 #include "students/enrolment.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "students/serialnumber.h"
@@ -73,7 +73,7 @@ EnrolOutcome enrol(YearDatabase &year, const EnrolmentForm &form, const QString 
     const Database &db = year.withCards();
     Transaction transaction(db);
     const auto chosenClass = classes::classByName(db, form.cla);
-    if (!chosenClass || chosenClass->act != QLatin1String("1"))
+    if (!chosenClass || chosenClass->state != QLatin1String("1"))
         return EnrolOutcome::ClassMissing;
     const qint64 number = leadingNumber(form.number);
     if (storage::numberTaken(db, form.cla, number))
@@ -88,7 +88,7 @@ EnrolOutcome enrol(YearDatabase &year, const EnrolmentForm &form, const QString 
     student.form.number = QString::number(number);
     student.serial = serial;
     student.photo = photo;
-    student.classNumber = chosenClass->num;
+    student.classNumber = chosenClass->number;
     storage::insertStudent(db, student);
     storage::setSerialCounter(db, *counter + 1);
     storage::insertIdentity(db, student);

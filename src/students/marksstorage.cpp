@@ -1,5 +1,8 @@
 #include "students/marksstorage.h"
 
+#include "classes/classstorage.h"
+#include "classes/subjectstorage.h"
+#include "core/coefficientstorage.h"
 #include "core/database.h"
 #include "core/schema.h"
 
@@ -14,33 +17,6 @@ namespace {
 QVariant stored(const QString &text)
 {
     return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
-}
-
-// The table's columns in the order of the panel's boxes: coff(0..15), then mens(0..11).
-QStringList coefficientColumns()
-{
-    QStringList columns;
-    for (int i = 0; i <= 15; ++i)
-        columns << QStringLiteral("cof%1").arg(i);
-    columns << QStringLiteral("tex9") << QStringLiteral("tex12") << QStringLiteral("tex15") << QStringLiteral("tex18")
-            << QStringLiteral("tex19") << QStringLiteral("tex20");
-    for (int i = 21; i <= 26; ++i)
-        columns << QStringLiteral("tex%1").arg(i);
-    return columns;
-}
-
-std::optional<CoefficientTable> coefficientTableOf(const Database &db, const QString &table)
-{
-    const auto row = db.firstRow(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                                     .arg(coefficientColumns().join(u','), table));
-    if (!row)
-        return std::nullopt;
-    CoefficientTable result;
-    for (int i = 0; i < 16; ++i)
-        result.coff.at(i) = row->value(i).toString();
-    for (int i = 0; i < 12; ++i)
-        result.mens.at(i) = row->value(16 + i).toString();
-    return result;
 }
 
 // Marks row columns after the rowid: cla, num, mat, de1..de10, ex1..ex3, cof, md, mm, tot.
@@ -152,56 +128,59 @@ QVariantList headerValues(const ReportCardWrite &row)
 
 } // namespace
 
+namespace {
+
+CoefficientTable tableOf(const CoefficientBoxes &boxes)
+{
+    CoefficientTable table;
+    for (int i = 0; i < 16; ++i)
+        table.coff.at(i) = boxes.at(i);
+    for (int i = 0; i < 12; ++i)
+        table.mens.at(i) = boxes.at(16 + i);
+    return table;
+}
+
+std::optional<CoefficientTable> tableOf(const std::optional<CoefficientBoxes> &boxes)
+{
+    return boxes ? std::optional<CoefficientTable>(tableOf(*boxes)) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<CoefficientTable> storedCoefficientTable(const Database &db)
 {
-    return coefficientTableOf(db, QStringLiteral("Tcoffdevoirs"));
+    return tableOf(coefficientBoxes(db, Coefficients::Current));
 }
 
 std::optional<CoefficientTable> defaultCoefficientTable(const Database &db)
 {
-    return coefficientTableOf(db, QStringLiteral("Tcoffdevoirs1"));
+    return tableOf(coefficientBoxes(db, Coefficients::Template));
 }
 
 void writeCoefficientTable(const Database &db, const CoefficientTable &table)
 {
-    QVariantList values;
-    for (const QString &box : table.coff)
-        values << stored(box);
-    for (const QString &box : table.mens)
-        values << stored(box);
-    const QStringList columns = coefficientColumns();
-    const QVariant first = db.value(QStringLiteral("SELECT rowid FROM Tcoffdevoirs ORDER BY rowid LIMIT 1"));
-    if (first.isValid()) {
-        values << first;
-        db.run(QStringLiteral("UPDATE Tcoffdevoirs SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?"),
-               values);
-    } else {
-        db.run(QStringLiteral("INSERT INTO Tcoffdevoirs (%1) VALUES (%2)")
-                   .arg(columns.join(u','), placeholders(columns.size())),
-               values);
-    }
+    CoefficientBoxes boxes;
+    for (int i = 0; i < 16; ++i)
+        boxes.at(i) = table.coff.at(i);
+    for (int i = 0; i < 12; ++i)
+        boxes.at(16 + i) = table.mens.at(i);
+    writeCurrentCoefficients(db, boxes);
 }
 
 std::optional<QString> classNumberOf(const Database &db, const QString &className)
 {
-    const auto row = db.firstRow(QStringLiteral("SELECT num FROM Tclasses WHERE cla = ?")
-                                     + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tclasses"))
-                                     + QStringLiteral(" LIMIT 1"),
-                                 {className});
-    return row ? std::optional<QString>(row->value(0).toString()) : std::nullopt;
+    const auto row = classes::classByName(db, className);
+    return row ? std::optional<QString>(QString::number(row->number)) : std::nullopt;
 }
 
 QList<SubjectOfClass> subjectsInOrder(const Database &db, const QString &className)
 {
-    const QString order = schema::readingOrder(schema::Kind::Year, QStringLiteral("Tmatiers"));
-    QSqlQuery query = className.isNull()
-        ? db.run(QStringLiteral("SELECT cla, mat, cof, nbr, nme FROM Tmatiers") + order)
-        : db.run(QStringLiteral("SELECT cla, mat, cof, nbr, nme FROM Tmatiers WHERE cla = ?") + order, {className});
+    const QList<classes::SubjectRow> rows
+        = className.isNull() ? classes::allSubjects(db) : classes::subjectsOfClass(db, className);
     QList<SubjectOfClass> subjects;
-    while (query.next()) {
-        subjects.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                         query.value(3).toString(), query.value(4).toString()});
-    }
+    subjects.reserve(rows.size());
+    for (const classes::SubjectRow &row : rows)
+        subjects.append({row.className, row.name, row.coefficient, row.count, row.classNumber});
     return subjects;
 }
 

@@ -1,6 +1,6 @@
 #include "students/studentrecord.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "core/database.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
@@ -36,7 +36,7 @@ ClassChoice chooseClass(const Database &db, const QString &cla)
 {
     const auto stored = classes::classByName(db, cla);
     return {QString::number(highestLiveNumber(db, cla) + 1),
-            stored ? std::optional<qint64>(stored->num) : std::nullopt};
+            stored ? std::optional<qint64>(stored->number) : std::nullopt};
 }
 
 QString messageFor(SaveOutcome outcome)
@@ -93,7 +93,7 @@ SaveOutcome saveRecord(YearDatabase &year, qint64 aut, const RecordEntry &entry)
         return SaveOutcome::NoClass;
 
     const StudentFields fields{entry.cla, entry.num, entry.nom, entry.sex, entry.tel, entry.nni, entry.liu,
-                               entry.birth, entry.enrolled.toString(Qt::ISODate), owner->num,
+                               entry.birth, entry.enrolled.toString(Qt::ISODate), owner->number,
                                entry.photo.isEmpty() ? QByteArrayLiteral("01") : entry.photo};
     // An empty serial names no identity row of his.
     if (!stored->ser.isEmpty())
@@ -101,7 +101,7 @@ SaveOutcome saveRecord(YearDatabase &year, qint64 aut, const RecordEntry &entry)
     updateStudent(db, aut, fields);
     const long long storedNumber = leadingNumber(stored->num);
     if (stored->cla != entry.cla || storedNumber != number)
-        moveLinkedRows(db, stored->cla, storedNumber, entry.cla, entry.num, owner->num);
+        moveLinkedRows(db, stored->cla, storedNumber, entry.cla, entry.num, owner->number);
     transaction.commit();
     return SaveOutcome::Done;
 }

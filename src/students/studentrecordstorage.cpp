@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "core/schema.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -122,12 +122,7 @@ long long nextDeletedNumber(const Database &db)
 
 void setNextDeletedNumber(const Database &db, long long next)
 {
-    const QSqlQuery query = db.run(
-        QStringLiteral("UPDATE Tseries SET nes = ? WHERE rowid = (SELECT rowid FROM Tseries")
-            + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tseries")) + QStringLiteral(" LIMIT 1)"),
-        {next});
-    if (query.numRowsAffected() != 1)
-        throw DatabaseError(QStringLiteral("Tseries holds no settings row"));
+    setNextDeletedStudentNumber(db, next);
 }
 
 void setStudentNumber(const Database &db, qint64 aut, const QString &num)

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/schema.h"
+#include "core/settingsstorage.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -12,15 +13,15 @@ namespace {
 // Live students carry numbers below this; deleted students this and above.
 constexpr qint64 kFirstDeletedNumber = 1000000;
 
-QString settingsRow()
-{
-    return QStringLiteral("(SELECT rowid FROM Tseries") + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tseries"))
-        + QStringLiteral(" LIMIT 1)");
-}
-
 QString isoDate(const QDate &date)
 {
     return date.toString(Qt::ISODate);
+}
+
+// Typed texts are stored as texts, an empty cell as the empty text.
+QString storedText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 } // namespace
@@ -45,19 +46,12 @@ bool numberTaken(const Database &db, const QString &cla, qint64 number)
 
 std::optional<qint64> serialCounter(const Database &db)
 {
-    const auto row = db.firstRow(QStringLiteral("SELECT CAST(num AS INTEGER) FROM Tseries")
-                                 + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tseries"))
-                                 + QStringLiteral(" LIMIT 1"));
-    if (!row)
-        return std::nullopt;
-    return row->value(0).toLongLong();
+    return studentSerialCounter(db);
 }
 
 void setSerialCounter(const Database &db, qint64 counter)
 {
-    const QSqlQuery query = db.run(QStringLiteral("UPDATE Tseries SET num = ? WHERE rowid = ") + settingsRow(), {counter});
-    if (query.numRowsAffected() != 1)
-        throw DatabaseError(QStringLiteral("Tseries holds no settings row"));
+    setNextStudentSerial(db, counter);
 }
 
 bool serialTaken(const Database &db, qint64 serial)
@@ -96,6 +90,35 @@ QList<ListedStudent> liveStudentsOf(const Database &db, const QString &cla)
                          query.value(3).toString(), query.value(4).toString(), query.value(5).toString()});
     }
     return students;
+}
+
+QStringList storedSerials(const Database &db)
+{
+    QStringList serials;
+    QSqlQuery query = db.run(QStringLiteral("SELECT ser FROM Tetudiants WHERE ser IS NOT NULL"));
+    while (query.next())
+        serials << query.value(0).toString();
+    return serials;
+}
+
+bool studentStored(const Database &db, const QString &cla, const QString &num, const QString &name)
+{
+    return db.firstRow(QStringLiteral("SELECT 1 FROM Tetudiants WHERE cla = ? AND num = ? AND nom = ? LIMIT 1"),
+                       {storedText(cla), storedText(num), storedText(name)})
+        .has_value();
+}
+
+void insertImportedStudent(const Database &db, const ImportedStudent &student)
+{
+    db.run(QStringLiteral("INSERT INTO Tetudiants (cla, num, nom, pho, sex, tel, adr, ser, dat, act) "
+                          "VALUES (?, ?, ?, '01', '', ?, '', ?, ?, '1')"),
+           {storedText(student.className), storedText(student.number), storedText(student.name),
+            storedText(student.phone), storedText(student.serial), student.enrolled.toString(Qt::ISODate)});
+}
+
+void setClassStudentsState(const Database &db, const QString &className, const QString &act)
+{
+    db.run(QStringLiteral("UPDATE Tetudiants SET act = ? WHERE cla = ?"), {act, className});
 }
 
 } // namespace qalvor::students::storage

@@ -4,7 +4,8 @@
 
 #include <QList>
 
-// What the students page reads and writes of Tetudiants, Tseries and the cards database's Tnni.
+// What the students page reads and writes of Tetudiants and the cards database's Tnni;
+// the student import of the classes page writes its rows through here too.
 namespace qalvor::students::storage {
 
 struct ClassCounts {
@@ -45,5 +46,23 @@ struct ListedStudent {
 };
 // The class's live students (exact class name), in table order.
 QList<ListedStudent> liveStudentsOf(const Database &db, const QString &cla);
+
+// The serial of every stored student, deleted students included; rows without one are left out.
+QStringList storedSerials(const Database &db);
+// Whether a stored student, deleted or not, has exactly this class, number in class and name.
+bool studentStored(const Database &db, const QString &cla, const QString &num, const QString &name);
+// A row of an imported sheet; its texts are stored as they were read, an empty cell as the empty text.
+struct ImportedStudent {
+    QString className;
+    QString number;
+    QString name;
+    QString phone;
+    QString serial;
+    QDate enrolled;
+};
+void insertImportedStudent(const Database &db, const ImportedStudent &student);
+
+// Gives every student row of the class, deleted students included, the class's state.
+void setClassStudentsState(const Database &db, const QString &className, const QString &act);
 
 } // namespace qalvor::students::storage

@@ -1,9 +1,9 @@
-#include "administration/administrationtexts.h"
 #include "administration/widgets/directionpage.h"
 #include "core/database.h"
 #include "core/password.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/progressramp.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -26,6 +26,11 @@ using qalvor::test::TestFolder;
 using qalvor::test::prompterOf;
 
 namespace {
+
+// The eight rights as the users grid words them.
+const QStringList kRightWords = {
+    QStringLiteral("المؤسسة"), QStringLiteral("الشركاء"), QStringLiteral("الأقسام"), QStringLiteral("التلاميذ"),
+    QStringLiteral("الأساتذة"), QStringLiteral("الصندوق"), QStringLiteral("المحاسبة"), QStringLiteral("الارشيف")};
 
 using Kind = ScriptedPrompter::Kind;
 using Icon = Prompter::Icon;
@@ -67,7 +72,7 @@ QString cell(QTableWidget *grid, int row, int column)
 bool shown(const ScriptedPrompter &prompter, const QString &text, Icon icon)
 {
     for (const auto &s : prompter.shown) {
-        if (s.text == text && s.icon == icon && s.caption == Prompter::kCaption)
+        if (s.text == text && s.icon == icon && s.caption == QStringLiteral("Qalvor6"))
             return true;
     }
     return false;
@@ -89,8 +94,8 @@ private slots:
         const auto page = f.open();
         QCOMPARE(page->objectName(), QStringLiteral("direction"));
         auto *tabs = part<QTabWidget>(page.get(), "SSTab1");
-        const QStringList captions = {texts::kTabAnnualReport, texts::kTabUsers, texts::kTabPartners, texts::kTabStaff,
-                                      texts::kTabInstitution};
+        const QStringList captions = {QStringLiteral("التقرير السنوي العام"), QStringLiteral("بيانات المستخدمين"), QStringLiteral("بيانات الشركاء"), QStringLiteral("بيانات الموظفين"),
+                                      QStringLiteral("بيانات المؤسسة")};
         QCOMPARE(tabs->count(), 5);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(tabs->tabText(i), captions.at(i));
@@ -122,7 +127,7 @@ private slots:
 
         // The share box is required, and takes its focus.
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().last().text, texts::kEnterInstitutionShare);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("ادخل نسبة المؤسسة"));
         QCOMPARE(f.prompter().last().icon, Icon::Error);
         QCOMPARE(QApplication::focusWidget(), share);
         QCOMPARE(readSettings(f.db()).dat, QStringLiteral("Rien"));
@@ -136,7 +141,7 @@ private slots:
         name->setPlainText(QStringLiteral("  معهد الأمل \n"));
         f.prompter().clear();
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().texts(), QStringList{texts::kSettingsSaved});
+        QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("تم حفظ البيانات بنجاح")});
         QCOMPARE(f.prompter().last().icon, Icon::Information);
         QCOMPARE(name->toPlainText(), QStringLiteral("معهد الأمل"));
         const SettingsRow s = readSettings(f.db());
@@ -193,17 +198,17 @@ private slots:
         auto *end = part<QDateEdit>(page.get(), "DT2");
         start->setDate(QDate(2014, 1, 1));
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().last().text, texts::kStartAfterYear + ltr(QStringLiteral("2012-2013")));
+        QCOMPARE(f.prompter().last().text, QStringLiteral("التاريخ المدخل متأخر عن السنة الدراسية ") + ltr(QStringLiteral("2012-2013")));
         QCOMPARE(f.prompter().last().icon, Icon::Error);
 
         start->setDate(QDate(2013, 5, 1));
         end->setDate(QDate(2013, 4, 30));
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().last().text, texts::kStartAfterEnd);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("تاريخ بداية السنةالدراسية يجب أن يكون قبل تاريخ نهاية السنةالدراسية"));
 
         part<QPlainTextEdit>(page.get(), "Text1")->setPlainText(QStringLiteral("   "));
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().last().text, texts::kEnterInstitutionName);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("ادخل اسم المؤسسة"));
         QCOMPARE(part<QPlainTextEdit>(page.get(), "Text1")->toPlainText(), QString());
         QCOMPARE(QApplication::focusWidget(), part<QPlainTextEdit>(page.get(), "Text1"));
         QCOMPARE(readSettings(f.db()).dat, QStringLiteral("Rien"));
@@ -232,7 +237,7 @@ private slots:
         const auto page = f.open();
         QCOMPARE(part<QComboBox>(page.get(), "Combo1")->currentIndex(), -1);
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().last().text, texts::kChooseSchoolYear);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("قم باختيار السنة الدراسية"));
     }
 
     void settingsLockAtThirtyTwoCountedRows_data()
@@ -261,7 +266,7 @@ private slots:
             QVERIFY(part<QWidget>(page.get(), name)->isEnabled());
         part<QPlainTextEdit>(page.get(), "Text1")->setPlainText(QStringLiteral("x"));
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().last().text, texts::kSettingsSaved);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("تم حفظ البيانات بنجاح"));
     }
 
     void failedSaveIsReportedAndChangesNothing()
@@ -273,7 +278,7 @@ private slots:
         part<QPlainTextEdit>(page.get(), "Text1")->setPlainText(QStringLiteral("new"));
         f.context->session().setPanel(Session::Institution, QStringLiteral("old"));
         part<QPushButton>(page.get(), "Command2")->click();
-        QCOMPARE(f.prompter().texts(), QStringList{texts::kWriteFailed});
+        QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير")});
         QCOMPARE(f.prompter().last().icon, Icon::Error);
         QCOMPARE(readSettings(f.db()).eco, QStringLiteral("مدرسة النجاح"));
         QCOMPARE(f.context->session().panel(Session::Institution), QStringLiteral("old"));
@@ -284,7 +289,7 @@ private slots:
         Fixture f;
         f.context->session().setStartYear(QStringLiteral("1990-1991"));
         const auto page = f.open();
-        QCOMPARE(f.prompter().texts(), QStringList{texts::kReadFailed});
+        QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("تعذرت قراءة البيانات من قاعدة بيانات السنة الدراسية")});
         QCOMPARE(part<QTabWidget>(page.get(), "SSTab1")->currentIndex(), 4);
     }
 
@@ -298,16 +303,16 @@ private slots:
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(grid->columnCount(), 4);
         QVERIFY(grid->isColumnHidden(0));
-        QCOMPARE(grid->horizontalHeaderItem(1)->text(), texts::kGridUser);
-        QCOMPARE(grid->horizontalHeaderItem(2)->text(), texts::kGridPassword);
-        QCOMPARE(grid->horizontalHeaderItem(3)->text(), texts::kGridRights);
+        QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("المستخدم"));
+        QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("كلمة السر"));
+        QCOMPARE(grid->horizontalHeaderItem(3)->text(), QStringLiteral("الصلاحيات"));
         QCOMPARE(cell(grid, 0, 1), TestFolder::kUser);
         QString all;
-        for (const QString &word : texts::kRightWords)
+        for (const QString &word : kRightWords)
             all += u',' + word;
         QCOMPARE(cell(grid, 0, 3), all);
         QCOMPARE(cell(grid, 1, 1), QStringLiteral("cashier"));
-        QCOMPARE(cell(grid, 1, 3), QStringLiteral(",") + texts::kRightWords[2] + QStringLiteral(",") + texts::kRightWords[5]);
+        QCOMPARE(cell(grid, 1, 3), QStringLiteral(",") + kRightWords[2] + QStringLiteral(",") + kRightWords[5]);
         QCOMPARE(cell(grid, 0, 2), QString());
         QCOMPARE(cell(grid, 1, 2), QString());
         QCOMPARE(part<QLineEdit>(page.get(), "Text5")->echoMode(), QLineEdit::Password);
@@ -338,7 +343,7 @@ private slots:
 
         // With one user, deleting always answers with the last-user message.
         remove->click();
-        QCOMPARE(f.prompter().last().text, texts::kLastUser);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("هذا هو المستخدم الوحيد المتبقي , لايمكن حذفه , إذا أردت حذفه فيجب إضافة مستخدم آخر"));
         QCOMPARE(f.prompter().last().icon, Icon::Error);
         QCOMPARE(QApplication::focusWidget(), name);
 
@@ -346,21 +351,21 @@ private slots:
         pass->setText(QStringLiteral(" pw1 "));
         repeat->setText(QStringLiteral("pw1"));
         save->click();
-        QCOMPARE(f.prompter().last().text, texts::kTickOneRight);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("يجب تحديد ولو صلاحية واحدة للمستخدم"));
         QCOMPARE(name->toPlainText(), QStringLiteral("علي"));
         QCOMPARE(pass->text(), QStringLiteral("pw1"));
         check(3)->setChecked(true);
         check(6)->setChecked(true);
         repeat->setText(QStringLiteral("pw2"));
         save->click();
-        QCOMPARE(f.prompter().last().text, texts::kPasswordsDiffer);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("كلمتا السر غير متطابقتين"));
         QCOMPARE(QApplication::focusWidget(), repeat);
         QCOMPARE(grid->rowCount(), 1);
 
         f.prompter().clear();
         repeat->setText(QStringLiteral("pw1"));
         save->click();
-        QCOMPARE(f.prompter().texts(), QStringList{texts::kDone});
+        QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("تمت العملية بنجاح")});
         QCOMPARE(f.prompter().last().icon, Icon::Information);
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(cell(grid, 1, 1), QStringLiteral("علي"));
@@ -377,13 +382,13 @@ private slots:
         repeat->setText(QStringLiteral("x"));
         check(1)->setChecked(true);
         save->click();
-        QCOMPARE(f.prompter().last().text, texts::kNameTaken);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("لقد تم حجز هذا الاسم سابقا"));
         part<QPushButton>(page.get(), "Command5")->click();
         QVERIFY(!check(1)->isChecked());
 
         // With two users and none chosen, deleting asks for a choice.
         remove->click();
-        QCOMPARE(f.prompter().last().text, texts::kChooseUserToDelete);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("اضغط على اسم المستخدم الذي تريد حذفه"));
 
         // A click beside the name only sets the tooltip.
         emit grid->cellClicked(1, 3);
@@ -404,16 +409,16 @@ private slots:
 
         // Editing needs the password again and stores a new hash.
         save->click();
-        QCOMPARE(f.prompter().last().text, texts::kEnterPassword);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("ادخل كلة السر"));
         QCOMPARE(QApplication::focusWidget(), pass);
         pass->setText(QStringLiteral("pw1"));
         repeat->setText(QStringLiteral("pw1"));
         check(8)->setChecked(true);
         save->click();
-        QCOMPARE(f.prompter().last().text, texts::kDone);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("تمت العملية بنجاح"));
         QCOMPARE(grid->rowCount(), 2);
-        QCOMPARE(cell(grid, 1, 3), QStringLiteral(",") + texts::kRightWords[2] + QStringLiteral(",")
-                                       + texts::kRightWords[5] + QStringLiteral(",") + texts::kRightWords[7]);
+        QCOMPARE(cell(grid, 1, 3), QStringLiteral(",") + kRightWords[2] + QStringLiteral(",")
+                                       + kRightWords[5] + QStringLiteral(",") + kRightWords[7]);
         const QString secondHash = f.db().value(QStringLiteral("SELECT mot FROM Tutilisateurs WHERE uti = 'علي'")).toString();
         QVERIFY(secondHash != firstHash);
         QVERIFY(password::verify(secondHash, QStringLiteral("pw1")));
@@ -426,14 +431,14 @@ private slots:
         remove->click();
         QCOMPARE(f.prompter().shown.size(), 1);
         QCOMPARE(f.prompter().last().kind, Kind::YesNo);
-        QCOMPARE(f.prompter().last().text, texts::kConfirmDelete);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("هل تريد الحذف حقا "));
         QCOMPARE(f.prompter().last().icon, Icon::Information);
-        QCOMPARE(f.prompter().last().caption, Prompter::kCaption);
+        QCOMPARE(f.prompter().last().caption, QStringLiteral("Qalvor6"));
         QCOMPARE(grid->rowCount(), 2);
         QVERIFY(!key->text().isEmpty());
         f.prompter().yesNoAnswers = {true};
         remove->click();
-        QCOMPARE(f.prompter().last().text, texts::kDone);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("تمت العملية بنجاح"));
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(f.db().value(QStringLiteral("SELECT count(*) FROM Tutilisateurs")).toInt(), 1);
 
@@ -510,9 +515,9 @@ private slots:
         emit grid->cellClicked(1, 1);
         f.prompter().yesNoAnswers = {true};
         part<QPushButton>(page.get(), "Command6")->click();
-        QCOMPARE(f.prompter().last().text, texts::kWriteFailed);
+        QCOMPARE(f.prompter().last().text, QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير"));
         QCOMPARE(f.prompter().last().icon, Icon::Error);
-        QVERIFY(!f.prompter().texts().contains(texts::kDone));
+        QVERIFY(!f.prompter().texts().contains(QStringLiteral("تمت العملية بنجاح")));
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(part<QLabel>(page.get(), "Label6")->text(), cell(grid, 1, 0));
         QCOMPARE(f.db().value(QStringLiteral("SELECT count(*) FROM Tutilisateurs")).toInt(), 2);
@@ -552,16 +557,22 @@ private slots:
     void cancelDuringThePopupStopsItButTheSaveStays()
     {
         Fixture f;
-        f.context->setTimeScale(1);
+        // Timers too slow to fire during the test: only its own steps move the ramp.
+        f.context->setTimeScale(1000);
         const auto page = f.open();
+        ProgressRamp *ramp = part<QProgressBar>(page.get(), "ProgressBar1")->findChild<ProgressRamp *>();
         part<QPlainTextEdit>(page.get(), "Text4")->setPlainText(QStringLiteral("ali"));
         part<QLineEdit>(page.get(), "Text5")->setText(QStringLiteral("pw"));
         part<QLineEdit>(page.get(), "Text6")->setText(QStringLiteral("pw"));
         part<QCheckBox>(page.get(), "Check2")->setChecked(true);
         part<QPushButton>(page.get(), "Command4")->click();
         QVERIFY(f.prompter().shown.isEmpty());
+        ramp->step();
+        QVERIFY(ramp->isRunning());
         part<QPushButton>(page.get(), "Command5")->click();
-        QTest::qWait(150);
+        QVERIFY(!ramp->isRunning());
+        for (int tick = 0; tick < 20; ++tick)
+            ramp->step();
         QVERIFY(f.prompter().shown.isEmpty());
         QCOMPARE(part<QTableWidget>(page.get(), "grd1")->rowCount(), 2);
         QCOMPARE(part<QProgressBar>(page.get(), "ProgressBar1")->value(), 0);
@@ -577,8 +588,8 @@ private slots:
         part<QLineEdit>(page.get(), "Text6")->setText(QStringLiteral("pw"));
         part<QCheckBox>(page.get(), "Check2")->setChecked(true);
         part<QPushButton>(page.get(), "Command4")->click();
-        QCOMPARE(f.prompter().texts(), QStringList{texts::kWriteFailed});
-        QVERIFY(shown(f.prompter(), texts::kWriteFailed, Icon::Error));
+        QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير")});
+        QVERIFY(shown(f.prompter(), QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير"), Icon::Error));
         QCOMPARE(part<QTableWidget>(page.get(), "grd1")->rowCount(), 1);
     }
 
@@ -591,7 +602,7 @@ private slots:
         auto *grid = part<QTableWidget>(page.get(), "grd9");
         QCOMPARE(grid->rowCount(), 2);
         QVERIFY(grid->isColumnHidden(0));
-        QCOMPARE(grid->horizontalHeaderItem(1)->text(), texts::kPartner);
+        QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("الشريك"));
         QCOMPARE(cell(grid, 1, 1), QStringLiteral("B"));
         QCOMPARE(cell(grid, 1, 2), QStringLiteral("48.6"));
         QCOMPARE(cell(grid, 1, 3), QStringLiteral("222"));
@@ -617,8 +628,8 @@ private slots:
     {
         Fixture f;
         f.db().run(QStringLiteral("INSERT INTO Tfonctionnaires (nom, tel, foc) VALUES ('S1', '555', 'guard')"));
-        f.db().run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) VALUES (5, 'salary advance', ?)"), {texts::kStaffAccount});
-        f.db().run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) VALUES (6, 'wages', ?)"), {texts::kExpenses});
+        f.db().run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) VALUES (5, 'salary advance', ?)"), {QStringLiteral("حساب العمال")});
+        f.db().run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) VALUES (6, 'wages', ?)"), {QStringLiteral("المصروفات")});
         f.db().run(QStringLiteral("INSERT INTO Tclasses (cla, num, act) VALUES ('B', 1, '1')"));
         f.db().run(QStringLiteral("INSERT INTO Tclasses (cla, num, act) VALUES ('C', 2, '0')"));
         f.db().run(QStringLiteral("INSERT INTO Tclasses (cla, num, act) VALUES ('A', 3, '1')"));
@@ -626,12 +637,12 @@ private slots:
 
         auto *staff = part<QTableWidget>(page.get(), "grd6");
         QCOMPARE(staff->rowCount(), 1);
-        QCOMPARE(staff->horizontalHeaderItem(0)->text(), texts::kStaffNumber);
+        QCOMPARE(staff->horizontalHeaderItem(0)->text(), QStringLiteral("رقم الموظف"));
         QCOMPARE(cell(staff, 0, 0), QStringLiteral("1"));
         QCOMPARE(cell(staff, 0, 1), QStringLiteral("S1"));
         QCOMPARE(cell(staff, 0, 3), QStringLiteral("guard"));
-        QCOMPARE(cell(staff, 0, 4), texts::kDelete);
-        QCOMPARE(cell(staff, 0, 5), texts::kShow);
+        QCOMPARE(cell(staff, 0, 4), QStringLiteral("حذف"));
+        QCOMPARE(cell(staff, 0, 5), QStringLiteral("عرض"));
 
         // Visibility within the staff tab, which is not the tab shown.
         auto *tab = part<QWidget>(page.get(), "Picture8");
@@ -639,7 +650,7 @@ private slots:
         auto *month = part<QComboBox>(page.get(), "Combo4");
         auto *code = part<QComboBox>(page.get(), "Combo8");
         QCOMPARE(operation->count(), 2);
-        QCOMPARE(operation->currentText(), texts::kPayAmount);
+        QCOMPARE(operation->currentText(), QStringLiteral("دفع مبلغ"));
         QVERIFY(!month->isVisibleTo(tab));
         QVERIFY(!part<QLabel>(page.get(), "Label31(10)")->isVisibleTo(tab));
         QCOMPARE(code->count(), 1);
@@ -666,7 +677,7 @@ private slots:
     {
         Fixture f;
         f.db().run(QStringLiteral("UPDATE Tseries SET cdc = 1"));
-        f.db().run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) VALUES (5, 'salary advance', ?)"), {texts::kStaffAccount});
+        f.db().run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) VALUES (5, 'salary advance', ?)"), {QStringLiteral("حساب العمال")});
         const auto page = f.open();
         QCOMPARE(part<QComboBox>(page.get(), "Combo8")->itemText(0), QStringLiteral("5"));
     }

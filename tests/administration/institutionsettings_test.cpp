@@ -1,10 +1,8 @@
-#include "administration/administrationtexts.h"
 #include "administration/institutionsettings.h"
-#include "administration/settingsstorage.h"
 #include "core/database.h"
-#include "core/settingsrow.h"
+#include "core/recordcountstorage.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
-#include "core/yearrecordcount.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -49,22 +47,22 @@ private slots:
 
         // Every field wrong at once: the name speaks first, then the year, and so on.
         f = {QString(), std::nullopt, QString(), QDate(2015, 1, 1), QDate(2011, 1, 1)};
-        QTest::newRow("name first") << f << texts::kEnterInstitutionName << int(F::Name);
+        QTest::newRow("name first") << f << QStringLiteral("ادخل اسم المؤسسة") << int(F::Name);
         f.name = QStringLiteral("x");
-        QTest::newRow("then the year") << f << texts::kChooseSchoolYear << int(F::None);
+        QTest::newRow("then the year") << f << QStringLiteral("قم باختيار السنة الدراسية") << int(F::None);
         f.year = k2012;
-        QTest::newRow("then the share") << f << texts::kEnterInstitutionShare << int(F::Share);
+        QTest::newRow("then the share") << f << QStringLiteral("ادخل نسبة المؤسسة") << int(F::Share);
         f.share = QStringLiteral("  ");
-        QTest::newRow("blank share") << f << texts::kEnterInstitutionShare << int(F::Share);
+        QTest::newRow("blank share") << f << QStringLiteral("ادخل نسبة المؤسسة") << int(F::Share);
         f.share = QStringLiteral("50");
         QTest::newRow("start after the year")
-            << f << texts::kStartAfterYear + QStringLiteral("2012-2013") << int(F::None);
+            << f << QStringLiteral("التاريخ المدخل متأخر عن السنة الدراسية ") + QStringLiteral("2012-2013") << int(F::None);
         f.start = QDate(2011, 12, 31);
         QTest::newRow("start before the year")
-            << f << texts::kStartBeforeYear + QStringLiteral("2012-2013") << int(F::None);
+            << f << QStringLiteral("التاريخ المدخل سابق للسنة الدراسية ") + QStringLiteral("2012-2013") << int(F::None);
         f.start = QDate(2013, 1, 2);
         f.end = QDate(2013, 1, 1);
-        QTest::newRow("start after end") << f << texts::kStartAfterEnd << int(F::None);
+        QTest::newRow("start after end") << f << QStringLiteral("تاريخ بداية السنةالدراسية يجب أن يكون قبل تاريخ نهاية السنةالدراسية") << int(F::None);
 
         f = validForm();
         f.end = f.start;
@@ -210,8 +208,8 @@ private slots:
         const Database &db = context->year().cont1();
         const auto year = calendarYearNamed(db, QStringLiteral("2014-2015"));
         QVERIFY(year);
-        QCOMPARE(year->an1, 2014);
-        QCOMPARE(year->an2, 2015);
+        QCOMPARE(year->firstYear, 2014);
+        QCOMPARE(year->secondYear, 2015);
         QVERIFY(!calendarYearNamed(db, QStringLiteral("1990-1991")));
     }
 };

@@ -1,4 +1,3 @@
-#include "administration/administrationtexts.h"
 #include "administration/users.h"
 #include "core/database.h"
 #include "core/password.h"
@@ -14,9 +13,14 @@ using namespace qalvor::administration;
 using qalvor::test::TestFolder;
 
 Q_DECLARE_METATYPE(qalvor::administration::UserForm)
-Q_DECLARE_METATYPE(qalvor::administration::Rights)
+Q_DECLARE_METATYPE(qalvor::Rights)
 
 namespace {
+
+// The eight rights as the users grid words them.
+const QStringList kRightWords = {
+    QStringLiteral("المؤسسة"), QStringLiteral("الشركاء"), QStringLiteral("الأقسام"), QStringLiteral("التلاميذ"),
+    QStringLiteral("الأساتذة"), QStringLiteral("الصندوق"), QStringLiteral("المحاسبة"), QStringLiteral("الارشيف")};
 
 Rights only(std::initializer_list<int> indexes)
 {
@@ -59,10 +63,10 @@ private slots:
         QTest::addColumn<int>("focus");
         using F = UserRefusal::Field;
 
-        QTest::newRow("blank name first") << UserForm{"   ", "", "x", {}, {}} << texts::kEnterUserName << int(F::Name);
-        QTest::newRow("blank password") << UserForm{"ali", "  ", "x", {}, {}} << texts::kEnterPassword << int(F::Password);
-        QTest::newRow("passwords differ") << UserForm{"ali", "pw", "pW", {}, {}} << texts::kPasswordsDiffer << int(F::Repeat);
-        QTest::newRow("no right") << UserForm{"ali", "pw", " pw ", {}, {}} << texts::kTickOneRight << int(F::None);
+        QTest::newRow("blank name first") << UserForm{"   ", "", "x", {}, {}} << QStringLiteral("ادخل اسم المستخدم") << int(F::Name);
+        QTest::newRow("blank password") << UserForm{"ali", "  ", "x", {}, {}} << QStringLiteral("ادخل كلة السر") << int(F::Password);
+        QTest::newRow("passwords differ") << UserForm{"ali", "pw", "pW", {}, {}} << QStringLiteral("كلمتا السر غير متطابقتين") << int(F::Repeat);
+        QTest::newRow("no right") << UserForm{"ali", "pw", " pw ", {}, {}} << QStringLiteral("يجب تحديد ولو صلاحية واحدة للمستخدم") << int(F::None);
         QTest::newRow("one right is enough") << UserForm{"ali", "pw", "pw", only({7}), {}} << QString() << int(F::None);
     }
 
@@ -129,15 +133,15 @@ private slots:
 
         const auto taken = saveUser(db, form(QStringLiteral(" ali"), QStringLiteral("other")));
         QVERIFY(taken);
-        QCOMPARE(taken->message, texts::kNameTaken);
+        QCOMPARE(taken->message, QStringLiteral("لقد تم حجز هذا الاسم سابقا"));
         QCOMPARE(users(db), 2);
 
         // Another user may not take the name; the user itself keeps it.
         const qint64 admin = keyOf(db, TestFolder::kUser);
         const auto stolen = saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"), only({0}), admin));
         QVERIFY(stolen);
-        QCOMPARE(stolen->message, texts::kNameTaken);
-        QCOMPARE(userByKey(db, admin)->uti, TestFolder::kUser);
+        QCOMPARE(stolen->message, QStringLiteral("لقد تم حجز هذا الاسم سابقا"));
+        QCOMPARE(userByKey(db, admin)->name, TestFolder::kUser);
         QVERIFY(!saveUser(db, form(QStringLiteral("ali"), QStringLiteral("new"), only({3}), ali)));
 
         // Letter case counts.
@@ -171,10 +175,12 @@ private slots:
         const auto context = folder.context();
         const Database &db = context->year().cont1();
         const qint64 admin = keyOf(db, TestFolder::kUser);
+        QVERIFY(!anotherUserRemains(db));
         QCOMPARE(deleteUser(db, admin), Deletion::LastUser);
         QCOMPARE(users(db), 1);
 
         QVERIFY(!saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"))));
+        QVERIFY(anotherUserRemains(db));
         QCOMPARE(deleteUser(db, 9999), Deletion::NotFound);
         QCOMPARE(deleteUser(db, admin), Deletion::Deleted);
         QCOMPARE(users(db), 1);
@@ -188,9 +194,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("none") << Rights{} << QString();
         QTest::newRow("classes and cash desk")
-            << only({2, 5}) << QStringLiteral(",") + texts::kRightWords[2] + QStringLiteral(",") + texts::kRightWords[5];
+            << only({2, 5}) << QStringLiteral(",") + kRightWords[2] + QStringLiteral(",") + kRightWords[5];
         QString all;
-        for (const QString &word : texts::kRightWords)
+        for (const QString &word : kRightWords)
             all += u',' + word;
         QTest::newRow("all") << only({0, 1, 2, 3, 4, 5, 6, 7}) << all;
     }
@@ -211,7 +217,7 @@ private slots:
                               "VALUES ('old', 'x', '1', '0', 1, 0, '1', 0, 0, 2)"));
         const QList<UserRecord> all = listUsers(db);
         QCOMPARE(all.size(), 2);
-        QCOMPARE(all.at(0).uti, TestFolder::kUser);
+        QCOMPARE(all.at(0).name, TestFolder::kUser);
         QCOMPARE(all.at(1).rights, only({0, 2, 4}));
     }
 };

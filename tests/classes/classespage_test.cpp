@@ -1,15 +1,15 @@
-#include "classes/classtable.h"
-#include "classes/subjecttable.h"
+#include "classes/classstorage.h"
+#include "classes/subjectstorage.h"
 #include "classes/widgets/classespage.h"
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/scriptedprompter.h"
 #include "core/yeardatabase.h"
-#include "support/widgetdriver.h"
-#include "support/testfolder.h"
 #include "platform/widgets/progressramp.h"
+#include "support/scriptedprompter.h"
+#include "support/testfolder.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -36,11 +36,11 @@ struct OpenPage {
     const Database &db = context->year().cont1();
     std::unique_ptr<ClassesPage> page;
 
-    // Classes stored before the page opens, as (name, act). A time scale above 0 lets the success
-    // popups run on their timers instead of finishing at once.
-    explicit OpenPage(std::initializer_list<std::pair<QString, QString>> classes = {}, double timeScale = 0)
+    // Classes stored before the page opens, as (name, act). With `stepped` the success popups wait on
+    // timers too slow to fire during a test, and the test moves them with ramp(...).step().
+    explicit OpenPage(std::initializer_list<std::pair<QString, QString>> classes = {}, bool stepped = false)
     {
-        context->setTimeScale(timeScale);
+        context->setTimeScale(stepped ? 1000 : 0);
         for (const auto &[name, act] : classes)
             test::storeClass(db, name, act);
         page = std::make_unique<ClassesPage>(*context);
@@ -56,6 +56,15 @@ struct OpenPage {
     T *child(const char *name)
     {
         return test::control<T>(page.get(), name);
+    }
+
+    ProgressRamp &ramp(const char *barName) { return *child<QProgressBar>(barName)->findChild<ProgressRamp *>(); }
+
+    // Runs the ramp's ticks until it finishes, as its timer would.
+    void finish(ProgressRamp &ramp)
+    {
+        for (int tick = 0; tick < 20 && ramp.isRunning(); ++tick)
+            ramp.step();
     }
 
     void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
@@ -262,8 +271,9 @@ private slots:
     void refreshStopsTheRunningPopup()
     {
         QFETCH(bool, subjects);
-        OpenPage p({{"A", "1"}}, 1);
+        OpenPage p({{"A", "1"}}, true);
         auto *bar = p.child<QProgressBar>(subjects ? "ProgressBar2" : "ProgressBar1");
+        ProgressRamp &ramp = p.ramp(subjects ? "ProgressBar2" : "ProgressBar1");
         auto *name = p.child<QLineEdit>(subjects ? "Text2" : "Text1");
         if (subjects) {
             p.showTab(2);
@@ -273,11 +283,14 @@ private slots:
         }
         name->setText("B");
         p.click(subjects ? "Command6" : "Command1");
-        QTRY_VERIFY(bar->value() > 0);
+        ramp.step();
+        QVERIFY(bar->value() > 0);
         p.click(subjects ? "Command4" : "Command3");
         QCOMPARE(bar->value(), 0);
         QCOMPARE(name->text(), QString());
-        QTest::qWait(800);
+        QVERIFY(!ramp.isRunning());
+        for (int tick = 0; tick < 20; ++tick)
+            ramp.step();
         QVERIFY(p.prompter().shown.isEmpty());
         QCOMPARE(bar->value(), 0);
         if (subjects)
@@ -289,14 +302,19 @@ private slots:
     // A second save while the popup runs joins it: both are stored, one message is shown.
     void savesWithinThePopupShowOneMessage()
     {
-        OpenPage p({}, 0.2);
+        OpenPage p({}, true);
+        ProgressRamp &ramp = p.ramp("ProgressBar1");
         auto *name = p.child<QLineEdit>("Text1");
         name->setText("A");
         p.click("Command1");
+        ramp.step();
         name->setText("B");
         p.click("Command1");
-        QTRY_COMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
-        QTest::qWait(300);
+        QVERIFY(p.prompter().shown.isEmpty());
+        p.finish(ramp);
+        QCOMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
+        for (int tick = 0; tick < 20; ++tick)
+            ramp.step();
         QCOMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
         QCOMPARE(p.rows("grd1"), QStringList({"A|تشغيل", "B|تشغيل"}));
         QCOMPARE(p.child<QProgressBar>("ProgressBar1")->value(), 0);
@@ -374,7 +392,7 @@ private slots:
         p.click("Command1");
         QCOMPARE(p.prompter().last().icon, Icon::Error);
         QVERIFY(p.prompter().last().text.contains("C2012-2013.mdb"));
-        QCOMPARE(classes::allClasses(p.context->year().cont1()).first().cla, QStringLiteral("A"));
+        QCOMPARE(classes::allClasses(p.context->year().cont1()).first().name, QStringLiteral("A"));
     }
 
     void subjectsOfAClass()
@@ -474,9 +492,9 @@ private slots:
             p.child<QLineEdit>("Text4")->setText("2");
         p.click("Command6");
         compareShown(p.prompter().last(), "تمت العملية بنجاح", Icon::Information);
-        QCOMPARE(classes::subjectsOfClass(p.db, "A").first().mat, QStringLiteral("m1"));
+        QCOMPARE(classes::subjectsOfClass(p.db, "A").first().name, QStringLiteral("m1"));
         const QString added = chosen == "B" ? "B" : "A";
-        QCOMPARE(classes::subjectsOfClass(p.db, added).last().mat, QStringLiteral("m2"));
+        QCOMPARE(classes::subjectsOfClass(p.db, added).last().name, QStringLiteral("m2"));
     }
 
     void changeTheCount()

@@ -1,12 +1,14 @@
 #include "classfixture.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/schema.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 #include <stdexcept>
@@ -35,14 +37,35 @@ void storeStudent(const Database &db, const QString &className, const QString &n
            {className, number, "student " + number, act});
 }
 
-void storeRowNaming(const Database &db, const QString &table, const QString &className)
+void storeRowNaming(const Database &db, const QString &table, const QString &className, const QString &column)
 {
-    db.run("INSERT INTO " + table + " (cla) VALUES (?)", {className});
+    db.run("INSERT INTO " + table + " (" + column + ") VALUES (?)", {className});
 }
 
-int rowsNaming(const Database &db, const QString &table, const QString &className)
+int rowsNaming(const Database &db, const QString &table, const QString &className, const QString &column)
 {
-    return db.value("SELECT count(*) FROM " + table + " WHERE cla = ?", {className}).toInt();
+    return db.value("SELECT count(*) FROM " + table + " WHERE " + column + " = ?", {className}).toInt();
+}
+
+QStringList columnsNamed(const QString &stem, bool withClassColumn)
+{
+    const QRegularExpression name('^' + stem + "[0-9]*$");
+    QStringList found;
+    for (const schema::Kind kind : {schema::Kind::Year, schema::Kind::Cards}) {
+        for (const schema::Table &table : schema::tablesOf(kind)) {
+            const QString tableName = (kind == schema::Kind::Cards ? "cards." : "") + QString(table.name);
+            bool hasClass = false;
+            QStringList columns;
+            for (const schema::Column &column : table.columns) {
+                hasClass = hasClass || QLatin1String(column.name) == QLatin1String("cla");
+                if (column.type == schema::ColumnType::Text && name.match(column.name).hasMatch())
+                    columns << tableName + '.' + column.name;
+            }
+            if (!withClassColumn || hasClass)
+                found << columns;
+        }
+    }
+    return found;
 }
 
 qint64 storeReportCard(const Database &db, const QString &className, const QStringList &subjects)

@@ -1,8 +1,9 @@
 #include "classes/classregister.h"
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/schema.h"
 #include "core/yeardatabase.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
@@ -15,11 +16,24 @@ using qalvor::test::TestFolder;
 
 namespace {
 
-// Every table that names a class, in both files of the year.
-const QStringList kTablesNamingAClass{
-    "Tetudiants", "Tmatiers", "Tnotes", "Templois", "Tabsences", "Tpresences", "Tcompteetudiants", "Trecus",
-    "cards.Tbulletin", "cards.Tnni",
-};
+// Every text column named like a class column, outside the class register itself: by name, not by
+// the schema's marks, so that a new table whose class column is not marked shows here.
+QStringList columnsNamingAClass()
+{
+    QStringList columns = test::columnsNamed("cla");
+    columns.removeAll("Tclasses.cla");
+    return columns;
+}
+
+// The marked columns the schema derives a cascade from, as "table.column".
+QStringList derivedColumns(schema::Names what)
+{
+    QStringList columns;
+    for (const schema::Reference &reference : schema::references(what))
+        for (const QString &column : reference.columns)
+            columns << schema::qualifiedName(reference) + '.' + column;
+    return columns;
+}
 
 } // namespace
 
@@ -38,9 +52,9 @@ private slots:
         QCOMPARE(classes::addClass(db, "1AS"), RegisterOutcome::Done);
         const auto row = classes::classByName(db, "1AS");
         QVERIFY(row);
-        QCOMPARE(row->aut, 2);
-        QCOMPARE(row->num, row->aut);
-        QCOMPARE(row->act, QStringLiteral("1"));
+        QCOMPARE(row->key, 2);
+        QCOMPARE(row->number, row->key);
+        QCOMPARE(row->state, QStringLiteral("1"));
     }
 
     void addRefusesATakenNameWhateverItsState_data()
@@ -65,30 +79,47 @@ private slots:
         QCOMPARE(classes::allClasses(db).size(), 2);
     }
 
+    void cascadesCoverEveryColumnNamingAClassOrSubject()
+    {
+        QCOMPARE(derivedColumns(schema::Names::Class), columnsNamingAClass());
+        QVERIFY(columnsNamingAClass().contains("cards.Trecus.cla"));
+        QVERIFY(columnsNamingAClass().contains("cards.Tcartes.cla10"));
+        // Subjects are named by class: the register itself and tables without a class column stay out.
+        QStringList subjects = test::columnsNamed("mat", true);
+        subjects.removeAll("Tmatiers.mat");
+        QCOMPARE(derivedColumns(schema::Names::Subject), subjects);
+        QVERIFY(subjects.contains("Tabsences.mat"));
+        QVERIFY(subjects.contains("cards.Tbulletin.mat20"));
+    }
+
     void renameCarriesTheNameIntoEveryTable_data()
     {
         QTest::addColumn<QString>("table");
-        for (const QString &table : kTablesNamingAClass)
-            QTest::newRow(qPrintable(table)) << table;
+        QTest::addColumn<QString>("column");
+        for (const QString &column : columnsNamingAClass()) {
+            const qsizetype dot = column.lastIndexOf('.');
+            QTest::newRow(qPrintable(column)) << column.left(dot) << column.mid(dot + 1);
+        }
     }
 
     void renameCarriesTheNameIntoEveryTable()
     {
         QFETCH(QString, table);
+        QFETCH(QString, column);
         const TestFolder folder;
         auto context = folder.context();
         const Database &db = context->year().withCards();
         const qint64 key = test::storeClass(db, "A");
         test::storeClass(db, "B");
         for (int i = 0; i < 2; ++i)
-            test::storeRowNaming(db, table, "A");
-        test::storeRowNaming(db, table, "B");
+            test::storeRowNaming(db, table, "A", column);
+        test::storeRowNaming(db, table, "B", column);
 
         QCOMPARE(classes::renameClass(context->year(), key, "C"), RegisterOutcome::Done);
-        QCOMPARE(classes::classByKey(db, key)->cla, QStringLiteral("C"));
-        QCOMPARE(test::rowsNaming(db, table, "A"), 0);
-        QCOMPARE(test::rowsNaming(db, table, "C"), 2);
-        QCOMPARE(test::rowsNaming(db, table, "B"), 1);
+        QCOMPARE(classes::classByKey(db, key)->name, QStringLiteral("C"));
+        QCOMPARE(test::rowsNaming(db, table, "A", column), 0);
+        QCOMPARE(test::rowsNaming(db, table, "C", column), 2);
+        QCOMPARE(test::rowsNaming(db, table, "B", column), 1);
     }
 
     void renameRefusesANameOfAnotherClass()
@@ -101,7 +132,7 @@ private slots:
         test::storeStudent(db, "A", "1");
 
         QCOMPARE(classes::renameClass(context->year(), key, "B"), RegisterOutcome::NameTaken);
-        QCOMPARE(classes::classByKey(db, key)->cla, QStringLiteral("A"));
+        QCOMPARE(classes::classByKey(db, key)->name, QStringLiteral("A"));
         QCOMPARE(test::rowsNaming(db, "Tetudiants", "A"), 1);
     }
 
@@ -112,7 +143,7 @@ private slots:
         const Database &db = context->year().cont1();
         test::storeClass(db, "A");
         QCOMPARE(classes::renameClass(context->year(), 999, "C"), RegisterOutcome::NotFound);
-        QCOMPARE(classes::allClasses(db).first().cla, QStringLiteral("A"));
+        QCOMPARE(classes::allClasses(db).first().name, QStringLiteral("A"));
     }
 
     void renameNeedsTheCardsDatabaseOnlyWhenTheNameChanges()
@@ -125,7 +156,7 @@ private slots:
 
         QCOMPARE(classes::renameClass(context->year(), key, "C"), RegisterOutcome::CardsUnavailable);
         const Database &db = context->year().cont1();
-        QCOMPARE(classes::classByKey(db, key)->cla, QStringLiteral("A"));
+        QCOMPARE(classes::classByKey(db, key)->name, QStringLiteral("A"));
         QCOMPARE(test::rowsNaming(db, "Tetudiants", "A"), 1);
         // Saving the name unchanged touches no other table.
         QCOMPARE(classes::renameClass(context->year(), key, "A"), RegisterOutcome::Done);
@@ -144,7 +175,7 @@ private slots:
         db.run("CREATE TRIGGER cards.refuse BEFORE UPDATE ON Tnni BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
         QVERIFY_THROWS_EXCEPTION(DatabaseError, classes::renameClass(context->year(), key, "C"));
-        QCOMPARE(classes::classByKey(db, key)->cla, QStringLiteral("A"));
+        QCOMPARE(classes::classByKey(db, key)->name, QStringLiteral("A"));
         QCOMPARE(test::rowsNaming(db, "Tetudiants", "A"), 1);
         QCOMPARE(test::rowsNaming(db, "cards.Tbulletin", "A"), 1);
     }
@@ -164,13 +195,13 @@ private slots:
         };
 
         QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تشغيل")), RegisterOutcome::Done);
-        QCOMPARE(classes::classByKey(db, key)->act, QStringLiteral("0"));
+        QCOMPARE(classes::classByKey(db, key)->state, QStringLiteral("0"));
         QCOMPARE(actOf("A", "0"), 2);
         QCOMPARE(actOf("B", "1"), 1);
         QCOMPARE(classes::activeClassNames(db), QStringList{"B"});
 
         QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تعطيل")), RegisterOutcome::Done);
-        QCOMPARE(classes::classByKey(db, key)->act, QStringLiteral("1"));
+        QCOMPARE(classes::classByKey(db, key)->state, QStringLiteral("1"));
         QCOMPARE(actOf("A", "1"), 2);
     }
 

@@ -1,5 +1,5 @@
 #include "classes/classregister.h"
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/gridsort.h"
@@ -31,7 +31,7 @@ QStringList names(const QList<classes::ClassRow> &rows)
 {
     QStringList out;
     for (const classes::ClassRow &row : rows)
-        out << row.cla;
+        out << row.name;
     return out;
 }
 

@@ -3,15 +3,15 @@
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/scriptedprompter.h"
+#include "core/settingsstorage.h"
 #include "core/sharedtexts.h"
-#include "core/settingsrow.h"
 #include "core/yeardatabase.h"
 #include "platform/xlsxreader.h"
 #include "platform/xlsxworkbook.h"
-#include "support/widgetdriver.h"
+#include "support/scriptedprompter.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QFile>
 #include <QLabel>

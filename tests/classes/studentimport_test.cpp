@@ -3,7 +3,7 @@
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "platform/spreadsheeterror.h"
 #include "platform/xlsxreader.h"

@@ -1,5 +1,5 @@
 #include "classes/subjects.h"
-#include "classes/subjecttable.h"
+#include "classes/subjectstorage.h"
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/database.h"
@@ -23,7 +23,7 @@ QStringList namesOf(const QList<classes::SubjectRow> &rows)
 {
     QStringList out;
     for (const classes::SubjectRow &row : rows)
-        out << row.mat;
+        out << row.name;
     return out;
 }
 
@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(namesOf(classes::inGridOrder(subjects)), QStringList({"رياضيات", "عربية", "فيزياء"}));
         for (int i = 0; i < subjects.size(); ++i) {
             QCOMPARE(classes::subjectPosition(year.db, subjects.at(i)), i + 1);
-            QCOMPARE(subjects.at(i).nme, QString::number(year.classA));
-            QCOMPARE(subjects.at(i).nbr, QStringLiteral("3"));
+            QCOMPARE(subjects.at(i).classNumber, QString::number(year.classA));
+            QCOMPARE(subjects.at(i).count, QStringLiteral("3"));
         }
     }
 
@@ -125,9 +125,9 @@ private slots:
         ThreeSubjects year;
         const qint64 key = keyOf(year.db, "A", "عربية");
         QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "3", key, "4")), SubjectOutcome::Done);
-        QCOMPARE(classes::subjectByKey(year.db, key)->cof, QStringLiteral("4"));
+        QCOMPARE(classes::subjectByKey(year.db, key)->coefficient, QStringLiteral("4"));
         QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "رياضيات", "3", key)), SubjectOutcome::NameTaken);
-        QCOMPARE(classes::subjectByKey(year.db, key)->mat, QStringLiteral("عربية"));
+        QCOMPARE(classes::subjectByKey(year.db, key)->name, QStringLiteral("عربية"));
     }
 
     // A changed name reaches the class's marks rows and, on each of its report cards, the first
@@ -145,7 +145,7 @@ private slots:
         const qint64 other = test::storeReportCard(db, "B", {"رياضيات"});
 
         QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "الرياضيات", "3", key)), SubjectOutcome::Done);
-        QCOMPARE(classes::subjectByKey(db, key)->mat, QStringLiteral("الرياضيات"));
+        QCOMPARE(classes::subjectByKey(db, key)->name, QStringLiteral("الرياضيات"));
         QCOMPARE(db.value("SELECT count(*) FROM Tnotes WHERE cla = 'A' AND mat = 'الرياضيات'").toInt(), 1);
         QCOMPARE(db.value("SELECT count(*) FROM Tnotes WHERE cla = 'B' AND mat = 'رياضيات'").toInt(), 1);
         QCOMPARE(test::reportCardBlock(db, twice, 2).first(), QStringLiteral("الرياضيات"));
@@ -155,6 +155,32 @@ private slots:
         QCOMPARE(test::reportCardBlock(db, other, 1).first(), QStringLiteral("رياضيات"));
     }
 
+    // Every table with one subject column beside its class column: the class's rows follow the rename,
+    // another class's rows keep the old name.
+    void modifyCarriesTheNameIntoEveryTableNamingSubjects_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const QString &column : test::columnsNamed("mat", true)) {
+            const QString table = column.left(column.lastIndexOf('.'));
+            if (column.endsWith(".mat") && table != "Tmatiers")
+                QTest::newRow(qPrintable(table)) << table;
+        }
+    }
+
+    void modifyCarriesTheNameIntoEveryTableNamingSubjects()
+    {
+        QFETCH(QString, table);
+        ThreeSubjects year;
+        const Database &db = year.db;
+        const qint64 key = keyOf(db, "A", "رياضيات");
+        for (const char *cla : {"A", "A", "B"})
+            db.run("INSERT INTO " + table + " (cla, mat) VALUES (?, 'رياضيات')", {cla});
+
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "الرياضيات", "3", key)), SubjectOutcome::Done);
+        QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE cla = 'A' AND mat = 'الرياضيات'").toInt(), 2);
+        QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE cla = 'B' AND mat = 'رياضيات'").toInt(), 1);
+    }
+
     void renameWithoutTheCardsDatabaseIsRefused()
     {
         ThreeSubjects year;
@@ -162,14 +188,14 @@ private slots:
         test::removeCardsFile(*year.context);
         const Database &db = year.context->year().cont1();
         QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "لغة", "3", key)), SubjectOutcome::CardsUnavailable);
-        QCOMPARE(classes::subjectByKey(db, key)->mat, QStringLiteral("عربية"));
+        QCOMPARE(classes::subjectByKey(db, key)->name, QStringLiteral("عربية"));
         // A new coefficient goes into the report cards too, so it is refused as well.
         QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "3", key, "5")),
                  SubjectOutcome::CardsUnavailable);
-        QCOMPARE(classes::subjectByKey(db, key)->cof, QStringLiteral("2"));
+        QCOMPARE(classes::subjectByKey(db, key)->coefficient, QStringLiteral("2"));
         // The count alone needs no report card.
         QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "4", key)), SubjectOutcome::Done);
-        QCOMPARE(classes::subjectByKey(db, key)->nbr, QStringLiteral("4"));
+        QCOMPARE(classes::subjectByKey(db, key)->count, QStringLiteral("4"));
     }
 
     void renameFailingInTheReportCardsChangesNothing()
@@ -182,7 +208,7 @@ private slots:
         db.run("CREATE TRIGGER cards.refuse BEFORE UPDATE ON Tbulletin BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
         QVERIFY_THROWS_EXCEPTION(DatabaseError, classes::saveSubject(year.context->year(), entry("A", "لغة", "3", key)));
-        QCOMPARE(classes::subjectByKey(db, key)->mat, QStringLiteral("عربية"));
+        QCOMPARE(classes::subjectByKey(db, key)->name, QStringLiteral("عربية"));
         QCOMPARE(db.value("SELECT mat FROM Tnotes").toString(), QStringLiteral("عربية"));
     }
 

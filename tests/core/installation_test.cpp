@@ -1,6 +1,6 @@
 #include "core/database.h"
 #include "core/installation.h"
-#include "core/yearlist.h"
+#include "core/yearliststorage.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 

@@ -2,10 +2,10 @@
 #include "core/installation.h"
 #include "core/password.h"
 #include "core/schema.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
-#include "core/yearlist.h"
+#include "core/yearliststorage.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -125,18 +125,19 @@ private slots:
 
         const QList<CalendarYear> calendar = readCalendar(*yearDb);
         QVERIFY(calendar.size() >= 8 && calendar.size() <= 12);
-        QCOMPARE(calendar.first().ann, QStringLiteral("2011-2012"));
+        QCOMPARE(calendar.first().name, QStringLiteral("2011-2012"));
         for (qsizetype i = 0; i < calendar.size(); ++i) {
-            QCOMPARE(calendar[i].an2, calendar[i].an1 + 1);
-            QCOMPARE(calendar[i].ann, yearfiles::yearName(calendar[i].an1));
+            QCOMPARE(calendar[i].secondYear, calendar[i].firstYear + 1);
+            QCOMPARE(calendar[i].name, yearfiles::yearName(calendar[i].firstYear));
             if (i > 0)
-                QCOMPARE(calendar[i].an1, calendar[i - 1].an1 + 1);
+                QCOMPARE(calendar[i].firstYear, calendar[i - 1].firstYear + 1);
         }
 
         const auto user = yearDb->firstRow("SELECT uti, mot, Dir, par, cla, etu, pro, cai, com, Arc FROM Tutilisateurs");
         QVERIFY(user);
         QCOMPARE(user->value(0).toString(), TestFolder::kUser);
-        QVERIFY(user->value(1).toString().startsWith(QStringLiteral("$argon2id$")));
+        // The stored hash carries its cost: Argon2id with 64 MiB and two passes, whatever tests copy.
+        QVERIFY(user->value(1).toString().startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")));
         QVERIFY(password::verify(user->value(1).toString(), TestFolder::kPassword));
         for (int i = 2; i < 10; ++i)
             QCOMPARE(user->value(i).toInt(), 1);
@@ -160,9 +161,9 @@ private slots:
 
         const QList<YearListRow> years = readYearList(folder.path());
         QCOMPARE(years.size(), 1);
-        QCOMPARE(years.first().ann, year);
-        QCOMPARE(years.first().act, QStringLiteral("1"));
-        QCOMPARE(years.first().sup, QStringLiteral("0"));
+        QCOMPARE(years.first().year, year);
+        QCOMPARE(years.first().inUse, QStringLiteral("1"));
+        QCOMPARE(years.first().erased, QStringLiteral("0"));
     }
 
     void coefficientDefaultsAreChainedRanges()

@@ -49,7 +49,7 @@ private slots:
     {
         QFETCH(int, buttons);
         const auto box = promptdialogs::messageBox(QStringLiteral("هل تريد حقا إلغاء تشغيل القسم 1AS"),
-                                                   Prompter::Icon::Information, Prompter::kCaption,
+                                                   Prompter::Icon::Information, QStringLiteral("Qalvor6"),
                                                    QDialogButtonBox::StandardButtons(buttons), skin());
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));

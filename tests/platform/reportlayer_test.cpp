@@ -96,18 +96,18 @@ private slots:
         QTest::newRow("one report card") << "bulletins" << kNum << "2" << "";
         QTest::newRow("a class's report cards") << "bulletins" << kNumm << "7" << "";
         QTest::newRow("receipt") << "recu" << kRec << "7" << "";
-        QTest::newRow("a control's name") << "Label106" << kNone << "" << texts::kUnknownReport;
-        QTest::newRow("no name") << "" << kNone << "" << texts::kUnknownReport;
-        QTest::newRow("other letter case") << "tetudiants" << kNone << "" << texts::kUnknownReport;
-        QTest::newRow("condition pasted in") << "bulletins" << kNumm << "7 OR 1=1" << texts::kBadFilter;
-        QTest::newRow("empty number") << "bulletins" << kNum << "" << texts::kBadFilter;
-        QTest::newRow("negative") << "recu" << kRec << "-7" << texts::kBadFilter;
-        QTest::newRow("decimal") << "recu" << kRec << "7.0" << texts::kBadFilter;
-        QTest::newRow("blank before") << "recu" << kRec << " 7" << texts::kBadFilter;
-        QTest::newRow("Arabic-Indic digit") << "recu" << kRec << "٧" << texts::kBadFilter;
-        QTest::newRow("too long") << "recu" << kRec << "1234567890123456789" << texts::kBadFilter;
-        QTest::newRow("filter on a list") << "Tetudiants" << kNum << "7" << texts::kFilterNotTaken;
-        QTest::newRow("receipt by class") << "recu" << kNumm << "7" << texts::kFilterNotTaken;
+        QTest::newRow("a control's name") << "Label106" << kNone << "" << QStringLiteral("تعذرت الطباعة: التقرير المطلوب غير معروف");
+        QTest::newRow("no name") << "" << kNone << "" << QStringLiteral("تعذرت الطباعة: التقرير المطلوب غير معروف");
+        QTest::newRow("other letter case") << "tetudiants" << kNone << "" << QStringLiteral("تعذرت الطباعة: التقرير المطلوب غير معروف");
+        QTest::newRow("condition pasted in") << "bulletins" << kNumm << "7 OR 1=1" << QStringLiteral("تعذرت الطباعة: شرط اختيار البيانات غير صالح, يجب أن يكون رقما صحيحا");
+        QTest::newRow("empty number") << "bulletins" << kNum << "" << QStringLiteral("تعذرت الطباعة: شرط اختيار البيانات غير صالح, يجب أن يكون رقما صحيحا");
+        QTest::newRow("negative") << "recu" << kRec << "-7" << QStringLiteral("تعذرت الطباعة: شرط اختيار البيانات غير صالح, يجب أن يكون رقما صحيحا");
+        QTest::newRow("decimal") << "recu" << kRec << "7.0" << QStringLiteral("تعذرت الطباعة: شرط اختيار البيانات غير صالح, يجب أن يكون رقما صحيحا");
+        QTest::newRow("blank before") << "recu" << kRec << " 7" << QStringLiteral("تعذرت الطباعة: شرط اختيار البيانات غير صالح, يجب أن يكون رقما صحيحا");
+        QTest::newRow("Arabic-Indic digit") << "recu" << kRec << "٧" << QStringLiteral("تعذرت الطباعة: شرط اختيار البيانات غير صالح, يجب أن يكون رقما صحيحا");
+        QTest::newRow("too long") << "recu" << kRec << "1234567890123456789" << QStringLiteral("تعذرت الطباعة: شرط اختيار البيانات غير صالح, يجب أن يكون رقما صحيحا");
+        QTest::newRow("filter on a list") << "Tetudiants" << kNum << "7" << QStringLiteral("تعذرت الطباعة: هذا التقرير لا يقبل شرط اختيار البيانات");
+        QTest::newRow("receipt by class") << "recu" << kNumm << "7" << QStringLiteral("تعذرت الطباعة: هذا التقرير لا يقبل شرط اختيار البيانات");
     }
     void refusedOrOpened()
     {
@@ -179,7 +179,7 @@ private slots:
     void withoutViewerNothingIsLost()
     {
         QVERIFY(!open(*m_context, QStringLiteral("Tetudiants")));
-        QCOMPARE(prompterOf(*m_context).texts(), QStringList{texts::kNoViewer});
+        QCOMPARE(prompterOf(*m_context).texts(), QStringList{QStringLiteral("تعذر عرض التقرير")});
     }
 
     void numbersKeepTheirOrder_data()

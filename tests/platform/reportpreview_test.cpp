@@ -1,5 +1,4 @@
 #include "platform/reportservice.h"
-#include "platform/reporttexts.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/reportpreview.h"
 #include "platform/widgets/reportpreviews.h"
@@ -173,7 +172,7 @@ private slots:
         QTest::newRow("name without suffix") << "list" << "list.pdf" << "";
         QTest::newRow("name with suffix") << "list.PDF" << "list.PDF" << "";
         QTest::newRow("cancelled") << "" << "" << "";
-        QTest::newRow("folder that does not exist") << "none/list.pdf" << "" << texts::kPdfFailed;
+        QTest::newRow("folder that does not exist") << "none/list.pdf" << "" << QStringLiteral("تعذر حفظ التقرير في الملف المختار");
     }
     void savePdfWritesTheChosenFile()
     {

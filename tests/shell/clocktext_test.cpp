@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 
 class ClockTextTest : public QObject {
     Q_OBJECT

@@ -1,13 +1,14 @@
 #include "core/database.h"
+#include "core/recordcountstorage.h"
 #include "core/yeardatabase.h"
 #include "shell/countwording.h"
-#include "core/yearrecordcount.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::TestFolder;
 
 class CountWordingTest : public QObject {

@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 
 class FirstRunDialogTest : public QObject {
     Q_OBJECT

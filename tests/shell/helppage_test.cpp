@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::prompterOf;
 using qalvor::test::TestFolder;
 

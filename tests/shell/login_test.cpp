@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::prompterOf;
 using qalvor::test::TestFolder;
 
@@ -141,7 +142,7 @@ private slots:
         const auto shown = prompterOf(*context).last();
         QCOMPARE(shown.text, kMissing);
         QCOMPARE(shown.icon, Prompter::Icon::Error);
-        QCOMPARE(shown.caption, Prompter::kCaption);
+        QCOMPARE(shown.caption, QStringLiteral("Qalvor6"));
         QVERIFY(!context->session().loggedIn());
     }
 

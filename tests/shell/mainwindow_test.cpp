@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::prompterOf;
 using qalvor::test::TestFolder;
 
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(prompterOf(*m_context).shown.size(), 1);
         QCOMPARE(prompterOf(*m_context).last().text, kStartDate);
         QCOMPARE(prompterOf(*m_context).last().icon, Prompter::Icon::Error);
-        QCOMPARE(prompterOf(*m_context).last().caption, Prompter::kCaption);
+        QCOMPARE(prompterOf(*m_context).last().caption, QStringLiteral("Qalvor6"));
     }
 
     void clickDuringSlideClosesThatPage()
@@ -290,7 +291,7 @@ private slots:
         QCOMPARE(prompter.last().kind, ScriptedPrompter::Kind::YesNo);
         QCOMPARE(prompter.last().text, QStringLiteral(" هل تريد غلق صفحات البرنامج "));
         QCOMPARE(prompter.last().icon, Prompter::Icon::Information);
-        QCOMPARE(prompter.last().caption, Prompter::kMainCaption);
+        QCOMPARE(prompter.last().caption, QStringLiteral("Qalvor"));
         QVERIFY(m_context->session().loggedIn());
         QCOMPARE(m_context->session().panel(Session::RightAdministration), QStringLiteral("1"));
 
@@ -384,7 +385,7 @@ private slots:
         QCOMPARE(ended.count(), 0);
         QCOMPARE(prompter.last().text, QStringLiteral(" هل تريد الخروج من البرنامج نهائيا "));
         QCOMPARE(prompter.last().icon, Prompter::Icon::Information);
-        QCOMPARE(prompter.last().caption, Prompter::kMainCaption);
+        QCOMPARE(prompter.last().caption, QStringLiteral("Qalvor"));
         prompter.yesNoAnswers = {true};
         QVERIFY(m_window->close());
         QCOMPARE(ended.count(), 1);

@@ -1,9 +1,9 @@
-#include "administration/userstorage.h"
 #include "core/database.h"
 #include "core/session.h"
+#include "core/userstorage.h"
 #include "core/yeardatabase.h"
-#include "shell/login.h"
 #include "core/yearfiles.h"
+#include "shell/login.h"
 #include "shell/navigation.h"
 #include "shellfixture.h"
 #include "support/testfolder.h"
@@ -13,10 +13,11 @@
 #include <QTest>
 
 using namespace qalvor;
-using namespace qalvor::navigation;
+using namespace qalvor::shell;
+using namespace qalvor::shell::navigation;
 using qalvor::test::TestFolder;
 
-Q_DECLARE_METATYPE(qalvor::navigation::Action)
+Q_DECLARE_METATYPE(qalvor::shell::navigation::Action)
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -85,7 +86,7 @@ private slots:
         auto context = folder.context();
         const Database &db = context->year().cont1();
         db.run("UPDATE Tutilisateurs SET Dir = ? WHERE uti = ?", {stored, TestFolder::kUser});
-        QCOMPARE(administration::listUsers(db).first().rights[0], granted);
+        QCOMPARE(listUsers(db).first().rights[0], granted);
         QCOMPARE(logIn(*context, TestFolder::kUser, TestFolder::kPassword).outcome, LoginResult::Outcome::LoggedIn);
         QCOMPARE(decide("dirc", context->session()).action, granted ? Action::OpenPage : Action::Deny);
     }

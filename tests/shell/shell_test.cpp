@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::TestFolder;
 
 class ShellTest : public QObject {

@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::prompterOf;
 using qalvor::test::TestFolder;
 
@@ -206,7 +207,7 @@ private slots:
         panel.enter();
         QCOMPARE(prompterOf(*context).last().text, QStringLiteral("يجب تحديد السنة الدراسية"));
         QCOMPARE(prompterOf(*context).last().icon, Prompter::Icon::Error);
-        QCOMPARE(prompterOf(*context).last().caption, Prompter::kCaption);
+        QCOMPARE(prompterOf(*context).last().caption, QStringLiteral("Qalvor6"));
         QVERIFY(button(panel, "Command1")->isEnabled());
     }
 

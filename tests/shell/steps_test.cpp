@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 
 class StepsTest : public QObject {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace qalvor;
+using namespace qalvor::shell;
 using qalvor::test::TestFolder;
 
 Q_DECLARE_METATYPE(QList<YearListRow>)
@@ -32,7 +33,7 @@ void rewriteYearList(const TestFolder &folder, const QStringList &triples)
     const auto db = Database::open(folder.file(yearfiles::kYearList));
     db->run(QStringLiteral("DELETE FROM Tannees"));
     for (const YearListRow &row : rows(triples))
-        db->run(QStringLiteral("INSERT INTO Tannees (ann, act, sup) VALUES (?, ?, ?)"), {row.ann, row.act, row.sup});
+        db->run(QStringLiteral("INSERT INTO Tannees (ann, act, sup) VALUES (?, ?, ?)"), {row.year, row.inUse, row.erased});
 }
 
 } // namespace

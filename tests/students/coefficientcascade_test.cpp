@@ -1,4 +1,4 @@
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "classes/subjects.h"
 #include "core/appcontext.h"
 #include "core/database.h"

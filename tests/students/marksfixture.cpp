@@ -1,6 +1,6 @@
 #include "marksfixture.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "classes/subjects.h"
 #include "core/appcontext.h"
 #include "core/database.h"

@@ -1,13 +1,13 @@
 #include "core/database.h"
-#include "core/scriptedprompter.h"
 #include "recordfixture.h"
 #include "students/photograph.h"
 #include "students/studentrecord.h"
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
-#include "students/widgets/recordpanel.h"
-#include "support/testregistry.h"
 #include "students/widgets/barcodelabel.h"
+#include "students/widgets/recordpanel.h"
+#include "support/scriptedprompter.h"
+#include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
 #include <QBuffer>

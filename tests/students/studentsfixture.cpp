@@ -1,6 +1,6 @@
 #include "studentsfixture.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/appcontext.h"
-#include "core/scriptedprompter.h"
 #include "students/widgets/studentspage.h"
+#include "support/scriptedprompter.h"
 #include "support/testfolder.h"
 #include "support/widgetdriver.h"
 

@@ -23,7 +23,7 @@ private slots:
         auto context = folder.context();
         context->setTimeScale(0);
         context->year().cont1().run(QStringLiteral("UPDATE Tseries SET dat = '2012-09-15'"));
-        MainWindow window(*context);
+        shell::MainWindow window(*context);
         Session &session = context->session();
         session.setPanel(Session::Year, folder.year());
         for (int n = 1; n <= 8; ++n)

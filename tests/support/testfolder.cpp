@@ -3,16 +3,56 @@
 #include "core/installation.h"
 #include "core/yearfiles.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <map>
 #include <stdexcept>
 
 namespace qalvor::test {
+namespace {
+
+// Installing hashes the first user's password at its full cost; each test process installs once per
+// date and hands every test a copy.
+const QTemporaryDir &installedOnce(QDate today)
+{
+    static std::map<QDate, std::unique_ptr<QTemporaryDir>> installed;
+    std::unique_ptr<QTemporaryDir> &dir = installed[today];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid())
+            throw std::runtime_error("no temporary folder");
+        installation::install(dir->path(), {QStringLiteral("مدرسة النجاح"), TestFolder::kUser, TestFolder::kPassword, today});
+    }
+    return *dir;
+}
+
+void copyFolder(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir()) {
+            if (!QDir().mkpath(target))
+                throw std::runtime_error("cannot copy the installation");
+            copyFolder(entry.filePath(), target);
+        } else if (!QFile::copy(entry.filePath(), target)) {
+            throw std::runtime_error("cannot copy the installation");
+        }
+        QFile::setPermissions(target, entry.permissions());
+    }
+}
+
+} // namespace
 
 TestFolder::TestFolder(QDate today)
     : m_now(today, QTime(10, 30, 15))
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder");
-    installation::install(m_dir.path(), {QStringLiteral("مدرسة النجاح"), kUser, kPassword, today});
+    const QTemporaryDir &installed = installedOnce(today);
+    copyFolder(installed.path(), m_dir.path());
+    QFile::setPermissions(m_dir.path(), QFileInfo(installed.path()).permissions());
 }
 
 QString TestFolder::year() const

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/appcontext.h"
-#include "core/scriptedprompter.h"
+#include "scriptedprompter.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <memory>

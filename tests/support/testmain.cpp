@@ -1,8 +1,14 @@
 #include "testregistry.h"
 
+#ifdef QALVOR_TEST_WIDGETS
 #include "platform/widgets/applicationlook.h"
 
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QTest>
 
 #include <cstdio>
@@ -25,14 +31,19 @@ int registerTest(const char *name, TestFactory factory)
 }
 } // namespace qalvor::test
 
-// Runs every registered test class, or only the one named by the first argument; the remaining
+// Widget tests run under a QApplication, logic tests under a QGuiApplication (reports paint without
+// widgets). Runs every registered test class, or only the one named by the first argument; the remaining
 // arguments go to Qt Test (a test function name, -v2, ...).
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
+#ifdef QALVOR_TEST_WIDGETS
     // Tests see the program as its users do: right to left, Arabic buttons, the program's locale.
     qalvor::applyApplicationLook(app);
+#else
+    TestApplication::setLayoutDirection(Qt::RightToLeft);
+#endif
 
     std::string only;
     QStringList args = app.arguments();

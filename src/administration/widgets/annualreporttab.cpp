@@ -1,8 +1,8 @@
 #include "administration/widgets/annualreporttab.h"
 
 #include "administration/administrationtexts.h"
-#include "administration/classstorage.h"
 #include "administration/widgets/pageparts.h"
+#include "classes/classstorage.h"
 #include "core/appcontext.h"
 #include "core/yeardatabase.h"
 
@@ -30,7 +30,7 @@ AnnualReportTab::AnnualReportTab(AppContext &context, QWidget *parent)
 
 void AnnualReportTab::fillClasses()
 {
-    const QStringList names = activeClassNames(m_context.year().cont1());
+    const QStringList names = classes::activeClassNames(m_context.year().cont1());
     const QSignalBlocker blocker(m_classes);
     m_classes->clear();
     m_classes->addItems(names);

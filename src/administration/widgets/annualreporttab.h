@@ -10,7 +10,7 @@ class AppContext;
 
 namespace qalvor::administration {
 
-// The tab "التقرير السنوي العام". For now it holds the list of the active classes.
+// The tab "التقرير السنوي العام": the list of the active classes.
 class AnnualReportTab : public QWidget {
     Q_OBJECT
 public:

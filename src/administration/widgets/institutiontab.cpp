@@ -2,15 +2,15 @@
 
 #include "administration/administrationtexts.h"
 #include "administration/institutionsettings.h"
-#include "administration/settingsstorage.h"
 #include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/failurereport.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -107,7 +107,7 @@ void InstitutionTab::fill()
         const QSignalBlocker blocker(m_year);
         m_year->clear();
         for (const CalendarYear &year : readCalendar(db))
-            m_year->addItem(year.ann);
+            m_year->addItem(year.name);
         m_year->setCurrentIndex(-1);
     }
     const SettingsRow settings = readSettings(db);
@@ -139,10 +139,10 @@ void InstitutionTab::chooseYear()
         const auto year = calendarYearNamed(m_context.year().cont1(), m_year->currentText());
         if (!year)
             return;
-        m_an1->setText(QString::number(year->an1));
-        m_an2->setText(QString::number(year->an2));
-        setDateQuietly(m_start, withYear(m_start->date(), year->an1));
-        setDateQuietly(m_end, withYear(m_end->date(), year->an2));
+        m_an1->setText(QString::number(year->firstYear));
+        m_an2->setText(QString::number(year->secondYear));
+        setDateQuietly(m_start, withYear(m_start->date(), year->firstYear));
+        setDateQuietly(m_end, withYear(m_end->date(), year->secondYear));
     } catch (const DatabaseError &error) {
         m_failures.report(error);
     }
@@ -189,7 +189,7 @@ void InstitutionTab::save()
     try {
         saveInstitution(m_context.year().cont1(), form);
     } catch (const DatabaseError &error) {
-        reportWriteFailure(m_context.prompter(), error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     m_context.prompter().information(texts::kSettingsSaved);

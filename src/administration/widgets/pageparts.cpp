@@ -3,17 +3,11 @@
 #include "administration/administrationtexts.h"
 #include "core/database.h"
 #include "core/prompter.h"
+#include "platform/widgets/failurereport.h"
 
 #include <QLabel>
 
 namespace qalvor::administration {
-
-void reportWriteFailure(Prompter &prompter, const std::exception &error)
-{
-    qWarning("administration page: write refused: %s", error.what());
-    const auto *databaseError = dynamic_cast<const DatabaseError *>(&error);
-    prompter.error(databaseError ? userMessage(*databaseError, texts::kWriteFailed) : texts::kWriteFailed);
-}
 
 ReadFailures::ReadFailures(Prompter &prompter)
     : m_prompter(prompter)
@@ -22,11 +16,12 @@ ReadFailures::ReadFailures(Prompter &prompter)
 
 void ReadFailures::report(const DatabaseError &error)
 {
-    qWarning("administration page: %s", error.what());
-    if (m_held)
+    if (m_held) {
+        qWarning("storage failure: %s", error.what());
         m_pending = true;
-    else
-        m_prompter.error(texts::kReadFailed);
+    } else {
+        reportFailure(m_prompter, texts::kReadFailed, error);
+    }
 }
 
 void ReadFailures::hold()

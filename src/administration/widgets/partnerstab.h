@@ -13,7 +13,7 @@ class AppContext;
 namespace qalvor::administration {
 
 // The tab "بيانات الشركاء": the partners register with the share already given and the shares still
-// free. For now it only shows them.
+// free, shown for reading.
 class PartnersTab : public QWidget {
     Q_OBJECT
 public:

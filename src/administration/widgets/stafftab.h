@@ -15,7 +15,7 @@ namespace qalvor::administration {
 
 class ReadFailures;
 
-// The tab "بيانات الموظفين": the staff list and the lists of the staff pay. For now it only shows them.
+// The tab "بيانات الموظفين": the staff list and the lists of the staff pay, shown for reading.
 class StaffTab : public QWidget {
     Q_OBJECT
 public:

@@ -7,9 +7,10 @@
 #include "core/database.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
-#include "platform/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -114,12 +115,13 @@ void UsersTab::fill()
 {
     grid::prepare(m_grid, {QString(), texts::kGridUser, texts::kGridPassword, texts::kGridRights},
                   {0, twips(2000), twips(1000), twips(1100)});
-    const QList<UserRecord> users = listUsers(m_context.year().cont1());
-    m_grid->setRowCount(int(users.size()));
-    for (int row = 0; row < users.size(); ++row) {
-        const UserRecord &user = users.at(row);
-        grid::setText(m_grid, row, 0, QString::number(user.aut));
-        grid::setText(m_grid, row, 1, user.uti);
+    m_shown.clear();
+    m_shown = listUsers(m_context.year().cont1());
+    m_grid->setRowCount(int(m_shown.size()));
+    for (int row = 0; row < m_shown.size(); ++row) {
+        const UserRecord &user = m_shown.at(row);
+        grid::setText(m_grid, row, 0, QString::number(user.key));
+        grid::setText(m_grid, row, 1, user.name);
         // A password is never shown: its column stays empty.
         grid::setBackground(m_grid, row, 2, Qt::white);
         grid::setText(m_grid, row, 3, rightsText(user.rights));
@@ -129,7 +131,7 @@ void UsersTab::fill()
 
 void UsersTab::clickGrid(int row, int column)
 {
-    if (row < 0)
+    if (row < 0 || row >= m_shown.size())
         return;
     m_grid->setToolTip(QString());
     if (column != 1) {
@@ -138,17 +140,13 @@ void UsersTab::clickGrid(int row, int column)
     }
     for (QCheckBox *right : m_rights)
         right->setChecked(false);
-    bool isNumber = false;
-    const qint64 key = grid::text(m_grid, row, 0).toLongLong(&isNumber);
-    if (!isNumber)
-        return;
     try {
-        const auto user = userByKey(m_context.year().cont1(), key);
+        const auto user = userByKey(m_context.year().cont1(), m_shown.at(row).key);
         if (!user)
             return;
-        m_key->setText(QString::number(user->aut));
+        m_key->setText(QString::number(user->key));
         markEditedRow();
-        m_name->setPlainText(user->uti);
+        m_name->setPlainText(user->name);
         m_password->clear();
         m_repeat->clear();
         for (int i = 0; i < 8; ++i)
@@ -161,8 +159,8 @@ void UsersTab::clickGrid(int row, int column)
 void UsersTab::markEditedRow()
 {
     int edited = -1;
-    for (int row = 0; row < m_grid->rowCount() && !m_key->text().isEmpty(); ++row) {
-        if (grid::text(m_grid, row, 0) == m_key->text())
+    for (int row = 0; row < m_shown.size() && !m_key->text().isEmpty(); ++row) {
+        if (QString::number(m_shown.at(row).key) == m_key->text())
             edited = row;
     }
     const QModelIndexList selected = m_grid->selectionModel()->selectedRows();
@@ -195,7 +193,7 @@ void UsersTab::save()
         refusal = saveUser(m_context.year().cont1(), form);
     } catch (const std::runtime_error &error) {
         // The database refused the write, or the password could not be hashed.
-        reportWriteFailure(m_context.prompter(), error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     if (refusal) {
@@ -213,10 +211,14 @@ void UsersTab::save()
 
 void UsersTab::remove()
 {
-    // The grid lists every user: with one user or none there is nobody that may go.
-    if (m_grid->rowCount() < 2) {
-        m_context.prompter().error(texts::kLastUser);
-        m_name->setFocus();
+    try {
+        if (!anotherUserRemains(m_context.year().cont1())) {
+            m_context.prompter().error(texts::kLastUser);
+            m_name->setFocus();
+            return;
+        }
+    } catch (const DatabaseError &error) {
+        m_failures.report(error);
         return;
     }
     bool isNumber = false;
@@ -231,7 +233,7 @@ void UsersTab::remove()
     try {
         deletion = deleteUser(m_context.year().cont1(), key);
     } catch (const DatabaseError &error) {
-        reportWriteFailure(m_context.prompter(), error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     switch (deletion) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/userstorage.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -45,6 +48,8 @@ private:
     void refillGrid();
 
     AppContext &m_context;
+    // The users the grid shows, row by row.
+    QList<UserRecord> m_shown;
     ReadFailures &m_failures;
     QPlainTextEdit *m_name;
     QLineEdit *m_password;

@@ -1,16 +1,16 @@
 #include "classes/widgets/classespage.h"
 
-#include "classes/classtable.h"
-#include "classes/widgets/classestexts.h"
+#include "classes/classestexts.h"
+#include "classes/classstorage.h"
 #include "classes/widgets/classregisterpanel.h"
-#include "classes/widgets/failurereport.h"
 #include "classes/widgets/importtab.h"
 #include "classes/widgets/subjectspanel.h"
 #include "classes/widgets/timetabletab.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 
@@ -122,13 +122,13 @@ void ClassesPage::refillClassLists()
     try {
         rows = classes::allClasses(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         return;
     }
     m_register->showClasses(rows);
     QStringList names;
     for (const classes::ClassRow &row : std::as_const(rows))
-        names << row.cla;
+        names << row.name;
     m_import->showClassList(names);
     m_timetable->rebuild(names);
 }
@@ -145,7 +145,7 @@ void ClassesPage::refreshHeadings()
         for (QLabel *label : std::as_const(m_yearLabels))
             label->setText(settings.ann);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
     }
 }
 

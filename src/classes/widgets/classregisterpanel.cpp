@@ -1,13 +1,14 @@
 #include "classes/widgets/classregisterpanel.h"
 
+#include "classes/classestexts.h"
 #include "classes/classregister.h"
-#include "classes/widgets/classestexts.h"
-#include "classes/widgets/failurereport.h"
+#include "classes/widgets/cardsunavailable.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
 
@@ -65,11 +66,12 @@ ClassRegisterPanel::ClassRegisterPanel(AppContext &context, QWidget *parent)
 void ClassRegisterPanel::showClasses(const QList<classes::ClassRow> &classes)
 {
     m_grid->setRowCount(0);
+    m_shown = classes::inGridOrder(classes);
     int row = 0;
-    for (const classes::ClassRow &c : classes::inGridOrder(classes)) {
-        grid::setText(m_grid, row, KeyColumn, QString::number(c.aut));
-        grid::setText(m_grid, row, NameColumn, c.cla);
-        grid::setText(m_grid, row, StateColumn, classes::stateWord(c.act));
+    for (const classes::ClassRow &c : m_shown) {
+        grid::setText(m_grid, row, KeyColumn, QString::number(c.key));
+        grid::setText(m_grid, row, NameColumn, c.name);
+        grid::setText(m_grid, row, StateColumn, classes::stateWord(c.state));
         m_grid->item(row, NameColumn)->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         ++row;
     }
@@ -77,7 +79,7 @@ void ClassRegisterPanel::showClasses(const QList<classes::ClassRow> &classes)
 
 void ClassRegisterPanel::save()
 {
-    const QString name = m_name->text().trimmed();
+    const QString name = classes::typedClassName(m_name->text());
     m_name->setText(name);
     if (name.isEmpty()) {
         m_context.prompter().error(classes::texts::kEnterClass);
@@ -96,7 +98,7 @@ void ClassRegisterPanel::save()
             return;
         }
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     startPopup();
@@ -120,7 +122,7 @@ void ClassRegisterPanel::rename(qint64 key, const QString &name)
             return;
         }
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     startPopup();
@@ -128,13 +130,16 @@ void ClassRegisterPanel::rename(qint64 key, const QString &name)
 
 void ClassRegisterPanel::gridClicked(int row, int column)
 {
-    const QString name = grid::text(m_grid, row, NameColumn);
-    m_pickedKey = grid::text(m_grid, row, KeyColumn).toLongLong();
+    if (row < 0 || row >= m_shown.size())
+        return;
+    const classes::ClassRow picked = m_shown.at(row);
+    const QString name = picked.name;
+    m_pickedKey = picked.key;
     m_pickedName = name;
     m_name->setText(name);
     if (column != StateColumn)
         return;
-    const QString shownState = grid::text(m_grid, row, StateColumn);
+    const QString shownState = classes::stateWord(picked.state);
     if (!m_context.prompter().askYesNo(classes::texts::stateQuestion(shownState, name), Prompter::Icon::Information)) {
         backToAdding();
         return;
@@ -144,7 +149,7 @@ void ClassRegisterPanel::gridClicked(int row, int column)
             == classes::RegisterOutcome::NotFound)
             return;
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     startPopup();

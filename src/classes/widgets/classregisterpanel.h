@@ -1,5 +1,8 @@
 #pragma once
 
+#include "classes/classstorage.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <optional>
@@ -47,6 +50,8 @@ private:
     QProgressBar *m_bar;
     ProgressRamp *m_ramp;
     // The class picked in the grid (renaming) and its name as the grid showed it; none while adding.
+    // The classes the grid shows, row by row.
+    QList<classes::ClassRow> m_shown;
     std::optional<qint64> m_pickedKey;
     QString m_pickedName;
 };

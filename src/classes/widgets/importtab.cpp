@@ -1,17 +1,17 @@
 #include "classes/widgets/importtab.h"
 
+#include "classes/classestexts.h"
 #include "classes/importworkbook.h"
 #include "classes/studentimport.h"
-#include "classes/widgets/classestexts.h"
-#include "classes/widgets/failurereport.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/outputfile.h"
 #include "platform/spreadsheeterror.h"
-#include "platform/widgets/grid.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
+#include "platform/widgets/grid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -180,7 +180,7 @@ void ImportTab::check()
     try {
         result = si::checkImport(m_context.year().cont1(), gridRows(), listedClasses());
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         m_check->setEnabled(true);
         return;
     }
@@ -205,7 +205,7 @@ void ImportTab::save()
     try {
         si::saveImportedStudents(m_context.year().cont1(), gridRows(), m_context.today());
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     m_context.prompter().information(classes::texts::kSavedData);

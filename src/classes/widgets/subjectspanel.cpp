@@ -1,16 +1,17 @@
 #include "classes/widgets/subjectspanel.h"
 
+#include "classes/classestexts.h"
 #include "classes/subjects.h"
-#include "classes/widgets/classestexts.h"
-#include "classes/widgets/failurereport.h"
+#include "classes/widgets/cardsunavailable.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
-#include "platform/widgets/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -118,25 +119,27 @@ void SubjectsPanel::chooseClass()
 void SubjectsPanel::fillGrid()
 {
     m_grid->setRowCount(0);
+    m_shown.clear();
     m_grid->setHorizontalHeaderLabels({QString(), classes::texts::kSubject, classes::texts::kCoefficient});
     QList<classes::SubjectRow> subjects;
     try {
         subjects = classes::subjectsOfClass(m_context.year().cont1(), m_classes->currentText());
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         return;
     }
     if (!subjects.isEmpty()) {
         // The class's count is locked once it has subjects; the change-count button changes it.
-        m_count->setText(subjects.last().nbr);
+        m_count->setText(subjects.last().count);
         m_count->setEnabled(false);
         m_changeCount->setEnabled(true);
     }
+    m_shown = classes::inGridOrder(subjects);
     int row = 0;
-    for (const classes::SubjectRow &s : classes::inGridOrder(subjects)) {
-        grid::setText(m_grid, row, KeyColumn, QString::number(s.aut));
-        grid::setText(m_grid, row, SubjectColumn, s.mat);
-        grid::setText(m_grid, row, CoefficientColumn, s.cof);
+    for (const classes::SubjectRow &s : m_shown) {
+        grid::setText(m_grid, row, KeyColumn, QString::number(s.key));
+        grid::setText(m_grid, row, SubjectColumn, s.name);
+        grid::setText(m_grid, row, CoefficientColumn, s.coefficient);
         for (const int column : {SubjectColumn, CoefficientColumn})
             m_grid->item(row, column)->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         ++row;
@@ -145,22 +148,25 @@ void SubjectsPanel::fillGrid()
 
 void SubjectsPanel::rowClicked(int row)
 {
-    m_pickedKey = grid::text(m_grid, row, KeyColumn).toLongLong();
-    m_subject->setText(grid::text(m_grid, row, SubjectColumn));
-    m_coefficient->setText(grid::text(m_grid, row, CoefficientColumn));
+    if (row < 0 || row >= m_shown.size())
+        return;
+    const classes::SubjectRow &picked = m_shown.at(row);
+    m_pickedKey = picked.key;
+    m_subject->setText(picked.name);
+    m_coefficient->setText(picked.coefficient);
 }
 
 void SubjectsPanel::save()
 {
-    m_coefficient->setText(m_coefficient->text().trimmed());
-    m_subject->setText(m_subject->text().trimmed());
-    const classes::SubjectEntry entry{m_classes->currentText(), m_subject->text(), m_coefficient->text(),
-                                      m_count->text(), m_pickedKey};
+    const classes::SubjectEntry entry = classes::trimmed(
+        {m_classes->currentText(), m_subject->text(), m_coefficient->text(), m_count->text(), m_pickedKey});
+    m_subject->setText(entry.name);
+    m_coefficient->setText(entry.coefficient);
     classes::SubjectOutcome outcome;
     try {
         outcome = classes::saveSubject(m_context.year(), entry);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     if (!refused(outcome))
@@ -179,7 +185,7 @@ void SubjectsPanel::remove()
     try {
         outcome = classes::deleteSubject(m_context.year(), m_pickedKey);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     if (!refused(outcome))
@@ -207,7 +213,7 @@ void SubjectsPanel::changeCount()
     try {
         change = classes::changeSubjectCount(m_context.year().cont1(), className, *answer);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
     }
     if (!refused(change.outcome))

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "classes/subjectstorage.h"
+
+#include <QList>
 #include <QWidget>
 
 class QComboBox;
@@ -51,6 +54,8 @@ private:
     ProgressRamp *m_ramp;
     // The subject picked in the grid (modify mode); 0 while adding.
     qint64 m_pickedKey = 0;
+    // The subjects the grid shows, row by row.
+    QList<classes::SubjectRow> m_shown;
 };
 
 } // namespace qalvor

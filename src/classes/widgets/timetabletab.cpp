@@ -1,15 +1,15 @@
 #include "classes/widgets/timetabletab.h"
 
+#include "classes/classestexts.h"
 #include "classes/timetable.h"
 #include "classes/timetablesheet.h"
 #include "classes/timetablestorage.h"
-#include "classes/widgets/classestexts.h"
-#include "classes/widgets/failurereport.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/outputfile.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 
 #include <QHBoxLayout>
@@ -193,7 +193,7 @@ void TimetableTab::showStored()
     try {
         stored = tt::storedWeeks(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         return;
     }
     const QList<QStringList> columns = tt::cellsOfColumns(classNames(), stored);
@@ -221,7 +221,7 @@ void TimetableTab::save()
         tt::saveTimetable(m_context.year().cont1(), weeks());
         m_context.prompter().information(classes::texts::kSavedData);
     } catch (const DatabaseError &error) {
-        classes::reportFailure(m_context, classes::texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
     }
     m_save->setEnabled(true);
 }

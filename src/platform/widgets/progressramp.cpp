@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/prompter.h"
+#include "platform/widgets/scaledtimer.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -12,9 +13,9 @@ ProgressRamp::ProgressRamp(QProgressBar *bar, AppContext &context, int intervalM
     : QObject(bar)
     , m_context(context)
     , m_bar(bar)
+    , m_intervalMs(intervalMs)
     , m_timer(new QTimer(this))
 {
-    m_timer->setInterval(context.interval(intervalMs));
     connect(m_timer, &QTimer::timeout, this, &ProgressRamp::step);
     // The percentage text is invisible in right-to-left layouts with some styles.
     m_bar->setTextVisible(false);
@@ -26,13 +27,15 @@ void ProgressRamp::start(std::function<void()> finished)
 {
     m_finished = std::move(finished);
     m_bar->setValue(0);
-    if (m_timer->interval() == 0 && !m_context.prompter().isOpen()) {
-        m_timer->stop();
+    if (!startScaled(m_timer, m_context, m_intervalMs)) {
+        // Under an open prompt the steps wait for it on each turn of the event loop.
+        if (m_context.prompter().isOpen()) {
+            m_timer->start(0);
+            return;
+        }
         while (m_finished)
             step();
-        return;
     }
-    m_timer->start();
 }
 
 void ProgressRamp::stop()

@@ -1,19 +1,20 @@
 #include "shell/widgets/denialbanner.h"
 
+#include "platform/widgets/controls.h"
+#include "platform/widgets/scaledtimer.h"
 #include "platform/widgets/skin.h"
 #include "shell/navigation.h"
-#include "shell/widgets/scaledtimer.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
-constexpr int kWidth = 871;  // 13065 twips
-constexpr int kHeight = 74;  // 1110 twips
+constexpr int kWidth = twips(13065);
+constexpr int kHeight = twips(1110);
 constexpr int kRestLeft = 800;
 
 } // namespace
@@ -100,4 +101,4 @@ void DenialBanner::place()
     setMask(visible.isEmpty() ? QRegion(0, 0, 1, 1) : QRegion(visible));
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -8,8 +8,10 @@ class QLabel;
 class QTimer;
 
 namespace qalvor {
-
 class AppContext;
+} // namespace qalvor
+
+namespace qalvor::shell {
 
 // The denial banner "message": slides in across the main window's page area, blinks its text,
 // holds it, and closes itself. Its timer is its own child, so it dies with the banner.
@@ -33,4 +35,4 @@ private:
     QTimer *m_timer;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

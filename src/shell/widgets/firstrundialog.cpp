@@ -2,6 +2,7 @@
 
 #include "platform/widgets/promptdialogs.h"
 #include "shell/firstruncheck.h"
+#include "shell/shelltexts.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -11,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *parent)
     : QDialog(parent)
@@ -36,13 +37,13 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     m_problem->setStyleSheet(QStringLiteral("color: #b00020;"));
     m_problem->setWordWrap(true);
 
-    auto *intro = new QLabel(QStringLiteral("مرحبا بك. أدخل اسم المؤسسة وبيانات المستخدم الأول، وستكون له كل الصلاحيات."), this);
+    auto *intro = new QLabel(texts::kWelcome, this);
     intro->setWordWrap(true);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("اسم المؤسسة"), m_institution);
-    form->addRow(QStringLiteral("اسم المستخدم"), m_user);
-    form->addRow(QStringLiteral("كلمة السر"), m_password);
-    form->addRow(QStringLiteral("إعادة كلمة السر"), m_repeat);
+    form->addRow(texts::kInstitutionName, m_institution);
+    form->addRow(texts::kUserName, m_user);
+    form->addRow(texts::kPassword, m_password);
+    form->addRow(texts::kRepeatPassword, m_repeat);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     promptdialogs::keepButtonsFitted(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstRunDialog::tryInstall);
@@ -81,4 +82,4 @@ void FirstRunDialog::tryInstall()
     }
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -7,7 +7,7 @@
 class QLineEdit;
 class QLabel;
 
-namespace qalvor {
+namespace qalvor::shell {
 
 // Asked once, on an empty data folder: the institution and the first user, who gets every right.
 class FirstRunDialog : public QDialog {
@@ -27,4 +27,4 @@ private:
     QLabel *m_problem;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -4,6 +4,7 @@
 #include "core/prompter.h"
 #include "platform/widgets/skin.h"
 #include "shell/helptopics.h"
+#include "shell/shelltexts.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -19,7 +20,7 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 QLabel *paragraph(const QString &text, int pointSize, bool bold)
@@ -66,8 +67,8 @@ HelpPage::HelpPage(AppContext &context, QWidget *parent)
 
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
-    tabs->addTab(makeInformationTab(), QStringLiteral("معلومات عن البرنامج"));
-    tabs->addTab(makeLessonsTab(), QStringLiteral("كيفية استعمال البرنامج"));
+    tabs->addTab(makeInformationTab(), texts::kInformationTab);
+    tabs->addTab(makeLessonsTab(), texts::kLessonsTab);
     tabs->setCurrentIndex(0);
 
     auto *layout = new QVBoxLayout(this);
@@ -240,4 +241,4 @@ void HelpPage::playTopic(int topic)
     m_player->play();
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

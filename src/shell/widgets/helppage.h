@@ -7,8 +7,10 @@ class QListWidget;
 class QMediaPlayer;
 
 namespace qalvor {
-
 class AppContext;
+} // namespace qalvor
+
+namespace qalvor::shell {
 
 // The help page "contact": what the program does, and the 30 video lessons played from
 // "<n>.AVI" of the data folder.
@@ -33,4 +35,4 @@ private:
     QAudioOutput *m_audio = nullptr;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

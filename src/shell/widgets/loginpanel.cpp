@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/prompter.h"
 #include "shell/login.h"
+#include "shell/shelltexts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 QLabel *caption(const QString &text, const char *name)
@@ -83,7 +84,7 @@ LoginPanel::LoginPanel(AppContext &context, QWidget *parent)
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setAlignment(Qt::AlignCenter);
 
-    auto *enter = new QPushButton(QStringLiteral("دخول"));
+    auto *enter = new QPushButton(texts::kEnter);
     enter->setObjectName(QStringLiteral("Command1"));
     QFont enterFont = enter->font();
     enterFont.setPointSizeF(11.25);
@@ -97,10 +98,10 @@ LoginPanel::LoginPanel(AppContext &context, QWidget *parent)
     layout->addWidget(star, 0, Qt::AlignHCenter);
     layout->addWidget(emblem);
     layout->addStretch(1);
-    layout->addWidget(caption(QStringLiteral("المستخدم"), "Label4"));
+    layout->addWidget(caption(texts::kUser, "Label4"));
     layout->addWidget(m_users);
     layout->addSpacing(6);
-    layout->addWidget(caption(QStringLiteral("كلمة السر"), "Label1"));
+    layout->addWidget(caption(texts::kPassword, "Label1"));
     layout->addWidget(m_password);
     layout->addSpacing(10);
     layout->addWidget(enter);
@@ -178,4 +179,4 @@ void LoginPanel::closePanel()
     deleteLater();
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -6,8 +6,10 @@ class QComboBox;
 class QLineEdit;
 
 namespace qalvor {
-
 class AppContext;
+} // namespace qalvor
+
+namespace qalvor::shell {
 
 // The login panel "login": a user chosen from the working year's users and a password. A successful
 // login fills the session's rights, user and institution and closes the panel.
@@ -32,4 +34,4 @@ private:
     QLineEdit *m_password;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

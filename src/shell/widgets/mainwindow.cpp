@@ -4,14 +4,15 @@
 #include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/session.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/reportpreviews.h"
+#include "platform/widgets/scaledtimer.h"
 #include "shell/clocktext.h"
 #include "shell/navigation.h"
 #include "shell/widgets/denialbanner.h"
 #include "shell/widgets/loginpanel.h"
 #include "shell/widgets/pagearea.h"
 #include "shell/widgets/pagefactory.h"
-#include "shell/widgets/scaledtimer.h"
 #include "shell/widgets/toolbaricons.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 constexpr int kClockMs = 500;
@@ -61,7 +62,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("face"));
     setWindowTitle(QStringLiteral("Qalvor"));
-    resize(1016, 673); // 15240 x 10095 twips, when not maximised
+    resize(twips(15240), twips(10095)); // when not maximised
     setCentralWidget(m_area);
     connect(m_area, &PageArea::resized, this, &MainWindow::placeChildren);
 
@@ -318,4 +319,4 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

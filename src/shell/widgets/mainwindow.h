@@ -15,14 +15,17 @@ class QTimer;
 class QToolBar;
 
 namespace qalvor {
-
 class AppContext;
-class DenialBanner;
-class LoginPanel;
-class PageArea;
 namespace reports {
 class Previews;
 }
+} // namespace qalvor
+
+namespace qalvor::shell {
+
+class DenialBanner;
+class LoginPanel;
+class PageArea;
 
 // The main window "face": the toolbar that opens every page, the page area they slide into, and the
 // status bar that shows the session's panels and the clock.
@@ -83,4 +86,4 @@ private:
     std::unique_ptr<reports::Previews> m_previews;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 PageArea::PageArea(QWidget *parent)
     : QWidget(parent)
@@ -41,4 +41,4 @@ void PageArea::resizeEvent(QResizeEvent *event)
     emit resized();
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 // The main window's client area: its background, and the place where pages, the login panel and
 // the denial banner open as children. Children are placed by the main window, not by a layout.
@@ -19,4 +19,4 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -9,7 +9,7 @@
 #include <QFrame>
 #include <QString>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 QWidget *createPage(const QString &pageName, AppContext &context, QWidget *parent)
 {
@@ -30,4 +30,4 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
     return frame;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace qalvor {
+namespace qalvor::shell {
 
 Shell::Shell(AppContext &context, QObject *parent)
     : QObject(parent)
@@ -64,4 +64,4 @@ void Shell::enterMainWindow()
     }
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

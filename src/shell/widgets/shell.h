@@ -6,8 +6,11 @@
 #include <memory>
 
 namespace qalvor {
-
 class AppContext;
+} // namespace qalvor
+
+namespace qalvor::shell {
+
 class MainWindow;
 class StartPanel;
 
@@ -31,4 +34,4 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

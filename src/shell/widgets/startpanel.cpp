@@ -5,11 +5,12 @@
 #include "core/session.h"
 #include "core/yearfiles.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/scaledtimer.h"
 #include "platform/widgets/skin.h"
 #include "shell/countwording.h"
+#include "shell/shelltexts.h"
 #include "shell/tips.h"
 #include "shell/yearchoice.h"
-#include "shell/widgets/scaledtimer.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -23,7 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 constexpr int kCountDelayMs = 500;
@@ -76,7 +77,7 @@ protected:
         painter.setFont(subtitle);
         painter.setPen(QColor(0xe3, 0xf0, 0xe5));
         painter.drawText(band.adjusted(18, 0, -18, 0), Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute,
-                         QStringLiteral("تسيير المدارس الخاصة"));
+                         texts::kProgramTitle);
     }
 };
 
@@ -85,13 +86,13 @@ protected:
 StartPanel::StartPanel(AppContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_context(context)
-    , m_tip(whiteLabel(QStringLiteral("السنة الدراسية"), "Label4", 11.25, Qt::AlignCenter))
+    , m_tip(whiteLabel(texts::kSchoolYear, "Label4", 11.25, Qt::AlignCenter))
     , m_year(whiteLabel(QString(), "Label1", 11.25, Qt::AlignCenter))
     , m_number(whiteLabel(QString(), "Label6", 11.25, Qt::AlignCenter))
     , m_noun(whiteLabel(countNounAtStart(), "Label7", 11.25, Qt::AlignCenter))
     , m_years(new QComboBox)
-    , m_enter(new QPushButton(QStringLiteral("اضغط هنا للدخول الى البرنامج")))
-    , m_exit(new QPushButton(QStringLiteral("خروج")))
+    , m_enter(new QPushButton(texts::kEnterProgram))
+    , m_exit(new QPushButton(texts::kExit))
     , m_progress(new QProgressBar)
     , m_countTimer(new QTimer(this))
     , m_progressTimer(new QTimer(this))
@@ -175,7 +176,7 @@ QWidget *StartPanel::makeTipBox()
 {
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("Picture2"));
-    auto *heading = whiteLabel(QStringLiteral("حكمة اليوم"), "Label3", 15.75, Qt::AlignCenter);
+    auto *heading = whiteLabel(texts::kTipOfTheDay, "Label3", 15.75, Qt::AlignCenter);
     heading->setFont([&] {
         QFont font = heading->font();
         font.setFamilies({QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic")});
@@ -194,7 +195,7 @@ QWidget *StartPanel::makeRecordLine()
 {
     auto *frame = new QFrame;
     frame->setObjectName(QStringLiteral("Shape1"));
-    auto *intro = whiteLabel(QStringLiteral("يوجد في قاعدة بيانات السنة الدراسية "), "Label5", 11.25,
+    auto *intro = whiteLabel(texts::kRecordsIntro, "Label5", 11.25,
                              Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(14, 6, 14, 6);
@@ -260,7 +261,7 @@ void StartPanel::enter()
 {
     const QString year = m_years->currentText();
     if (year.isEmpty()) {
-        m_context.prompter().error(QStringLiteral("يجب تحديد السنة الدراسية"));
+        m_context.prompter().error(texts::kChooseYear);
         return;
     }
     m_context.session().setStartYear(year);
@@ -289,4 +290,4 @@ void StartPanel::progressStep()
     emit entered();
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

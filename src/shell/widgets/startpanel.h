@@ -10,8 +10,10 @@ class QPushButton;
 class QTimer;
 
 namespace qalvor {
-
 class AppContext;
+} // namespace qalvor
+
+namespace qalvor::shell {
 
 // The start panel "start": the tip of the day, the working year with its record count, and the way
 // into the main window.
@@ -55,4 +57,4 @@ private:
     QTimer *m_progressTimer;
 };
 
-} // namespace qalvor
+} // namespace qalvor::shell

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace qalvor {
+namespace qalvor::shell {
 namespace {
 
 // Drawn on a 64 x 64 grid.
@@ -211,4 +211,4 @@ QIcon toolbarIcon(const QString &key)
     return icon;
 }
 
-} // namespace qalvor
+} // namespace qalvor::shell

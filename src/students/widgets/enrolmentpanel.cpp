@@ -5,6 +5,7 @@
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/progressramp.h"
 #include "students/enrolment.h"
 #include "students/photograph.h"
@@ -12,7 +13,6 @@
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
 #include "students/widgets/barcodelabel.h"
-#include "students/widgets/failurereport.h"
 #include "students/widgets/studentcontrols.h"
 
 #include <QComboBox>
@@ -188,7 +188,7 @@ void EnrolmentPanel::proposeNumber()
     try {
         proposal = students::proposeNumber(m_context.year().cont1(), form().cla);
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
     }
     m_number->setText(QString::number(proposal.number));
@@ -277,7 +277,7 @@ void EnrolmentPanel::save()
             return;
         }
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     m_state.photo.bytes = photo;

@@ -4,11 +4,11 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "students/studentsearch.h"
 #include "students/studentstexts.h"
 #include "students/widgets/barcodelabel.h"
-#include "students/widgets/failurereport.h"
 #include "students/widgets/searchtexts.h"
 #include "students/widgets/studentcontrols.h"
 
@@ -155,7 +155,7 @@ void GeneralSearchTab::search()
         found = box < 4 ? students::search::byField(db, kFields[box], m_boxes[box]->text())
                         : students::search::byEnrolment(db, m_date->date());
     } catch (const DatabaseError &error) {
-        students::reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
     }
     grid::prepare(m_grid, {texts::kNumber, texts::kClass, texts::kName, texts::kSerialHeader}, kColumnWidths);
@@ -197,7 +197,7 @@ void GeneralSearchTab::showCard(const QString &cla, const QString &num)
     try {
         detail = students::search::studentByClassAndNumber(m_context.year().cont1(), cla, num);
     } catch (const DatabaseError &error) {
-        students::reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
     }
     m_photo->clear();

@@ -5,6 +5,7 @@
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/progressramp.h"
 #include "students/enrolment.h"
 #include "students/photograph.h"
@@ -12,7 +13,6 @@
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
 #include "students/widgets/barcodelabel.h"
-#include "students/widgets/failurereport.h"
 #include "students/widgets/recordtexts.h"
 #include "students/widgets/studentcontrols.h"
 
@@ -144,7 +144,7 @@ bool RecordPanel::open(const QString &typedSerial)
     try {
         student = record::openStudent(m_context.year(), typedSerial);
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return false;
     }
     if (!student) {
@@ -182,7 +182,7 @@ void RecordPanel::classChosen()
     try {
         choice = record::chooseClass(m_context.year().cont1(), m_class->currentText());
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
     }
     m_number->setText(choice.proposedNumber);
@@ -221,7 +221,7 @@ void RecordPanel::save()
     try {
         outcome = record::saveRecord(m_context.year(), m_state.openedKey.value_or(0), entry);
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     if (outcome != record::SaveOutcome::Done) {
@@ -256,7 +256,7 @@ void RecordPanel::remove()
     try {
         deletion = record::deleteStudent(m_context.year(), *m_state.openedKey);
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kWriteFailed, error);
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     switch (deletion.outcome) {

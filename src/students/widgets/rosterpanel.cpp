@@ -4,11 +4,11 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "students/classlistreport.h"
 #include "students/roster.h"
 #include "students/studentstexts.h"
-#include "students/widgets/failurereport.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -86,7 +86,7 @@ void RosterPanel::showClass(const QString &cla)
     try {
         students = students::rosterOf(m_context.year().cont1(), cla);
     } catch (const DatabaseError &error) {
-        students::reportFailure(m_context, students::texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), students::texts::kReadFailed, error);
         return;
     }
     for (const auto &student : std::as_const(students))

@@ -1,15 +1,15 @@
 #include "students/widgets/studentspage.h"
 
-#include "classes/classtable.h"
+#include "classes/classstorage.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 #include "students/studentstexts.h"
 #include "students/widgets/enrolmentpanel.h"
-#include "students/widgets/failurereport.h"
 #include "students/widgets/generalsearchtab.h"
 #include "students/widgets/recordpanel.h"
 #include "students/widgets/rosterpanel.h"
@@ -211,7 +211,7 @@ void StudentsPage::refillClassBoxes()
     try {
         names = classes::activeClassNames(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
     m_enrolment->setClassNames(names);
     m_record->setClassNames(names);
@@ -244,7 +244,7 @@ void StudentsPage::resetClassTab()
     try {
         names = classes::activeClassNames(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
     m_classTabClass->clear();
     m_classTabClass->addItems(names);
@@ -257,9 +257,9 @@ void StudentsPage::classTabClassChosen()
     m_classTabs->hide();
     try {
         const auto chosen = classes::classByName(m_context.year().cont1(), m_classTabClass->currentText());
-        m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->num) : std::nullopt;
+        m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->number) : std::nullopt;
     } catch (const DatabaseError &error) {
-        reportFailure(m_context, texts::kReadFailed, error);
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
     }
     m_classTabs->show();

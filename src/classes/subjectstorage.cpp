@@ -1,4 +1,4 @@
-#include "classes/subjecttable.h"
+#include "classes/subjectstorage.h"
 
 #include "core/database.h"
 #include "core/schema.h"
@@ -33,6 +33,15 @@ QList<SubjectRow> subjectsOfClass(const Database &db, const QString &className)
     return rows;
 }
 
+QList<SubjectRow> allSubjects(const Database &db)
+{
+    QList<SubjectRow> rows;
+    QSqlQuery query = db.run(inReadingOrder(kColumns));
+    while (query.next())
+        rows.append(rowOf(query.record()));
+    return rows;
+}
+
 int subjectCount(const Database &db, const QString &className)
 {
     return db.value(QStringLiteral("SELECT count(*) FROM Tmatiers WHERE cla = ?"), {className}).toInt();
@@ -55,7 +64,7 @@ int subjectPosition(const Database &db, const SubjectRow &subject)
 {
     return 1
         + db.value(QStringLiteral("SELECT count(*) FROM Tmatiers WHERE cla = ? AND aut < ?"),
-                   {subject.cla, subject.aut})
+                   {subject.className, subject.key})
               .toInt();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -10,15 +11,16 @@ namespace qalvor {
 class Database;
 }
 
-// The users table Tutilisateurs. The stored password hash never leaves this file.
-namespace qalvor::administration {
+// The users table Tutilisateurs, read and written only here: the administration's user register,
+// login and the first user of an installation. The stored password hash never leaves this file.
+namespace qalvor {
 
 // The eight rights in the table's order: Dir, par, cla, etu, pro, cai, com, Arc.
 using Rights = std::array<bool, 8>;
 
 struct UserRecord {
-    qint64 aut = 0;
-    QString uti;
+    qint64 key = 0; // aut
+    QString name;   // uti
     Rights rights{};
 };
 
@@ -37,4 +39,19 @@ bool updateUser(const Database &db, qint64 aut, const QString &name, const QStri
 // False when no row has that key.
 bool deleteUserRow(const Database &db, qint64 aut);
 
-} // namespace qalvor::administration
+// What login needs of a user row: the name and the eight page rights as text, in the order of the
+// status-bar panels 1 to 8 (administration, partners, classes, students, teachers, cash desk,
+// accounting, archives).
+struct UserRights {
+    QString name;
+    QStringList rights;
+};
+
+// Every user name, in the table's stored order.
+QStringList userNames(const Database &db);
+
+// The first user, in stored order, whose name equals `name` exactly and whose stored password hash
+// matches `typed` exactly as typed.
+std::optional<UserRights> userMatching(const Database &db, const QString &name, const QString &typed);
+
+} // namespace qalvor

@@ -14,10 +14,10 @@ class Database;
 namespace qalvor::classes {
 
 struct ClassRow {
-    qint64 aut = 0;
-    QString cla;
-    qint64 num = 0;
-    QString act;
+    qint64 key = 0;    // aut
+    QString name;      // cla
+    qint64 number = 0; // num
+    QString state;     // act: "1" active
 };
 
 // Every class, active and disabled, in the table's reading order (name, binary collation).

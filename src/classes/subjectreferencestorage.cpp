@@ -1,6 +1,7 @@
-#include "classes/subjectreferences.h"
+#include "classes/subjectreferencestorage.h"
 
 #include "core/database.h"
+#include "core/schema.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,17 +22,20 @@ QStringList blockFields(int k)
 void renameSubjectReferences(const Database &db, const QString &className, const QString &oldName,
                              const QString &newName)
 {
-    db.run(QStringLiteral("UPDATE Tnotes SET mat = ? WHERE cla = ? AND mat = ?"), {newName, className, oldName});
-    // From the last block to the first: each step looks only at the blocks before it, still as they
-    // were, so on each card only the first block holding the old name takes the new one.
-    for (int k = kMaxSubjects; k >= 1; --k) {
-        QString sql = QStringLiteral("UPDATE cards.Tbulletin SET mat%1 = ? WHERE cla = ? AND mat%1 = ?").arg(k);
-        QVariantList values{newName, className, oldName};
-        for (int before = 1; before < k; ++before) {
-            sql += QStringLiteral(" AND mat%1 IS NOT ?").arg(before);
-            values.append(oldName);
+    for (const schema::Reference &reference : schema::references(schema::Names::Subject)) {
+        // On each row only the first column holding the old name takes the new one (the report
+        // card's blocks hold each subject once). From the last column to the first: each step looks
+        // only at the columns before it, still as they were.
+        for (qsizetype k = reference.columns.size() - 1; k >= 0; --k) {
+            QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %2 = ?")
+                              .arg(schema::qualifiedName(reference), reference.columns.at(k), reference.classColumn);
+            QVariantList values{newName, className, oldName};
+            for (qsizetype before = 0; before < k; ++before) {
+                sql += QStringLiteral(" AND %1 IS NOT ?").arg(reference.columns.at(before));
+                values.append(oldName);
+            }
+            db.run(sql, values);
         }
-        db.run(sql, values);
     }
 }
 

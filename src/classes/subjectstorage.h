@@ -14,16 +14,18 @@ class Database;
 namespace qalvor::classes {
 
 struct SubjectRow {
-    qint64 aut = 0;
-    QString cla;
-    QString mat;
-    QString cof;
-    QString nbr;
-    QString nme;
+    qint64 key = 0;      // aut
+    QString className;   // cla
+    QString name;        // mat
+    QString coefficient; // cof
+    QString count;       // nbr: the class's count of subjects
+    QString classNumber; // nme
 };
 
 // The subjects of a class in order of insertion.
 QList<SubjectRow> subjectsOfClass(const Database &db, const QString &className);
+// The subjects of every class, in order of insertion.
+QList<SubjectRow> allSubjects(const Database &db);
 int subjectCount(const Database &db, const QString &className);
 std::optional<SubjectRow> subjectByKey(const Database &db, qint64 aut);
 // Whether a subject of the class, other than the row with the given key (0: none), bears the name.

@@ -1,4 +1,4 @@
-#include "core/yearlist.h"
+#include "core/yearliststorage.h"
 
 #include "core/database.h"
 #include "core/schema.h"
@@ -17,6 +17,11 @@ QList<YearListRow> readYearList(const QString &folder)
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
     return rows;
+}
+
+void addYearInUse(const Database &db, const QString &year)
+{
+    db.run(QStringLiteral("INSERT INTO Tannees (ann, act, sup) VALUES (?, '1', '0')"), {year});
 }
 
 } // namespace qalvor

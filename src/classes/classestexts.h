@@ -7,6 +7,15 @@
 // The texts of the classes page, exactly as the office knows them (blanks included).
 namespace qalvor::classes::texts {
 
+// States of a class, as the class grid words them.
+inline const QString kActiveWord = QStringLiteral("تشغيل");
+inline const QString kDisabledWord = QStringLiteral("تعطيل");
+
+// The student import sheet's headings, in column order, and the timetable sheet's title.
+inline const QString kImportHeadings[5] = {QStringLiteral("القسم"), QStringLiteral("الرقم"), QStringLiteral("الاسم"),
+                                           QStringLiteral("الهاتف"), QStringLiteral("الرقم التسلسلي")};
+inline const QString kTimetableTitle = QStringLiteral("الجدول الزمني");
+
 // Tabs.
 inline const QString kImportTab = QStringLiteral("جلب اسماء التلاميذ من صفحة اكسل");
 inline const QString kTimetableTab = QStringLiteral("الجدول الزمني");

@@ -1,13 +1,14 @@
-#include "administration/userstorage.h"
+#include "core/userstorage.h"
 
 #include "core/database.h"
+#include "core/password.h"
 #include "core/schema.h"
 #include "core/session.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace qalvor::administration {
+namespace qalvor {
 namespace {
 
 const QString kRightColumns = QStringLiteral("Dir, par, cla, etu, pro, cai, com, Arc");
@@ -21,8 +22,8 @@ QString readingOrder()
 UserRecord recordOf(const QSqlQuery &query)
 {
     UserRecord user;
-    user.aut = query.value(0).toLongLong();
-    user.uti = query.value(1).toString();
+    user.key = query.value(0).toLongLong();
+    user.name = query.value(1).toString();
     for (int i = 0; i < 8; ++i)
         user.rights[i] = rightGranted(query.value(2 + i).toString());
     return user;
@@ -97,4 +98,30 @@ bool deleteUserRow(const Database &db, qint64 aut)
     return db.run(QStringLiteral("DELETE FROM Tutilisateurs WHERE aut = ?"), {aut}).numRowsAffected() > 0;
 }
 
-} // namespace qalvor::administration
+QStringList userNames(const Database &db)
+{
+    QStringList names;
+    QSqlQuery query = db.run(QStringLiteral("SELECT uti FROM Tutilisateurs") + readingOrder());
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+std::optional<UserRights> userMatching(const Database &db, const QString &name, const QString &typed)
+{
+    QSqlQuery query = db.run(
+        QStringLiteral("SELECT uti, mot, Dir, par, cla, etu, pro, cai, com, Arc FROM Tutilisateurs WHERE uti = ?")
+            + readingOrder(),
+        {name});
+    while (query.next()) {
+        if (!password::verify(query.value(1).toString(), typed))
+            continue;
+        UserRights user{query.value(0).toString(), {}};
+        for (int i = 2; i < 10; ++i)
+            user.rights << query.value(i).toString();
+        return user;
+    }
+    return std::nullopt;
+}
+
+} // namespace qalvor

@@ -1,4 +1,4 @@
-#include "core/yearrecordcount.h"
+#include "core/recordcountstorage.h"
 
 #include "core/database.h"
 #include "core/schema.h"

@@ -1,4 +1,4 @@
-#include "shell/widgets/scaledtimer.h"
+#include "platform/widgets/scaledtimer.h"
 
 #include "core/appcontext.h"
 
@@ -6,14 +6,15 @@
 
 namespace qalvor {
 
-void startScaled(QTimer *timer, const AppContext &context, int nominalMs)
+bool startScaled(QTimer *timer, const AppContext &context, int nominalMs)
 {
     const int ms = context.interval(nominalMs);
     if (ms <= 0) {
         timer->stop();
-        return;
+        return false;
     }
     timer->start(ms);
+    return true;
 }
 
 } // namespace qalvor

@@ -1,4 +1,4 @@
-#include "core/scriptedprompter.h"
+#include "scriptedprompter.h"
 
 namespace qalvor {
 

@@ -1,0 +1,102 @@
+#include "core/settingsstorage.h"
+
+#include "core/database.h"
+#include "core/yearfiles.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace qalvor {
+namespace {
+
+// Every write goes to the first row in reading order: a year holds one settings row.
+void updateFirstRow(const Database &db, const QString &assignments, const QVariantList &values)
+{
+    const QSqlQuery query = db.run(QStringLiteral("UPDATE Tseries SET ") + assignments
+                                       + QStringLiteral(" WHERE rowid = (SELECT rowid FROM Tseries ORDER BY rowid LIMIT 1)"),
+                                   values);
+    if (query.numRowsAffected() != 1)
+        throw DatabaseError(QStringLiteral("the settings row is missing"));
+}
+
+} // namespace
+
+SettingsRow readSettings(const Database &db)
+{
+    const auto row = db.firstRow(QStringLiteral(
+        "SELECT eco, ann, dat, dtf, pou, num, mtr, nes, cca, ord, rec, cdc FROM Tseries ORDER BY rowid LIMIT 1"));
+    if (!row)
+        throw DatabaseError(QStringLiteral("the settings row is missing"));
+    SettingsRow s;
+    s.eco = row->value(0).toString();
+    s.ann = row->value(1).toString();
+    s.dat = row->value(2).toString();
+    s.dtf = row->value(3).toString();
+    s.pou = row->value(4).toString();
+    s.num = row->value(5).toLongLong();
+    s.mtr = row->value(6).toLongLong();
+    s.nes = row->value(7).toLongLong();
+    s.cca = row->value(8).toString();
+    s.ord = row->value(9).toLongLong();
+    s.rec = row->value(10).toLongLong();
+    s.cdc = row->value(11).toLongLong();
+    return s;
+}
+
+void insertSettingsRow(const Database &db, const QString &institution, const QString &year)
+{
+    db.run(QStringLiteral("INSERT INTO Tseries (eco, pou, num, mtr, nes, cca, ord, rec, cdc, ann, dat, dtf) "
+                          "VALUES (?, '', 1, 1, 1000000, '0', 1, 1, 0, ?, 'Rien', '')"),
+           {institution, year});
+}
+
+void writeInstitutionSettings(const Database &db, const InstitutionSettings &settings)
+{
+    updateFirstRow(db, QStringLiteral("eco = ?, ann = ?, pou = ?, dat = ?, dtf = ?"),
+                   {settings.institution, settings.schoolYear, settings.institutionShare, settings.startDate,
+                    settings.endDate});
+}
+
+std::optional<long long> studentSerialCounter(const Database &db)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT CAST(num AS INTEGER) FROM Tseries ORDER BY rowid LIMIT 1"));
+    if (!row)
+        return std::nullopt;
+    return row->value(0).toLongLong();
+}
+
+void setNextStudentSerial(const Database &db, long long next)
+{
+    updateFirstRow(db, QStringLiteral("num = ?"), {next});
+}
+
+void setNextDeletedStudentNumber(const Database &db, long long next)
+{
+    updateFirstRow(db, QStringLiteral("nes = ?"), {next});
+}
+
+QList<CalendarYear> readCalendar(const Database &db)
+{
+    QList<CalendarYear> years;
+    QSqlQuery query = db.run(QStringLiteral("SELECT ann, an1, an2 FROM Tannees ORDER BY rowid"));
+    while (query.next())
+        years.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()});
+    return years;
+}
+
+std::optional<CalendarYear> calendarYearNamed(const Database &db, const QString &ann)
+{
+    const auto row = db.firstRow(
+        QStringLiteral("SELECT ann, an1, an2 FROM Tannees WHERE ann = ? ORDER BY rowid LIMIT 1"), {ann});
+    if (!row)
+        return std::nullopt;
+    return CalendarYear{row->value(0).toString(), row->value(1).toInt(), row->value(2).toInt()};
+}
+
+void addCalendarYear(const Database &db, int firstCalendarYear)
+{
+    db.run(QStringLiteral("INSERT INTO Tannees (ann, an1, an2) VALUES (?, ?, ?)"),
+           {yearfiles::yearName(firstCalendarYear), firstCalendarYear, firstCalendarYear + 1});
+}
+
+} // namespace qalvor
