@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QDate;
+class QDateEdit;
+class QWidget;
+
+namespace qalvor {
+class AppContext;
+}
+
+// Small pieces the cash desk's tabs share.
+namespace qalvor::cashdesk {
+
+// Screen pixels for a length given in twips (15 twips to a pixel at 96 dots per inch).
+constexpr int twips(int length)
+{
+    return length / 15;
+}
+
+// A date picker that shows day/month/year left to right, with a calendar to pick from.
+QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
+
+// The office is told that a write was refused and rolled back whole; the reason goes to the log.
+void reportWriteFailure(AppContext &context, const std::exception &error);
+
+// The accounting right of the logged-in user: the accounting tabs, the codes and the reversals need it.
+bool hasAccountingRight(AppContext &context);
+
+} // namespace qalvor::cashdesk
