@@ -15,11 +15,11 @@ Movement movementOf(const Database &db, const QDate &from, const QDate &to)
     };
     Movement m;
     for (const auto &account : accounts)
-        m.accounts.append({account.first});
-    m.accounts.append({kRowOther});
+        m.accounts.append({account.first, Money(), Money()});
+    m.accounts.append({kRowOther, Money(), Money()});
 
     for (const auto &[direction, amount] : cashBefore(db, from))
-        m.previous += direction == kCashIn ? storedCents(amount) : -storedCents(amount);
+        m.previous = m.previous + (direction == kCashIn ? storedAmount(amount) : -storedAmount(amount));
 
     if (from <= to)
         m.lines = cashLinesBetween(db, from, to);
@@ -31,15 +31,15 @@ Movement movementOf(const Database &db, const QDate &from, const QDate &to)
                 break;
             }
         }
-        const long long cents = storedCents(line.mon);
+        const Money amount = storedAmount(line.mon);
         if (line.cas == kCashIn)
-            m.accounts[row].in += cents;
+            m.accounts[row].in = m.accounts[row].in + amount;
         else
-            m.accounts[row].out += cents;
+            m.accounts[row].out = m.accounts[row].out + amount;
     }
     for (const AccountSums &sums : std::as_const(m.accounts)) {
-        m.totalIn += sums.in;
-        m.totalOut += sums.out;
+        m.totalIn = m.totalIn + sums.in;
+        m.totalOut = m.totalOut + sums.out;
     }
     m.accounts.append({kRowTotal, m.totalIn, m.totalOut});
     return m;

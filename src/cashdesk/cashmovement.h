@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cashdesk/cashstorage.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QList>
@@ -15,19 +16,19 @@ namespace qalvor::cashdesk {
 
 struct AccountSums {
     QString title;
-    long long in = 0;
-    long long out = 0;
+    Money in;
+    Money out;
 };
 
 struct Movement {
     QList<CashLine> lines;
     // The seven accounts, then the lines of any other account, then the total.
     QList<AccountSums> accounts;
-    long long previous = 0;
-    long long totalIn = 0;
-    long long totalOut = 0;
-    long long net() const { return totalIn - totalOut; }
-    long long closing() const { return previous + net(); }
+    Money previous;
+    Money totalIn;
+    Money totalOut;
+    Money net() const { return totalIn - totalOut; }
+    Money closing() const { return previous + net(); }
 };
 
 Movement movementOf(const Database &db, const QDate &from, const QDate &to);

@@ -28,7 +28,7 @@ bool breaks(const FieldCheck &check, const QMap<Field, QString> &fields)
     case Rule::Empty:
         return text.isEmpty();
     case Rule::NotAmount:
-        return !centsOf(text).has_value();
+        return !typedAmount(text).has_value();
     case Rule::NoLines:
         return text.toLongLong() <= 0;
     case Rule::SalaryStatement:
@@ -47,27 +47,27 @@ QString describe(const QList<Piece> &pieces, const QMap<Field, QString> &fields)
     return text;
 }
 
-long long bankBalance(const Database &db)
+Money bankBalance(const Database &db)
 {
-    long long balance = 0;
+    Money balance;
     for (const auto &[mode, amount] : bankMovements(db)) {
         if (mode == kWithdrawal)
-            balance -= storedCents(amount);
+            balance = balance - storedAmount(amount);
         else if (mode == kDeposit || mode == kCapital)
-            balance += storedCents(amount);
+            balance = balance + storedAmount(amount);
     }
     return balance;
 }
 
 // Settlements minus payments of a staff member.
-long long staffBalance(const Database &db, const QString &mtr)
+Money staffBalance(const Database &db, const QString &mtr)
 {
-    long long balance = 0;
+    Money balance;
     for (const auto &[kind, amount] : staffPayments(db, mtr)) {
         if (kind == kStaffSettlement)
-            balance += storedCents(amount);
+            balance = balance + storedAmount(amount);
         else if (kind == kStaffPayment)
-            balance -= storedCents(amount);
+            balance = balance - storedAmount(amount);
     }
     return balance;
 }
@@ -75,7 +75,7 @@ long long staffBalance(const Database &db, const QString &mtr)
 struct Booking {
     const OperationSpec &spec;
     QMap<Field, QString> fields;
-    long long cents = 0;
+    Money amount;
     QString cod;
     QString dec;
     QString com;
@@ -86,13 +86,13 @@ std::optional<Outcome> storedRefusal(const Database &db, StoredCheck check, cons
 {
     switch (check) {
     case StoredCheck::BankBalance: {
-        const long long balance = bankBalance(db);
-        if (b.cents > balance)
-            return refused(kBankHoldsOnly + moneyText(balance), Field::Amount);
+        const Money balance = bankBalance(db);
+        if (b.amount > balance)
+            return refused(kBankHoldsOnly + balance.toText(), Field::Amount);
         break;
     }
     case StoredCheck::Cash:
-        if (b.cents > storedCents(counters.cca))
+        if (b.amount > storedAmount(counters.cca))
             return refused(kNoCash);
         break;
     case StoredCheck::ReceiptFree:
@@ -100,11 +100,11 @@ std::optional<Outcome> storedRefusal(const Database &db, StoredCheck check, cons
             return refused(kReceiptTaken);
         break;
     case StoredCheck::SettlementOwed:
-        if (staffBalance(db, b.fields.value(Field::StaffNumber)) >= 0)
+        if (!staffBalance(db, b.fields.value(Field::StaffNumber)).isNegative())
             return refused(kPayBeforeSettling);
         break;
     case StoredCheck::SettlementNotAbove:
-        if (b.cents > -staffBalance(db, b.fields.value(Field::StaffNumber)))
+        if (b.amount > -staffBalance(db, b.fields.value(Field::StaffNumber)))
             return refused(kSettlementTooLarge);
         break;
     case StoredCheck::MonthNotSettled:
@@ -162,19 +162,19 @@ PageRow rowFrom(const RowTemplate &row, const Booking &b, qint64 aut, const QStr
     return page;
 }
 
-long long moveOf(CashEffect effect, long long cents, const QString &ccaBefore)
+Money moveOf(CashEffect effect, Money amount, const QString &ccaBefore)
 {
     switch (effect) {
     case CashEffect::In:
-        return cents;
+        return amount;
     case CashEffect::Out:
-        return -cents;
+        return -amount;
     case CashEffect::None:
-        return 0;
+        return Money();
     case CashEffect::Set:
-        return cents - storedCents(ccaBefore);
+        return amount - storedAmount(ccaBefore);
     }
-    return 0;
+    return Money();
 }
 
 } // namespace
@@ -193,15 +193,15 @@ QString dateRefusal(const QDate &date, const QDate &today, const Counters &count
     return QString();
 }
 
-void checkBeforeCommit(const Database &db, long long ord, const QString &ccaBefore, long long expectedMove)
+void checkBeforeCommit(const Database &db, long long ord, const QString &ccaBefore, Money expectedMove)
 {
     const QList<JournalLine> pair = journalOf(db, ord);
     if (pair.size() != 2 || pair.at(0).dem != kDebitSide || pair.at(1).dem != kCreditSide
-        || storedCents(pair.at(0).cre) != storedCents(pair.at(1).deb) || storedCents(pair.at(0).deb) != 0
-        || storedCents(pair.at(1).cre) != 0)
+        || storedAmount(pair.at(0).cre) != storedAmount(pair.at(1).deb) || !storedAmount(pair.at(0).deb).isZero()
+        || !storedAmount(pair.at(1).cre).isZero())
         throw DatabaseError(QStringLiteral("the journal does not balance for operation %1").arg(ord));
-    const long long after = storedCents(readCounters(db).cca);
-    if (after - storedCents(ccaBefore) != expectedMove || after < 0)
+    const Money after = storedAmount(readCounters(db).cca);
+    if (after - storedAmount(ccaBefore) != expectedMove || after.isNegative())
         throw DatabaseError(QStringLiteral("the cash balance did not move by the operation's amount"));
 }
 
@@ -223,7 +223,7 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
     if (*operation == Operation::StudentPayment)
         fields[Field::Receipt] = QString::number(leadingNumber(fields.value(Field::Receipt)));
 
-    Booking b{spec, fields, *centsOf(fields.value(Field::Amount)), QString(), QString(), QString()};
+    Booking b{spec, fields, *typedAmount(fields.value(Field::Amount)), QString(), QString(), QString()};
     const QString amount = fields.value(Field::Amount);
     const QString date = request.date.toString(Qt::ISODate);
     const QString time = booker.now.time().toString(QStringLiteral("HH:mm:ss"));
@@ -275,8 +275,8 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
         if (hook)
             hook(Step::Journal);
 
-        const long long move = moveOf(spec.effect, b.cents, counters.cca);
-        const QString cca = moneyText(storedCents(counters.cca) + move);
+        const Money move = moveOf(spec.effect, b.amount, counters.cca);
+        const QString cca = (storedAmount(counters.cca) + move).toText();
         long long rec = counters.rec;
         if (*operation == Operation::StudentPayment)
             rec = std::max(rec, fields.value(Field::Receipt).toLongLong() + 1);
@@ -303,7 +303,8 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
         outcome.balance = cca;
         outcome.receipt = fields.value(Field::Receipt);
         return outcome;
-    } catch (const DatabaseError &error) {
+    } catch (const std::exception &error) {
+        // A refused write, a failed check before the commit or an amount beyond range: all rolled back.
         qWarning("cash posting rolled back: %s", error.what());
         Outcome outcome;
         outcome.status = Outcome::Status::Failed;

@@ -2,6 +2,7 @@
 
 #include "cashdesk/cashstorage.h"
 #include "cashdesk/operationtable.h"
+#include "core/money.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -56,8 +57,8 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
 QString dateRefusal(const QDate &date, const QDate &today, const Counters &counters);
 
 // Checks that the operation number has its two journal lines with equal amounts and that the cash
-// balance moved by exactly the expected hundredths and stays at or above 0; throws DatabaseError so
-// that the booking rolls back.
-void checkBeforeCommit(const Database &db, long long ord, const QString &ccaBefore, long long expectedMove);
+// balance moved by exactly the expected amount and stays at or above 0; throws DatabaseError so that
+// the booking rolls back.
+void checkBeforeCommit(const Database &db, long long ord, const QString &ccaBefore, Money expectedMove);
 
 } // namespace qalvor::cashdesk

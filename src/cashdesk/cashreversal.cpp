@@ -46,8 +46,8 @@ struct Taken {
     OperationRows rows;
     QString debit;
     QString credit;
-    long long cents = 0;     // the amount reversed
-    long long move = 0;      // the cash balance's change
+    Money amount; // the amount reversed
+    Money move;   // the cash balance's change
 };
 
 Taken takenBack(const Database &db, const CashLine &line)
@@ -56,8 +56,8 @@ Taken takenBack(const Database &db, const CashLine &line)
     t.line = line;
     t.rows = operationRows(db, line.aut);
     const bool in = line.cas == kCashIn;
-    t.cents = storedCents(line.mon);
-    t.move = in ? -t.cents : t.cents;
+    t.amount = storedAmount(line.mon);
+    t.move = in ? -t.amount : t.amount;
     const QString &com = line.com;
     if (com == kStudents) {
         t.debit = kAccountStudents;
@@ -83,13 +83,13 @@ Taken takenBack(const Database &db, const CashLine &line)
     if (t.rows.bank && t.rows.bank->first == kCapital) {
         t.debit = kAccountCapital;
         t.credit = kAccountBank;
-        t.cents = storedCents(t.rows.bank->second);
-        t.move = 0;
+        t.amount = storedAmount(t.rows.bank->second);
+        t.move = Money();
     } else if (t.rows.staffCase == kStaffSettlement && t.rows.expense) {
         t.debit = kAccountStaff;
         t.credit = kAccountExpenses;
-        t.cents = storedCents(t.rows.expense->second);
-        t.move = 0;
+        t.amount = storedAmount(t.rows.expense->second);
+        t.move = Money();
     }
     return t;
 }
@@ -102,7 +102,7 @@ QString refusalOf(Check check, const Taken &t, const SourceRule &rule, const Cou
             return kCannotDeleteLine;
         break;
     case Check::Cash:
-        if (t.move < 0 && -t.move > storedCents(counters.cca))
+        if (t.move.isNegative() && -t.move > storedAmount(counters.cca))
             return rule.noCash;
         break;
     case Check::Date: {
@@ -120,7 +120,7 @@ QString refusalOf(Check check, const Taken &t, const SourceRule &rule, const Cou
 
 QString reversalText(const ReversalRequest &request, const Taken &t)
 {
-    const QString amount = t.line.mon == QLatin1String("0") ? moneyText(t.cents) : t.line.mon;
+    const QString amount = t.line.mon == QLatin1String("0") ? t.amount.toText() : t.line.mon;
     switch (request.source) {
     case ReversalSource::Movement:
         return kDeletesAmount + amount + kWasUnderStatement + t.line.mem + u'\'';
@@ -137,7 +137,7 @@ QString reversalText(const ReversalRequest &request, const Taken &t)
     case ReversalSource::BankDeposit:
         return kDeletesAmount + amount + kWasDeposited;
     case ReversalSource::ReceiptComplete:
-        return kDeletesAmount + moneyText(t.cents) + kPaidByStudentSerial + request.shownText;
+        return kDeletesAmount + t.amount.toText() + kPaidByStudentSerial + request.shownText;
     case ReversalSource::ReceiptOther:
         return kDeletesReceipt + t.rows.receipt.value_or(QString()) + kPaidByStudentSerial + request.shownText;
     }
@@ -209,7 +209,7 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
             hook(Step::PageRows);
 
         const QString text = reversalText(request, t);
-        const QString amount = moneyText(t.cents);
+        const QString amount = t.amount.toText();
         const QString date = booker.now.date().toString(Qt::ISODate);
         const QString time = booker.now.time().toString(QStringLiteral("HH:mm:ss"));
         const long long ord = counters.ord;
@@ -219,7 +219,7 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
         addJournalLine(db, {ord, kCreditSide, t.credit, QStringLiteral("0"), amount, text, date, time, booker.user});
         if (hook)
             hook(Step::Journal);
-        const QString cca = moneyText(storedCents(counters.cca) + t.move);
+        const QString cca = (storedAmount(counters.cca) + t.move).toText();
         writeCounters(db, cca, ord + 1, counters.rec);
         if (hook)
             hook(Step::Counters);
@@ -230,7 +230,7 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
         outcome.aut = request.aut;
         outcome.balance = cca;
         return outcome;
-    } catch (const DatabaseError &error) {
+    } catch (const std::exception &error) {
         qWarning("cash reversal rolled back: %s", error.what());
         return outcomeOf(Outcome::Status::Failed, kWriteFailed);
     }

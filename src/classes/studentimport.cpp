@@ -12,11 +12,6 @@
 namespace qalvor::classes::studentimport {
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool readsAsNumber(const QString &text)
 {
     return ExactNumber::read(text).has_value();
@@ -32,29 +27,7 @@ ImportRow ImportRow::fromCells(const QStringList &cells)
 
 QString serialValue(const QString &text)
 {
-    QString compact;
-    for (const QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
-            compact += c;
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < compact.size() && (compact[i] == u'-' || compact[i] == u'+'))
-        negative = compact[i++] == u'-';
-    QString whole;
-    while (i < compact.size() && isDigit(compact[i]))
-        whole += compact[i++];
-    QString fraction;
-    if (i < compact.size() && compact[i] == u'.')
-        for (++i; i < compact.size() && isDigit(compact[i]); ++i)
-            fraction += compact[i];
-    while (whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    if (whole.isEmpty() && fraction.isEmpty())
-        return QStringLiteral("0");
-    return (negative ? QStringLiteral("-") : QString()) + (whole.isEmpty() ? QStringLiteral("0") : whole)
-        + (fraction.isEmpty() ? QString() : u'.' + fraction);
+    return ExactNumber::readLeading(text).toText();
 }
 
 CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const QStringList &classNames)
@@ -119,10 +92,11 @@ long long nextSerialCounter(const QStringList &serials)
         if (const auto value = ExactNumber::read(serial); value && *value > largest)
             largest = *value;
     // A counter is a whole number: the next one lies above a fractional serial too.
-    ExactNumber whole = largest.roundedHalfEven(0);
-    if (whole > largest)
-        whole = whole - ExactNumber(1);
-    return whole.toText().toLongLong() + 1;
+    const auto next = (largest + 1).wholePart();
+    if (!next)
+        throw DatabaseError(QStringLiteral("the serial %1 leaves no room for the next-serial counter")
+                                .arg(largest.toText()));
+    return *next;
 }
 
 void saveImportedStudents(const Database &db, const QList<ImportRow> &rows, const QDate &today)

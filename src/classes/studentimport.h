@@ -57,6 +57,7 @@ struct CheckResult {
 CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const QStringList &classNames);
 
 // One above the largest serial that reads as a number, its fraction dropped; 1 when none does.
+// Throws DatabaseError when that passes the largest counter the file keeps.
 long long nextSerialCounter(const QStringList &serials);
 
 // Adds the rows, in order, as active students enrolled on the given day without photograph, then

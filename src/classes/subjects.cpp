@@ -49,17 +49,12 @@ SubjectOutcome addSubject(const Database &db, const SubjectEntry &entry, int cou
 
 long long leadingWholeNumber(const QString &text)
 {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
-        negative = t.at(i) == u'-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9'; ++i)
-        value = qMin(kSaturation, value * 10 + (t.at(i).unicode() - u'0'));
-    return negative ? -value : value;
+    const ExactNumber value = ExactNumber::readLeading(text);
+    if (value > kSaturation)
+        return kSaturation;
+    if (value < -kSaturation)
+        return -kSaturation;
+    return *value.wholePart();
 }
 
 QList<SubjectRow> inGridOrder(QList<SubjectRow> subjects)

@@ -37,8 +37,8 @@ struct SubjectEntry {
     qint64 key = 0;      // the subject picked in the grid; 0 adds a new subject
 };
 
-// The whole number a text begins with, blanks aside, as a count is read: "12", " 3 ", "4abc" and
-// "2.5" give 12, 3, 4 and 2; a text with no leading number gives 0. Very long numbers saturate.
+// The whole number a text begins with, blanks anywhere ignored, as a count is read: "12", " 3 ", "4abc"
+// and "2.5" give 12, 3, 4 and 2; a text with no leading number gives 0. Very long numbers saturate.
 long long leadingWholeNumber(const QString &text);
 
 // The subjects in the subjects grid's order: the grid's generic ascending order of names.

@@ -1,204 +1,268 @@
 #include "core/exactnumber.h"
 
+#include "core/numberreading.h"
+
+#include <gmp.h>
+
+#include <new>
 #include <stdexcept>
 
 namespace qalvor {
+
+struct ExactNumber::Rational {
+    static_assert(sizeof(__mpq_struct) <= sizeof(ExactNumber::m_value));
+    static_assert(alignof(__mpq_struct) <= alignof(ExactNumber));
+
+    static mpq_ptr of(ExactNumber &n) { return std::launder(reinterpret_cast<mpq_ptr>(n.m_value)); }
+    static mpq_srcptr of(const ExactNumber &n)
+    {
+        return std::launder(reinterpret_cast<const __mpq_struct *>(n.m_value));
+    }
+};
+
 namespace {
 
-__int128 gcd128(__int128 a, __int128 b)
-{
-    if (a < 0)
-        a = -a;
-    if (b < 0)
-        b = -b;
-    while (b != 0) {
-        const __int128 t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
+// A GMP integer owned for the length of a scope.
+class Integer {
+public:
+    Integer() { mpz_init(m_value); }
+    Integer(const Integer &) = delete;
+    Integer &operator=(const Integer &) = delete;
+    ~Integer() { mpz_clear(m_value); }
+    mpz_ptr get() { return m_value; }
 
-__int128 pow10(int n)
-{
-    __int128 p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
-QString digitsOf(__int128 value)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    QString out;
-    while (value > 0) {
-        out.prepend(QChar(char('0' + int(value % 10))));
-        value /= 10;
-    }
-    return out;
-}
-
-// Beyond this the values are not school figures any more; refuse rather than overflow.
-constexpr long long kLimit = 1'000'000'000'000'000LL;
+private:
+    mpz_t m_value;
+};
 
 } // namespace
 
-ExactNumber::ExactNumber(long long whole)
-    : m_num(whole)
+ExactNumber::ExactNumber()
 {
+    mpq_init(new (m_value) __mpq_struct);
 }
 
-ExactNumber::ExactNumber(__int128 num, __int128 den)
-    : m_num(num)
-    , m_den(den)
+ExactNumber::ExactNumber(const DecimalNumber &decimal)
+    : ExactNumber()
 {
-    normalize();
+    if (decimal.isZero())
+        return;
+    mpq_ptr value = Rational::of(*this);
+    mpz_set_str(mpq_numref(value), decimal.digits.toLatin1().constData(), 10);
+    Integer power;
+    mpz_ui_pow_ui(power.get(), 10, static_cast<unsigned long>(qAbs(decimal.exponent)));
+    if (decimal.exponent >= 0)
+        mpz_mul(mpq_numref(value), mpq_numref(value), power.get());
+    else
+        mpz_set(mpq_denref(value), power.get());
+    mpq_canonicalize(value);
+    if (decimal.negative)
+        mpq_neg(value, value);
 }
 
-void ExactNumber::normalize()
+ExactNumber::ExactNumber(const ExactNumber &other)
+    : ExactNumber()
 {
-    if (m_den == 0)
-        throw std::domain_error("zero denominator");
-    if (m_den < 0) {
-        m_den = -m_den;
-        m_num = -m_num;
-    }
-    const __int128 g = gcd128(m_num, m_den);
-    if (g > 1) {
-        m_num /= g;
-        m_den /= g;
-    }
+    mpq_set(Rational::of(*this), Rational::of(other));
+}
+
+ExactNumber::ExactNumber(ExactNumber &&other) noexcept
+    : ExactNumber()
+{
+    mpq_swap(Rational::of(*this), Rational::of(other));
+}
+
+ExactNumber &ExactNumber::operator=(const ExactNumber &other)
+{
+    mpq_set(Rational::of(*this), Rational::of(other));
+    return *this;
+}
+
+ExactNumber &ExactNumber::operator=(ExactNumber &&other) noexcept
+{
+    mpq_swap(Rational::of(*this), Rational::of(other));
+    return *this;
+}
+
+ExactNumber::~ExactNumber()
+{
+    mpq_clear(Rational::of(*this));
+}
+
+void ExactNumber::setWhole(long long whole)
+{
+    static_assert(sizeof(long) == sizeof(long long), "GMP's long holds a long long");
+    mpq_set_si(Rational::of(*this), static_cast<long>(whole), 1);
+}
+
+void ExactNumber::setWhole(unsigned long long whole)
+{
+    mpq_set_ui(Rational::of(*this), static_cast<unsigned long>(whole), 1);
 }
 
 std::optional<ExactNumber> ExactNumber::read(const QString &text)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
-    __int128 num = 0;
-    __int128 den = 1;
-    int digits = 0;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == u'.') {
-            if (point)
-                return std::nullopt;
-            point = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        if (digits >= 30)
-            return std::nullopt;
-        num = num * 10 + (c.unicode() - u'0');
-        if (point)
-            den *= 10;
-        ++digits;
-    }
-    if (digits == 0 || num / den > kLimit)
+    const auto decimal = readNumber(text);
+    if (!decimal)
         return std::nullopt;
-    return ExactNumber(negative ? -num : num, den);
+    return ExactNumber(*decimal);
+}
+
+ExactNumber ExactNumber::readLeading(const QString &text)
+{
+    return ExactNumber(readLeadingNumber(text));
 }
 
 ExactNumber ExactNumber::fromCents(long long cents)
 {
-    return ExactNumber(__int128(cents), __int128(100));
+    ExactNumber n;
+    mpq_set_si(Rational::of(n), static_cast<long>(cents), 100);
+    mpq_canonicalize(Rational::of(n));
+    return n;
 }
 
 ExactNumber ExactNumber::operator+(const ExactNumber &o) const
 {
-    return ExactNumber(m_num * o.m_den + o.m_num * m_den, m_den * o.m_den);
+    ExactNumber r;
+    mpq_add(Rational::of(r), Rational::of(*this), Rational::of(o));
+    return r;
 }
 
 ExactNumber ExactNumber::operator-(const ExactNumber &o) const
 {
-    return ExactNumber(m_num * o.m_den - o.m_num * m_den, m_den * o.m_den);
+    ExactNumber r;
+    mpq_sub(Rational::of(r), Rational::of(*this), Rational::of(o));
+    return r;
 }
 
 ExactNumber ExactNumber::operator*(const ExactNumber &o) const
 {
-    return ExactNumber(m_num * o.m_num, m_den * o.m_den);
+    ExactNumber r;
+    mpq_mul(Rational::of(r), Rational::of(*this), Rational::of(o));
+    return r;
 }
 
 std::optional<ExactNumber> ExactNumber::dividedBy(const ExactNumber &o) const
 {
-    if (o.m_num == 0)
+    if (o.isZero())
         return std::nullopt;
-    return ExactNumber(m_num * o.m_den, m_den * o.m_num);
+    ExactNumber r;
+    mpq_div(Rational::of(r), Rational::of(*this), Rational::of(o));
+    return r;
 }
 
 ExactNumber ExactNumber::operator-() const
 {
-    return ExactNumber(-m_num, m_den);
+    ExactNumber r;
+    mpq_neg(Rational::of(r), Rational::of(*this));
+    return r;
 }
 
 bool ExactNumber::operator==(const ExactNumber &o) const
 {
-    return m_num == o.m_num && m_den == o.m_den;
+    return mpq_equal(Rational::of(*this), Rational::of(o)) != 0;
 }
 
 std::strong_ordering ExactNumber::operator<=>(const ExactNumber &o) const
 {
-    const __int128 l = m_num * o.m_den;
-    const __int128 r = o.m_num * m_den;
-    return l < r ? std::strong_ordering::less : (l > r ? std::strong_ordering::greater : std::strong_ordering::equal);
+    return mpq_cmp(Rational::of(*this), Rational::of(o)) <=> 0;
 }
 
 ExactNumber ExactNumber::roundedHalfEven(int decimals) const
 {
-    const __int128 scale = pow10(decimals);
-    const __int128 scaled = m_num * scale; // value * scale = scaled / m_den
-    __int128 q = scaled / m_den;           // truncated toward zero
-    __int128 r = scaled % m_den;
-    if (r < 0)
-        r = -r;
-    const __int128 twice = 2 * r;
-    const bool away = twice > m_den || (twice == m_den && (q % 2 != 0));
-    if (away)
-        q += (scaled < 0 ? -1 : 1);
-    return ExactNumber(q, scale);
+    if (decimals < 0)
+        throw std::invalid_argument("rounding to a negative number of decimals");
+    const mpq_srcptr value = Rational::of(*this);
+    Integer scale;
+    mpz_ui_pow_ui(scale.get(), 10, static_cast<unsigned long>(decimals));
+    // value × scale = scaled / den; q is that truncated toward zero, r the remainder (sign of scaled).
+    Integer scaled;
+    mpz_mul(scaled.get(), mpq_numref(value), scale.get());
+    Integer quotient;
+    Integer remainder;
+    mpz_tdiv_qr(quotient.get(), remainder.get(), scaled.get(), mpq_denref(value));
+    mpz_abs(remainder.get(), remainder.get());
+    mpz_mul_2exp(remainder.get(), remainder.get(), 1);
+    const int half = mpz_cmp(remainder.get(), mpq_denref(value));
+    if (half > 0 || (half == 0 && mpz_odd_p(quotient.get()))) {
+        if (mpz_sgn(scaled.get()) < 0)
+            mpz_sub_ui(quotient.get(), quotient.get(), 1);
+        else
+            mpz_add_ui(quotient.get(), quotient.get(), 1);
+    }
+    ExactNumber r;
+    mpz_set(mpq_numref(Rational::of(r)), quotient.get());
+    mpz_set(mpq_denref(Rational::of(r)), scale.get());
+    mpq_canonicalize(Rational::of(r));
+    return r;
 }
 
 long long ExactNumber::cents() const
 {
-    const ExactNumber r = roundedHalfEven(2);
-    return static_cast<long long>(r.m_num * (100 / r.m_den));
+    const auto hundredths = (roundedHalfEven(2) * ExactNumber(100)).wholePart();
+    if (!hundredths)
+        throw std::overflow_error("amount beyond 64-bit hundredths: " + toText().toStdString());
+    return *hundredths;
+}
+
+std::optional<long long> ExactNumber::wholePart() const
+{
+    const mpq_srcptr value = Rational::of(*this);
+    Integer whole;
+    mpz_tdiv_q(whole.get(), mpq_numref(value), mpq_denref(value));
+    if (!mpz_fits_slong_p(whole.get()))
+        return std::nullopt;
+    return mpz_get_si(whole.get());
 }
 
 bool ExactNumber::isWhole() const
 {
-    return m_den == 1;
+    return mpz_cmp_ui(mpq_denref(Rational::of(*this)), 1) == 0;
+}
+
+bool ExactNumber::isZero() const
+{
+    return mpq_sgn(Rational::of(*this)) == 0;
+}
+
+bool ExactNumber::isNegative() const
+{
+    return mpq_sgn(Rational::of(*this)) < 0;
 }
 
 QString ExactNumber::toText() const
 {
-    // A finite decimal form exists only when the denominator has no prime factor but 2 and 5.
-    __int128 d = m_den;
-    while (d % 2 == 0)
-        d /= 2;
-    while (d % 5 == 0)
-        d /= 5;
-    if (d != 1)
+    const mpq_srcptr value = Rational::of(*this);
+    // A finite decimal form exists only when the denominator has no prime factor but 2 and 5; then
+    // it needs as many decimals as the larger of the two powers.
+    Integer rest;
+    mpz_set(rest.get(), mpq_denref(value));
+    const mp_bitcnt_t twos = mpz_scan1(rest.get(), 0);
+    mpz_tdiv_q_2exp(rest.get(), rest.get(), twos);
+    unsigned long fives = 0;
+    while (mpz_divisible_ui_p(rest.get(), 5)) {
+        mpz_divexact_ui(rest.get(), rest.get(), 5);
+        ++fives;
+    }
+    if (mpz_cmp_ui(rest.get(), 1) != 0)
         return roundedHalfEven(10).toText();
 
-    int decimals = 0;
-    while (pow10(decimals) % m_den != 0)
-        ++decimals;
-    const __int128 scaled = m_num * (pow10(decimals) / m_den);
-    const bool negative = scaled < 0;
-    QString digits = digitsOf(negative ? -scaled : scaled);
+    const unsigned long decimals = qMax<unsigned long>(twos, fives);
+    Integer scaled;
+    mpz_ui_pow_ui(scaled.get(), 10, decimals);
+    mpz_mul(scaled.get(), scaled.get(), mpq_numref(value));
+    mpz_divexact(scaled.get(), scaled.get(), mpq_denref(value));
+    const bool negative = mpz_sgn(scaled.get()) < 0;
+    mpz_abs(scaled.get(), scaled.get());
+    QByteArray digits(qsizetype(mpz_sizeinbase(scaled.get(), 10) + 1), '\0');
+    mpz_get_str(digits.data(), 10, scaled.get());
+    QString text = QString::fromLatin1(digits.constData());
     if (decimals > 0) {
-        while (digits.size() <= decimals)
-            digits.prepend(u'0');
-        digits.insert(digits.size() - decimals, u'.');
+        if (text.size() <= qsizetype(decimals))
+            text.prepend(QString(qsizetype(decimals) - text.size() + 1, u'0'));
+        text.insert(text.size() - qsizetype(decimals), u'.');
     }
-    return negative ? u'-' + digits : digits;
+    return negative ? u'-' + text : text;
 }
 
 QString numberText(const QString &typed)

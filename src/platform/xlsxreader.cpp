@@ -1,5 +1,6 @@
 #include "platform/xlsxreader.h"
 
+#include "core/numberreading.h"
 #include "platform/celladdress.h"
 #include "platform/spreadsheeterror.h"
 
@@ -276,63 +277,13 @@ QStringList readSharedStrings(const QByteArray &bytes, const QString &part, cons
 // when the text is no number.
 std::optional<QString> shortestNumber(QStringView stored)
 {
-    const QStringView text = stored.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    QString digits;
-    qsizetype point = -1;
-    for (; i < text.size() && text[i] != u'e' && text[i] != u'E'; ++i) {
-        if (text[i] == u'.' && point < 0)
-            point = digits.size();
-        else if (text[i].isDigit() && text[i].unicode() < 128)
-            digits += text[i];
-        else
-            return std::nullopt;
-    }
-    if (digits.isEmpty())
+    const auto number = readStoredNumber(stored);
+    if (!number)
         return std::nullopt;
-    long long exponent = 0;
-    if (i < text.size()) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-            negativeExponent = text[i++] == u'-';
-        if (i == text.size() || text.size() - i > 6)
-            return std::nullopt;
-        for (; i < text.size(); ++i) {
-            if (text[i] < u'0' || text[i] > u'9')
-                return std::nullopt;
-            exponent = exponent * 10 + (text[i].unicode() - u'0');
-        }
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    // Where the decimal point falls in `digits` once the exponent is applied.
-    long long whole = (point < 0 ? digits.size() : point) + exponent;
-    qsizetype first = 0;
-    while (first < digits.size() && digits[first] == u'0') {
-        ++first;
-        --whole;
-    }
-    qsizetype end = digits.size();
-    while (end > first && digits[end - 1] == u'0')
-        --end;
-    if (first == end)
-        return QStringLiteral("0");
-    const QString significant = digits.mid(first, end - first);
     // Far beyond any number a spreadsheet can hold: a damaged value, not one to spell out.
-    if (whole > 400 || whole < -400)
+    if (!number->isZero() && (number->magnitude() > 400 || number->magnitude() < -400))
         return std::nullopt;
-    QString plain;
-    if (whole <= 0)
-        plain = QStringLiteral("0.") + QString(qsizetype(-whole), u'0') + significant;
-    else if (whole >= significant.size())
-        plain = significant + QString(qsizetype(whole - significant.size()), u'0');
-    else
-        plain = significant.left(qsizetype(whole)) + u'.' + significant.mid(qsizetype(whole));
-    return negative ? u'-' + plain : plain;
+    return number->toText();
 }
 
 } // namespace

@@ -20,6 +20,8 @@ private slots:
         QTest::newRow("all given") << QStringList{"60", "40"} << "100" << 1 << "0";
         QTest::newRow("not a number counts as 0") << QStringList{"abc", "10"} << "10" << 901 << "90";
         QTest::newRow("over given") << QStringList{"60", "50"} << "110" << 0 << "";
+        QTest::newRow("damaged negative total") << QStringList{"-100000000000000000000"}
+                                                << "-100000000000000000000" << 1001 << "100";
     }
 
     void shares()

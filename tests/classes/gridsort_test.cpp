@@ -55,6 +55,9 @@ private slots:
         QTest::newRow("numbers before texts") << "10" << "9a" << -1;
         QTest::newRow("empty text after numbers") << "" << "3" << 1;
         QTest::newRow("beyond the number rule is text") << "1e3" << "2" << 1;
+        QTest::newRow("seventeen digits above sixteen") << "100000000000000000" << "20000000000000000" << 1;
+        QTest::newRow("forty digits by value")
+            << "1234567890123456789012345678901234567891" << "1234567890123456789012345678901234567890.5" << 1;
         QTest::newRow("upper case before lower case") << "B" << "a" << -1;
         QTest::newRow("latin before arabic") << "z" << "ب" << -1;
         QTest::newRow("arabic by code point") << "أ" << "ب" << -1;

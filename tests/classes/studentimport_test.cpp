@@ -247,12 +247,21 @@ private slots:
         QTest::newRow("negative only") << QStringList{"-5"} << 1LL;
         QTest::newRow("a fraction") << QStringList{"12.5", "3"} << 13LL;
         QTest::newRow("largest number read") << QStringList{"999999999999999", "7"} << 1000000000000000LL;
-        QTest::newRow("beyond the numbers read") << QStringList{"9999999999999999", "7"} << 8LL;
+        QTest::newRow("sixteen digits") << QStringList{"9999999999999999", "7"} << 10000000000000000LL;
+        QTest::newRow("thirty decimals") << QStringList{"1000000000000000.123456789012345678901234567890", "7"}
+                                         << 1000000000000001LL;
     }
     void theCounter()
     {
         QFETCH(QStringList, serials);
         QTEST(si::nextSerialCounter(serials), "next");
+    }
+
+    void aCounterBeyond64BitsIsRefused()
+    {
+        QCOMPARE(si::nextSerialCounter({"9223372036854775806.5"}), 9223372036854775807LL);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, si::nextSerialCounter({"9223372036854775807"}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, si::nextSerialCounter({"123456789012345678901234567890"}));
     }
 
     void saveAddsTheRowsAndMovesTheCounter()

@@ -4,7 +4,34 @@
 
 #include <QTest>
 
+#include <stdexcept>
+#include <type_traits>
+
 using qalvor::ExactNumber;
+
+Q_DECLARE_METATYPE(ExactNumber)
+
+// A double's binary value is not the number meant: it must not become an exact number unnoticed.
+static_assert(!std::is_constructible_v<ExactNumber, double>);
+static_assert(!std::is_convertible_v<float, ExactNumber>);
+static_assert(std::is_convertible_v<int, ExactNumber>);
+
+namespace {
+
+ExactNumber number(const char *text)
+{
+    return *ExactNumber::read(QString::fromLatin1(text));
+}
+
+ExactNumber sumOfInverses(std::initializer_list<int> denominators)
+{
+    ExactNumber sum;
+    for (const int d : denominators)
+        sum = sum + *ExactNumber(1).dividedBy(d);
+    return sum;
+}
+
+} // namespace
 
 class ExactNumberTest : public QObject {
     Q_OBJECT
@@ -63,6 +90,63 @@ private slots:
         QCOMPARE((ExactNumber(100) - *ExactNumber::read("8.04")).toText(), QStringLiteral("91.96"));
         QCOMPARE(ExactNumber::read("0.1")->operator+(*ExactNumber::read("0.2")).toText(), QStringLiteral("0.3"));
         QCOMPARE(ExactNumber::read("1500.50")->cents(), 150050LL);
+    }
+
+    void resultsOfAnySizeAreExact_data()
+    {
+        QTest::addColumn<ExactNumber>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1/2^40") << *ExactNumber(1).dividedBy(1LL << 40)
+                                << "0.0000000000009094947017729282379150390625";
+        QTest::newRow("inverses of the first 30 primes")
+            << sumOfInverses({2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79,
+                              83, 89, 97, 101, 103, 107, 109, 113})
+            << "1.8497965929";
+        QTest::newRow("product of two 20-digit numbers")
+            << number("12345678901234567890") * number("98765432109876543210")
+            << "1219326311370217952237463801111263526900";
+        QTest::newRow("a tiny difference of large numbers")
+            << number("123456789012345678901234567890.000000000000000000000000000001")
+                   - number("123456789012345678901234567890")
+            << "0.000000000000000000000000000001";
+        QTest::newRow("a third, negative") << -*ExactNumber(1).dividedBy(3) << "-0.3333333333";
+        QTest::newRow("largest unsigned") << ExactNumber(18446744073709551615ULL) << "18446744073709551615";
+    }
+    void resultsOfAnySizeAreExact()
+    {
+        QFETCH(ExactNumber, value);
+        QTEST(value.toText(), "expected");
+    }
+
+    void numbersOfFortyDigitsCompare()
+    {
+        const ExactNumber large = number("1234567890123456789012345678901234567890");
+        QVERIFY(large < number("1234567890123456789012345678901234567890.01"));
+        QVERIFY(-large < number("-1234567890123456789012345678901234567889"));
+        QCOMPARE(large, number("01234567890123456789012345678901234567890.000"));
+    }
+
+    void centsAreExactOrRefused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<qlonglong>("cents");
+        QTest::newRow("largest") << "92233720368547758.07" << true << 9223372036854775807LL;
+        QTest::newRow("smallest") << "-92233720368547758.08" << true << (-9223372036854775807LL - 1);
+        QTest::newRow("half to even at the edge") << "92233720368547758.065" << true << 9223372036854775806LL;
+        QTest::newRow("one hundredth above") << "92233720368547758.08" << false << 0LL;
+        QTest::newRow("rounded above") << "92233720368547758.075" << false << 0LL;
+        QTest::newRow("thirty digits") << "123456789012345678901234567890" << false << 0LL;
+    }
+    void centsAreExactOrRefused()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, fits);
+        const ExactNumber n = *ExactNumber::read(value);
+        if (fits)
+            QTEST(n.cents(), "cents");
+        else
+            QVERIFY_THROWS_EXCEPTION(std::overflow_error, n.cents());
     }
 
     void textsThatAreNotNumbers_data()

@@ -169,15 +169,15 @@ void MovementTab::list()
     for (int row = 0; row < movement.accounts.size(); ++row) {
         const AccountSums &sums = movement.accounts.at(row);
         grid::setText(m_totals, row, 0, sums.title);
-        grid::setText(m_totals, row, 1, moneyText(sums.in));
-        grid::setText(m_totals, row, 2, moneyText(sums.out));
-        grid::setText(m_totals, row, 3, moneyText(sums.in - sums.out));
+        grid::setText(m_totals, row, 1, sums.in.toText());
+        grid::setText(m_totals, row, 2, sums.out.toText());
+        grid::setText(m_totals, row, 3, (sums.in - sums.out).toText());
     }
-    m_in->setText(moneyText(movement.totalIn));
-    m_out->setText(moneyText(movement.totalOut));
-    m_previous->setText(moneyText(movement.previous));
-    m_closing->setText(moneyText(movement.closing()));
-    m_net->setText(moneyText(movement.net()));
+    m_in->setText(movement.totalIn.toText());
+    m_out->setText(movement.totalOut.toText());
+    m_previous->setText(movement.previous.toText());
+    m_closing->setText(movement.closing().toText());
+    m_net->setText(movement.net().toText());
 }
 
 void MovementTab::cellClicked(int row, int column)
@@ -224,7 +224,7 @@ void MovementTab::finishDeletion()
     m_totals->hide();
     list();
     try {
-        m_context.session().setPanel(Session::CashBalance, moneyText(storedCents(readCounters(m_context.year().cont1()).cca)));
+        m_context.session().setPanel(Session::CashBalance, storedAmount(readCounters(m_context.year().cont1()).cca).toText());
     } catch (const DatabaseError &error) {
         qWarning("cash desk: %s", error.what());
     }

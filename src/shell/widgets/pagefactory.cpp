@@ -5,6 +5,7 @@
 #include "classes/widgets/classespage.h"
 #include "platform/widgets/skin.h"
 #include "shell/widgets/helppage.h"
+#include "students/widgets/studentspage.h"
 
 #include <QFrame>
 #include <QString>
@@ -19,6 +20,8 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
         return new DirectionPage(context, parent);
     if (pageName == QLatin1String("classes"))
         return new ClassesPage(context, parent);
+    if (pageName == QLatin1String("etudiants"))
+        return new StudentsPage(context, parent);
     if (pageName == QLatin1String("caisse"))
         return new CaissePage(context, parent);
     // Pages still to be built open as empty frames.

@@ -1,0 +1,149 @@
+#include "core/numberreading.h"
+
+namespace qalvor {
+namespace {
+
+struct Surface {
+    bool wholeText = true;     // anything after the number refuses the text
+    bool exponent = false;     // "E", a sign and up to kExponentDigits digits may follow
+    bool blanksInside = false; // blanks anywhere are dropped before reading
+};
+
+constexpr qsizetype kExponentDigits = 6;
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+QString withoutBlanks(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!isBlank(c))
+            out += c;
+    return out;
+}
+
+DecimalNumber normalized(bool negative, QString digits, qint64 exponent, qsizetype decimalsWritten)
+{
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == u'0')
+        ++first;
+    qsizetype end = digits.size();
+    while (end > first && digits.at(end - 1) == u'0')
+        --end;
+    exponent += digits.size() - end;
+    digits = digits.mid(first, end - first);
+    if (digits.isEmpty())
+        return {false, {}, 0, decimalsWritten};
+    return {negative, digits, exponent, decimalsWritten};
+}
+
+// Reads an exponent "E-3" from position i on; std::nullopt when the letter is followed by no valid exponent.
+std::optional<qint64> exponentAt(QStringView t, qsizetype &i)
+{
+    ++i; // the letter
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negative = t[i++] == u'-';
+    qint64 value = 0;
+    const qsizetype start = i;
+    for (; i < t.size() && isDigit(t[i]); ++i) {
+        if (i - start == kExponentDigits)
+            return std::nullopt;
+        value = value * 10 + (t[i].unicode() - u'0');
+    }
+    if (i == start)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<DecimalNumber> scan(QStringView text, Surface surface)
+{
+    const QString compact = surface.blanksInside ? withoutBlanks(text) : QString();
+    const QStringView t = surface.blanksInside ? QStringView(compact) : text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negative = t[i++] == u'-';
+    QString digits;
+    bool point = false;
+    qsizetype decimals = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!isDigit(t[i]))
+            break;
+        digits += t[i];
+        if (point)
+            ++decimals;
+    }
+    if (digits.isEmpty())
+        return surface.wholeText ? std::nullopt : std::optional(DecimalNumber{});
+    qint64 exponent = -decimals;
+    if (surface.exponent && i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        const auto written = exponentAt(t, i);
+        if (!written)
+            return std::nullopt;
+        exponent += *written;
+    }
+    if (surface.wholeText && i != t.size())
+        return std::nullopt;
+    return normalized(negative, digits, exponent, decimals);
+}
+
+} // namespace
+
+QString DecimalNumber::toText() const
+{
+    if (isZero())
+        return QStringLiteral("0");
+    const qint64 whole = magnitude();
+    QString plain;
+    if (exponent >= 0)
+        plain = digits + QString(qsizetype(exponent), u'0');
+    else if (whole <= 0)
+        plain = QStringLiteral("0.") + QString(qsizetype(-whole), u'0') + digits;
+    else
+        plain = digits.left(qsizetype(whole)) + u'.' + digits.mid(qsizetype(whole));
+    return negative ? u'-' + plain : plain;
+}
+
+std::strong_ordering compareValues(const DecimalNumber &a, const DecimalNumber &b)
+{
+    const auto sign = [](const DecimalNumber &n) { return n.isZero() ? 0 : (n.negative ? -1 : 1); };
+    if (const auto bySign = sign(a) <=> sign(b); bySign != 0 || a.isZero())
+        return bySign;
+    // Same sign, neither zero: the more digits before the point, the larger the size; at equal
+    // magnitude the digit strings align and order as plain text (no trailing zeros).
+    std::strong_ordering size = a.magnitude() <=> b.magnitude();
+    if (size == 0)
+        size = a.digits.compare(b.digits) <=> 0;
+    return a.negative ? 0 <=> size : size;
+}
+
+std::optional<DecimalNumber> readNumber(QStringView text)
+{
+    return scan(text, {});
+}
+
+std::optional<DecimalNumber> readStoredNumber(QStringView text)
+{
+    return scan(text, {.exponent = true});
+}
+
+DecimalNumber readLeadingNumber(QStringView text)
+{
+    return *scan(text, {.wholeText = false, .blanksInside = true});
+}
+
+} // namespace qalvor

@@ -1,0 +1,277 @@
+#include "students/widgets/studentspage.h"
+
+#include "classes/classtable.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/prompter.h"
+#include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/skin.h"
+#include "platform/widgets/tabstrip.h"
+#include "students/studentstexts.h"
+#include "students/widgets/enrolmentpanel.h"
+#include "students/widgets/rosterpanel.h"
+#include "students/widgets/studentcontrols.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qalvor {
+
+using namespace students;
+
+namespace {
+
+enum PageTab { SearchTab = 0, ClassTab = 1, OneStudentTab = 2 };
+enum StudentTab { AbsencesTab = 0, MarksTab = 1, RecordTab = 2 };
+
+QTabWidget *tabStrip(const QString &objectName, QWidget *parent)
+{
+    auto *tabs = new QTabWidget(parent);
+    tabs->setObjectName(objectName);
+    return tabs;
+}
+
+// A tab page holding the named panels side by side, the first at the right.
+QWidget *tabPage(const QList<QWidget *> &panels, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QHBoxLayout(page);
+    for (QWidget *panelWidget : panels) {
+        panelWidget->setParent(page);
+        layout->addWidget(panelWidget, 1);
+    }
+    return page;
+}
+
+} // namespace
+
+StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_pageTabs(tabStrip(QStringLiteral("SSTab1"), this))
+    , m_classTabs(nullptr)
+    , m_classTabClass(listBox(QStringLiteral("Combo11"), this))
+    , m_listClass(listBox(QStringLiteral("Combo5"), this))
+    , m_serial(textBox(QStringLiteral("Text1"), this))
+    , m_studentPanel(nullptr)
+    , m_roster(new RosterPanel(context, this))
+    , m_enrolment(new EnrolmentPanel(context, this))
+{
+    setObjectName(QStringLiteral("etudiants"));
+    m_pageTabs->addTab(buildSearchTab(), texts::kSearchTab);
+    m_pageTabs->addTab(buildClassTab(), texts::kClassTab);
+    m_pageTabs->addTab(buildOneStudentTab(), texts::kOneStudentTab);
+    m_pageTabs->setCurrentIndex(OneStudentTab);
+    placeTabsAsDrawn(m_pageTabs);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pageTabs);
+    applySkin(this, context);
+
+    refillClassBoxes();
+    refillSexBoxes();
+    m_state.printKind = 0;
+
+    connect(m_pageTabs, &QTabWidget::currentChanged, this, &StudentsPage::tabChosen);
+    connect(m_classTabClass, &QComboBox::activated, this, &StudentsPage::classTabClassChosen);
+    connect(m_listClass, &QComboBox::activated, this, &StudentsPage::listClassChosen);
+    connect(m_serial, &QLineEdit::textChanged, this, &StudentsPage::closeStudentView);
+}
+
+QWidget *StudentsPage::buildSearchTab()
+{
+    // The general search's boxes and its results with their detail card.
+    return tabPage({panel(QStringLiteral("Picture22"), this), panel(QStringLiteral("Picture21"), this)}, m_pageTabs);
+}
+
+QWidget *StudentsPage::buildClassTab()
+{
+    QWidget *choice = panel(QStringLiteral("Picture15"), this);
+    auto *printWait = new QProgressBar(choice);
+    printWait->setObjectName(QStringLiteral("ProgressBar5"));
+    printWait->setRange(0, 100);
+    printWait->setValue(0);
+    printWait->setTextVisible(false);
+    m_classTabClass->setParent(choice);
+    auto *choiceLayout = new QHBoxLayout(choice);
+    choiceLayout->addWidget(plainLabel(texts::kClass, choice));
+    choiceLayout->addWidget(m_classTabClass);
+    choiceLayout->addStretch(1);
+    choiceLayout->addWidget(printWait, 1);
+
+    QWidget *strip = panel(QStringLiteral("Picture16"), this);
+    m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
+    // The class marks with their results; the class's entry cards.
+    m_classTabs->addTab(
+        tabPage({panel(QStringLiteral("Picture19"), this), panel(QStringLiteral("Picture20"), this)}, m_classTabs),
+        texts::kClassMarksTab);
+    m_classTabs->addTab(
+        tabPage({panel(QStringLiteral("Picture17"), this), panel(QStringLiteral("Picture18"), this)}, m_classTabs),
+        texts::kClassCardsTab);
+    m_classTabs->setCurrentIndex(1);
+    placeTabsAsDrawn(m_classTabs);
+    auto *stripLayout = new QVBoxLayout(strip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    stripLayout->addWidget(m_classTabs);
+
+    auto *page = new QWidget(m_pageTabs);
+    choice->setParent(page);
+    strip->setParent(page);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(choice);
+    layout->addWidget(strip, 1);
+    return page;
+}
+
+QWidget *StudentsPage::buildOneStudentTab()
+{
+    auto *page = new QWidget(m_pageTabs);
+
+    QWidget *bar = panel(QStringLiteral("Picture1"), page);
+    m_listClass->setParent(bar);
+    m_listClass->setMinimumWidth(160);
+    m_serial->setParent(bar);
+    m_serial->setMaximumWidth(200);
+    auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->addWidget(plainLabel(texts::kClass, bar));
+    barLayout->addWidget(m_listClass);
+    barLayout->addSpacing(24);
+    barLayout->addWidget(plainLabel(texts::kSerialOfStudent, bar));
+    barLayout->addWidget(m_serial);
+    barLayout->addStretch(1);
+    barLayout->addWidget(newStudent);
+
+    // The class list and the new-student panel share the place that the student's tabs cover while a
+    // student is open.
+    QWidget *listPlace = panel(QStringLiteral("Picture2"), page);
+    m_roster->setParent(listPlace);
+    m_enrolment->setParent(listPlace);
+    m_enrolment->hide();
+    auto *listLayout = new QHBoxLayout(listPlace);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_roster, 1);
+    listLayout->addWidget(m_enrolment, 2);
+
+    m_studentPanel = buildStudentTabs();
+    m_studentPanel->setParent(page);
+    m_studentPanel->hide();
+
+    auto *layout = new QGridLayout(page);
+    layout->addWidget(bar, 0, 0);
+    layout->addWidget(listPlace, 1, 0);
+    layout->addWidget(m_studentPanel, 1, 0);
+    layout->setRowStretch(1, 1);
+    return page;
+}
+
+QWidget *StudentsPage::buildStudentTabs()
+{
+    QWidget *holder = panel(QStringLiteral("Picture6"), this);
+    QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
+    // The absence register and its editors; the student's marks and results; the student's record.
+    tabs->addTab(tabPage({panel(QStringLiteral("Picture13"), this), panel(QStringLiteral("Picture14"), this)}, tabs),
+                 texts::kAbsencesTab);
+    tabs->addTab(tabPage({panel(QStringLiteral("Picture8"), this), panel(QStringLiteral("Picture9"), this),
+                          panel(QStringLiteral("Picture10"), this)},
+                         tabs),
+                 texts::kMarksTab);
+    tabs->addTab(tabPage({panel(QStringLiteral("Picture3"), this)}, tabs), texts::kRecordTab);
+    tabs->setCurrentIndex(RecordTab);
+    placeTabsAsDrawn(tabs);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
+    return holder;
+}
+
+void StudentsPage::refillClassBoxes()
+{
+    QStringList names;
+    try {
+        names = classes::activeClassNames(m_context.year().cont1());
+    } catch (const DatabaseError &error) {
+        reportReadFailure(error);
+    }
+    m_enrolment->setClassNames(names);
+    for (QComboBox *box : {m_listClass, m_classTabClass}) {
+        box->clear();
+        box->addItems(names);
+        box->setCurrentIndex(-1);
+    }
+}
+
+void StudentsPage::refillSexBoxes()
+{
+    m_enrolment->resetSexes();
+}
+
+void StudentsPage::tabChosen(int index)
+{
+    if (index == ClassTab) {
+        resetClassTab();
+    } else if (index == OneStudentTab) {
+        listClassChosen();
+        m_serial->clear();
+        m_serial->setFocus();
+    }
+}
+
+void StudentsPage::resetClassTab()
+{
+    QStringList names;
+    try {
+        names = classes::activeClassNames(m_context.year().cont1());
+    } catch (const DatabaseError &error) {
+        reportReadFailure(error);
+    }
+    m_classTabClass->clear();
+    m_classTabClass->addItems(names);
+    m_classTabClass->setCurrentIndex(-1);
+    m_classTabs->hide();
+}
+
+void StudentsPage::classTabClassChosen()
+{
+    m_classTabs->hide();
+    try {
+        const auto chosen = classes::classByName(m_context.year().cont1(), m_classTabClass->currentText());
+        m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->num) : std::nullopt;
+    } catch (const DatabaseError &error) {
+        reportReadFailure(error);
+        return;
+    }
+    m_classTabs->show();
+}
+
+void StudentsPage::listClassChosen()
+{
+    m_enrolment->hide();
+    m_studentPanel->hide();
+    m_serial->clear();
+    m_roster->setButtonsVisible(true);
+    m_roster->setListVisible(true);
+}
+
+void StudentsPage::closeStudentView()
+{
+    m_enrolment->hide();
+    m_studentPanel->hide();
+    m_roster->setListVisible(false);
+    m_roster->setButtonsVisible(false);
+}
+
+void StudentsPage::reportReadFailure(const DatabaseError &error)
+{
+    qWarning("students page: %s", error.what());
+    m_context.prompter().error(texts::kReadFailed);
+}
+
+} // namespace qalvor

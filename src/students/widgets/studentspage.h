@@ -1,0 +1,58 @@
+#pragma once
+
+#include "students/studentspagestate.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+
+namespace qalvor {
+
+class AppContext;
+class DatabaseError;
+class EnrolmentPanel;
+class RosterPanel;
+
+// The students page: the general search, one class's work and one student's work on three tabs.
+// Opens on the one-student tab, where a class is chosen for its list, a student opened by serial or
+// a new student enrolled.
+class StudentsPage : public QWidget {
+    Q_OBJECT
+public:
+    StudentsPage(AppContext &context, QWidget *parent = nullptr);
+
+private:
+    QWidget *buildSearchTab();
+    QWidget *buildClassTab();
+    QWidget *buildOneStudentTab();
+    QWidget *buildStudentTabs();
+
+    // Refills every class box of the page with the active classes; none stays chosen.
+    void refillClassBoxes();
+    // Refills the sex boxes.
+    void refillSexBoxes();
+    void tabChosen(int index);
+    // The class tab is entered: its class box is read again and its strip waits for a class.
+    void resetClassTab();
+    void classTabClassChosen();
+    // The one-student tab's class box: the list of the class chosen.
+    void listClassChosen();
+    // Any change of the serial box closes the student's view.
+    void closeStudentView();
+    void reportReadFailure(const DatabaseError &error);
+
+    AppContext &m_context;
+    students::StudentsPageState m_state;
+    QTabWidget *m_pageTabs;
+    QTabWidget *m_classTabs;
+    QComboBox *m_classTabClass;
+    QComboBox *m_listClass;
+    QLineEdit *m_serial;
+    QWidget *m_studentPanel;
+    RosterPanel *m_roster;
+    EnrolmentPanel *m_enrolment;
+};
+
+} // namespace qalvor

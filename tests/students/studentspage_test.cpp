@@ -1,0 +1,116 @@
+#include "core/session.h"
+#include "core/database.h"
+#include "core/yeardatabase.h"
+#include "shell/widgets/mainwindow.h"
+#include "students/studentstexts.h"
+#include "studentsfixture.h"
+#include "support/testregistry.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace qalvor;
+using qalvor::test::StudentsPageFixture;
+namespace texts = qalvor::students::texts;
+
+class StudentsPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensFromToolbar()
+    {
+        test::TestFolder folder;
+        auto context = folder.context();
+        context->setTimeScale(0);
+        context->year().cont1().run(QStringLiteral("UPDATE Tseries SET dat = '2012-09-15'"));
+        MainWindow window(*context);
+        Session &session = context->session();
+        session.setPanel(Session::Year, folder.year());
+        for (int n = 1; n <= 8; ++n)
+            session.setPanel(n, n == Session::RightStudents ? QStringLiteral("1") : QStringLiteral("0"));
+        session.setPanel(Session::User, QStringLiteral("someone"));
+        session.setLoggedIn(true);
+        window.resize(1366, 700);
+        window.show();
+        window.findChild<QAction *>(QStringLiteral("etud"))->trigger();
+        for (int i = 0; i < 8 && window.isSliding(); ++i)
+            window.slideStep();
+        QVERIFY(window.currentPage());
+        QCOMPARE(window.currentPage()->objectName(), QStringLiteral("etudiants"));
+        QVERIFY(qobject_cast<StudentsPage *>(window.currentPage()));
+        QVERIFY(test::prompterOf(*context).shown.isEmpty());
+    }
+
+    void opensOnOneStudentTabWithPanelsHidden()
+    {
+        StudentsPageFixture f;
+        auto *pageTabs = f.child<QTabWidget>("SSTab1");
+        QCOMPARE(pageTabs->currentIndex(), 2);
+        QCOMPARE(QStringList({pageTabs->tabText(0), pageTabs->tabText(1), pageTabs->tabText(2)}),
+                 QStringList({texts::kSearchTab, texts::kClassTab, texts::kOneStudentTab}));
+        QCOMPARE(f.child<QTabWidget>("SSTab2")->currentIndex(), 2);
+        QCOMPARE(f.child<QTabWidget>("SSTab3")->currentIndex(), 1);
+        QVERIFY(!f.child<QWidget>("Picture6")->isVisible());
+        QVERIFY(!f.child<QWidget>("Picture4")->isVisible());
+        for (const char *button : {"Command10", "Command43", "Command44"})
+            QVERIFY2(!f.child<QWidget>(button)->isVisible(), button);
+        QVERIFY(f.child<QWidget>("Command1")->isVisible());
+        QVERIFY(f.prompter().shown.isEmpty());
+    }
+
+    void classBoxesListActiveClassesWithNoneChosen()
+    {
+        StudentsPageFixture f({{"B", "1"}, {"A", "0"}, {"C", "1"}});
+        for (const char *box : {"Combo1", "Combo5", "Combo11"}) {
+            QCOMPARE(f.items(box), QStringList({"B", "C"}));
+            QCOMPARE(f.child<QComboBox>(box)->currentIndex(), -1);
+        }
+        QCOMPARE(f.items("Combo4"), QStringList({texts::kBoy, texts::kGirl}));
+        QCOMPARE(f.child<QComboBox>("Combo4")->currentText(), texts::kBoy);
+    }
+
+    void digitsOnlyBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char *box : {"Text3", "Text4", "Text5"})
+            QTest::newRow(box) << QString::fromLatin1(box);
+    }
+    void digitsOnlyBoxes()
+    {
+        QFETCH(QString, box);
+        StudentsPageFixture f;
+        auto *edit = f.page->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        edit->show();
+        QTest::keyClicks(edit, QStringLiteral("1a -.2"));
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+    }
+
+    void classTabReadsItsClassesAgain()
+    {
+        StudentsPageFixture f({{"B", "1"}});
+        test::addClass(f.db(), QStringLiteral("D"));
+        f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        QCOMPARE(f.items("Combo11"), QStringList({"B", "D"}));
+        QVERIFY(!f.child<QWidget>("SSTab3")->isVisible());
+        f.choose("Combo11", QStringLiteral("D"));
+        QVERIFY(f.child<QWidget>("SSTab3")->isVisible());
+    }
+
+    void oneStudentTabEmptiesSerialBox()
+    {
+        StudentsPageFixture f({{"B", "1"}});
+        auto *tabs = f.child<QTabWidget>("SSTab1");
+        tabs->setCurrentIndex(0);
+        f.child<QLineEdit>("Text1")->setText(QStringLiteral("0000001"));
+        tabs->setCurrentIndex(2);
+        QCOMPARE(f.child<QLineEdit>("Text1")->text(), QString());
+        QVERIFY(f.child<QWidget>("Command10")->isVisible());
+        QVERIFY(f.child<QWidget>("grd25")->isVisible());
+    }
+};
+
+QALVOR_TEST(StudentsPageTest)
+#include "studentspage_test.moc"
