@@ -126,8 +126,8 @@ void CodesTab::listCodes()
     grid::prepare(m_grid, {QString(), texts::kCodeLabel, texts::kStatementLabel, texts::kGridCategory},
                   {0, twips(3500), twips(7300), twips(3000)});
     for (QComboBox *picker : std::as_const(m_pickers)) {
+        const QSignalBlocker blocker(picker);
         picker->clear();
-        picker->setCurrentIndex(-1);
         picker->clearEditText();
     }
     const Database &db = m_context.year().cont1();
@@ -148,8 +148,13 @@ void CodesTab::listCodes()
     }
     for (auto it = m_pickers.cbegin(); it != m_pickers.cend(); ++it) {
         QComboBox *picker = it.value();
-        picker->addItems(listing.items.value(it.key()));
-        picker->setCurrentIndex(-1);
+        {
+            // Filling an empty list would choose its first item and resolve it.
+            const QSignalBlocker blocker(picker);
+            picker->addItems(listing.items.value(it.key()));
+            picker->setCurrentIndex(-1);
+            picker->clearEditText();
+        }
         // The hidden pickers of the student and teacher payments hold their category's last code in
         // either mode, so that these payments always have a code; the expense picker shows its last
         // code when codes are shown.
