@@ -37,6 +37,9 @@ std::unique_ptr<QWidget> openPage(CashFixture &f, const QString &accountingRight
     std::unique_ptr<QWidget> page(createPage(QStringLiteral("caisse"), *f.context, nullptr));
     page->resize(1300, 700);
     page->show();
+    page->activateWindow();
+    if (!QTest::qWaitForWindowActive(page.get()))
+        qWarning("the page did not become active");
     return page;
 }
 
@@ -198,9 +201,25 @@ private slots:
         bank->setEditText(QStringLiteral("رأس مال"));
         QCOMPARE(control<QLabel>(page.get(), "Label31(53)")->text(), QStringLiteral("مبلغ ") + texts::kCapital);
         QCOMPARE(control<QLabel>(page.get(), "Label29")->text(), QStringLiteral("53"));
+        QVERIFY(control<QLineEdit>(page.get(), "Text13")->hasFocus());
         // An expense code is not a bank code: nothing changes.
         bank->setEditText(QStringLiteral("31"));
         QCOMPARE(control<QLabel>(page.get(), "Label29")->text(), QStringLiteral("53"));
+    }
+
+    // The expense picker moves on to the statement box after a statement, not after a code number.
+    void expensePickerFocus()
+    {
+        CashFixture f;
+        const auto page = openPage(f);
+        control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(3);
+        auto *expenses = control<QComboBox>(page.get(), "Combo8");
+        expenses->setFocus();
+        expenses->setEditText(QStringLiteral("31"));
+        QVERIFY(expenses->hasFocus());
+        expenses->setEditText(QStringLiteral("مصروفات عامة"));
+        QVERIFY(control<QLineEdit>(page.get(), "Text9")->hasFocus());
+        QCOMPARE(control<QLabel>(page.get(), "Label23")->text(), QStringLiteral("31"));
     }
 
     // The movement of the year, and a line taken back from its delete cell.

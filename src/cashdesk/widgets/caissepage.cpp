@@ -38,6 +38,13 @@ QWidget *container(const QString &name, QWidget *parent)
     return box;
 }
 
+QLineEdit *box(const QString &name, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
 QComboBox *picker(const QString &name, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
@@ -82,44 +89,51 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     QWidget *teachers = container(QStringLiteral("Picture10"), this);
     QWidget *students = container(QStringLiteral("Picture4"), this);
 
+    // What the tabs of fees, teacher pay, bank, expenses and partners build on: each picker, the box
+    // its match moves the focus to, and the boxes the page's load writes.
     auto *bankCaption = plainLabel(texts::kAmountCaption, bankEntry, QStringLiteral("Label31(53)"));
-    auto *bankForm = new QFormLayout(bankEntry);
     QComboBox *bankPicker = picker(QStringLiteral("Combo11"), bankEntry);
-    bankForm->addRow(plainLabel(texts::kCodeLabel, bankEntry), bankPicker);
-    auto *bankAmount = new QLineEdit(bankEntry);
-    bankAmount->setObjectName(QStringLiteral("Text12"));
-    bankForm->addRow(bankCaption, bankAmount);
     QComboBox *expensePicker = picker(QStringLiteral("Combo8"), expenseEntry);
-    (new QFormLayout(expenseEntry))->addRow(plainLabel(texts::kCodeLabel, expenseEntry), expensePicker);
     QComboBox *partnerPicker = picker(QStringLiteral("Combo9"), partners);
-    (new QFormLayout(partners))->addRow(plainLabel(texts::kCodeLabel, partners), partnerPicker);
-    auto *percent = plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18"));
-    (new QFormLayout(teachers))->addRow(percent);
-    auto *receipt = new QLineEdit(students);
-    receipt->setObjectName(QStringLiteral("Text6"));
-    (new QFormLayout(students))->addRow(receipt);
-    auto *receiptFrom = datePicker(QStringLiteral("DT3"), context.today(), students);
-    auto *receiptTo = datePicker(QStringLiteral("DT4"), context.today(), students);
-    static_cast<QFormLayout *>(students->layout())->addRow(receiptFrom);
-    static_cast<QFormLayout *>(students->layout())->addRow(receiptTo);
-
     QComboBox *studentPicker = picker(QStringLiteral("Combo1"), m_hidden);
     QComboBox *teacherPicker = picker(QStringLiteral("Combo7"), m_hidden);
+    auto *bankForm = new QFormLayout(bankEntry);
+    bankForm->addRow(plainLabel(texts::kCodeLabel, bankEntry), bankPicker);
+    bankForm->addRow(box(QStringLiteral("Text13"), bankEntry));
+    bankForm->addRow(bankCaption, box(QStringLiteral("Text12"), bankEntry));
+    auto *expenseForm = new QFormLayout(expenseEntry);
+    expenseForm->addRow(plainLabel(texts::kCodeLabel, expenseEntry), expensePicker);
+    expenseForm->addRow(box(QStringLiteral("Text9"), expenseEntry));
+    auto *partnerForm = new QFormLayout(partners);
+    partnerForm->addRow(plainLabel(texts::kCodeLabel, partners), partnerPicker);
+    partnerForm->addRow(box(QStringLiteral("Text11"), partners));
+    auto *teacherForm = new QFormLayout(teachers);
+    teacherForm->addRow(box(QStringLiteral("Text7"), teachers));
+    teacherForm->addRow(plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18")));
+    auto *studentForm = new QFormLayout(students);
+    studentForm->addRow(box(QStringLiteral("Text3"), students));
+    studentForm->addRow(box(QStringLiteral("Text6"), students));
+    studentForm->addRow(datePicker(QStringLiteral("DT3"), context.today(), students));
+    studentForm->addRow(datePicker(QStringLiteral("DT4"), context.today(), students));
+
     struct Binding {
         QComboBox *combo;
         QString category;
         const char *complement;
         const char *categoryLabel;
+        const char *focusTarget;
+        bool focusAfterAnyMatch;
     };
-    const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37"},
-                                {teacherPicker, texts::kTeachers, "Label22", "Label38"},
-                                {expensePicker, texts::kExpenses, "Label23", "Label40"},
-                                {partnerPicker, texts::kPartners, "Label27", "Label39"},
-                                {bankPicker, texts::kBank, "Label29", "Label41"}};
+    const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37", "Text3", false},
+                                {teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false},
+                                {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false},
+                                {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true},
+                                {bankPicker, texts::kBank, "Label29", "Label41", "Text13", true}};
     for (const Binding &b : bindings) {
         auto *bound = new CodePicker(context, b.combo, b.category,
                                      plainLabel(QString(), m_hidden, QLatin1String(b.complement)),
                                      plainLabel(QString(), m_hidden, QLatin1String(b.categoryLabel)));
+        bound->setFocusTarget(findChild<QLineEdit *>(QLatin1String(b.focusTarget)), b.focusAfterAnyMatch);
         if (b.combo == bankPicker)
             bound->setBankControls(m_codes->hiddenBankType(), bankCaption);
         m_codes->setPicker(b.category, b.combo);

@@ -32,6 +32,12 @@ void CodePicker::setBankControls(QComboBox *bankType, QLabel *amountCaption)
     m_amountCaption = amountCaption;
 }
 
+void CodePicker::setFocusTarget(QWidget *target, bool afterAnyMatch)
+{
+    m_focusTarget = target;
+    m_focusAfterAnyMatch = afterAnyMatch;
+}
+
 void CodePicker::resolve()
 {
     std::optional<CodeMatch> match;
@@ -50,6 +56,8 @@ void CodePicker::resolve()
         const QString type = m_bankType->currentText();
         m_amountCaption->setText((type == texts::kCapital ? texts::kAmountOf : texts::kAmountOfThe) + type);
     }
+    if (m_focusTarget && (m_focusAfterAnyMatch || !match->byNumber))
+        m_focusTarget->setFocus();
 }
 
 } // namespace qalvor::cashdesk

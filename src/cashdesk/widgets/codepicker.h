@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLabel;
+class QWidget;
 
 namespace qalvor {
 class AppContext;
@@ -22,6 +23,8 @@ public:
     CodePicker(AppContext &context, QComboBox *picker, QString category, QLabel *complement, QLabel *categoryLabel);
     // Bank picker only.
     void setBankControls(QComboBox *bankType, QLabel *amountCaption);
+    // The box the focus moves to after a match: after any match, or only after a statement match.
+    void setFocusTarget(QWidget *target, bool afterAnyMatch);
 
     void resolve();
 
@@ -33,6 +36,8 @@ private:
     QLabel *m_categoryLabel;
     QComboBox *m_bankType = nullptr;
     QLabel *m_amountCaption = nullptr;
+    QWidget *m_focusTarget = nullptr;
+    bool m_focusAfterAnyMatch = false;
 };
 
 } // namespace qalvor::cashdesk
