@@ -195,4 +195,15 @@ QList<QPair<QString, QString>> cashBefore(const Database &db, const QDate &from)
     return pairs(db.run(QStringLiteral("SELECT cas, mon FROM Tcaisse WHERE dat < ?"), {from.toString(Qt::ISODate)}));
 }
 
+void stageMovementPrint(const Database &db, const QList<MovementPrintRow> &rows, const MovementPrintTotals &totals)
+{
+    db.run(QStringLiteral("DELETE FROM cards.Tcaisses"));
+    for (const MovementPrintRow &row : rows) {
+        db.run(QStringLiteral("INSERT INTO cards.Tcaisses (dec, mon, dat, heu, ger, crp, cra, moe, mos, dif, dat1, dat2) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {row.dec, row.mon, row.dat, row.heu, row.ger, totals.previous, totals.closing, totals.in, totals.out,
+                totals.net, totals.from.toString(Qt::ISODate), totals.to.toString(Qt::ISODate)});
+    }
+}
+
 } // namespace qalvor::cashdesk

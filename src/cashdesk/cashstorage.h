@@ -100,4 +100,24 @@ bool monthSettled(const Database &db, const QString &mtr, const QString &month);
 QList<CashLine> cashLinesBetween(const Database &db, const QDate &from, const QDate &to);
 QList<QPair<QString, QString>> cashBefore(const Database &db, const QDate &from);
 
+// The movement as printed: one row per listed line, the period's figures on every row.
+struct MovementPrintRow {
+    QString dec;
+    QString mon;
+    QString dat;
+    QString heu;
+    QString ger;
+};
+struct MovementPrintTotals {
+    QString previous;
+    QString closing;
+    QString in;
+    QString out;
+    QString net;
+    QDate from;
+    QDate to;
+};
+// Empties the staging table Tcaisses of the cards database and fills it with the rows.
+void stageMovementPrint(const Database &db, const QList<MovementPrintRow> &rows, const MovementPrintTotals &totals);
+
 } // namespace qalvor::cashdesk

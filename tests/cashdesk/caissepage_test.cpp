@@ -2,6 +2,7 @@
 
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/caissepage.h"
+#include "platform/widgets/progressramp.h"
 #include "shell/widgets/pagefactory.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -255,6 +257,40 @@ private slots:
         QCOMPARE(control<QLabel>(page.get(), "Label36")->text(), QStringLiteral("100"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("100"));
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);
+    }
+
+    // The print copies what the tab shows into the staging table and keeps the print buttons disabled
+    // for the length of the wait.
+    void movementPrint()
+    {
+        CashFixture f;
+        f.openWith(QStringLiteral("100"));
+        QVERIFY(f.post(Operation::Expense, QStringLiteral("40.5")).done());
+        f.context->setTimeScale(1);
+        const auto page = openPage(f);
+        control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(1);
+        control<QPushButton>(page.get(), "Command36")->click();
+        // Pickers changed without listing again: the old lines under the new dates.
+        control<QDateEdit>(page.get(), "DT22")->setDate(QDate(2012, 9, 30));
+        auto *print = control<QPushButton>(page.get(), "Command32");
+        print->click();
+        QVERIFY(!print->isEnabled());
+        QSqlQuery rows = f.db().run(QStringLiteral("SELECT dec, mon, dat, heu, ger, crp, cra, moe, mos, dif, dat1, dat2 FROM cards.Tcaisses ORDER BY rowid"));
+        QStringList staged;
+        while (rows.next()) {
+            QStringList cells;
+            for (int i = 0; i < 12; ++i)
+                cells << rows.value(i).toString();
+            staged << cells.join(u'|');
+        }
+        QCOMPARE(staged, QStringList({QStringLiteral("رصيد|100|2012-09-15|10:30:15||0|59.5|100|40.5|59.5|2012-09-15|2012-09-30"),
+                                      QStringLiteral("صرف مبلغ 40.5 من أجل أدوات|40.5|2012-10-01|10:30:15|admin|0|59.5|100|40.5|59.5|2012-09-15|2012-09-30")}));
+        auto *ramp = control<QProgressBar>(page.get(), "ProgressBar9")->findChild<ProgressRamp *>();
+        for (int tick = 0; tick < 11; ++tick)
+            ramp->step();
+        QVERIFY(!print->isEnabled());
+        ramp->step();
+        QVERIFY(print->isEnabled());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "cashdesk/widgets/codepicker.h"
 #include "cashdesk/widgets/codestab.h"
 #include "cashdesk/widgets/movementtab.h"
+#include "cashdesk/widgets/printwait.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
@@ -20,6 +21,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -79,6 +81,9 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
 
     m_codes = new CodesTab(context, m_hidden, m_tabs);
     m_movement = new MovementTab(context, m_tabs);
+    auto *printBar = new QProgressBar(m_hidden);
+    printBar->setObjectName(QStringLiteral("ProgressBar9"));
+    m_movement->setPrinting(new PrintWait(context, printBar), [this](const QString &report) { openReport(report); });
 
     // The containers the other tabs fill, with the code pickers the codes tab lists.
     QWidget *bankEntry = container(QStringLiteral("Picture19"), this);
@@ -185,6 +190,11 @@ void CaissePage::load()
     }
     if (failed)
         m_context.prompter().error(sharedtexts::kReadFailed);
+}
+
+void CaissePage::openReport(const QString &report)
+{
+    Q_UNUSED(report);
 }
 
 void CaissePage::keepToAllowedTabs()

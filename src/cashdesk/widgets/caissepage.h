@@ -24,6 +24,7 @@ public:
 private:
     void load();
     void keepToAllowedTabs();
+    void openReport(const QString &report);
 
     AppContext &m_context;
     QTabWidget *m_tabs;

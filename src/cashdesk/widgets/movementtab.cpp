@@ -6,6 +6,7 @@
 #include "cashdesk/cashstorage.h"
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/cashparts.h"
+#include "cashdesk/widgets/printwait.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
@@ -134,6 +135,37 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
         showPeriod(texts::kNetYear);
     });
     connect(m_lines, &QTableWidget::cellClicked, this, &MovementTab::cellClicked);
+    connect(m_print, &QPushButton::clicked, this, &MovementTab::print);
+}
+
+void MovementTab::setPrinting(PrintWait *wait, std::function<void(const QString &)> open)
+{
+    m_printWait = wait;
+    m_openReport = std::move(open);
+    wait->addButton(m_print);
+}
+
+void MovementTab::print()
+{
+    // What the tab shows now: the lines as last listed, the period as the pickers hold it.
+    QList<MovementPrintRow> rows;
+    for (int row = 0; row < m_lines->rowCount(); ++row) {
+        rows.append({grid::text(m_lines, row, Statement), grid::text(m_lines, row, Amount), grid::text(m_lines, row, Date),
+                     grid::text(m_lines, row, Time), grid::text(m_lines, row, Operator)});
+    }
+    const MovementPrintTotals totals{m_previous->text(), m_closing->text(), m_in->text(), m_out->text(),
+                                     m_net->text(),      m_from->date(),    m_to->date()};
+    try {
+        const Database &db = m_context.year().withCards();
+        Transaction transaction(db);
+        stageMovementPrint(db, rows, totals);
+        transaction.commit();
+    } catch (const DatabaseError &error) {
+        reportWriteFailure(m_context, error);
+        return;
+    }
+    if (m_printWait)
+        m_printWait->start([this] { m_openReport(QStringLiteral("caisses")); });
 }
 
 void MovementTab::showPeriod(const QString &netCaption)
