@@ -17,8 +17,6 @@ struct PanelPhoto {
 // What one handler of the students page leaves for another: the keys and values of the opened
 // student, the chosen classes and the photograph being edited. Typed, held by the page, never shown.
 struct StudentsPageState {
-    // Class number (Tclasses.num) of the class chosen on the new-student panel.
-    std::optional<qint64> enrolmentClassNumber;
     // Class number of the class chosen on the record panel.
     std::optional<qint64> recordClassNumber;
     PanelPhoto photo;

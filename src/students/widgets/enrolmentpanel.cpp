@@ -1,8 +1,18 @@
 #include "students/widgets/enrolmentpanel.h"
 
 #include "core/appcontext.h"
+#include "core/database.h"
+#include "core/prompter.h"
+#include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/progressramp.h"
+#include "students/enrolment.h"
+#include "students/photograph.h"
+#include "students/serialnumber.h"
+#include "students/studentspagestate.h"
 #include "students/studentstexts.h"
+#include "students/widgets/barcodelabel.h"
+#include "students/widgets/failurereport.h"
 #include "students/widgets/studentcontrols.h"
 
 #include <QComboBox>
@@ -11,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,9 +30,10 @@ namespace qalvor {
 
 using namespace students;
 
-EnrolmentPanel::EnrolmentPanel(AppContext &context, QWidget *parent)
+EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_state(state)
     , m_class(listBox(QStringLiteral("Combo1"), this))
     , m_number(digitsBox(QStringLiteral("Text3"), this))
     , m_name(textBox(QStringLiteral("Text2"), this))
@@ -31,7 +43,7 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, QWidget *parent)
     , m_birthPlace(textBox(QStringLiteral("Text15"), this))
     , m_birthDate(textBox(QStringLiteral("Text14"), this))
     , m_enrolled(datePicker(QStringLiteral("DT1"), context.today(), this))
-    , m_barcode(plainLabel(QString(), this, QStringLiteral("BarcodeX1")))
+    , m_barcode(new BarcodeLabel(QStringLiteral("BarcodeX1"), this))
     , m_count(plainLabel(QString(), this, QStringLiteral("Label90_3")))
     , m_boys(plainLabel(QString(), this, QStringLiteral("Label90_5")))
     , m_girls(plainLabel(QString(), this, QStringLiteral("Label90_7")))
@@ -44,15 +56,16 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, QWidget *parent)
     , m_close(namedButton(texts::kClose, QStringLiteral("Command6"), this))
     , m_entryCard(namedButton(texts::kEntryCard, QStringLiteral("Command14"), this))
     , m_bar(new QProgressBar(this))
+    , m_ramp(new ProgressRamp(m_bar, context))
 {
     setObjectName(QStringLiteral("Picture4"));
     m_bar->setObjectName(QStringLiteral("ProgressBar2"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
-    m_bar->setTextVisible(false);
-    m_barcode->setAlignment(Qt::AlignCenter);
-    m_barcode->setMinimumSize(240, 80);
-    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_barcode->setMinimumSize(240, 90);
+    m_name->setMinimumWidth(420);
+    for (QLabel *count : {m_count, m_boys, m_girls})
+        count->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     m_picture->setFixedSize(120, 150);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFrameShape(QFrame::Box);
@@ -77,6 +90,7 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, QWidget *parent)
     form->addWidget(plainLabel(texts::kBirthPlace, this), 6, 1);
     form->addWidget(m_nationalNumber, 7, 0);
     form->addWidget(m_birthPlace, 7, 1, 1, 2);
+    form->setRowStretch(8, 1);
 
     auto *counts = new QGridLayout;
     counts->addWidget(plainLabel(texts::kClassCount, this, QStringLiteral("Label90_2")), 0, 0);
@@ -89,26 +103,39 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, QWidget *parent)
     auto *photoButtons = new QHBoxLayout;
     photoButtons->addWidget(m_attach);
     photoButtons->addWidget(m_clear);
-    auto *side = new QVBoxLayout;
-    side->addWidget(m_picture, 0, Qt::AlignHCenter);
-    side->addLayout(photoButtons);
-    side->addWidget(m_barcode);
-    side->addLayout(counts);
-    side->addStretch(1);
+    auto *photo = new QVBoxLayout;
+    photo->addWidget(m_picture, 0, Qt::AlignHCenter);
+    photo->addLayout(photoButtons);
+    photo->addStretch(1);
+    auto *serial = new QVBoxLayout;
+    serial->addWidget(m_barcode);
+    serial->addLayout(counts);
+    serial->addStretch(1);
 
     auto *top = new QHBoxLayout;
     top->addLayout(form, 1);
-    top->addLayout(side);
+    top->addLayout(serial);
+    top->addLayout(photo);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_save, m_cancel, m_next, m_close, m_entryCard})
         buttons->addWidget(button);
+    buttons->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->addWidget(m_bar);
     layout->addStretch(1);
+
+    connect(m_class, &QComboBox::activated, this, &EnrolmentPanel::classChosen);
+    connect(m_sex, &QComboBox::activated, this, [this] { m_phone->setFocus(); });
+    connect(m_save, &QPushButton::clicked, this, &EnrolmentPanel::save);
+    connect(m_cancel, &QPushButton::clicked, this, &EnrolmentPanel::cancel);
+    connect(m_next, &QPushButton::clicked, this, &EnrolmentPanel::nextStudent);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_attach, &QPushButton::clicked, this, &EnrolmentPanel::attachPhoto);
+    connect(m_clear, &QPushButton::clicked, this, &EnrolmentPanel::clearPhoto);
 }
 
 void EnrolmentPanel::setClassNames(const QStringList &names)
@@ -123,6 +150,210 @@ void EnrolmentPanel::resetSexes()
     m_sex->clear();
     m_sex->addItems({texts::kBoy, texts::kGirl});
     m_sex->setCurrentIndex(0);
+}
+
+void EnrolmentPanel::startNew()
+{
+    m_state.photo = {};
+    for (QLineEdit *box : {m_nationalNumber, m_birthPlace, m_name, m_number, m_phone})
+        box->clear();
+    showPhoto();
+    showNextSerial();
+    m_entryCard->setEnabled(false);
+    setEditable(true);
+}
+
+students::EnrolmentForm EnrolmentPanel::form() const
+{
+    return {m_class->currentIndex() < 0 ? QString() : m_class->currentText(),
+            m_number->text(),
+            m_name->text(),
+            m_sex->currentIndex() < 0 ? QString() : m_sex->currentText(),
+            m_phone->text(),
+            m_nationalNumber->text(),
+            m_birthPlace->text(),
+            m_birthDate->text(),
+            m_enrolled->date()};
+}
+
+void EnrolmentPanel::classChosen()
+{
+    proposeNumber();
+    m_name->setFocus();
+}
+
+void EnrolmentPanel::proposeNumber()
+{
+    ClassProposal proposal;
+    try {
+        proposal = students::proposeNumber(m_context.year().cont1(), form().cla);
+    } catch (const DatabaseError &error) {
+        reportFailure(m_context, texts::kReadFailed, error);
+        return;
+    }
+    m_number->setText(QString::number(proposal.number));
+    m_count->setText(QString::number(proposal.count));
+    m_boys->setText(QString::number(proposal.boys));
+    m_girls->setText(QString::number(proposal.others));
+}
+
+void EnrolmentPanel::showNextSerial()
+{
+    NextSerial next;
+    try {
+        next = nextSerial(m_context.year().cont1());
+    } catch (const DatabaseError &error) {
+        qWarning("students page: %s", error.what());
+        next.refusal = texts::kReadFailed;
+    }
+    m_serial = next.serial;
+    m_save->setEnabled(m_serial.has_value() && m_class->isEnabled());
+    if (!m_serial) {
+        // A serial that cannot be given is never shown beside the form.
+        m_barcode->setSerial(QString());
+        m_context.prompter().error(next.refusal);
+        return;
+    }
+    m_barcode->setSerial(*m_serial);
+    show();
+}
+
+void EnrolmentPanel::nextStudent()
+{
+    m_state.photo = {};
+    for (QLineEdit *box : {m_nationalNumber, m_name, m_number, m_phone})
+        box->clear();
+    emit serialBoxToEmpty();
+    resetSexes();
+    showPhoto();
+    m_name->setEnabled(true);
+    proposeNumber();
+    m_name->setFocus();
+    showNextSerial();
+    m_entryCard->setEnabled(false);
+    setEditable(true);
+}
+
+void EnrolmentPanel::cancel()
+{
+    for (QLineEdit *box : {m_nationalNumber, m_name, m_number, m_phone})
+        box->clear();
+    m_state.photo = {};
+    showPhoto();
+    m_name->setFocus();
+    if (m_class->currentIndex() >= 0)
+        proposeNumber();
+    showNextSerial();
+    m_ramp->stop();
+    m_bar->setValue(0);
+}
+
+void EnrolmentPanel::save()
+{
+    trimBoxes();
+    const EnrolmentForm typed = form();
+    if (const auto refusal = checkForm(typed)) {
+        m_context.prompter().error(refusal->message);
+        focusOn(refusal->focus);
+        return;
+    }
+    if (!m_serial)
+        return;
+    const QByteArray photo = m_state.photo.isEmpty() ? defaultPhoto(typed.sex) : m_state.photo.bytes;
+    try {
+        switch (enrol(m_context.year(), typed, *m_serial, photo)) {
+        case EnrolOutcome::Done:
+            break;
+        case EnrolOutcome::ClassMissing:
+            m_context.prompter().error(texts::kChooseClass);
+            return;
+        case EnrolOutcome::NumberTaken:
+            m_context.prompter().error(texts::kNumberTaken);
+            return;
+        case EnrolOutcome::SerialUnavailable:
+            m_serial.reset();
+            m_save->setEnabled(false);
+            m_context.prompter().error(texts::kSerialUnavailable);
+            return;
+        }
+    } catch (const DatabaseError &error) {
+        reportFailure(m_context, texts::kWriteFailed, error);
+        return;
+    }
+    m_state.photo.bytes = photo;
+    showPhoto();
+    m_number->setText(QString::number(leadingNumber(typed.number)));
+    setEditable(false);
+    m_ramp->start([this] {
+        m_context.prompter().message(texts::kDone, Prompter::Icon::Information);
+        m_bar->setValue(0);
+    });
+    m_entryCard->setEnabled(true);
+}
+
+void EnrolmentPanel::attachPhoto()
+{
+    trimBoxes();
+    if (const auto refusal = checkBeforeAttach(form())) {
+        m_context.prompter().error(refusal->message);
+        focusOn(refusal->focus);
+        return;
+    }
+    m_state.photo = {};
+    const QString path = m_context.prompter().openFile(texts::kPictureChooserTitle, texts::kPictureFilter);
+    const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : readPhoto(path);
+    if (bytes)
+        m_state.photo.bytes = *bytes;
+    showPhoto();
+    if (!bytes)
+        m_context.prompter().message(texts::kAttachFailed, Prompter::Icon::Warning);
+}
+
+void EnrolmentPanel::clearPhoto()
+{
+    m_state.photo = {};
+    showPhoto();
+}
+
+void EnrolmentPanel::showPhoto()
+{
+    QPixmap pixmap;
+    if (m_state.photo.isEmpty() || !pixmap.loadFromData(m_state.photo.bytes)) {
+        m_picture->clear();
+        return;
+    }
+    m_picture->setPixmap(pixmap.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void EnrolmentPanel::trimBoxes()
+{
+    for (QLineEdit *box : {m_name, m_number, m_phone, m_nationalNumber})
+        box->setText(box->text().trimmed());
+}
+
+void EnrolmentPanel::focusOn(FormField field)
+{
+    switch (field) {
+    case FormField::Number:
+        m_number->setFocus();
+        break;
+    case FormField::Name:
+        m_name->setFocus();
+        break;
+    case FormField::Phone:
+        m_phone->setFocus();
+        break;
+    case FormField::None:
+        break;
+    }
+}
+
+void EnrolmentPanel::setEditable(bool editable)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_class, m_sex, m_number, m_name, m_phone,
+                                                             m_nationalNumber, m_attach, m_clear, m_cancel, m_enrolled})
+        control->setEnabled(editable);
+    m_save->setEnabled(editable && m_serial.has_value());
 }
 
 } // namespace qalvor

@@ -1,11 +1,17 @@
 #include "students/widgets/rosterpanel.h"
 
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
+#include "students/roster.h"
 #include "students/studentstexts.h"
+#include "students/widgets/failurereport.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +21,8 @@ namespace {
 // Pixel widths of the list's columns: the hidden key, number, name, serial, then the hidden phone
 // and national number that the printed list carries.
 const QList<int> kColumnWidths{0, 100, 233, 100, 0, 0};
+
+enum Column { KeyColumn, NumberColumn, NameColumn, SerialColumn, PhoneColumn, NationalNumberColumn };
 
 } // namespace
 
@@ -38,9 +46,17 @@ RosterPanel::RosterPanel(AppContext &context, QWidget *parent)
     buttons->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid, 1);
+    // The list keeps the width of its columns, at the right of its place.
+    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int columnWidth : kColumnWidths)
+        width += columnWidth;
+    m_grid->setFixedWidth(width);
+    layout->addWidget(m_grid, 1, Qt::AlignLeading);
     layout->addLayout(buttons);
     setButtonsVisible(false);
+
+    connect(m_grid, &QTableWidget::cellClicked, this, &RosterPanel::cellClicked);
+    connect(m_print, &QPushButton::clicked, this, &RosterPanel::print);
 }
 
 void RosterPanel::setButtonsVisible(bool visible)
@@ -51,7 +67,54 @@ void RosterPanel::setButtonsVisible(bool visible)
 
 void RosterPanel::setListVisible(bool visible)
 {
+    // Without its list the panel gives its place to the new-student panel.
     m_grid->setVisible(visible);
+    setVisible(visible);
+}
+
+} // namespace qalvor
+
+namespace qalvor {
+
+void RosterPanel::showClass(const QString &cla)
+{
+    m_class = cla;
+    m_grid->setRowCount(0);
+    QList<students::storage::ListedStudent> students;
+    try {
+        students = students::rosterOf(m_context.year().cont1(), cla);
+    } catch (const DatabaseError &error) {
+        students::reportFailure(m_context, students::texts::kReadFailed, error);
+        return;
+    }
+    m_grid->setUpdatesEnabled(false);
+    m_grid->setRowCount(static_cast<int>(students.size()));
+    int row = 0;
+    for (const auto &student : std::as_const(students)) {
+        grid::setText(m_grid, row, KeyColumn, QString::number(student.aut));
+        grid::setText(m_grid, row, NumberColumn, student.num);
+        grid::setText(m_grid, row, NameColumn, student.nom);
+        grid::setText(m_grid, row, SerialColumn, student.ser);
+        grid::setText(m_grid, row, PhoneColumn, student.tel);
+        grid::setText(m_grid, row, NationalNumberColumn, student.adr);
+        for (int column = NumberColumn; column <= SerialColumn; ++column)
+            m_grid->item(row, column)->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        ++row;
+    }
+    m_grid->setUpdatesEnabled(true);
+}
+
+void RosterPanel::print()
+{
+    m_print->setEnabled(false);
+    showClass(m_class);
+    emit printRequested(m_class);
+    m_print->setEnabled(true);
+}
+
+void RosterPanel::cellClicked(int row)
+{
+    emit studentChosen(grid::text(m_grid, row, SerialColumn));
 }
 
 } // namespace qalvor

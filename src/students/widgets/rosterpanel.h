@@ -18,9 +18,22 @@ public:
     // Shows or hides the print and export buttons.
     void setButtonsVisible(bool visible);
     void setListVisible(bool visible);
+    // Reads the list of the class again from the stored rows.
+    void showClass(const QString &cla);
+
+signals:
+    // A student of the list was clicked: his serial, for opening his record.
+    void studentChosen(const QString &serial);
+    // "سحب مع الرقم التسلسلي": the list of the class, just read again, is to be printed. The button
+    // stays disabled while the receivers run.
+    void printRequested(const QString &cla);
 
 private:
+    void print();
+    void cellClicked(int row);
+
     AppContext &m_context;
+    QString m_class;
     QTableWidget *m_grid;
     QPushButton *m_print;
     QPushButton *m_exportPhones;

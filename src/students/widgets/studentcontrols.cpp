@@ -28,6 +28,7 @@ QComboBox *listBox(const QString &objectName, QWidget *parent)
     box->setObjectName(objectName);
     box->setEditable(false);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumWidth(160);
     return box;
 }
 

@@ -3,13 +3,13 @@
 #include "classes/classtable.h"
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 #include "students/studentstexts.h"
 #include "students/widgets/enrolmentpanel.h"
+#include "students/widgets/failurereport.h"
 #include "students/widgets/rosterpanel.h"
 #include "students/widgets/studentcontrols.h"
 
@@ -63,7 +63,7 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     , m_serial(textBox(QStringLiteral("Text1"), this))
     , m_studentPanel(nullptr)
     , m_roster(new RosterPanel(context, this))
-    , m_enrolment(new EnrolmentPanel(context, this))
+    , m_enrolment(new EnrolmentPanel(context, m_state, this))
 {
     setObjectName(QStringLiteral("etudiants"));
     m_pageTabs->addTab(buildSearchTab(), texts::kSearchTab);
@@ -83,6 +83,7 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     connect(m_classTabClass, &QComboBox::activated, this, &StudentsPage::classTabClassChosen);
     connect(m_listClass, &QComboBox::activated, this, &StudentsPage::listClassChosen);
     connect(m_serial, &QLineEdit::textChanged, this, &StudentsPage::closeStudentView);
+    connect(m_enrolment, &EnrolmentPanel::serialBoxToEmpty, m_serial, &QLineEdit::clear);
 }
 
 QWidget *StudentsPage::buildSearchTab()
@@ -99,12 +100,13 @@ QWidget *StudentsPage::buildClassTab()
     printWait->setRange(0, 100);
     printWait->setValue(0);
     printWait->setTextVisible(false);
+    printWait->setMaximumWidth(300);
     m_classTabClass->setParent(choice);
     auto *choiceLayout = new QHBoxLayout(choice);
     choiceLayout->addWidget(plainLabel(texts::kClass, choice));
     choiceLayout->addWidget(m_classTabClass);
     choiceLayout->addStretch(1);
-    choiceLayout->addWidget(printWait, 1);
+    choiceLayout->addWidget(printWait);
 
     QWidget *strip = panel(QStringLiteral("Picture16"), this);
     m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
@@ -148,6 +150,7 @@ QWidget *StudentsPage::buildOneStudentTab()
     barLayout->addWidget(m_serial);
     barLayout->addStretch(1);
     barLayout->addWidget(newStudent);
+    connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
 
     // The class list and the new-student panel share the place that the student's tabs cover while a
     // student is open.
@@ -158,7 +161,7 @@ QWidget *StudentsPage::buildOneStudentTab()
     auto *listLayout = new QHBoxLayout(listPlace);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(m_roster, 1);
-    listLayout->addWidget(m_enrolment, 2);
+    listLayout->addWidget(m_enrolment, 0, Qt::AlignLeading | Qt::AlignTop);
 
     m_studentPanel = buildStudentTabs();
     m_studentPanel->setParent(page);
@@ -198,7 +201,7 @@ void StudentsPage::refillClassBoxes()
     try {
         names = classes::activeClassNames(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        reportReadFailure(error);
+        reportFailure(m_context, texts::kReadFailed, error);
     }
     m_enrolment->setClassNames(names);
     for (QComboBox *box : {m_listClass, m_classTabClass}) {
@@ -230,7 +233,7 @@ void StudentsPage::resetClassTab()
     try {
         names = classes::activeClassNames(m_context.year().cont1());
     } catch (const DatabaseError &error) {
-        reportReadFailure(error);
+        reportFailure(m_context, texts::kReadFailed, error);
     }
     m_classTabClass->clear();
     m_classTabClass->addItems(names);
@@ -245,7 +248,7 @@ void StudentsPage::classTabClassChosen()
         const auto chosen = classes::classByName(m_context.year().cont1(), m_classTabClass->currentText());
         m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->num) : std::nullopt;
     } catch (const DatabaseError &error) {
-        reportReadFailure(error);
+        reportFailure(m_context, texts::kReadFailed, error);
         return;
     }
     m_classTabs->show();
@@ -257,7 +260,20 @@ void StudentsPage::listClassChosen()
     m_studentPanel->hide();
     m_serial->clear();
     m_roster->setButtonsVisible(true);
+    m_roster->setListVisible(false);
+    m_roster->showClass(m_listClass->currentIndex() < 0 ? QString() : m_listClass->currentText());
     m_roster->setListVisible(true);
+}
+
+void StudentsPage::startNewStudent()
+{
+    m_roster->setButtonsVisible(false);
+    m_serial->clear();
+    m_roster->setListVisible(false);
+    refillClassBoxes();
+    refillSexBoxes();
+    m_enrolment->startNew();
+    m_studentPanel->hide();
 }
 
 void StudentsPage::closeStudentView()
@@ -266,12 +282,6 @@ void StudentsPage::closeStudentView()
     m_studentPanel->hide();
     m_roster->setListVisible(false);
     m_roster->setButtonsVisible(false);
-}
-
-void StudentsPage::reportReadFailure(const DatabaseError &error)
-{
-    qWarning("students page: %s", error.what());
-    m_context.prompter().error(texts::kReadFailed);
 }
 
 } // namespace qalvor

@@ -11,7 +11,6 @@ class QTabWidget;
 namespace qalvor {
 
 class AppContext;
-class DatabaseError;
 class EnrolmentPanel;
 class RosterPanel;
 
@@ -39,9 +38,10 @@ private:
     void classTabClassChosen();
     // The one-student tab's class box: the list of the class chosen.
     void listClassChosen();
+    // The new-student panel opens on a fresh student with every class box read again.
+    void startNewStudent();
     // Any change of the serial box closes the student's view.
     void closeStudentView();
-    void reportReadFailure(const DatabaseError &error);
 
     AppContext &m_context;
     students::StudentsPageState m_state;

@@ -1,0 +1,99 @@
+#include "students/enrolment.h"
+
+#include "classes/classtable.h"
+#include "core/database.h"
+#include "core/yeardatabase.h"
+#include "students/serialnumber.h"
+#include "students/studentstexts.h"
+#include "students/studentstorage.h"
+
+namespace qalvor::students {
+
+EnrolmentForm trimmed(EnrolmentForm form)
+{
+    for (QString *text : {&form.name, &form.number, &form.phone, &form.nationalNumber})
+        *text = text->trimmed();
+    return form;
+}
+
+std::optional<Refusal> checkBeforeAttach(const EnrolmentForm &form)
+{
+    if (form.cla.isEmpty())
+        return Refusal{texts::kChooseClass};
+    if (form.number.isEmpty())
+        return Refusal{texts::kEnterNumber, FormField::Number};
+    if (form.name.isEmpty())
+        return Refusal{texts::kEnterName, FormField::Name};
+    if (form.sex.isEmpty())
+        return Refusal{texts::kChooseSex};
+    if (form.phone.isEmpty())
+        return Refusal{texts::kEnterPhone, FormField::Phone};
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkForm(const EnrolmentForm &form)
+{
+    if (form.cla.isEmpty())
+        return Refusal{texts::kChooseClass};
+    if (form.number.isEmpty())
+        return Refusal{texts::kEnterNumber, FormField::Number};
+    const qint64 number = leadingNumber(form.number);
+    if (number == 0)
+        return Refusal{texts::kBadNumber};
+    if (number > kLastNumberInClass)
+        return Refusal{texts::kNumberTooLong};
+    if (form.name.isEmpty())
+        return Refusal{texts::kEnterName, FormField::Name};
+    if (form.sex.isEmpty())
+        return Refusal{texts::kChooseSex};
+    if (form.phone.isEmpty())
+        return Refusal{texts::kEnterPhone, FormField::Phone};
+    return std::nullopt;
+}
+
+ClassProposal proposeNumber(const Database &db, const QString &cla)
+{
+    const storage::ClassCounts counts = storage::liveCounts(db, cla, texts::kBoy);
+    return {counts.highestNumber + 1, counts.students, counts.boys, counts.students - counts.boys};
+}
+
+NextSerial nextSerial(const Database &db)
+{
+    const std::optional<qint64> counter = storage::serialCounter(db);
+    if (counter && *counter >= kSerialLimit)
+        return {std::nullopt, texts::kSerialLimit};
+    const std::optional<QString> serial = counter ? serialOfCounter(*counter) : std::nullopt;
+    if (!serial || storage::serialTaken(db, *counter))
+        return {std::nullopt, texts::kSerialUnavailable};
+    return {serial, QString()};
+}
+
+EnrolOutcome enrol(YearDatabase &year, const EnrolmentForm &form, const QString &serial, const QByteArray &photo)
+{
+    const Database &db = year.withCards();
+    Transaction transaction(db);
+    const auto chosenClass = classes::classByName(db, form.cla);
+    if (!chosenClass || chosenClass->act != QLatin1String("1"))
+        return EnrolOutcome::ClassMissing;
+    const qint64 number = leadingNumber(form.number);
+    if (storage::numberTaken(db, form.cla, number))
+        return EnrolOutcome::NumberTaken;
+    const std::optional<qint64> counter = storage::serialCounter(db);
+    if (!counter || serialOfCounter(*counter) != serial || storage::serialTaken(db, *counter))
+        return EnrolOutcome::SerialUnavailable;
+
+    storage::NewStudent student;
+    student.form = form;
+    // The number is stored in its plain form, so that "07" and "7" are one number everywhere.
+    student.form.number = QString::number(number);
+    student.serial = serial;
+    student.photo = photo;
+    student.classNumber = chosenClass->num;
+    storage::insertStudent(db, student);
+    storage::setSerialCounter(db, *counter + 1);
+    storage::insertIdentity(db, student);
+    transaction.commit();
+    return EnrolOutcome::Done;
+}
+
+} // namespace qalvor::students
