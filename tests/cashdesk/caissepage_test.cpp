@@ -2,7 +2,9 @@
 
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/caissepage.h"
+#include "platform/reportrenderer.h"
 #include "platform/widgets/progressramp.h"
+#include "support/reportcapture.h"
 #include "shell/widgets/pagefactory.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qalvor;
@@ -35,6 +38,7 @@ std::unique_ptr<QWidget> openPage(CashFixture &f, const QString &accountingRight
     session.setPanel(Session::RightCashDesk, QStringLiteral("1"));
     session.setPanel(Session::RightAccounting, accountingRight);
     session.setPanel(Session::User, QStringLiteral("admin"));
+    session.setPanel(Session::Institution, QStringLiteral("مدرسة النجاح"));
     session.setLoggedIn(true);
     std::unique_ptr<QWidget> page(createPage(QStringLiteral("caisse"), *f.context, nullptr));
     page->resize(1300, 700);
@@ -267,6 +271,7 @@ private slots:
         f.openWith(QStringLiteral("100"));
         QVERIFY(f.post(Operation::Expense, QStringLiteral("40.5")).done());
         f.context->setTimeScale(1);
+        test::CapturedReports shown(*f.context);
         const auto page = openPage(f);
         control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(1);
         control<QPushButton>(page.get(), "Command36")->click();
@@ -289,8 +294,22 @@ private slots:
         for (int tick = 0; tick < 11; ++tick)
             ramp->step();
         QVERIFY(!print->isEnabled());
+        QVERIFY(shown.documents.empty());
         ramp->step();
         QVERIFY(print->isEnabled());
+        QCOMPARE(shown.documents.size(), size_t(1));
+
+        // The "caisses" report as its reader sees it.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("caisses.pdf"));
+        QVERIFY(reports::writePdf(shown.documents.front(), pdf));
+        const QString text = test::squeezed(test::pdfText(pdf));
+        for (const QString &expected : {texts::kTabMovement, QStringLiteral("15/09/2012"), QStringLiteral("30/09/2012"),
+                                        QStringLiteral("صرفمبلغ40.5منأجلأدوات"), QStringLiteral("2012-10-01"),
+                                        QStringLiteral("10:30:15"), QStringLiteral("admin"), texts::kCurrentBalance,
+                                        QStringLiteral("59.5"), QStringLiteral("مدرسةالنجاح")})
+            QVERIFY2(text.contains(test::squeezed(expected)), qPrintable(expected));
+        QVERIFY(prompterOf(*f.context).shown.isEmpty());
     }
 };
 

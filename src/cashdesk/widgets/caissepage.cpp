@@ -5,7 +5,6 @@
 #include "cashdesk/widgets/codepicker.h"
 #include "cashdesk/widgets/codestab.h"
 #include "cashdesk/widgets/movementtab.h"
-#include "cashdesk/widgets/printwait.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
@@ -13,9 +12,11 @@
 #include "core/settingsrow.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/printwait.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -81,9 +82,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
 
     m_codes = new CodesTab(context, m_hidden, m_tabs);
     m_movement = new MovementTab(context, m_tabs);
-    auto *printBar = new QProgressBar(m_hidden);
-    printBar->setObjectName(QStringLiteral("ProgressBar9"));
-    m_movement->setPrinting(new PrintWait(context, printBar), [this](const QString &report) { openReport(report); });
 
     // The containers the other tabs fill, with the code pickers the codes tab lists.
     QWidget *bankEntry = container(QStringLiteral("Picture19"), this);
@@ -158,6 +156,16 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     layout->addWidget(m_tabs);
     applySkin(this, context);
 
+    // One print wait for all the page's prints: while it runs, no print button can be pressed.
+    auto *printBar = new QProgressBar(m_hidden);
+    printBar->setObjectName(QStringLiteral("ProgressBar9"));
+    QList<QAbstractButton *> printButtons;
+    for (const char *name : {"Command13", "Command24", "Command15", "Command17", "Command28", "Command19", "Command30", "Command32"}) {
+        if (auto *button = findChild<QAbstractButton *>(QLatin1String(name)))
+            printButtons << button;
+    }
+    m_movement->setPrintWait(new PrintWait(printBar, context, printButtons));
+
     connect(m_tabs, &QTabWidget::currentChanged, this, &CaissePage::keepToAllowedTabs);
     load();
 }
@@ -190,11 +198,6 @@ void CaissePage::load()
     }
     if (failed)
         m_context.prompter().error(sharedtexts::kReadFailed);
-}
-
-void CaissePage::openReport(const QString &report)
-{
-    Q_UNUSED(report);
 }
 
 void CaissePage::keepToAllowedTabs()

@@ -24,7 +24,6 @@ public:
 private:
     void load();
     void keepToAllowedTabs();
-    void openReport(const QString &report);
 
     AppContext &m_context;
     QTabWidget *m_tabs;

@@ -2,17 +2,19 @@
 
 #include "cashdesk/cashamount.h"
 #include "cashdesk/cashmovement.h"
+#include "cashdesk/movementreport.h"
 #include "cashdesk/cashreversal.h"
 #include "cashdesk/cashstorage.h"
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/cashparts.h"
-#include "cashdesk/widgets/printwait.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/reportservice.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/printwait.h"
 #include "platform/widgets/progressramp.h"
 
 #include <QDateEdit>
@@ -138,13 +140,6 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     connect(m_print, &QPushButton::clicked, this, &MovementTab::print);
 }
 
-void MovementTab::setPrinting(PrintWait *wait, std::function<void(const QString &)> open)
-{
-    m_printWait = wait;
-    m_openReport = std::move(open);
-    wait->addButton(m_print);
-}
-
 void MovementTab::print()
 {
     // What the tab shows now: the lines as last listed, the period as the pickers hold it.
@@ -165,7 +160,7 @@ void MovementTab::print()
         return;
     }
     if (m_printWait)
-        m_printWait->start([this] { m_openReport(QStringLiteral("caisses")); });
+        m_printWait->start([this] { reports::open(m_context, kMovementReport); });
 }
 
 void MovementTab::showPeriod(const QString &netCaption)

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -11,12 +9,11 @@ class QTableWidget;
 
 namespace qalvor {
 class AppContext;
+class PrintWait;
 class ProgressRamp;
 } // namespace qalvor
 
 namespace qalvor::cashdesk {
-
-class PrintWait;
 
 // The tab "حركة الصندوق": the cash lines of a period with the previous balance, the money in and out
 // per account and the closing balance; a line can be taken back from its delete cell.
@@ -26,8 +23,8 @@ public:
     MovementTab(AppContext &context, QWidget *parent);
 
     QPushButton *printButton() const { return m_print; }
-    // The print wait the movement's print runs, and how the page opens a report once it is over.
-    void setPrinting(PrintWait *wait, std::function<void(const QString &report)> open);
+    // The page's print wait, which the movement's print runs before its report opens.
+    void setPrintWait(PrintWait *wait) { m_printWait = wait; }
 
 private:
     void showPeriod(const QString &netCaption);
@@ -50,7 +47,6 @@ private:
     QPushButton *m_print;
     ProgressRamp *m_refresh;
     PrintWait *m_printWait = nullptr;
-    std::function<void(const QString &)> m_openReport;
 };
 
 } // namespace qalvor::cashdesk
