@@ -153,9 +153,6 @@ PageRow rowFrom(const RowTemplate &row, const Booking &b, qint64 aut, const QStr
         case Source::Text:
             v = value.text;
             break;
-        case Source::Description:
-            v = describe(b.spec.description, b.fields);
-            break;
         }
         page.values.append({QLatin1String(value.column), v});
     }

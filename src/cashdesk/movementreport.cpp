@@ -53,6 +53,7 @@ reports::Document movementLayout(const QString &name, const reports::ReportInput
         lines.rows.push_back(cells);
     }
     builder.addTable(lines);
+    builder.addText(QString());
 
     reports::Table totals;
     for (const QString &caption : {kPreviousBalance, kTotalIn, kTotalOut, kNetPeriod, kCurrentBalance})

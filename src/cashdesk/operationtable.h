@@ -80,7 +80,7 @@ struct Piece {
 };
 
 // Where a page-row column takes its value from.
-enum class Source { Field, Aut, Amount, Date, Time, Operator, CodeStatement, Text, Description };
+enum class Source { Field, Aut, Amount, Date, Time, Operator, CodeStatement, Text };
 struct RowValue {
     const char *column;
     Source source;

@@ -37,6 +37,8 @@ QLabel *value(const QString &name, QWidget *parent)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(twips(1500));
+    // A figure alone reads left to right, so that a negative sum keeps its sign in front.
+    label->setLayoutDirection(Qt::LeftToRight);
     return label;
 }
 
