@@ -6,10 +6,7 @@
 
 #include <exception>
 
-class QDate;
-class QDateEdit;
 class QLabel;
-class QPlainTextEdit;
 class QWidget;
 
 namespace qalvor {
@@ -26,12 +23,9 @@ constexpr int twips(int length)
     return length / 15;
 }
 
-// A date picker that shows day/month/year left to right, with a calendar to pick from.
-QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
-
-// A name box of several lines with a vertical scroll bar. Tab moves on to the next field, as the office
-// expects, instead of typing a tab into the name.
-QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent);
+// The shared date picker and name box, under the names the tabs have always used.
+using qalvor::datePicker;
+using qalvor::nameBox;
 
 // Tells the office that a write was refused and rolled back whole; the reason goes to the log only.
 void reportWriteFailure(Prompter &prompter, const std::exception &error);

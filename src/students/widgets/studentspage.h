@@ -12,6 +12,7 @@ namespace qalvor {
 
 class AppContext;
 class EnrolmentPanel;
+class RecordPanel;
 class RosterPanel;
 
 // The students page: the general search, one class's work and one student's work on three tabs.
@@ -42,6 +43,8 @@ private:
     void startNewStudent();
     // Any change of the serial box closes the student's view.
     void closeStudentView();
+    // Opens the student whose serial the serial box holds, on the record tab.
+    void openStudent();
 
     AppContext &m_context;
     students::StudentsPageState m_state;
@@ -53,6 +56,8 @@ private:
     QWidget *m_studentPanel;
     RosterPanel *m_roster;
     EnrolmentPanel *m_enrolment;
+    RecordPanel *m_record;
+    QTabWidget *m_studentTabs;
 };
 
 } // namespace qalvor
