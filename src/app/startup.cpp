@@ -96,6 +96,7 @@ int runProgram(int argc, char **argv)
     applyApplicationLook(app);
     const Options options = parse(app);
 
+    installation::tidyUp(options.folder);
     if (!installation::isInstalled(options.folder)) {
         FirstRunDialog dialog(options.folder, QDate::currentDate());
         if (dialog.exec() != QDialog::Accepted)

@@ -185,6 +185,13 @@ private slots:
         compareShown(p.prompter().last(), "غير ممكن لقد تم حجز اسم 2AS لقسم آخر سابقا", Icon::Warning);
         QCOMPARE(name->text(), QStringLiteral("2AS"));
         QCOMPARE(classes::allClasses(p.db).size(), 2);
+
+        // A pasted control character: the database refuses the text and the office is told why.
+        name->setText("3\x01" "AS");
+        p.click("Command1");
+        QCOMPARE(p.prompter().last().icon, Icon::Error);
+        QVERIFY(p.prompter().last().text.contains(QStringLiteral("رمز غير صالح")));
+        QCOMPARE(classes::allClasses(p.db).size(), 2);
     }
 
     // Enter in a form's field presses the form's save.

@@ -365,6 +365,11 @@ private slots:
             << QStringList{"1AS|1|A||30", "1AS|2|B||4", "1AS|3|C||030"}
             << "تم اكتشاف رقمي تسلسل متطابقين , تم تلوينهما باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل"
             << QStringList{"1,4", "2,4"};
+        // The sheet carries the control character as an "_x0001_" escape.
+        QTest::newRow("control character in a name")
+            << QStringList{"1AS|5|A\x01" "B||9"}
+            << "تم اكتشاف خانات تحتوي على رموز غير صالحة (رموز تحكم أو حروف غير مكتملة) , تم تلوينها باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل"
+            << QStringList{"0,2"};
         QTest::newRow("not a number")
             << QStringList{"1AS|x|A||5"} << "يوجد خطأ , يجب التحقق من الأرقام التسلسلية أو الأرقام داخل القسم"
             << QStringList{};

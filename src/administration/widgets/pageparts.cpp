@@ -11,7 +11,8 @@ namespace qalvor::administration {
 void reportWriteFailure(Prompter &prompter, const std::exception &error)
 {
     qWarning("administration page: write refused: %s", error.what());
-    prompter.error(texts::kWriteFailed);
+    const auto *databaseError = dynamic_cast<const DatabaseError *>(&error);
+    prompter.error(databaseError ? userMessage(*databaseError, texts::kWriteFailed) : texts::kWriteFailed);
 }
 
 ReadFailures::ReadFailures(Prompter &prompter)

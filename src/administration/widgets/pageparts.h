@@ -27,7 +27,9 @@ constexpr int twips(int length)
 using qalvor::datePicker;
 using qalvor::nameBox;
 
-// Tells the office that a write was refused and rolled back whole; the reason goes to the log only.
+// Tells the office that a write was refused and rolled back whole: in the database layer's own words
+// when it has them (a busy file, a text it cannot store, a refused commit), else the page's; the
+// details go to the log.
 void reportWriteFailure(Prompter &prompter, const std::exception &error);
 
 // Reports that the page could not read what it shows. While held (during the page's load) the failures

@@ -38,7 +38,7 @@ const QList<int> kColumnWidths{67, 67, 233, 93};
 GeneralSearchTab::GeneralSearchTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_date(students::datePicker(QStringLiteral("DT4"), context.today(), this))
+    , m_date(datePicker(QStringLiteral("DT4"), context.today(), this))
     , m_grid(new QTableWidget(this))
     , m_count(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label114")))
     , m_class(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label116")))
