@@ -4,9 +4,6 @@
 
 #include <exception>
 
-class QDate;
-class QDateEdit;
-class QWidget;
 
 namespace qalvor {
 class AppContext;
@@ -20,9 +17,6 @@ constexpr int twips(int length)
 {
     return length / 15;
 }
-
-// A date picker that shows day/month/year left to right, with a calendar to pick from.
-QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
 
 // The office is told that a write was refused and rolled back whole; the reason goes to the log.
 void reportWriteFailure(AppContext &context, const std::exception &error);
