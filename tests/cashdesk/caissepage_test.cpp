@@ -41,7 +41,7 @@ std::unique_ptr<QWidget> openPage(CashFixture &f, const QString &accountingRight
     session.setPanel(Session::Institution, QStringLiteral("مدرسة النجاح"));
     session.setLoggedIn(true);
     std::unique_ptr<QWidget> page(createPage(QStringLiteral("caisse"), *f.context, nullptr));
-    page->resize(1300, 700);
+    page->resize(1366, 740);
     page->show();
     page->activateWindow();
     if (!QTest::qWaitForWindowActive(page.get()))
@@ -147,6 +147,7 @@ private slots:
     {
         CashFixture f;
         const auto page = openPage(f);
+        control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(0);
         auto *grid = control<QTableWidget>(page.get(), "grd6");
         QCOMPARE(gridRows(grid, 1).at(2), QStringLiteral("31|مصروفات عامة|") + texts::kExpenses);
         test::clickGridCell(grid, 2, 1);
