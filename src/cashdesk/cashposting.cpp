@@ -190,16 +190,27 @@ QString dateRefusal(const QDate &date, const QDate &today, const Counters &count
     return QString();
 }
 
-void checkBeforeCommit(const Database &db, long long ord, const QString &ccaBefore, Money expectedMove)
+std::optional<QString> bookingRefusal(const Database &db, long long ord, const QString &ccaBefore, Money expectedMove)
 {
     const QList<JournalLine> pair = journalOf(db, ord);
     if (pair.size() != 2 || pair.at(0).dem != kDebitSide || pair.at(1).dem != kCreditSide
         || storedAmount(pair.at(0).cre) != storedAmount(pair.at(1).deb) || !storedAmount(pair.at(0).deb).isZero()
-        || !storedAmount(pair.at(1).cre).isZero())
-        throw DatabaseError(QStringLiteral("the journal does not balance for operation %1").arg(ord));
+        || !storedAmount(pair.at(1).cre).isZero()) {
+        qWarning("cash booking refused: the journal does not balance for operation %lld", ord);
+        return kWriteFailed;
+    }
     const Money after = storedAmount(readCounters(db).cca);
-    if (after - storedAmount(ccaBefore) != expectedMove || after.isNegative())
-        throw DatabaseError(QStringLiteral("the cash balance did not move by the operation's amount"));
+    if (after - storedAmount(ccaBefore) != expectedMove || after.isNegative()) {
+        qWarning("cash booking refused: the cash balance did not move by the operation's amount");
+        return kWriteFailed;
+    }
+    return std::nullopt;
+}
+
+QString failureMessage(const std::exception &error)
+{
+    const auto *databaseError = dynamic_cast<const DatabaseError *>(&error);
+    return databaseError ? userMessage(*databaseError, kWriteFailed) : kWriteFailed;
 }
 
 Outcome post(const Database &db, const PostingRequest &request, const Booker &booker, const StepHook &hook)
@@ -291,7 +302,7 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
         if (hook)
             hook(Step::PageRows);
 
-        checkBeforeCommit(db, ord, counters.cca, move);
+        transaction.addCheck([ord, before = counters.cca, move](const Database &d) { return bookingRefusal(d, ord, before, move); });
         transaction.commit();
 
         Outcome outcome;
@@ -305,7 +316,7 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
         qWarning("cash posting rolled back: %s", error.what());
         Outcome outcome;
         outcome.status = Outcome::Status::Failed;
-        outcome.message = kWriteFailed;
+        outcome.message = failureMessage(error);
         return outcome;
     }
 }

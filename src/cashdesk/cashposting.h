@@ -56,9 +56,13 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
 // The school-year date check of an operation date: the refusal text, or empty when the date passes.
 QString dateRefusal(const QDate &date, const QDate &today, const Counters &counters);
 
-// Checks that the operation number has its two journal lines with equal amounts and that the cash
-// balance moved by exactly the expected amount and stays at or above 0; throws DatabaseError so that
-// the booking rolls back.
-void checkBeforeCommit(const Database &db, long long ord, const QString &ccaBefore, Money expectedMove);
+// The check a booking adds to its transaction: the operation number has its two journal lines with
+// equal amounts, and the cash balance moved by exactly the expected amount and stays at or above 0.
+// A broken rule gives the shared write-failure message, which refuses the commit.
+std::optional<QString> bookingRefusal(const Database &db, long long ord, const QString &ccaBefore, Money expectedMove);
+
+// What the office is told when a booking failed: the database layer's words, else the shared
+// write-failure message.
+QString failureMessage(const std::exception &error);
 
 } // namespace qalvor::cashdesk

@@ -224,7 +224,9 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
         if (hook)
             hook(Step::Counters);
 
-        checkBeforeCommit(db, ord, counters.cca, t.move);
+        transaction.addCheck([ord, before = counters.cca, move = t.move](const Database &d) {
+            return bookingRefusal(d, ord, before, move);
+        });
         transaction.commit();
         Outcome outcome = outcomeOf(Outcome::Status::Done);
         outcome.aut = request.aut;
@@ -232,7 +234,7 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
         return outcome;
     } catch (const std::exception &error) {
         qWarning("cash reversal rolled back: %s", error.what());
-        return outcomeOf(Outcome::Status::Failed, kWriteFailed);
+        return outcomeOf(Outcome::Status::Failed, failureMessage(error));
     }
 }
 

@@ -314,6 +314,47 @@ private slots:
         QCOMPARE(f.cca(), before.cca);
     }
 
+    // The checks before the commit catch a booking that went wrong on its way: a third journal row of
+    // the operation, or a balance that moved by another amount.
+    void checksBeforeCommit_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::newRow("a third journal row") << 0;
+        QTest::newRow("unequal journal amounts") << 1;
+        QTest::newRow("the balance moved otherwise") << 2;
+    }
+    void checksBeforeCommit()
+    {
+        QFETCH(int, damage);
+        CashFixture f;
+        f.openWith(QStringLiteral("100"));
+        const Counters before = readCounters(f.db());
+        const Database &db = f.db();
+        const Outcome outcome = post(db, f.request(Operation::TeacherPayment), f.booker(), [&](Step s) {
+            if (s != Step::PageRows)
+                return;
+            if (damage == 0)
+                addJournalLine(db, {before.ord, texts::kDebitSide, texts::kAccountCash, QStringLiteral("1"), QStringLiteral("0")});
+            else if (damage == 1)
+                db.run(QStringLiteral("UPDATE Tjournal SET deb = '99' WHERE ord = ? AND deb <> '0'"), {before.ord});
+            else
+                writeCounters(db, QStringLiteral("1"), before.ord + 1, before.rec);
+        });
+        QCOMPARE(outcome.status, Outcome::Status::Failed);
+        QCOMPARE(outcome.message, texts::kWriteFailed);
+        QCOMPARE(f.count(QStringLiteral("Tjournal")), 2LL);
+        QCOMPARE(f.count(QStringLiteral("Tpayprofesseurs")), 0LL);
+        QCOMPARE(f.cca(), before.cca);
+    }
+
+    // The receipt numbers of a year are unique in the file itself, not only by the check.
+    void receiptNumbersAreUniqueInTheFile()
+    {
+        CashFixture f;
+        QVERIFY(f.post(Operation::StudentPayment).done());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, f.db().run(QStringLiteral("INSERT INTO Trecus (aut, rec) VALUES (99, '1')")));
+    }
+
     // With statements shown, the statement resolves to its code; a statement that begins with digits is
     // still told apart by the field it matched.
     void statementResolvesToItsCode()

@@ -2,6 +2,7 @@
 
 #include "cashdesk/cashtexts.h"
 #include "core/appcontext.h"
+#include "core/database.h"
 #include "core/prompter.h"
 
 #include <exception>
@@ -11,7 +12,8 @@ namespace qalvor::cashdesk {
 void reportWriteFailure(AppContext &context, const std::exception &error)
 {
     qWarning("cash desk: write refused: %s", error.what());
-    context.prompter().error(texts::kWriteFailed);
+    const auto *databaseError = dynamic_cast<const DatabaseError *>(&error);
+    context.prompter().error(databaseError ? userMessage(*databaseError, texts::kWriteFailed) : texts::kWriteFailed);
 }
 
 bool hasAccountingRight(AppContext &context)
