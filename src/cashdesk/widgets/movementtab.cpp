@@ -9,6 +9,7 @@
 #include "cashdesk/widgets/cashparts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -200,7 +201,9 @@ void MovementTab::list()
         grid::setText(m_totals, row, 0, sums.title);
         grid::setText(m_totals, row, 1, sums.in.toText());
         grid::setText(m_totals, row, 2, sums.out.toText());
-        grid::setText(m_totals, row, 3, (sums.in - sums.out).toText());
+        // A negative balance keeps its sign in front inside the right-to-left grid.
+        const Money balance = sums.in - sums.out;
+        grid::setText(m_totals, row, 3, balance.isNegative() ? leftToRight(balance.toText()) : balance.toText());
     }
     m_in->setText(movement.totalIn.toText());
     m_out->setText(movement.totalOut.toText());
