@@ -73,7 +73,7 @@ Money staffBalance(const Database &db, const QString &mtr)
 }
 
 struct Booking {
-    const OperationSpec &spec;
+    const OperationRule &rule;
     QMap<Field, QString> fields;
     Money amount;
     QString cod;
@@ -227,11 +227,11 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
                                        fields.value(Field::StaffOperation));
     if (!operation)
         return refused(request.form == Form::Bank ? kChooseOperationType : kChooseStaffOperation);
-    const OperationSpec &spec = operationSpec(*operation);
+    const OperationRule &rule = operationRule(*operation);
     if (*operation == Operation::StudentPayment)
         fields[Field::Receipt] = QString::number(leadingNumber(fields.value(Field::Receipt)));
 
-    Booking b{spec, fields, *typedAmount(fields.value(Field::Amount)), QString(), QString(), QString()};
+    Booking b{rule, fields, *typedAmount(fields.value(Field::Amount)), QString(), QString(), QString()};
     const QString amount = fields.value(Field::Amount);
     const QString date = request.date.toString(Qt::ISODate);
     const QString time = booker.now.time().toString(QStringLiteral("HH:mm:ss"));
@@ -246,26 +246,26 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
         } else {
             // The typed text, resolved now among the codes of the operation's own category: a stale
             // choice or a code of another category is never booked.
-            const auto match = findCode(db, spec.category, fields.value(Field::Code));
-            if (!match || (spec.category == kBank && match->row.der != fields.value(Field::BankType)))
+            const auto match = findCode(db, rule.category, fields.value(Field::Code));
+            if (!match || (rule.category == kBank && match->row.der != fields.value(Field::BankType)))
                 return refused(kChooseCode);
             b.cod = QString::number(match->row.cod);
             b.dec = match->row.dec;
             b.com = match->row.cas;
         }
         const Counters counters = readCounters(db);
-        for (const StoredCheck check : spec.storedChecks) {
+        for (const StoredCheck check : rule.storedChecks) {
             if (auto refusal = storedRefusal(db, check, b, counters, request.date, booker.now.date()))
                 return *refusal;
         }
 
-        const QString description = describe(spec.description, fields);
+        const QString description = describe(rule.description, fields);
         CashLine line;
         line.cod = b.cod;
         line.dec = b.dec;
         line.mem = description;
-        line.mon = spec.effect == CashEffect::None ? QStringLiteral("0") : amount;
-        line.cas = spec.effect == CashEffect::In || spec.effect == CashEffect::Set ? kCashIn : kCashOut;
+        line.mon = rule.effect == CashEffect::None ? QStringLiteral("0") : amount;
+        line.cas = rule.effect == CashEffect::In || rule.effect == CashEffect::Set ? kCashIn : kCashOut;
         line.dat = date;
         line.heu = time;
         line.ger = user;
@@ -276,14 +276,14 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
             hook(Step::CashLine);
 
         const long long ord = counters.ord;
-        addJournalLine(db, {ord, kDebitSide, spec.debit, amount, QStringLiteral("0"), description, date, time, user});
+        addJournalLine(db, {ord, kDebitSide, rule.debit, amount, QStringLiteral("0"), description, date, time, user});
         if (hook)
             hook(Step::FirstJournalLine);
-        addJournalLine(db, {ord, kCreditSide, spec.credit, QStringLiteral("0"), amount, description, date, time, user});
+        addJournalLine(db, {ord, kCreditSide, rule.credit, QStringLiteral("0"), amount, description, date, time, user});
         if (hook)
             hook(Step::Journal);
 
-        const Money move = moveOf(spec.effect, b.amount, counters.cca);
+        const Money move = moveOf(rule.effect, b.amount, counters.cca);
         const QString cca = (storedAmount(counters.cca) + move).toText();
         long long rec = counters.rec;
         if (*operation == Operation::StudentPayment)
@@ -292,7 +292,7 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
         if (hook)
             hook(Step::Counters);
 
-        for (const RowTemplate &row : spec.rows)
+        for (const RowTemplate &row : rule.rows)
             addPageRow(db, rowFrom(row, b, aut, amount, date, time, user));
         for (PageRow row : request.extraRows) {
             if (row.carriesAut)

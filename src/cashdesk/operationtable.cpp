@@ -82,10 +82,10 @@ QList<Piece> pieces(std::initializer_list<Piece> list)
     return list;
 }
 
-QMap<Operation, OperationSpec> buildOperations()
+QMap<Operation, OperationRule> buildOperations()
 {
     const Piece amount{QString(), Field::Amount};
-    QList<OperationSpec> specs = {
+    QList<OperationRule> rules = {
         {Operation::StudentPayment, kStudents, CashEffect::In, kAccountCash, kAccountStudents,
          pieces({{kPaysAmount}, amount, {kByPayer}, {QString(), Field::Serial}, {QStringLiteral("_")},
                  {QString(), Field::ClassName}, {QStringLiteral("_")}, {QString(), Field::NumberInClass}}),
@@ -151,9 +151,9 @@ QMap<Operation, OperationSpec> buildOperations()
          {},
          {}},
     };
-    QMap<Operation, OperationSpec> byOperation;
-    for (const OperationSpec &spec : std::as_const(specs))
-        byOperation.insert(spec.operation, spec);
+    QMap<Operation, OperationRule> byOperation;
+    for (const OperationRule &rule : std::as_const(rules))
+        byOperation.insert(rule.operation, rule);
     return byOperation;
 }
 
@@ -167,9 +167,9 @@ const QList<FieldCheck> &fieldChecks(Form form)
     return it == checks.end() ? none : *it;
 }
 
-const OperationSpec &operationSpec(Operation operation)
+const OperationRule &operationRule(Operation operation)
 {
-    static const QMap<Operation, OperationSpec> operations = buildOperations();
+    static const QMap<Operation, OperationRule> operations = buildOperations();
     return *operations.find(operation);
 }
 

@@ -92,7 +92,7 @@ struct RowTemplate {
     QList<RowValue> values;
 };
 
-struct OperationSpec {
+struct OperationRule {
     Operation operation;
     QString category;   // code category of the picker; empty when no code is picked
     CashEffect effect;
@@ -104,7 +104,7 @@ struct OperationSpec {
 };
 
 const QList<FieldCheck> &fieldChecks(Form form);
-const OperationSpec &operationSpec(Operation operation);
+const OperationRule &operationRule(Operation operation);
 // The operation a filled form books; std::nullopt when the form does not say (a bank type or a
 // partner payer or a staff operation that is none of the known ones).
 std::optional<Operation> operationOf(Form form, const QString &bankType, const QString &payer, const QString &staffOperation);

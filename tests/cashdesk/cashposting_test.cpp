@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(line->dat, QStringLiteral("2012-10-01"));
         QCOMPARE(line->heu, QStringLiteral("10:30:15"));
         QCOMPARE(line->ger, QStringLiteral("admin"));
-        QCOMPARE(line->com, operationSpec(operation).category);
+        QCOMPARE(line->com, operationRule(operation).category);
 
         const QList<JournalLine> pair = journalOf(f.db(), ord);
         QCOMPARE(pair.size(), 2);
