@@ -160,6 +160,16 @@ private slots:
         control<QLineEdit>(page.get(), "Text1")->setText(QStringLiteral("21"));
         control<QPushButton>(page.get(), "Command2")->click();
         QCOMPARE(prompterOf(*f.context).last().text, texts::kCodeTaken);
+
+        // Cancel goes back to adding; a row deleted meanwhile is saved as a new code.
+        control<QPushButton>(page.get(), "Command3")->click();
+        QCOMPARE(control<QLabel>(page.get(), "Label1")->text(), QString());
+        QCOMPARE(control<QLineEdit>(page.get(), "Text1")->text(), QString());
+        test::clickGridCell(grid, 2, 1);
+        f.db().run(QStringLiteral("DELETE FROM Tcodes WHERE cod = 31"));
+        control<QPushButton>(page.get(), "Command2")->click();
+        QCOMPARE(f.count(QStringLiteral("Tcodes"), QStringLiteral("cod = 31")), 1LL);
+        QCOMPARE(f.count(QStringLiteral("Tcodes")), 8LL);
     }
 
     // The pickers list their category's codes by number or statement; the hidden student and teacher
