@@ -1,5 +1,6 @@
 #include "platform/reportregistry.h"
 
+#include "cashdesk/movementreport.h"
 #include "students/classlistreport.h"
 
 // The one list of the program's printed documents; each area writes its layouts beside its data.
@@ -10,6 +11,7 @@ const Registry &standardReports()
     static const Registry registry = [] {
         Registry reports;
         reports.add(students::classListReport());
+        reports.add(cashdesk::movementReport());
         return reports;
     }();
     return registry;

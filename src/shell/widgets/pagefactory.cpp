@@ -1,6 +1,7 @@
 #include "shell/widgets/pagefactory.h"
 
 #include "administration/widgets/directionpage.h"
+#include "cashdesk/widgets/caissepage.h"
 #include "classes/widgets/classespage.h"
 #include "platform/widgets/skin.h"
 #include "shell/widgets/helppage.h"
@@ -21,6 +22,8 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
         return new ClassesPage(context, parent);
     if (pageName == QLatin1String("etudiants"))
         return new StudentsPage(context, parent);
+    if (pageName == QLatin1String("caisse"))
+        return new CaissePage(context, parent);
     // Pages still to be built open as empty frames.
     auto *frame = new QFrame(parent);
     frame->setObjectName(pageName);

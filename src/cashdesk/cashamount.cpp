@@ -1,0 +1,18 @@
+#include "cashdesk/cashamount.h"
+
+namespace qalvor::cashdesk {
+
+std::optional<Money> typedAmount(const QString &text)
+{
+    const auto amount = Money::read(text);
+    if (!amount || amount->isNegative())
+        return std::nullopt;
+    return amount;
+}
+
+Money storedAmount(const QString &text)
+{
+    return Money::read(text).value_or(Money());
+}
+
+} // namespace qalvor::cashdesk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/money.h"
+
+#include <QString>
+
+#include <optional>
+
+// How the cash desk reads amounts.
+namespace qalvor::cashdesk {
+
+// A typed amount: a money amount that is not negative.
+std::optional<Money> typedAmount(const QString &text);
+// A stored amount read for a sum: text that is not an amount counts as 0.
+Money storedAmount(const QString &text);
+
+} // namespace qalvor::cashdesk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cashdesk/cashstorage.h"
+#include "core/money.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace qalvor {
+class Database;
+}
+
+// The cash-box movement of a period, computed from the stored lines alone.
+namespace qalvor::cashdesk {
+
+struct AccountSums {
+    QString title;
+    Money in;
+    Money out;
+};
+
+struct Movement {
+    QList<CashLine> lines;
+    // The seven accounts, then the lines of any other account, then the total.
+    QList<AccountSums> accounts;
+    Money previous;
+    Money totalIn;
+    Money totalOut;
+    Money net() const { return totalIn - totalOut; }
+    Money closing() const { return previous + net(); }
+};
+
+Movement movementOf(const Database &db, const QDate &from, const QDate &to);
+
+} // namespace qalvor::cashdesk

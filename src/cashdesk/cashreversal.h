@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cashdesk/cashposting.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qalvor {
+class Database;
+}
+
+// The one reversal service: every deletion of a booked operation removes its cash line and page rows,
+// books the swapped journal pair dated today and moves the cash balance back, in one transaction.
+namespace qalvor::cashdesk {
+
+// The grid a deletion comes from: each has its own checks, questions and reversal text.
+enum class ReversalSource {
+    Movement,        // any line of the cash-box movement
+    TeacherPayment,
+    PartnerPaid,     // a sum the cash box paid to a partner
+    PartnerPaidIn,   // a sum a partner paid in
+    Expense,         // an expense or a salary settlement
+    BankWithdrawal,
+    BankDeposit,     // a deposit or a capital contribution
+    ReceiptComplete,
+    ReceiptOther,    // a receipt of an exempt or withdrawn student
+};
+
+struct ReversalRequest {
+    ReversalSource source = ReversalSource::Movement;
+    qint64 aut = 0;
+    // The texts the grid shows, quoted in the reversal text: the line's description (movement), the
+    // expense's statement, the teacher's serial, the partner's name or the payer's serial.
+    QString shownText;
+};
+
+// The questions to ask, in order, before a reversal goes on (amount being the grid's amount).
+QStringList reversalQuestions(ReversalSource source, const QString &amount);
+
+// The checks a source makes before its questions; an empty text when they pass or the line is gone.
+QString refusalBeforeQuestions(const Database &db, const ReversalRequest &request, const QDate &today);
+
+// All checks again, then the reversal, in one transaction. NotFound when the line is no longer
+// stored: nothing changes.
+Outcome reverse(const Database &db, const ReversalRequest &request, const Booker &booker, const StepHook &hook = {});
+
+} // namespace qalvor::cashdesk

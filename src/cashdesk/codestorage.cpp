@@ -1,0 +1,91 @@
+#include "cashdesk/codestorage.h"
+
+#include "core/database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace qalvor::cashdesk {
+namespace {
+
+const QString kColumns = QStringLiteral("aut, cod, dec, cas, der");
+
+CodeRow rowOf(const QSqlRecord &record)
+{
+    return {record.value(0).toLongLong(), record.value(1).toLongLong(), record.value(2).toString(),
+            record.value(3).toString(), record.value(4).toString()};
+}
+
+} // namespace
+
+QList<CodeRow> allCodes(const Database &db)
+{
+    QList<CodeRow> rows;
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM Tcodes ORDER BY rowid"));
+    while (query.next())
+        rows.append(rowOf(query.record()));
+    return rows;
+}
+
+std::optional<CodeMatch> findCode(const Database &db, const QString &category, const QString &text)
+{
+    const auto record = db.firstRow(QStringLiteral("SELECT ") + kColumns
+                                        + QStringLiteral(", CAST(cod AS TEXT) = ? FROM Tcodes WHERE cas = ? "
+                                                         "AND (CAST(cod AS TEXT) = ? OR dec = ?) ORDER BY rowid LIMIT 1"),
+                                    {text, category, text, text});
+    if (!record)
+        return std::nullopt;
+    return CodeMatch{rowOf(*record), record->value(5).toInt() == 1};
+}
+
+std::optional<CodeRow> lastCodeOf(const Database &db, const QString &category)
+{
+    const auto record = db.firstRow(QStringLiteral("SELECT ") + kColumns
+                                        + QStringLiteral(" FROM Tcodes WHERE cas = ? ORDER BY rowid DESC LIMIT 1"),
+                                    {category});
+    if (!record)
+        return std::nullopt;
+    return rowOf(*record);
+}
+
+bool codeTaken(const Database &db, long long cod, std::optional<qint64> exceptAut)
+{
+    return db.value(QStringLiteral("SELECT count(*) FROM Tcodes WHERE cod = ? AND aut IS NOT ?"),
+                    {cod, exceptAut ? QVariant(*exceptAut) : QVariant(QMetaType(QMetaType::LongLong))})
+               .toLongLong()
+        > 0;
+}
+
+qint64 storeCode(const Database &db, std::optional<qint64> aut, const CodeRow &code)
+{
+    if (aut) {
+        const QSqlQuery query = db.run(QStringLiteral("UPDATE Tcodes SET cod = ?, dec = ?, cas = ?, der = ? WHERE aut = ?"),
+                                       {code.cod, code.dec, code.cas, code.der, *aut});
+        if (query.numRowsAffected() > 0)
+            return *aut;
+    }
+    return db.insert(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas, der) VALUES (?, ?, ?, ?)"),
+                     {code.cod, code.dec, code.cas, code.der});
+}
+
+bool removeCode(const Database &db, qint64 aut)
+{
+    return db.run(QStringLiteral("DELETE FROM Tcodes WHERE aut = ?"), {aut}).numRowsAffected() > 0;
+}
+
+int pickerMode(const Database &db)
+{
+    bool whole = false;
+    const long long mode = db.value(QStringLiteral("SELECT CAST(cdc AS TEXT) FROM Tseries ORDER BY rowid LIMIT 1"))
+                               .toString()
+                               .toLongLong(&whole);
+    return whole ? static_cast<int>(mode) : 0;
+}
+
+void setPickerMode(const Database &db, int mode)
+{
+    db.run(QStringLiteral("UPDATE Tseries SET cdc = ? WHERE rowid = (SELECT rowid FROM Tseries ORDER BY rowid LIMIT 1)"),
+           {mode});
+}
+
+} // namespace qalvor::cashdesk

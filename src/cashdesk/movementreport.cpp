@@ -1,0 +1,69 @@
+#include "cashdesk/movementreport.h"
+
+#include "cashdesk/cashtexts.h"
+
+#include <QDate>
+
+namespace qalvor::cashdesk {
+namespace {
+
+struct Shown {
+    const char *field;
+    QString caption;
+    double weight;
+    Qt::Alignment alignment;
+};
+
+QString dayOf(const QString &iso)
+{
+    const QDate date = QDate::fromString(iso, Qt::ISODate);
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : iso;
+}
+
+} // namespace
+
+reports::Definition movementReport()
+{
+    return {kMovementReport, QStringLiteral("Tcaisses"), texts::kTabMovement, {}, &movementLayout};
+}
+
+reports::Document movementLayout(const QString &name, const reports::ReportInput &input)
+{
+    using namespace texts;
+    const reports::Rows &rows = input.rows;
+    reports::DocumentBuilder builder(name, input.heading);
+    builder.addText(reports::keepNumbersLeftToRight(kFrom + u' ' + dayOf(rows.at(0, QStringLiteral("dat1"))) + QStringLiteral("   ")
+                                                    + kTo + u' ' + dayOf(rows.at(0, QStringLiteral("dat2")))),
+                    reports::DocumentBuilder::kBodySize * 1.1, true);
+
+    const Shown columns[] = {
+        {"dec", kColStatement, 4.4, Qt::AlignRight | Qt::AlignAbsolute},
+        {"mon", kColAmount, 1.3, Qt::AlignCenter},
+        {"dat", kColDate, 1.4, Qt::AlignCenter},
+        {"heu", kColTime, 1.1, Qt::AlignCenter},
+        {"ger", kColOperator, 1.3, Qt::AlignCenter},
+    };
+    reports::Table lines;
+    for (const Shown &column : columns)
+        lines.columns.push_back({column.caption, column.weight, column.alignment});
+    for (int row = 0; row < rows.count(); ++row) {
+        QStringList cells;
+        for (const Shown &column : columns)
+            cells << rows.at(row, QLatin1String(column.field));
+        lines.rows.push_back(cells);
+    }
+    builder.addTable(lines);
+    builder.addText(QString());
+
+    reports::Table totals;
+    for (const QString &caption : {kPreviousBalance, kTotalIn, kTotalOut, kNetPeriod, kCurrentBalance})
+        totals.columns.push_back({caption, 1.0, Qt::AlignCenter});
+    QStringList figures;
+    for (const char *field : {"crp", "moe", "mos", "dif", "cra"})
+        figures << rows.at(0, QLatin1String(field));
+    totals.rows.push_back(figures);
+    builder.addTable(totals);
+    return builder.finish();
+}
+
+} // namespace qalvor::cashdesk

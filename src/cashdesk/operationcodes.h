@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cashdesk/codestorage.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qalvor {
+class Database;
+}
+
+// The codes tab's rules: checking and saving a code, and what the grid and the pickers list.
+namespace qalvor::cashdesk {
+
+// What the code entry holds when the office saves.
+struct CodeEntry {
+    QString code;        // digits only
+    QString statement;
+    QString category;
+    QString bankType;
+    bool bankTypeShown = false;
+    QString editKey;     // aut of the row being edited, empty while adding
+};
+
+enum class CodeField { None, Code, Statement };
+
+struct CodeRefusal {
+    QString message;
+    CodeField focus = CodeField::None;
+};
+
+// The number a text begins with; 0 when it begins with no digit (or the digits run past a code).
+long long leadingNumber(const QString &text);
+
+// The field checks of a save, in order: the first that fails.
+std::optional<CodeRefusal> checkCodeEntry(const CodeEntry &entry);
+// Checks, refuses a number another code holds, and writes the code, in one transaction. Throws
+// DatabaseError when the write fails (nothing is then stored).
+std::optional<CodeRefusal> saveCode(const Database &db, const CodeEntry &entry);
+
+// The grid's rows (numbers above 0, ordered by number) and, per category, the items its picker offers
+// in the given mode with the text the picker then shows.
+struct CodeListing {
+    QList<CodeRow> gridRows;
+    QMap<QString, QStringList> items;
+    QMap<QString, QString> texts;
+};
+CodeListing listCodes(const QList<CodeRow> &codes, int mode);
+
+} // namespace qalvor::cashdesk

@@ -1,0 +1,215 @@
+#include "cashdesk/operationtable.h"
+
+#include "cashdesk/cashtexts.h"
+
+#include <QMap>
+
+namespace qalvor::cashdesk {
+namespace {
+
+using namespace texts;
+
+QMap<Form, QList<FieldCheck>> buildChecks()
+{
+    const FieldCheck code{Field::Code, Rule::Empty, kChooseCode};
+    QMap<Form, QList<FieldCheck>> checks;
+    checks[Form::Student] = {
+        code,
+        {Field::Serial, Rule::Empty, kEnterStudentSerial, Field::Serial},
+        {Field::State, Rule::Empty, kChooseStudentState, Field::Serial},
+        {Field::PendingLines, Rule::NoLines, kNoPendingLines},
+        {Field::Amount, Rule::NotAmount, kNoPendingLines},
+    };
+    checks[Form::Teacher] = {
+        code,
+        {Field::Serial, Rule::Empty, kEnterTeacherSerial, Field::Serial},
+        {Field::Opened, Rule::Empty, kEnterTeacherSerialThenEnter, Field::Serial, Field::None, true},
+        {Field::Amount, Rule::NotAmount, kEnterPaidAmountSlip, Field::Amount, Field::None, true},
+    };
+    checks[Form::Expense] = {
+        code,
+        {Field::Statement, Rule::Empty, kEnterOperationStatement, Field::Statement},
+        {Field::Amount, Rule::NotAmount, kEnterSpentAmount, Field::Amount},
+        {Field::Statement, Rule::SalaryStatement, kSalaryOnStaffPage},
+    };
+    checks[Form::Partner] = {
+        {Field::Opened, Rule::Empty, kChoosePartnerFirst, Field::None, Field::None, true},
+        code,
+        {Field::Amount, Rule::NotAmount, kEnterPaidAmount, Field::Amount},
+        {Field::Payer, Rule::Empty, kChoosePayer},
+    };
+    checks[Form::Bank] = {
+        code,
+        {Field::Statement, Rule::Empty, kEnterOperationStatement, Field::Statement},
+        {Field::BankType, Rule::Empty, kChooseOperationType},
+        {Field::Amount, Rule::NotAmount, kEnterBankAmount, Field::Amount, Field::BankType},
+    };
+    checks[Form::Staff] = {
+        {Field::StaffNumber, Rule::Empty, kChooseStaff},
+        {Field::StaffOperation, Rule::Empty, kChooseStaffOperation},
+        {Field::Month, Rule::MonthMissing, kChooseMonth},
+        {Field::Amount, Rule::NotAmount, kEnterAmount, Field::Amount},
+        code,
+    };
+    checks[Form::Opening] = {
+        {Field::Amount, Rule::NotAmount, kEnterAmount, Field::Amount},
+    };
+    return checks;
+}
+
+RowValue field(const char *column, Field f, const QString &prefix = QString())
+{
+    return {column, Source::Field, f, prefix};
+}
+RowValue from(const char *column, Source source)
+{
+    return {column, source};
+}
+RowValue fixed(const char *column, const QString &text)
+{
+    return {column, Source::Text, Field::None, text};
+}
+
+const QList<RowValue> kBankRow = {from("aut", Source::Aut), field("dec", Field::Statement), field("Mod", Field::BankType),
+                                  from("mon", Source::Amount), from("dat", Source::Date), from("heu", Source::Time),
+                                  from("ger", Source::Operator), fixed("act", QString())};
+const QList<RowValue> kPartnerRow = {from("aut", Source::Aut), field("mtr", Field::PartnerNumber), field("nom", Field::Name),
+                                     from("mon", Source::Amount), field("Mod", Field::Payer), from("dat", Source::Date),
+                                     from("heu", Source::Time)};
+
+QList<Piece> pieces(std::initializer_list<Piece> list)
+{
+    return list;
+}
+
+QMap<Operation, OperationRule> buildOperations()
+{
+    const Piece amount{QString(), Field::Amount};
+    QList<OperationRule> rules = {
+        {Operation::StudentPayment, kStudents, CashEffect::In, kAccountCash, kAccountStudents,
+         pieces({{kPaysAmount}, amount, {kByPayer}, {QString(), Field::Serial}, {QStringLiteral("_")},
+                 {QString(), Field::ClassName}, {QStringLiteral("_")}, {QString(), Field::NumberInClass}}),
+         {StoredCheck::ReceiptFree, StoredCheck::Date},
+         {{"Trecus",
+           {from("aut", Source::Aut), field("rec", Field::Receipt), field("ser", Field::Serial),
+            field("cla", Field::ClassName), field("num", Field::NumberInClass), field("nom", Field::Name),
+            from("mon", Source::Amount), field("mois", Field::Months), from("dat", Source::Date),
+            field("cas", Field::State)}}}},
+        {Operation::TeacherPayment, kTeachers, CashEffect::Out, kAccountTeachers, kAccountCash,
+         pieces({{kPaysAmount}, amount, {kForTeacher}, {QString(), Field::Name}, {kNumber}, {QString(), Field::Serial}}),
+         {StoredCheck::Cash, StoredCheck::Date},
+         {{"Tpayprofesseurs",
+           {from("aut", Source::Aut), field("ser", Field::Serial), field("nom", Field::Name), from("mon", Source::Amount),
+            from("dat", Source::Date), from("heu", Source::Time), from("ger", Source::Operator)}}}},
+        {Operation::Expense, kExpenses, CashEffect::Out, kAccountExpenses, kAccountCash,
+         pieces({{kSpendsAmount}, amount, {kFor}, {QString(), Field::Statement}}),
+         {StoredCheck::Cash, StoredCheck::Date},
+         {{"Tdepenses",
+           {from("aut", Source::Aut), field("dec", Field::Statement), from("mon", Source::Amount),
+            from("dat", Source::Date), from("heu", Source::Time), from("ger", Source::Operator),
+            from("com", Source::CodeStatement)}}}},
+        {Operation::PartnerPaidByCash, kPartners, CashEffect::Out, kAccountPartners, kAccountCash,
+         pieces({{kPaysAmount}, amount, {kForPartner}, {QString(), Field::Name}}),
+         {StoredCheck::Cash, StoredCheck::Date},
+         {{"Tpaypartenaires", kPartnerRow}}},
+        {Operation::PartnerPaysIn, kPartners, CashEffect::In, kAccountCash, kAccountPartners,
+         pieces({{kReceivesAmount}, amount, {kFromPartner}, {QString(), Field::Name}}),
+         {StoredCheck::Date},
+         {{"Tpaypartenaires", kPartnerRow}}},
+        {Operation::BankWithdrawal, kBank, CashEffect::In, kAccountCash, kAccountBank,
+         pieces({{kWithdrawsAmount}, amount, {kFromBank}, {QString(), Field::Statement}}),
+         {StoredCheck::BankBalance, StoredCheck::Date},
+         {{"Tbank", kBankRow}}},
+        {Operation::BankDeposit, kBank, CashEffect::Out, kAccountBank, kAccountCash,
+         pieces({{kDepositsAmount}, amount, {kIntoBank}, {QString(), Field::Statement}}),
+         {StoredCheck::Cash, StoredCheck::Date},
+         {{"Tbank", kBankRow}}},
+        {Operation::Capital, kBank, CashEffect::None, kAccountBank, kAccountCapital,
+         pieces({{kPaysAmount}, amount, {kAsCapital}, {QString(), Field::Statement}}),
+         {StoredCheck::Date},
+         {{"Tbank", kBankRow}}},
+        {Operation::StaffPayment, kStaff, CashEffect::Out, kAccountStaff, kAccountCash,
+         pieces({{kPaysAmount}, amount, {kForStaff}, {QString(), Field::Name}}),
+         {StoredCheck::Cash, StoredCheck::Date},
+         {{"Tpayfonctionnaires",
+           {field("mtr", Field::StaffNumber), from("aut", Source::Aut), field("nom", Field::Name),
+            from("dat", Source::Date), from("heu", Source::Time), from("mon", Source::Amount),
+            fixed("cas", kStaffPayment), fixed("moi", QString()), from("ger", Source::Operator)}}}},
+        {Operation::SalarySettlement, kExpenses, CashEffect::None, kAccountExpenses, kAccountStaff,
+         pieces({{kSettlesSalary}, amount, {kToStaff}, {QString(), Field::Name}, {kForMonth}, {QString(), Field::Month}}),
+         {StoredCheck::SettlementOwed, StoredCheck::SettlementNotAbove, StoredCheck::MonthNotSettled, StoredCheck::Date},
+         {{"Tdepenses",
+           {from("aut", Source::Aut), field("dec", Field::Name, kSalaryOfStaff), from("mon", Source::Amount),
+            from("dat", Source::Date), from("heu", Source::Time), from("ger", Source::Operator),
+            from("com", Source::CodeStatement)}},
+          {"Tpayfonctionnaires",
+           {field("mtr", Field::StaffNumber), from("aut", Source::Aut), field("nom", Field::Name),
+            from("dat", Source::Date), from("heu", Source::Time), from("mon", Source::Amount),
+            fixed("cas", kStaffSettlement), field("moi", Field::Month), from("ger", Source::Operator)}}}},
+        {Operation::OpeningCash, QString(), CashEffect::Set, kAccountCash, kAccountCash,
+         pieces({{QString(), Field::Statement}}),
+         {},
+         {}},
+    };
+    QMap<Operation, OperationRule> byOperation;
+    for (const OperationRule &rule : std::as_const(rules))
+        byOperation.insert(rule.operation, rule);
+    return byOperation;
+}
+
+} // namespace
+
+const QList<FieldCheck> &fieldChecks(Form form)
+{
+    static const QMap<Form, QList<FieldCheck>> checks = buildChecks();
+    static const QList<FieldCheck> none;
+    const auto it = checks.find(form);
+    return it == checks.end() ? none : *it;
+}
+
+const OperationRule &operationRule(Operation operation)
+{
+    static const QMap<Operation, OperationRule> operations = buildOperations();
+    return *operations.find(operation);
+}
+
+QList<Operation> allOperations()
+{
+    return {Operation::StudentPayment, Operation::TeacherPayment, Operation::Expense, Operation::PartnerPaidByCash,
+            Operation::PartnerPaysIn, Operation::BankWithdrawal, Operation::BankDeposit, Operation::Capital,
+            Operation::StaffPayment, Operation::SalarySettlement, Operation::OpeningCash};
+}
+
+std::optional<Operation> operationOf(Form form, const QString &bankType, const QString &payer, const QString &staffOperation)
+{
+    switch (form) {
+    case Form::Student:
+        return Operation::StudentPayment;
+    case Form::Teacher:
+        return Operation::TeacherPayment;
+    case Form::Expense:
+        return Operation::Expense;
+    case Form::Partner:
+        // Any payer but the cash box pays in.
+        return payer == kPayerCash ? Operation::PartnerPaidByCash : Operation::PartnerPaysIn;
+    case Form::Bank:
+        if (bankType == kWithdrawal)
+            return Operation::BankWithdrawal;
+        if (bankType == kDeposit)
+            return Operation::BankDeposit;
+        if (bankType == kCapital)
+            return Operation::Capital;
+        return std::nullopt;
+    case Form::Staff:
+        if (staffOperation == kStaffPayment)
+            return Operation::StaffPayment;
+        if (staffOperation == kStaffSettlement)
+            return Operation::SalarySettlement;
+        return std::nullopt;
+    case Form::Opening:
+        return Operation::OpeningCash;
+    }
+    return std::nullopt;
+}
+
+} // namespace qalvor::cashdesk

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Every money operation of the school as data: the form a page fills, the checks each makes in
+// order, and for each operation its code category, cash effect, journal accounts, description and
+// page rows. The posting service reads this table; pages only supply inputs.
+namespace qalvor::cashdesk {
+
+// The entry forms of the pages.
+enum class Form { Student, Teacher, Expense, Partner, Bank, Staff, Opening };
+
+enum class Operation {
+    StudentPayment,
+    TeacherPayment,
+    Expense,
+    PartnerPaidByCash,
+    PartnerPaysIn,
+    BankWithdrawal,
+    BankDeposit,
+    Capital,
+    StaffPayment,
+    SalarySettlement,
+    OpeningCash,
+};
+
+enum class CashEffect { In, Out, None, Set };
+
+// The inputs a page gives; each is a text as the page holds it.
+enum class Field {
+    None,
+    Code,          // the picker text
+    Statement,     // typed statement (expense, bank)
+    Amount,
+    Serial,        // student's or teacher's serial
+    Name,          // student's, teacher's, partner's or staff member's name
+    Opened,        // not empty when the teacher or partner was opened
+    ClassName,
+    NumberInClass,
+    Months,        // paid month labels of a receipt
+    State,         // registration state of a student payment
+    PendingLines,  // number of pending month lines
+    Receipt,
+    PartnerNumber,
+    Payer,
+    BankType,
+    StaffNumber,
+    StaffOperation,
+    Month,
+    MonthShown,    // not empty while the month list is shown
+};
+
+enum class Rule {
+    Empty,           // the text is empty
+    NotAmount,       // the text is empty or not an amount
+    NoLines,         // the count is 0 or missing
+    SalaryStatement, // the trimmed statement begins with the salary words
+    MonthMissing,    // the month list is shown and no month is chosen
+};
+
+struct FieldCheck {
+    Field field;
+    Rule rule;
+    QString message;
+    Field focus = Field::None;
+    Field messageSuffix = Field::None; // a field whose text ends the message
+    bool rightToLeft = false;
+};
+
+// Checks made inside the booking's transaction, on the stored state.
+enum class StoredCheck { BankBalance, Cash, ReceiptFree, SettlementOwed, SettlementNotAbove, MonthNotSettled, Date };
+
+// A piece of a description: a fixed text, or the text of an input.
+struct Piece {
+    QString text;
+    Field field = Field::None;
+};
+
+// Where a page-row column takes its value from.
+enum class Source { Field, Aut, Amount, Date, Time, Operator, CodeStatement, Text };
+struct RowValue {
+    const char *column;
+    Source source;
+    Field field = Field::None;
+    QString text = {};
+};
+struct RowTemplate {
+    const char *table;
+    QList<RowValue> values;
+};
+
+struct OperationRule {
+    Operation operation;
+    QString category;   // code category of the picker; empty when no code is picked
+    CashEffect effect;
+    QString debit;      // account of the "من حـ" line
+    QString credit;     // account of the "إلى حـ" line
+    QList<Piece> description;
+    QList<StoredCheck> storedChecks;
+    QList<RowTemplate> rows;
+};
+
+const QList<FieldCheck> &fieldChecks(Form form);
+const OperationRule &operationRule(Operation operation);
+// The operation a filled form books; std::nullopt when the form does not say (a bank type or a
+// partner payer or a staff operation that is none of the known ones).
+std::optional<Operation> operationOf(Form form, const QString &bankType, const QString &payer, const QString &staffOperation);
+// All operations, for tests and the reversal's lookups.
+QList<Operation> allOperations();
+
+} // namespace qalvor::cashdesk

@@ -1,0 +1,25 @@
+#include "cashdesk/widgets/cashparts.h"
+
+#include "cashdesk/cashtexts.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/prompter.h"
+
+#include <exception>
+
+namespace qalvor::cashdesk {
+
+void reportWriteFailure(AppContext &context, const std::exception &error)
+{
+    qWarning("cash desk: write refused: %s", error.what());
+    const auto *databaseError = dynamic_cast<const DatabaseError *>(&error);
+    context.prompter().error(databaseError ? userMessage(*databaseError, texts::kWriteFailed) : texts::kWriteFailed);
+}
+
+bool hasAccountingRight(AppContext &context)
+{
+    const Session &session = context.session();
+    return session.loggedIn() && session.panel(Session::RightAccounting) == QLatin1String("1");
+}
+
+} // namespace qalvor::cashdesk

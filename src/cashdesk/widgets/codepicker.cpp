@@ -1,0 +1,63 @@
+#include "cashdesk/widgets/codepicker.h"
+
+#include "cashdesk/cashtexts.h"
+#include "cashdesk/codestorage.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/yeardatabase.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace qalvor::cashdesk {
+
+CodePicker::CodePicker(AppContext &context, QComboBox *picker, QString category, QLabel *complement,
+                       QLabel *categoryLabel)
+    : QObject(picker)
+    , m_context(context)
+    , m_picker(picker)
+    , m_category(std::move(category))
+    , m_complement(complement)
+    , m_categoryLabel(categoryLabel)
+{
+    picker->setEditable(true);
+    picker->setInsertPolicy(QComboBox::NoInsert);
+    connect(picker, &QComboBox::editTextChanged, this, &CodePicker::resolve);
+    connect(picker, &QComboBox::activated, this, &CodePicker::resolve);
+}
+
+void CodePicker::setBankControls(QComboBox *bankType, QLabel *amountCaption)
+{
+    m_bankType = bankType;
+    m_amountCaption = amountCaption;
+}
+
+void CodePicker::setFocusTarget(QWidget *target, bool afterAnyMatch)
+{
+    m_focusTarget = target;
+    m_focusAfterAnyMatch = afterAnyMatch;
+}
+
+void CodePicker::resolve()
+{
+    std::optional<CodeMatch> match;
+    try {
+        match = findCode(m_context.year().cont1(), m_category, m_picker->currentText());
+    } catch (const DatabaseError &error) {
+        qWarning("cash desk: cannot read the codes: %s", error.what());
+        return;
+    }
+    if (!match)
+        return;
+    m_complement->setText(match->byNumber ? match->row.dec : QString::number(match->row.cod));
+    m_categoryLabel->setText(match->row.cas);
+    if (m_bankType) {
+        m_bankType->setCurrentIndex(m_bankType->findText(match->row.der));
+        const QString type = m_bankType->currentText();
+        m_amountCaption->setText((type == texts::kCapital ? texts::kAmountOf : texts::kAmountOfThe) + type);
+    }
+    if (m_focusTarget && (m_focusAfterAnyMatch || !match->byNumber))
+        m_focusTarget->setFocus();
+}
+
+} // namespace qalvor::cashdesk

@@ -1,0 +1,267 @@
+#include "cashdesk/widgets/movementtab.h"
+
+#include "cashdesk/cashamount.h"
+#include "cashdesk/cashmovement.h"
+#include "cashdesk/movementreport.h"
+#include "cashdesk/cashreversal.h"
+#include "cashdesk/cashstorage.h"
+#include "cashdesk/cashtexts.h"
+#include "cashdesk/widgets/cashparts.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/displaytext.h"
+#include "core/prompter.h"
+#include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
+#include "platform/reportservice.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/printwait.h"
+#include "platform/widgets/progressramp.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qalvor::cashdesk {
+namespace {
+
+enum Column { Aut, Statement, Amount, Code, Name, State, Date, Time, Operator, Delete, Account, Opening };
+
+QLabel *value(const QString &name, QWidget *parent)
+{
+    auto *label = plainLabel(QStringLiteral("0"), parent, name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(twips(1500));
+    // A figure alone reads left to right, so that a negative sum keeps its sign in front.
+    label->setLayoutDirection(Qt::LeftToRight);
+    return label;
+}
+
+} // namespace
+
+MovementTab::MovementTab(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_from(datePicker(QStringLiteral("DT21"), context.today(), this))
+    , m_to(datePicker(QStringLiteral("DT22"), context.today(), this))
+    , m_lines(new QTableWidget(this))
+    , m_totals(new QTableWidget(this))
+    , m_previous(value(QStringLiteral("Label42"), this))
+    , m_in(value(QStringLiteral("Label34"), this))
+    , m_out(value(QStringLiteral("Label35"), this))
+    , m_netCaption(plainLabel(texts::kNetToday, this, QStringLiteral("Label5(26)")))
+    , m_net(value(QStringLiteral("Label44"), this))
+    , m_closing(value(QStringLiteral("Label36"), this))
+    , m_print(namedButton(texts::kPrint, QStringLiteral("Command32"), this))
+{
+    auto *box = new QWidget(this);
+    box->setObjectName(QStringLiteral("Picture20"));
+    m_lines->setObjectName(QStringLiteral("grd22"));
+    m_totals->setObjectName(QStringLiteral("grd23"));
+
+    auto *between = namedButton(texts::kShowBetween, QStringLiteral("Command33"), box);
+    auto *today = namedButton(texts::kShowToday, QStringLiteral("Command34"), box);
+    auto *month = namedButton(texts::kShowMonth, QStringLiteral("Command35"), box);
+    auto *year = namedButton(texts::kShowYear, QStringLiteral("Command36"), box);
+    auto *bar = new QProgressBar(box);
+    bar->setObjectName(QStringLiteral("ProgressBar8"));
+    m_refresh = new ProgressRamp(bar, context);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(plainLabel(texts::kFrom, box, QStringLiteral("Label5(23)")));
+    top->addWidget(m_from);
+    top->addWidget(plainLabel(texts::kTo, box, QStringLiteral("Label5(24)")));
+    top->addWidget(m_to);
+    for (QPushButton *button : {between, today, month, year})
+        top->addWidget(button);
+    top->addStretch(1);
+    top->addWidget(m_print);
+
+    auto *sums = new QHBoxLayout;
+    const QList<QPair<QWidget *, QLabel *>> pairs = {
+        {plainLabel(texts::kPreviousBalance, box, QStringLiteral("Label5(25)")), m_previous},
+        {plainLabel(texts::kTotalIn, box, QStringLiteral("Label5(22)")), m_in},
+        {plainLabel(texts::kTotalOut, box, QStringLiteral("Label5(21)")), m_out},
+        {m_netCaption, m_net},
+        {plainLabel(texts::kCurrentBalance, box, QStringLiteral("Label5(20)")), m_closing}};
+    for (const auto &[caption, label] : pairs) {
+        sums->addWidget(caption);
+        sums->addWidget(label);
+        sums->addSpacing(twips(300));
+    }
+    sums->addStretch(1);
+
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(top);
+    layout->addLayout(sums);
+    layout->addWidget(bar);
+    layout->addWidget(plainLabel(texts::kLinesCaption, box, QStringLiteral("Label5(18)")));
+    layout->addWidget(m_lines, 3);
+    layout->addWidget(plainLabel(texts::kTotalsCaption, box, QStringLiteral("Label5(19)")));
+    layout->addWidget(m_totals, 2);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(box);
+
+    grid::prepare(m_lines,
+                  {QString(), texts::kColStatement, texts::kColAmount, texts::kColCode, texts::kColName, texts::kColState,
+                   texts::kColDate, texts::kColTime, texts::kColOperator, QString(), QString(), QString()},
+                  {0, twips(4400), twips(1200), twips(1000), twips(2000), twips(700), twips(1300), twips(1000),
+                   twips(1200), twips(700), 0, 0});
+    grid::prepare(m_totals, {texts::kColAccount, texts::kColSumIn, texts::kColSumOut, texts::kColBalance},
+                  {twips(3400), twips(2800), twips(2800), twips(2800)});
+
+    connect(between, &QPushButton::clicked, this, [this] { showPeriod(texts::kNetPeriod); });
+    connect(today, &QPushButton::clicked, this, [this] {
+        m_from->setDate(m_context.today());
+        m_to->setDate(m_context.today());
+        showPeriod(texts::kNetToday);
+    });
+    connect(month, &QPushButton::clicked, this, [this] {
+        const QDate today = m_context.today();
+        m_to->setDate(today);
+        m_from->setDate(QDate(today.year(), today.month(), 1));
+        showPeriod(texts::kNetMonth);
+    });
+    connect(year, &QPushButton::clicked, this, [this] {
+        try {
+            const Counters counters = readCounters(m_context.year().cont1());
+            m_from->setDate(QDate::fromString(counters.dat, Qt::ISODate));
+            m_to->setDate(QDate::fromString(counters.dtf, Qt::ISODate));
+        } catch (const DatabaseError &error) {
+            qWarning("cash desk: %s", error.what());
+        }
+        showPeriod(texts::kNetYear);
+    });
+    connect(m_lines, &QTableWidget::cellClicked, this, &MovementTab::cellClicked);
+    connect(m_print, &QPushButton::clicked, this, &MovementTab::print);
+}
+
+void MovementTab::print()
+{
+    // What the tab shows now: the lines as last listed, the period as the pickers hold it.
+    QList<MovementPrintRow> rows;
+    for (int row = 0; row < m_lines->rowCount(); ++row) {
+        rows.append({grid::text(m_lines, row, Statement), grid::text(m_lines, row, Amount), grid::text(m_lines, row, Date),
+                     grid::text(m_lines, row, Time), grid::text(m_lines, row, Operator)});
+    }
+    const MovementPrintTotals totals{m_previous->text(), m_closing->text(), m_in->text(), m_out->text(),
+                                     m_net->text(),      m_from->date(),    m_to->date()};
+    try {
+        const Database &db = m_context.year().withCards();
+        Transaction transaction(db);
+        stageMovementPrint(db, rows, totals);
+        transaction.commit();
+    } catch (const DatabaseError &error) {
+        reportWriteFailure(m_context, error);
+        return;
+    }
+    if (m_printWait)
+        m_printWait->start([this] { reports::open(m_context, kMovementReport); });
+}
+
+void MovementTab::showPeriod(const QString &netCaption)
+{
+    m_lines->hide();
+    m_totals->hide();
+    list();
+    m_lines->show();
+    m_totals->show();
+    m_netCaption->setText(netCaption);
+}
+
+void MovementTab::list()
+{
+    m_lines->setRowCount(0);
+    m_totals->setRowCount(0);
+    Movement movement;
+    try {
+        movement = movementOf(m_context.year().cont1(), m_from->date(), m_to->date());
+    } catch (const DatabaseError &error) {
+        qWarning("cash desk: %s", error.what());
+        m_context.prompter().error(sharedtexts::kReadFailed);
+    }
+    m_lines->setRowCount(int(movement.lines.size()));
+    for (int row = 0; row < movement.lines.size(); ++row) {
+        const CashLine &line = movement.lines.at(row);
+        const QString cells[] = {QString::number(line.aut), line.mem, line.mon, line.cod, line.dec, line.cas,
+                                 line.dat, line.heu, line.ger, texts::kDeleteCell, line.com, line.act};
+        for (int column = 0; column < 12; ++column)
+            grid::setText(m_lines, row, column, cells[column]);
+    }
+    m_totals->setRowCount(int(movement.accounts.size()));
+    for (int row = 0; row < movement.accounts.size(); ++row) {
+        const AccountSums &sums = movement.accounts.at(row);
+        grid::setText(m_totals, row, 0, sums.title);
+        grid::setText(m_totals, row, 1, sums.in.toText());
+        grid::setText(m_totals, row, 2, sums.out.toText());
+        // A negative balance keeps its sign in front inside the right-to-left grid.
+        const Money balance = sums.in - sums.out;
+        grid::setText(m_totals, row, 3, balance.isNegative() ? leftToRight(balance.toText()) : balance.toText());
+    }
+    m_in->setText(movement.totalIn.toText());
+    m_out->setText(movement.totalOut.toText());
+    m_previous->setText(movement.previous.toText());
+    m_closing->setText(movement.closing().toText());
+    m_net->setText(movement.net().toText());
+}
+
+void MovementTab::cellClicked(int row, int column)
+{
+    if (column != Delete) {
+        m_lines->setToolTip(grid::text(m_lines, row, column));
+        return;
+    }
+    if (!hasAccountingRight(m_context))
+        return;
+    ReversalRequest request;
+    request.source = ReversalSource::Movement;
+    request.aut = grid::text(m_lines, row, Aut).toLongLong();
+    request.shownText = grid::text(m_lines, row, Statement);
+    const QString amount = grid::text(m_lines, row, Amount);
+    Prompter &prompter = m_context.prompter();
+    try {
+        const Database &db = m_context.year().withCards();
+        const QString refusal = refusalBeforeQuestions(db, request, m_context.today());
+        if (!refusal.isEmpty()) {
+            prompter.error(refusal);
+            return;
+        }
+        for (const QString &question : reversalQuestions(request.source, amount)) {
+            if (!prompter.askYesNo(question, Prompter::Icon::Information))
+                return;
+        }
+        const Outcome outcome = reverse(db, request, {m_context.session().panel(Session::User), m_context.now()});
+        if (outcome.status == Outcome::Status::Refused || outcome.status == Outcome::Status::Failed)
+            prompter.error(outcome.message);
+        if (!outcome.done())
+            return;
+    } catch (const DatabaseError &error) {
+        reportWriteFailure(m_context, error);
+        return;
+    }
+    m_refresh->start([this] { finishDeletion(); });
+}
+
+void MovementTab::finishDeletion()
+{
+    m_context.prompter().information(texts::kDone);
+    m_lines->hide();
+    m_totals->hide();
+    list();
+    try {
+        m_context.session().setPanel(Session::CashBalance, storedAmount(readCounters(m_context.year().cont1()).cca).toText());
+    } catch (const DatabaseError &error) {
+        qWarning("cash desk: %s", error.what());
+    }
+    m_lines->show();
+    m_totals->show();
+}
+
+} // namespace qalvor::cashdesk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cashdesk/cashposting.h"
+#include "cashdesk/cashstorage.h"
+#include "core/database.h"
+#include "core/yeardatabase.h"
+#include "support/testfolder.h"
+
+#include <QSqlQuery>
+
+// A school year from 15 September 2012 to 14 September 2013, seen on 1 October 2012, with one code of
+// every category (and one per bank operation) and the tools to post and read what was booked.
+namespace qalvor::test {
+
+struct CashFixture {
+    TestFolder folder{QDate(2012, 10, 1)};
+    std::unique_ptr<AppContext> context = folder.context();
+
+    CashFixture();
+
+    const Database &db() { return context->year().withCards(); }
+    cashdesk::Booker booker() const { return {QStringLiteral("admin"), folder.now()}; }
+
+    // A complete, valid request of the operation, dated today.
+    cashdesk::PostingRequest request(cashdesk::Operation operation, const QString &amount = QStringLiteral("100")) const;
+    cashdesk::Outcome post(cashdesk::Operation operation, const QString &amount = QStringLiteral("100"));
+    // Sets the cash balance by an opening entry.
+    void openWith(const QString &cash);
+
+    QString cca();
+    long long count(const QString &table, const QString &where = QString(), const QVariantList &values = {});
+    QVariant value(const QString &sql, const QVariantList &values = {});
+};
+
+} // namespace qalvor::test

@@ -1,0 +1,89 @@
+#include "cashfixture.h"
+
+#include "cashdesk/cashmovement.h"
+#include "cashdesk/cashtexts.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+using namespace qalvor;
+using namespace qalvor::cashdesk;
+using qalvor::test::CashFixture;
+
+namespace {
+
+void postOn(CashFixture &f, Operation operation, const QString &amount, const QDate &date)
+{
+    PostingRequest request = f.request(operation, amount);
+    request.date = date;
+    const Outcome outcome = post(f.db(), request, f.booker());
+    if (!outcome.done())
+        qFatal("posting refused: %s", qPrintable(outcome.message));
+}
+
+QStringList sums(const Movement &m)
+{
+    QStringList rows;
+    for (const AccountSums &s : m.accounts)
+        rows << s.title + u'|' + s.in.toText() + u'|' + s.out.toText();
+    return rows;
+}
+
+} // namespace
+
+class CashMovementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyBox()
+    {
+        CashFixture f;
+        const Movement m = movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 1));
+        QVERIFY(m.lines.isEmpty());
+        QCOMPARE(m.accounts.size(), 9);
+        QCOMPARE(m.closing().toText(), QStringLiteral("0"));
+    }
+
+    // Lines of the period are listed and counted per account, days on either end included; a line of an
+    // unknown account counts in its own row so that every balance adds up; earlier lines make the
+    // previous balance; later ones are left out.
+    void periodTotals()
+    {
+        CashFixture f;
+        postOn(f, Operation::OpeningCash, QStringLiteral("100"), QDate(2012, 9, 15));
+        postOn(f, Operation::PartnerPaysIn, QStringLiteral("50.25"), QDate(2012, 9, 20));
+        postOn(f, Operation::TeacherPayment, QStringLiteral("30"), QDate(2012, 9, 25));
+        postOn(f, Operation::Capital, QStringLiteral("999"), QDate(2012, 9, 25));
+        postOn(f, Operation::Expense, QStringLiteral("10"), QDate(2012, 9, 28));
+        postOn(f, Operation::StudentPayment, QStringLiteral("20"), QDate(2012, 9, 29));
+        f.db().run(QStringLiteral("INSERT INTO Tcaisse (aut, mem, mon, cas, dat, com) VALUES (0, 'x', '5', ?, '2012-09-26', 'غير ذلك')"),
+                   {texts::kCashIn});
+
+        const Movement m = movementOf(f.db(), QDate(2012, 9, 20), QDate(2012, 9, 28));
+        QCOMPARE(m.lines.size(), 5);
+        QCOMPARE(m.previous.toText(), QStringLiteral("100"));
+        QCOMPARE(m.totalIn.toText(), QStringLiteral("55.25"));
+        QCOMPARE(m.totalOut.toText(), QStringLiteral("40"));
+        QCOMPARE(m.net().toText(), QStringLiteral("15.25"));
+        QCOMPARE(m.closing().toText(), QStringLiteral("115.25"));
+        QCOMPARE(sums(m), QStringList({texts::kRowStudents + "|0|0", texts::kRowTeachers + "|0|30",
+                                       texts::kRowPartners + "|50.25|0", texts::kRowStaff + "|0|0",
+                                       texts::kRowExpenses + "|0|10", texts::kRowBank + "|0|0", texts::kRowOpening + "|0|0",
+                                       texts::kRowOther + "|5|0", texts::kRowTotal + "|55.25|40"}));
+
+        // Adjacent periods chain: one period's closing balance is the next one's opening.
+        const Movement next = movementOf(f.db(), QDate(2012, 9, 29), QDate(2012, 10, 1));
+        QCOMPARE(next.previous, m.closing());
+        QCOMPARE(next.closing().toText(), QStringLiteral("135.25"));
+        const Movement year = movementOf(f.db(), QDate(2012, 9, 15), QDate(2013, 9, 14));
+        QCOMPARE(year.closing(), next.closing());
+        QCOMPARE(year.accounts.at(6).in.toText(), QStringLiteral("100"));
+
+        // A period that ends before it starts lists nothing; its balance is the one before it.
+        const Movement reversed = movementOf(f.db(), QDate(2012, 9, 28), QDate(2012, 9, 20));
+        QVERIFY(reversed.lines.isEmpty());
+        QCOMPARE(reversed.closing(), reversed.previous);
+    }
+};
+
+QALVOR_TEST(CashMovementTest)
+#include "cashmovement_test.moc"
