@@ -1,6 +1,7 @@
 #include "cashdesk/cashstorage.h"
 
 #include "core/database.h"
+#include "core/settingsstorage.h"
 #include "core/schema.h"
 
 #include <QSqlQuery>
@@ -40,22 +41,17 @@ QList<QPair<QString, QString>> pairs(QSqlQuery query)
     return rows;
 }
 
-const QString kSettingsRow = QStringLiteral("(SELECT rowid FROM Tseries ORDER BY rowid LIMIT 1)");
-
 } // namespace
 
 Counters readCounters(const Database &db)
 {
-    const auto row = db.firstRow(QStringLiteral("SELECT cca, ord, rec, dat, dtf, ann FROM Tseries ORDER BY rowid LIMIT 1"));
-    if (!row)
-        throw DatabaseError(QStringLiteral("the settings row is missing"));
-    return {row->value(0).toString(), row->value(1).toLongLong(), row->value(2).toLongLong(),
-            row->value(3).toString(), row->value(4).toString(), row->value(5).toString()};
+    const SettingsRow row = readSettings(db);
+    return {row.cca, row.ord, row.rec, row.dat, row.dtf, row.ann};
 }
 
 void writeCounters(const Database &db, const QString &cca, long long ord, long long rec)
 {
-    db.run(QStringLiteral("UPDATE Tseries SET cca = ?, ord = ?, rec = ? WHERE rowid = ") + kSettingsRow, {cca, ord, rec});
+    writeCashCounters(db, cca, ord, rec);
 }
 
 qint64 addCashLine(const Database &db, const CashLine &line)

@@ -1,6 +1,7 @@
 #include "cashdesk/codestorage.h"
 
 #include "core/database.h"
+#include "core/settingsstorage.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -75,17 +76,17 @@ bool removeCode(const Database &db, qint64 aut)
 
 int pickerMode(const Database &db)
 {
-    bool whole = false;
-    const long long mode = db.value(QStringLiteral("SELECT CAST(cdc AS TEXT) FROM Tseries ORDER BY rowid LIMIT 1"))
-                               .toString()
-                               .toLongLong(&whole);
-    return whole ? static_cast<int>(mode) : 0;
+    // A year without its settings row picks by statement (0), as an empty field does.
+    try {
+        return static_cast<int>(readSettings(db).cdc);
+    } catch (const DatabaseError &) {
+        return 0;
+    }
 }
 
 void setPickerMode(const Database &db, int mode)
 {
-    db.run(QStringLiteral("UPDATE Tseries SET cdc = ? WHERE rowid = (SELECT rowid FROM Tseries ORDER BY rowid LIMIT 1)"),
-           {mode});
+    setCodeDisplayMode(db, mode);
 }
 
 } // namespace qalvor::cashdesk

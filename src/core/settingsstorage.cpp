@@ -75,6 +75,16 @@ void setNextDeletedStudentNumber(const Database &db, long long next)
     updateFirstRow(db, QStringLiteral("nes = ?"), {next});
 }
 
+void writeCashCounters(const Database &db, const QString &cca, long long ord, long long rec)
+{
+    updateFirstRow(db, QStringLiteral("cca = ?, ord = ?, rec = ?"), {cca, ord, rec});
+}
+
+void setCodeDisplayMode(const Database &db, long long mode)
+{
+    updateFirstRow(db, QStringLiteral("cdc = ?"), {mode});
+}
+
 QList<CalendarYear> readCalendar(const Database &db)
 {
     QList<CalendarYear> years;

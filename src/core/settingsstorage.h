@@ -59,6 +59,11 @@ void setNextStudentSerial(const Database &db, long long next);
 // Writes the next deleted student number (nes); throws DatabaseError when the row is missing.
 void setNextDeletedStudentNumber(const Database &db, long long next);
 
+// Writes the cash balance and the operation and receipt counters of the cash desk.
+void writeCashCounters(const Database &db, const QString &cca, long long ord, long long rec);
+// Writes how operation codes are picked (cdc).
+void setCodeDisplayMode(const Database &db, long long mode);
+
 // The calendar in stored order.
 QList<CalendarYear> readCalendar(const Database &db);
 // The first calendar row of that name.

@@ -40,7 +40,7 @@ std::unique_ptr<QWidget> openPage(CashFixture &f, const QString &accountingRight
     session.setPanel(Session::User, QStringLiteral("admin"));
     session.setPanel(Session::Institution, QStringLiteral("مدرسة النجاح"));
     session.setLoggedIn(true);
-    std::unique_ptr<QWidget> page(createPage(QStringLiteral("caisse"), *f.context, nullptr));
+    std::unique_ptr<QWidget> page(shell::createPage(QStringLiteral("caisse"), *f.context, nullptr));
     page->resize(1366, 740);
     page->show();
     page->activateWindow();

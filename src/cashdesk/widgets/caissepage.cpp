@@ -9,7 +9,7 @@
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/prompter.h"
-#include "core/settingsrow.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/printwait.h"
