@@ -1,5 +1,7 @@
 #pragma once
 
+#include "students/sheetoutcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,11 +23,7 @@ struct AbsenceSheet {
     QList<QStringList> rows; // each the register's six texts, date to remark
 };
 
-enum class SheetOutcome {
-    Done,
-    NoData,  // the register lists no absence
-    Refused, // the file is held open by the spreadsheet program, is a link, or cannot be written
-};
+using students::SheetOutcome;
 
 // Writes the workbook at the path, replacing it only when the whole file is written.
 SheetOutcome writeAbsenceSheet(const QString &path, const AbsenceSheet &sheet);

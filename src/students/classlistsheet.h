@@ -1,6 +1,7 @@
 #pragma once
 
 #include "students/identityliststorage.h"
+#include "students/sheetoutcome.h"
 
 // A class's identity list as the workbooks "TEL.xlsx" (with the guardians' phones) and "NNI.xlsx"
 // (with the national numbers): the class in E3, then one student a row from sheet row 5, in columns
@@ -12,11 +13,7 @@ enum class ListKind { Phones, NationalNumbers };
 
 QString fileName(ListKind kind);
 
-enum class SheetOutcome {
-    Done,
-    NoData,  // the class has no identity row
-    Refused, // the file is held open by the spreadsheet program, is a link, or cannot be written
-};
+using students::SheetOutcome;
 
 // Writes the workbook at the path, replacing it only when the whole file is written.
 SheetOutcome writeClassList(const QString &path, ListKind kind, const QString &cla,
