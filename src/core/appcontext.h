@@ -12,6 +12,9 @@ namespace qalvor {
 
 class Prompter;
 class YearDatabase;
+namespace reports {
+class ReportViewer;
+}
 
 // Everything a page needs from outside itself: the data folder, the shared state, the databases, the
 // prompts, the clock and the speed of animations. Nothing else is global.
@@ -45,6 +48,11 @@ public:
     void openInDesktop(const QString &path) const;
     void setOpener(Opener opener) { m_opener = std::move(opener); }
 
+    // Where built reports are shown: the main window's previews, which outlive the page that asked.
+    // nullptr while no window shows reports.
+    reports::ReportViewer *reportViewer() const { return m_reportViewer; }
+    void setReportViewer(reports::ReportViewer *viewer) { m_reportViewer = viewer; }
+
 private:
     QString m_folder;
     Session m_session;
@@ -52,6 +60,7 @@ private:
     std::unique_ptr<YearDatabase> m_year;
     Clock m_clock;
     Opener m_opener;
+    reports::ReportViewer *m_reportViewer = nullptr;
     double m_timeScale = 1.0;
 };
 

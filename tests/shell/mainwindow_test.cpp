@@ -1,4 +1,7 @@
 #include "core/session.h"
+#include "platform/reportservice.h"
+#include "platform/widgets/reportpreview.h"
+#include "platform/widgets/reportpreviews.h"
 #include "shell/clocktext.h"
 #include "shell/widgets/denialbanner.h"
 #include "shell/widgets/loginpanel.h"
@@ -133,6 +136,24 @@ private slots:
             QVERIFY(bannerShown(*m_window));
         }
         QVERIFY(prompterOf(*m_context).shown.isEmpty());
+    }
+
+    void reportStaysWhenItsPageCloses()
+    {
+        test::setStartDate(*m_context, QStringLiteral("2012-09-15"));
+        logInWithRights(*m_context, QStringLiteral("00100000"));
+        click(*m_window, "classe");
+        finishSlide(*m_window);
+        QVERIFY(m_window->currentPage());
+        QVERIFY(reports::open(*m_context, QStringLiteral("Tetudiants")));
+        click(*m_window, "con");
+        finishSlide(*m_window);
+        QCOMPARE(m_window->currentPage()->objectName(), QStringLiteral("contact"));
+        QCOMPARE(m_window->reportPreviews().windows().size(), 1);
+        QVERIFY(m_window->reportPreviews().windows().front()->isVisible());
+        QVERIFY(prompterOf(*m_context).shown.isEmpty());
+        m_window.reset();
+        QVERIFY(!m_context->reportViewer());
     }
 
     void pageSlidesInFromTheRight()

@@ -3,10 +3,13 @@
 #include "students/studentstexts.h"
 #include "students/widgets/rosterpanel.h"
 #include "studentsfixture.h"
+#include "support/reportcapture.h"
 #include "support/testregistry.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 using namespace qalvor;
@@ -14,6 +17,21 @@ using qalvor::test::StudentsPageFixture;
 namespace texts = qalvor::students::texts;
 
 namespace {
+
+// The class list print table's rows, each as "cla|num|nom|ser|tel|adr", in reading order.
+QStringList printedRows(AppContext &context)
+{
+    QStringList rows;
+    QSqlQuery query = context.year().withCards().run(
+        QStringLiteral("SELECT cla, num, nom, ser, tel, adr FROM cards.Tetudiants ORDER BY rowid"));
+    while (query.next()) {
+        QStringList row;
+        for (int column = 0; column < 6; ++column)
+            row << query.value(column).toString();
+        rows << row.join(u'|');
+    }
+    return rows;
+}
 
 // Class 1A with its students stored out of order, one deleted, and look-alike classes.
 struct RosterFixture : StudentsPageFixture {
@@ -77,22 +95,16 @@ private slots:
     void printReadsTheListAgainFirst()
     {
         RosterFixture f;
+        test::CapturedReports previews(*f.context);
         f.choose("Combo5", QStringLiteral("1a"));
         test::addStudent(f.db(), QStringLiteral("1a"), QStringLiteral("1"), texts::kGirl, QStringLiteral("جديدة"),
                          QStringLiteral("0000008"));
-        auto *roster = f.page->findChild<RosterPanel *>();
-        auto *print = f.child<QPushButton>("Command10");
-        QStringList seenWhilePrinting;
-        bool enabledWhilePrinting = true;
-        QObject::connect(roster, &RosterPanel::printRequested, roster, [&](const QString &cla) {
-            seenWhilePrinting = f.listed();
-            seenWhilePrinting.prepend(cla);
-            enabledWhilePrinting = print->isEnabled();
-        });
         f.click("Command10");
-        QCOMPARE(seenWhilePrinting, QStringList({"1a", "1|جديدة|0000008||", "4|صغير|0000007|054|N4"}));
-        QVERIFY(!enabledWhilePrinting);
-        QVERIFY(print->isEnabled());
+        QCOMPARE(previews.documents.size(), std::size_t(1));
+        QCOMPARE(previews.documents.front().name, QStringLiteral("Tetudiants"));
+        QCOMPARE(f.listed(), QStringList({"1|جديدة|0000008||", "4|صغير|0000007|054|N4"}));
+        QCOMPARE(printedRows(*f.context), QStringList({"1a|1|جديدة|0000008||", "1a|4|صغير|0000007|054|N4"}));
+        QVERIFY(f.child<QPushButton>("Command10")->isEnabled());
     }
 
     void clickNamesTheStudentsSerial()

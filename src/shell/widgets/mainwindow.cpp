@@ -4,6 +4,7 @@
 #include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/session.h"
+#include "platform/widgets/reportpreviews.h"
 #include "shell/clocktext.h"
 #include "shell/navigation.h"
 #include "shell/widgets/denialbanner.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_area(new PageArea)
     , m_clock(new QTimer(this))
+    , m_previews(std::make_unique<reports::Previews>(context, this))
 {
     setObjectName(QStringLiteral("face"));
     setWindowTitle(QStringLiteral("Qalvor"));

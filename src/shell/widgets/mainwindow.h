@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -17,6 +18,9 @@ class AppContext;
 class DenialBanner;
 class LoginPanel;
 class PageArea;
+namespace reports {
+class Previews;
+}
 
 // The main window "face": the toolbar that opens every page, the page area they slide into, and the
 // status bar that shows the session's panels and the clock.
@@ -31,6 +35,7 @@ public:
 
     QWidget *currentPage() const { return m_page; }
     LoginPanel *loginPanel() const;
+    reports::Previews &reportPreviews() const { return *m_previews; }
     DenialBanner *banner() const;
     bool isSliding() const { return m_slide.has_value(); }
     // One step of the running slide-in, as its timer runs it.
@@ -69,6 +74,8 @@ private:
     QPointer<QTimer> m_slideTimer;
     QPointer<LoginPanel> m_login;
     QPointer<DenialBanner> m_banner;
+    // Report previews belong to the window, so they outlive the page that opened them.
+    std::unique_ptr<reports::Previews> m_previews;
 };
 
 } // namespace qalvor

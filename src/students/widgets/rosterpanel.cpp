@@ -5,6 +5,7 @@
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
+#include "students/classlistreport.h"
 #include "students/classlistsheet.h"
 #include "students/roster.h"
 #include "students/studentstexts.h"
@@ -85,6 +86,7 @@ void RosterPanel::showClass(const QString &cla)
 {
     m_class = cla;
     m_grid->setRowCount(0);
+    m_shown.clear();
     QList<students::storage::ListedStudent> students;
     try {
         students = students::rosterOf(m_context.year().cont1(), cla);
@@ -92,6 +94,8 @@ void RosterPanel::showClass(const QString &cla)
         students::reportFailure(m_context, students::texts::kReadFailed, error);
         return;
     }
+    for (const auto &student : std::as_const(students))
+        m_shown.append({student.num, student.nom, student.ser, student.tel, student.adr});
     m_grid->setUpdatesEnabled(false);
     m_grid->setRowCount(static_cast<int>(students.size()));
     int row = 0;
@@ -113,7 +117,7 @@ void RosterPanel::print()
 {
     m_print->setEnabled(false);
     showClass(m_class);
-    emit printRequested(m_class);
+    students::printClassList(m_context, m_class, m_shown);
     m_print->setEnabled(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "students/classlistprint.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -24,9 +26,6 @@ public:
 signals:
     // A student of the list was clicked: his serial, for opening his record.
     void studentChosen(const QString &serial);
-    // "سحب مع الرقم التسلسلي": the list of the class, just read again, is to be printed. The button
-    // stays disabled while the receivers run.
-    void printRequested(const QString &cla);
 
 private:
     void print();
@@ -36,6 +35,8 @@ private:
 
     AppContext &m_context;
     QString m_class;
+    // The rows the list shows, as they are printed.
+    students::ClassListPrintRows m_shown;
     QTableWidget *m_grid;
     QPushButton *m_print;
     QPushButton *m_exportPhones;

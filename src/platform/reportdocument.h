@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+// A laid-out report: pages of drawing items in layout units, ready to be painted onto any device.
+namespace qalvor::reports {
+
+// Layout unit: a tenth of a typographic point, so that sizes stay exact on any device.
+constexpr double kUnitsPerPoint = 10.0;
+constexpr double kUnitsPerInch = 72.0 * kUnitsPerPoint;
+
+struct TextItem {
+    QRectF box;
+    QString text;
+    double size = 0; // font height in layout units
+    bool bold = false;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    bool wrap = false;
+};
+
+struct LineItem {
+    QLineF line;
+    double width = 4.0;
+};
+
+struct FillItem {
+    QRectF box;
+    QColor colour;
+};
+
+struct ImageItem {
+    QRectF box;
+    QImage image;
+};
+
+using Item = std::variant<FillItem, LineItem, TextItem, ImageItem>;
+
+struct Page {
+    std::vector<Item> items; // painted in this order
+
+    template <class T>
+    void add(T item)
+    {
+        items.emplace_back(std::in_place_type<T>, std::move(item));
+    }
+};
+
+struct Document {
+    QString name;  // the report's name in the registry
+    QString title; // shown on every page and in the preview's caption
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::vector<Page> pages;
+
+    // The A4 sheet in layout units, turned as the orientation says.
+    QSizeF pageSize() const;
+};
+
+} // namespace qalvor::reports

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/reportlayout.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+// The fixed list of printed documents: each report has a name, the cards-database table it reads,
+// the filters it accepts and a layout written in code.
+namespace qalvor::reports {
+
+enum class FilterField { Num, Numm, Rec };
+
+// The column of the table a filter field selects on.
+QString columnOf(FilterField field);
+
+// None, or one of num = N, numm = N, rec = N with N a whole number: a typed value that is bound as a
+// parameter, never a piece of a query.
+class Filter {
+public:
+    Filter() = default;
+    static Filter of(FilterField field, qint64 value);
+    // From the text a page holds (a label, a receipt box); a text that is not a whole number gives a
+    // filter that the report service refuses.
+    static Filter fromText(FilterField field, const QString &number);
+
+    bool isNone() const { return !m_field; }
+    bool isValid() const { return m_valid; }
+    std::optional<FilterField> field() const { return m_field; }
+    qint64 value() const { return m_value; }
+
+private:
+    std::optional<FilterField> m_field;
+    qint64 m_value = 0;
+    bool m_valid = true;
+};
+
+// The rows a report reads, all values as text, in the table's reading order.
+struct Rows {
+    QStringList fields;
+    QList<QStringList> values;
+
+    int count() const { return int(values.size()); }
+    // The value of a field in a row; empty when the table has no such field.
+    QString at(int row, const QString &field) const;
+};
+
+struct ReportInput {
+    Heading heading;
+    Rows rows;
+};
+
+using Layout = Document (*)(const QString &name, const ReportInput &input);
+
+struct Definition {
+    QString name;
+    QString table; // in the cards database
+    QString title;
+    QList<FilterField> filters; // the filters the report accepts; none always is
+    Layout layout;
+};
+
+class Registry {
+public:
+    void add(Definition definition);
+    // nullptr for a name that is not a report.
+    const Definition *find(const QString &name) const;
+
+private:
+    QList<Definition> m_definitions;
+};
+
+// Every report of the program.
+const Registry &standardReports();
+
+} // namespace qalvor::reports

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QPagedPaintDevice;
+class QPainter;
+
+// One renderer for every report: the preview's pages, the printer and the PDF file are all painted
+// here from the same laid-out document.
+namespace qalvor::reports {
+
+struct Document;
+
+// The font of every printed text; its height is in layout units.
+QFont reportFont(double size, bool bold);
+
+// Paints one page with its top-left corner at the painter's origin, `scale` device pixels a layout
+// unit.
+void paintPage(QPainter &painter, const Document &document, int page, double scale);
+
+// Paints every page onto a paged device (a printer, a PDF writer) whose page layout is already the
+// document's A4 sheet without margins. False when the device could not be painted on.
+bool paintDocument(QPagedPaintDevice &device, const Document &document);
+
+// Writes the document as a PDF file with its fonts embedded; the file at `path` is replaced only
+// when the new one is complete. False when it cannot be written.
+bool writePdf(const Document &document, const QString &path);
+
+} // namespace qalvor::reports

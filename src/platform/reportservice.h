@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/reportregistry.h"
+
+#include <optional>
+
+namespace qalvor {
+class AppContext;
+}
+
+// How a page gets a report on screen: by name, with an optional filter.
+namespace qalvor::reports {
+
+struct Built {
+    std::optional<Document> document;
+    QString error; // what the office is told when there is no document
+};
+
+// Reads the report's rows from the working year's cards database and lays them out under the
+// heading of the institution, the year and today's date.
+Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter = {});
+
+// Builds the report and hands it to the context's report viewer. A report that cannot be built is
+// refused with a message; false then, and the page goes on as before.
+bool open(AppContext &context, const QString &name, const Filter &filter = {});
+bool open(AppContext &context, const Registry &registry, const QString &name, const Filter &filter = {});
+
+} // namespace qalvor::reports

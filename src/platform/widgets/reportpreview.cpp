@@ -1,0 +1,162 @@
+#include "platform/widgets/reportpreview.h"
+
+#include "core/appcontext.h"
+#include "core/prompter.h"
+#include "platform/reportlayout.h"
+#include "platform/reportrenderer.h"
+#include "platform/reporttexts.h"
+#include "platform/widgets/controls.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace qalvor::reports {
+namespace {
+
+constexpr double kZoomStep = 1.25;
+constexpr double kSmallestZoom = 0.25;
+constexpr double kLargestZoom = 4.0;
+constexpr int kPageFrame = 12;
+
+} // namespace
+
+PageView::PageView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("reportPage"));
+}
+
+void PageView::show(const Document *document, int page, double zoom)
+{
+    m_document = document;
+    m_page = page;
+    m_zoom = zoom;
+    setFixedSize(sizeHint());
+    update();
+}
+
+double PageView::scale() const
+{
+    return m_zoom * logicalDpiX() / kUnitsPerInch;
+}
+
+QSize PageView::sizeHint() const
+{
+    if (!m_document)
+        return QSize(kPageFrame * 2, kPageFrame * 2);
+    const QSizeF page = m_document->pageSize() * scale();
+    return QSize(qCeil(page.width()) + 2 * kPageFrame, qCeil(page.height()) + 2 * kPageFrame);
+}
+
+void PageView::paintEvent(QPaintEvent *)
+{
+    if (!m_document)
+        return;
+    QPainter painter(this);
+    const QSizeF page = m_document->pageSize() * scale();
+    const QRectF sheet(QPointF(kPageFrame, kPageFrame), page);
+    painter.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 60));
+    painter.fillRect(sheet, Qt::white);
+    painter.translate(sheet.topLeft());
+    paintPage(painter, *m_document, m_page, scale());
+}
+
+PreviewWindow::PreviewWindow(AppContext &context, QWidget *owner)
+    : QWidget(owner, Qt::Window)
+    , m_context(context)
+    , m_view(new PageView)
+    , m_pageNumber(plainLabel(QString(), this, QStringLiteral("reportPageNumber")))
+    , m_previous(namedButton(QStringLiteral("الصفحة السابقة"), QStringLiteral("reportPrevious"), this))
+    , m_next(namedButton(QStringLiteral("الصفحة التالية"), QStringLiteral("reportNext"), this))
+{
+    setObjectName(QStringLiteral("reportPreview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 700);
+
+    auto *print = namedButton(QStringLiteral("طباعة"), QStringLiteral("reportPrint"), this);
+    auto *pdf = namedButton(QStringLiteral("حفظ PDF"), QStringLiteral("reportSavePdf"), this);
+    auto *larger = namedButton(QStringLiteral("تكبير"), QStringLiteral("reportZoomIn"), this);
+    auto *smaller = namedButton(QStringLiteral("تصغير"), QStringLiteral("reportZoomOut"), this);
+    connect(print, &QPushButton::clicked, this, &PreviewWindow::print);
+    connect(pdf, &QPushButton::clicked, this, &PreviewWindow::savePdf);
+    connect(larger, &QPushButton::clicked, this, [this] { zoomBy(kZoomStep); });
+    connect(smaller, &QPushButton::clicked, this, [this] { zoomBy(1 / kZoomStep); });
+    connect(m_previous, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
+
+    auto *bar = new QHBoxLayout;
+    for (QWidget *widget : std::initializer_list<QWidget *>{print, pdf, larger, smaller, m_previous, m_pageNumber, m_next})
+        bar->addWidget(widget);
+    bar->addStretch();
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("reportScroll"));
+    scroll->setBackgroundRole(QPalette::Dark);
+    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll->setWidget(m_view);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(scroll, 1);
+}
+
+void PreviewWindow::setDocument(Document document)
+{
+    m_document = std::move(document);
+    setWindowTitle(m_document.title);
+    m_page = 0;
+    refresh();
+}
+
+void PreviewWindow::showPage(int page)
+{
+    m_page = qBound(0, page, qMax(0, pageCount() - 1));
+    refresh();
+}
+
+void PreviewWindow::zoomBy(double factor)
+{
+    m_zoom = qBound(kSmallestZoom, m_zoom * factor, kLargestZoom);
+    refresh();
+}
+
+void PreviewWindow::refresh()
+{
+    m_view->show(&m_document, m_page, m_zoom);
+    m_pageNumber->setText(keepNumbersLeftToRight(pageNumberText(m_page + 1, pageCount())));
+    m_previous->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < pageCount());
+}
+
+void PreviewWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), m_document.orientation, QMarginsF()));
+    printer.setDocName(m_document.title);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!paintDocument(printer, m_document))
+        m_context.prompter().error(texts::kPrintFailed);
+}
+
+void PreviewWindow::savePdf()
+{
+    QString path = m_context.prompter().saveFile(texts::kSavePdfTitle, m_context.path(m_document.name + QStringLiteral(".pdf")));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
+    if (!writePdf(m_document, path))
+        m_context.prompter().error(texts::kPdfFailed);
+}
+
+} // namespace qalvor::reports

@@ -1,0 +1,314 @@
+#include "core/database.h"
+#include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+#include "platform/reportlayout.h"
+#include "platform/reportrenderer.h"
+#include "platform/reportservice.h"
+#include "platform/reportstorage.h"
+#include "platform/reporttexts.h"
+#include "students/classlistreport.h"
+#include "support/reportcapture.h"
+#include "support/testfolder.h"
+#include "support/testregistry.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace qalvor;
+using namespace qalvor::reports;
+using qalvor::test::prompterOf;
+using qalvor::test::TestFolder;
+
+namespace {
+
+// A report that lists the names of the rows it reads.
+Document namesLayout(const QString &name, const ReportInput &input)
+{
+    DocumentBuilder builder(name, input.heading);
+    Table table{{{QStringLiteral("الاسم"), 1.0, Qt::AlignCenter}}, {}};
+    for (int row = 0; row < input.rows.count(); ++row)
+        table.rows.push_back({input.rows.at(row, QStringLiteral("nom"))});
+    builder.addTable(table);
+    return builder.finish();
+}
+
+Registry registryWithFilteredReports()
+{
+    Registry registry;
+    registry.add(students::classListReport());
+    registry.add({QStringLiteral("bulletins"), QStringLiteral("Tbulletin"), QStringLiteral("كشف النقاط"),
+                  {FilterField::Num, FilterField::Numm}, &namesLayout});
+    registry.add({QStringLiteral("recu"), QStringLiteral("Trecus"), QStringLiteral("وصل"), {FilterField::Rec}, &namesLayout});
+    return registry;
+}
+
+Filter filterOf(int field, const QString &number)
+{
+    return field < 0 ? Filter() : Filter::fromText(FilterField(field), number);
+}
+
+QStringList names(const Rows &rows)
+{
+    QStringList found;
+    for (int row = 0; row < rows.count(); ++row)
+        found << rows.at(row, QStringLiteral("nom"));
+    return found;
+}
+
+constexpr int kNone = -1;
+constexpr int kNum = int(FilterField::Num);
+constexpr int kNumm = int(FilterField::Numm);
+constexpr int kRec = int(FilterField::Rec);
+
+} // namespace
+
+class ReportLayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        m_context = m_folder->context();
+        m_context->session().setPanel(Session::Institution, QStringLiteral("مدرسة النجاح"));
+        const Database &db = m_context->year().withCards();
+        // Report cards of class 7 (two students) and class 8, receipts 7 and 70.
+        for (const auto &[numm, nom] : {std::pair{7, "سليم"}, {8, "أمينة"}, {7, "كريم"}})
+            db.run(QStringLiteral("INSERT INTO cards.Tbulletin (numm, cla, nom) VALUES (?, 'x', ?)"), {numm, QString::fromUtf8(nom)});
+        for (const auto &[rec, nom] : {std::pair{"70", "نادية"}, {"7", "سعاد"}})
+            db.run(QStringLiteral("INSERT INTO cards.Trecus (rec, nom) VALUES (?, ?)"), {QString::fromUtf8(rec), QString::fromUtf8(nom)});
+    }
+    void cleanup()
+    {
+        m_context.reset();
+        m_folder.reset();
+    }
+
+    void refusedOrOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("class list") << "Tetudiants" << kNone << "" << "";
+        QTest::newRow("one report card") << "bulletins" << kNum << "2" << "";
+        QTest::newRow("a class's report cards") << "bulletins" << kNumm << "7" << "";
+        QTest::newRow("receipt") << "recu" << kRec << "7" << "";
+        QTest::newRow("a control's name") << "Label106" << kNone << "" << texts::kUnknownReport;
+        QTest::newRow("no name") << "" << kNone << "" << texts::kUnknownReport;
+        QTest::newRow("other letter case") << "tetudiants" << kNone << "" << texts::kUnknownReport;
+        QTest::newRow("condition pasted in") << "bulletins" << kNumm << "7 OR 1=1" << texts::kBadFilter;
+        QTest::newRow("empty number") << "bulletins" << kNum << "" << texts::kBadFilter;
+        QTest::newRow("negative") << "recu" << kRec << "-7" << texts::kBadFilter;
+        QTest::newRow("decimal") << "recu" << kRec << "7.0" << texts::kBadFilter;
+        QTest::newRow("blank before") << "recu" << kRec << " 7" << texts::kBadFilter;
+        QTest::newRow("Arabic-Indic digit") << "recu" << kRec << "٧" << texts::kBadFilter;
+        QTest::newRow("too long") << "recu" << kRec << "1234567890123456789" << texts::kBadFilter;
+        QTest::newRow("filter on a list") << "Tetudiants" << kNum << "7" << texts::kFilterNotTaken;
+        QTest::newRow("receipt by class") << "recu" << kNumm << "7" << texts::kFilterNotTaken;
+    }
+    void refusedOrOpened()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, field);
+        QFETCH(QString, number);
+        QFETCH(QString, refusal);
+        test::CapturedReports shown(*m_context);
+        const bool opened = open(*m_context, registryWithFilteredReports(), name, filterOf(field, number));
+        QCOMPARE(opened, refusal.isEmpty());
+        QCOMPARE(int(shown.documents.size()), opened ? 1 : 0);
+        QCOMPARE(prompterOf(*m_context).texts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        if (!opened)
+            QCOMPARE(prompterOf(*m_context).last().icon, Prompter::Icon::Error);
+    }
+
+    void filteredRowsInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("all report cards") << "Tbulletin" << kNone << "" << QStringList{"سليم", "أمينة", "كريم"};
+        QTest::newRow("class 7") << "Tbulletin" << kNumm << "7" << QStringList{"سليم", "كريم"};
+        QTest::newRow("report card 2") << "Tbulletin" << kNum << "2" << QStringList{"أمينة"};
+        QTest::newRow("no such class") << "Tbulletin" << kNumm << "9" << QStringList{};
+        QTest::newRow("receipt 7, not 70") << "Trecus" << kRec << "7" << QStringList{"سعاد"};
+    }
+    void filteredRowsInReadingOrder()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, field);
+        QFETCH(QString, number);
+        QFETCH(QStringList, expected);
+        QCOMPARE(names(readRows(m_context->year().withCards(), table, filterOf(field, number))), expected);
+    }
+
+    void unreadableCardsDatabaseIsTold_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no working year") << "year";
+        QTest::newRow("cards file missing") << "missing";
+        QTest::newRow("not a database") << "garbage";
+    }
+    void unreadableCardsDatabaseIsTold()
+    {
+        QFETCH(QString, fault);
+        m_context->year().close();
+        const QString cards = yearfiles::cardsDatabase(m_folder->path(), m_folder->year());
+        QString year = m_folder->year();
+        if (fault == u"year") {
+            m_context->session().setStartYear(QString());
+            m_context->session().setPanel(Session::Year, QString());
+            year.clear();
+        }
+        if (fault != u"year")
+            QVERIFY(QFile::remove(cards));
+        if (fault == u"garbage") {
+            QFile file(cards);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        test::CapturedReports shown(*m_context);
+        QVERIFY(!open(*m_context, QStringLiteral("Tetudiants")));
+        QVERIFY(shown.documents.empty());
+        QCOMPARE(prompterOf(*m_context).texts(), QStringList{texts::cardsUnavailable(year)});
+    }
+
+    void withoutViewerNothingIsLost()
+    {
+        QVERIFY(!open(*m_context, QStringLiteral("Tetudiants")));
+        QCOMPARE(prompterOf(*m_context).texts(), QStringList{texts::kNoViewer});
+    }
+
+    void numbersKeepTheirOrder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString lri(QChar(0x2066));
+        const QString pdi(QChar(0x2069));
+        QTest::newRow("year") << "السنة الدراسية: 2012-2013" << "السنة الدراسية: " + lri + "2012-2013" + pdi;
+        QTest::newRow("date") << "16/09/2012" << lri + "16/09/2012" + pdi;
+        QTest::newRow("phone in groups") << "هاتف 0555 12 34" << "هاتف " + lri + "0555 12 34" + pdi;
+        QTest::newRow("page number") << "صفحة 1 من 3" << "صفحة " + lri + "1" + pdi + " من " + lri + "3" + pdi;
+        QTest::newRow("amount") << "1500.50 دج" << lri + "1500.50" + pdi + " دج";
+        QTest::newRow("no number") << "الاسم" << "الاسم";
+    }
+    void numbersKeepTheirOrder()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(keepNumbersLeftToRight(text), expected);
+    }
+
+    // Whatever a cell holds, its text stays inside the cell: shrunk, else wrapped and the row grown.
+    void textNeverLeavesItsBox_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("short") << "علي";
+        QTest::newRow("long name") << "عبد الرحمن بن محمد الأمين بن عبد القادر بن مصطفى الشريف الإدريسي";
+        QTest::newRow("long number") << QString(60, QChar('7'));
+        QTest::newRow("long Latin words") << "Bibliothèque nationale Constantinople Mediterranean";
+    }
+    void textNeverLeavesItsBox()
+    {
+        QFETCH(QString, cell);
+        DocumentBuilder builder(QStringLiteral("x"), Heading{cell + cell, QStringLiteral("2012-2013"), cell, QDate(2012, 10, 1)});
+        builder.addText(cell + cell + cell);
+        builder.addTable(Table{{{QStringLiteral("الرقم"), 0.5}, {QStringLiteral("الاسم"), 2.0}, {QStringLiteral("م"), 0.3}},
+                               {{cell, cell, cell}}});
+        const Document document = builder.finish();
+        int texts = 0;
+        for (const Page &page : document.pages) {
+            for (const Item &item : page.items) {
+                const auto *text = std::get_if<TextItem>(&item);
+                if (!text)
+                    continue;
+                ++texts;
+                const QFontMetricsF metrics(reportFont(text->size, text->bold));
+                const QRectF needed = text->wrap
+                    ? metrics.boundingRect(QRectF(QPointF(), QSizeF(text->box.width(), 1e7)), Qt::TextWordWrap, text->text)
+                    : QRectF(0, 0, metrics.horizontalAdvance(text->text), metrics.height());
+                QVERIFY2(needed.width() <= text->box.width() + 0.5 && needed.height() <= text->box.height() + 0.5,
+                         qPrintable(text->text));
+            }
+        }
+        QCOMPARE(texts, 4 + 1 + 3 + 3 + 1); // heading, line, header row, body row, page number
+    }
+
+    void columnsRunFromTheRight()
+    {
+        DocumentBuilder builder(QStringLiteral("x"), Heading{});
+        builder.addTable(Table{{{QStringLiteral("أول"), 1.0}, {QStringLiteral("ثان"), 2.0}, {QStringLiteral("ثالث"), 1.0}}, {}});
+        const Document document = builder.finish();
+        QList<QRectF> captions;
+        for (const Item &item : document.pages.front().items)
+            if (const auto *text = std::get_if<TextItem>(&item);
+                text && QStringList{"أول", "ثان", "ثالث"}.contains(text->text))
+                captions << text->box;
+        QCOMPARE(captions.size(), 3);
+        const double right = Document().pageSize().width() - DocumentBuilder::kMargin;
+        QVERIFY(captions[0].right() < right && captions[0].right() > right - 50);
+        QVERIFY(captions[0].left() > captions[1].right());
+        QVERIFY(captions[1].left() > captions[2].right());
+        QVERIFY(qAbs(captions[1].width() - 2 * captions[2].width()) < 60);
+    }
+
+    void pdfIsA4WithFontsEmbedded_data()
+    {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("portrait") << QPageLayout::Portrait << "595 x 842 pts";
+        QTest::newRow("landscape") << QPageLayout::Landscape << "842 x 595 pts";
+    }
+    void pdfIsA4WithFontsEmbedded()
+    {
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(QString, size);
+        DocumentBuilder builder(QStringLiteral("x"),
+                                Heading{QStringLiteral("مدرسة النجاح"), QStringLiteral("2012-2013"), QStringLiteral("قائمة"), QDate(2012, 10, 1)},
+                                orientation);
+        builder.addText(QStringLiteral("Latin and عربي 123"));
+        QImage photo(40, 50, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        builder.addImage(photo, QSizeF(400, 500));
+        const QString path = m_folder->file(QStringLiteral("x.pdf"));
+        QVERIFY(writePdf(builder.finish(), path));
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path});
+        QVERIFY(info.waitForFinished(60000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Page size: +") + size)));
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {path});
+        QVERIFY(fonts.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!lines.isEmpty());
+        for (const QString &line : lines)
+            QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line)); // embedded
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+        QVERIFY(images.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size(), 2 + 1);
+        const QString text = test::squeezed(test::pdfText(path));
+        QVERIFY(text.contains(QStringLiteral("السنةالدراسية2012-2013")));
+        QVERIFY(!text.contains(QStringLiteral("2013-2012")));
+        QVERIFY(text.contains(QStringLiteral("01/10/2012")));
+    }
+
+    void pdfIsReplacedOnlyWhenComplete()
+    {
+        const QString path = m_folder->file(QStringLiteral("missing folder/x.pdf"));
+        DocumentBuilder builder(QStringLiteral("x"), Heading{});
+        QVERIFY(!writePdf(builder.finish(), path));
+        QVERIFY(!QFile::exists(path));
+    }
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<AppContext> m_context;
+};
+
+QALVOR_TEST(ReportLayerTest)
+#include "reportlayer_test.moc"
