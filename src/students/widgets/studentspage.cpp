@@ -8,6 +8,7 @@
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 #include "students/studentstexts.h"
+#include "students/widgets/absencespanel.h"
 #include "students/widgets/enrolmentpanel.h"
 #include "students/widgets/failurereport.h"
 #include "students/widgets/rosterpanel.h"
@@ -64,6 +65,7 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     , m_studentPanel(nullptr)
     , m_roster(new RosterPanel(context, this))
     , m_enrolment(new EnrolmentPanel(context, m_state, this))
+    , m_absences(new AbsencesPanel(context, m_state, this))
 {
     setObjectName(QStringLiteral("etudiants"));
     m_pageTabs->addTab(buildSearchTab(), texts::kSearchTab);
@@ -180,8 +182,8 @@ QWidget *StudentsPage::buildStudentTabs()
     QWidget *holder = panel(QStringLiteral("Picture6"), this);
     QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
     // The absence register and its editors; the student's marks and results; the student's record.
-    tabs->addTab(tabPage({panel(QStringLiteral("Picture13"), this), panel(QStringLiteral("Picture14"), this)}, tabs),
-                 texts::kAbsencesTab);
+    m_absences->setParent(tabs);
+    tabs->addTab(m_absences, texts::kAbsencesTab);
     tabs->addTab(tabPage({panel(QStringLiteral("Picture8"), this), panel(QStringLiteral("Picture9"), this),
                           panel(QStringLiteral("Picture10"), this)},
                          tabs),

@@ -10,6 +10,7 @@ class QTabWidget;
 
 namespace qalvor {
 
+class AbsencesPanel;
 class AppContext;
 class EnrolmentPanel;
 class RosterPanel;
@@ -53,6 +54,7 @@ private:
     QWidget *m_studentPanel;
     RosterPanel *m_roster;
     EnrolmentPanel *m_enrolment;
+    AbsencesPanel *m_absences;
 };
 
 } // namespace qalvor
