@@ -1,6 +1,7 @@
 #include "platform/reportregistry.h"
 
 #include "students/classlistreport.h"
+#include "students/entrycardreport.h"
 
 // The one list of the program's printed documents; each area writes its layouts beside its data.
 namespace qalvor::reports {
@@ -10,6 +11,8 @@ const Registry &standardReports()
     static const Registry registry = [] {
         Registry reports;
         reports.add(students::classListReport());
+        reports.add(students::cards::cardReport());
+        reports.add(students::cards::sheetReport());
         return reports;
     }();
     return registry;
