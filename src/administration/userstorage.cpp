@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/schema.h"
+#include "core/session.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,14 +17,14 @@ QString readingOrder()
     return schema::readingOrder(schema::Kind::Year, QStringLiteral("Tutilisateurs"));
 }
 
-// A right is granted when it holds 1, stored as a number or as the text "1".
+// A right stored as the number 1 reads as the text "1".
 UserRecord recordOf(const QSqlQuery &query)
 {
     UserRecord user;
     user.aut = query.value(0).toLongLong();
     user.uti = query.value(1).toString();
     for (int i = 0; i < 8; ++i)
-        user.rights[i] = query.value(2 + i).toString().trimmed() == QLatin1String("1");
+        user.rights[i] = rightGranted(query.value(2 + i).toString());
     return user;
 }
 

@@ -2,7 +2,10 @@
 
 #include "core/appcontext.h"
 #include "core/installation.h"
+#include "platform/widgets/applicationlook.h"
 #include "platform/widgets/qtprompter.h"
+#include "platform/widgets/skin.h"
+#include "shell/firstruncheck.h"
 #include "shell/widgets/firstrundialog.h"
 #include "shell/widgets/shell.h"
 
@@ -10,11 +13,8 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QDir>
-#include <QFont>
-#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -50,25 +50,23 @@ Options parse(const QCoreApplication &app)
     return options;
 }
 
-void setUpLook(QApplication &app)
-{
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")});
-    font.setPointSize(10);
-    QApplication::setFont(font);
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
-
 } // namespace
 
-int runInstallCommand(int argc, char **argv)
+bool isCommand(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--install" || arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+int runCommand(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Qalvor"));
+    // --help ends here, before anything needs a display.
     const Options options = parse(app);
     if (installation::isInstalled(options.folder)) {
         std::fprintf(stderr, "qalvor: %s already holds an installation\n", qPrintable(options.folder));
@@ -76,10 +74,15 @@ int runInstallCommand(int argc, char **argv)
     }
     QTextStream in(stdin);
     const QString password = in.readLine();
+    if (const auto problem = checkFirstUser(options.firstUser, password, password)) {
+        std::fprintf(stderr, "qalvor: %s\n", qPrintable(problem->message));
+        return 1;
+    }
     try {
         installation::install(options.folder, {options.institution, options.firstUser, password, QDate::currentDate()});
     } catch (const installation::InstallationError &error) {
-        std::fprintf(stderr, "qalvor: %s\n", error.what());
+        std::fprintf(stderr, "qalvor: %s\nqalvor: %s\n", qPrintable(installationFailedMessage(options.folder)),
+                     error.what());
         return 1;
     }
     std::printf("qalvor: installation created in %s\n", qPrintable(options.folder));
@@ -90,16 +93,17 @@ int runProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qalvor"));
-    setUpLook(app);
+    applyApplicationLook(app);
     const Options options = parse(app);
 
+    installation::tidyUp(options.folder);
     if (!installation::isInstalled(options.folder)) {
         FirstRunDialog dialog(options.folder, QDate::currentDate());
         if (dialog.exec() != QDialog::Accepted)
             return 0;
     }
 
-    AppContext context(options.folder, std::make_unique<QtPrompter>());
+    AppContext context(options.folder, std::make_unique<QtPrompter>(skinStyleSheet(options.folder)));
     Shell shell(context);
     shell.start();
     return QApplication::exec();

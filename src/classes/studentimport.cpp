@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
+#include "core/storabletext.h"
 
 #include <QSet>
 
@@ -34,6 +35,17 @@ CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const 
 {
     CheckResult result{CheckFault::None, rows, {}};
     auto paint = [&result](int row, int column) { result.redCells.append({row, column}); };
+
+    for (int i = 0; i < result.rows.size(); ++i) {
+        const QStringList cells = result.rows.at(i).cells();
+        for (int column = 0; column < ColumnCount; ++column)
+            if (!isStorableText(cells.at(column)))
+                paint(i, column);
+    }
+    if (!result.redCells.isEmpty()) {
+        result.fault = CheckFault::InvalidText;
+        return result;
+    }
 
     const QSet<QString> classes(classNames.cbegin(), classNames.cend());
     for (int i = 0; i < result.rows.size(); ++i)

@@ -37,6 +37,7 @@ QString serialValue(const QString &text);
 
 enum class CheckFault {
     None,
+    InvalidText,     // a cell holds a control character or a broken character the database cannot store
     UnknownClass,    // a class cell names no class of the class list
     StoredSerial,    // a serial has the value of a stored student's serial
     StoredStudent,   // class, number and name equal a stored student's

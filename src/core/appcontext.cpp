@@ -1,11 +1,11 @@
 #include "core/appcontext.h"
 
 #include "core/prompter.h"
+#include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
+#include "platform/desktopopen.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ AppContext::AppContext(QString folder, std::unique_ptr<Prompter> prompter, Clock
     , m_prompter(std::move(prompter))
     , m_year(std::make_unique<YearDatabase>(m_folder, m_session))
     , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
-    , m_opener([](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); })
+    , m_opener(openWithDesktop)
 {
 }
 
@@ -37,9 +37,12 @@ int AppContext::interval(int nominalMs) const
     return static_cast<int>(std::lround(nominalMs * m_timeScale));
 }
 
-void AppContext::openInDesktop(const QString &path) const
+bool AppContext::openInDesktop(const QString &path)
 {
-    m_opener(path);
+    if (m_opener(path))
+        return true;
+    m_prompter->message(sharedtexts::notOpened(path), Prompter::Icon::Warning);
+    return false;
 }
 
 } // namespace qalvor

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace qalvor {
 
@@ -21,7 +22,8 @@ class ReportViewer;
 class AppContext {
 public:
     using Clock = std::function<QDateTime()>;
-    using Opener = std::function<void(const QString &path)>;
+    // Opens a file in the desktop; false when it could not.
+    using Opener = std::function<bool(const QString &path)>;
 
     AppContext(QString folder, std::unique_ptr<Prompter> prompter, Clock clock = {});
     ~AppContext();
@@ -44,9 +46,21 @@ public:
     void setTimeScale(double scale) { m_timeScale = scale; }
     double timeScale() const { return m_timeScale; }
 
-    // Opens a file with the desktop's application for it (a spreadsheet, a text file).
-    void openInDesktop(const QString &path) const;
-    void setOpener(Opener opener) { m_opener = std::move(opener); }
+    // Opens a file the program has just written with the desktop's application for it (a spreadsheet,
+    // a text file). When that fails the user is told where the file is; returns whether it opened.
+    bool openInDesktop(const QString &path);
+    // Tests replace the desktop. An opener that returns nothing stands for one that always opens.
+    template <class F>
+    void setOpener(F opener)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<F, const QString &>>)
+            m_opener = [opener = std::move(opener)](const QString &path) {
+                opener(path);
+                return true;
+            };
+        else
+            m_opener = std::move(opener);
+    }
 
     // Where built reports are shown: the main window's previews, which outlive the page that asked.
     // nullptr while no window shows reports.

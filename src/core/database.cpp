@@ -1,5 +1,8 @@
 #include "core/database.h"
 
+#include "core/displaytext.h"
+#include "core/storabletext.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -9,13 +12,86 @@
 namespace qalvor {
 namespace {
 
+using Reason = DatabaseError::Reason;
+
+std::atomic<int> connectionCounter{0};
+
 QString describe(const QSqlError &error)
 {
     // The driver's own words and code, never the translated text.
     return error.databaseText() + QStringLiteral(" (") + error.nativeErrorCode() + u')';
 }
 
-std::atomic<int> connectionCounter{0};
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds a lock the statement needs.
+bool isLockError(const QSqlError &error)
+{
+    return error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+}
+
+// The user's words for each way a file can fail.
+QString fileText(Reason reason, const QString &path)
+{
+    const QString name = leftToRight(QFileInfo(path).fileName());
+    switch (reason) {
+    case Reason::Missing:
+        return QStringLiteral("الملف %1 غير موجود.").arg(name);
+    case Reason::Locked:
+        return QStringLiteral("الملف %1 مستعمل من طرف برنامج آخر، أغلق ذلك البرنامج ثم أعد المحاولة.").arg(name);
+    case Reason::NotOurs:
+        return QStringLiteral("الملف %1 تالف أو ليس قاعدة بيانات لهذا البرنامج.").arg(name);
+    case Reason::Newer:
+        return QStringLiteral("الملف %1 أنشئ بإصدار أحدث من البرنامج، ولا يمكن فتحه بهذا الإصدار.").arg(name);
+    case Reason::Incomplete:
+        return QStringLiteral("الملف %1 ناقص: لا يحتوي على كل جداول البرنامج.").arg(name);
+    case Reason::Failed:
+    case Reason::InvalidText:
+    case Reason::Refused:
+        break;
+    }
+    return QStringLiteral("تعذر فتح الملف %1.").arg(name);
+}
+
+const QString kBusyText = QStringLiteral("قاعدة البيانات مستعملة من طرف برنامج آخر، أعد المحاولة بعد غلقه.");
+const QString kInvalidText =
+    QStringLiteral("يحتوي أحد النصوص على رمز غير صالح (رمز تحكم أو حرف غير مكتمل)، لذلك لم يتم حفظ أي شيء.");
+const QString kNotSavedPrefix = QStringLiteral("لم يتم حفظ العملية: ");
+const QString kWriteFailedText = QStringLiteral("تعذرت الكتابة في قاعدة البيانات.");
+
+DatabaseError statementError(const QString &sql, const QSqlError &error)
+{
+    const QString what = sql + QStringLiteral(": ") + describe(error);
+    if (isLockError(error))
+        return DatabaseError(Reason::Locked, what, kBusyText);
+    return DatabaseError(what);
+}
+
+// A file that was found but cannot be used: held by another program, not readable, or not ours.
+DatabaseError fileError(const QString &path, const QSqlError &error)
+{
+    Reason reason = Reason::NotOurs;
+    if (isLockError(error))
+        reason = Reason::Locked;
+    else if (error.nativeErrorCode() == QLatin1String("14")) // SQLITE_CANTOPEN
+        reason = Reason::Failed;
+    return DatabaseError::aboutFile(reason, path, describe(error));
+}
+
+// Runs a statement that tells whether the file is usable; gives its error, if any.
+std::optional<QSqlError> probe(const QSqlDatabase &handle, const QString &sql)
+{
+    QSqlQuery query(handle);
+    if (query.exec(sql))
+        return std::nullopt;
+    return query.lastError();
+}
+
+DatabaseError notSaved(const DatabaseError &cause)
+{
+    const QString what = QStringLiteral("commit failed: ") + cause.text();
+    if (cause.reason() == Reason::Locked)
+        return DatabaseError(Reason::Locked, what, kNotSavedPrefix + kBusyText);
+    return DatabaseError(Reason::Failed, what, kNotSavedPrefix + kWriteFailedText);
+}
 
 } // namespace
 
@@ -24,41 +100,61 @@ DatabaseError::DatabaseError(const QString &what)
 {
 }
 
-Database::Database(QString path, QString connectionName)
-    : m_path(std::move(path))
-    , m_connectionName(std::move(connectionName))
+DatabaseError::DatabaseError(Reason reason, const QString &what, QString userText)
+    : std::runtime_error(what.toStdString())
+    , m_reason(reason)
+    , m_userText(std::move(userText))
 {
 }
 
-std::unique_ptr<Database> Database::open(const QString &path, Mode mode)
+DatabaseError DatabaseError::aboutFile(Reason reason, const QString &path, const QString &detail)
+{
+    return DatabaseError(reason, path + QStringLiteral(": ") + detail, fileText(reason, path));
+}
+
+QString userMessage(const DatabaseError &error, const QString &pageText)
+{
+    return error.userText().isEmpty() ? pageText : error.userText();
+}
+
+Database::Database(QString path, QString connectionName, int busyTimeoutMs)
+    : m_path(std::move(path))
+    , m_connectionName(std::move(connectionName))
+    , m_busyTimeoutMs(busyTimeoutMs)
+{
+}
+
+std::unique_ptr<Database> Database::open(const QString &path, Mode mode, int busyTimeoutMs)
 {
     if (mode == Mode::ExistingOnly && !QFileInfo(path).isFile())
-        throw DatabaseError(QStringLiteral("missing database file: ") + path);
+        throw DatabaseError::aboutFile(Reason::Missing, path, QStringLiteral("missing database file"));
     const QString name = QStringLiteral("qalvor-%1").arg(++connectionCounter);
-    std::unique_ptr<Database> db(new Database(path, name));
-    {
-        QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        handle.setDatabaseName(path);
-        if (!handle.open())
-            throw DatabaseError(QStringLiteral("cannot open ") + path + QStringLiteral(": ") + describe(handle.lastError()));
-    }
-    try {
-        // A file that is not SQLite opens silently and fails at its first query.
-        db->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        db->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        db->run(QStringLiteral("PRAGMA synchronous=FULL"));
-    } catch (const DatabaseError &) {
-        throw DatabaseError(QStringLiteral("not a database of this program: ") + path);
-    }
+    std::unique_ptr<Database> db(new Database(path, name, busyTimeoutMs));
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name).setDatabaseName(path);
+    db->connect();
     return db;
+}
+
+void Database::connect() const
+{
+    QSqlDatabase db = handle();
+    if (!db.open())
+        throw DatabaseError::aboutFile(Reason::Failed, m_path, describe(db.lastError()));
+    setBusyTimeout(m_busyTimeoutMs);
+    // A file that is not SQLite opens silently and fails at its first query.
+    for (const QString &sql : {QStringLiteral("SELECT count(*) FROM sqlite_master"), QStringLiteral("PRAGMA journal_mode=DELETE"),
+                               QStringLiteral("PRAGMA synchronous=FULL")}) {
+        if (const auto error = probe(db, sql))
+            throw fileError(m_path, *error);
+    }
 }
 
 Database::~Database()
 {
     {
-        QSqlDatabase handle = QSqlDatabase::database(m_connectionName, false);
-        if (handle.isOpen())
-            handle.close();
+        QSqlDatabase db = handle();
+        if (db.isOpen())
+            db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
 }
@@ -68,16 +164,43 @@ QSqlDatabase Database::handle() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+QString Database::fileOf(const QString &schema) const
+{
+    for (const Attachment &attachment : m_attachments) {
+        if (attachment.alias == schema)
+            return attachment.path;
+    }
+    return m_path;
+}
+
+void Database::setBusyTimeout(int milliseconds) const
+{
+    m_busyTimeoutMs = milliseconds;
+    execute(QStringLiteral("PRAGMA busy_timeout=") + QString::number(milliseconds));
+}
+
 QSqlQuery Database::run(const QString &sql, const QVariantList &values) const
 {
+    if (m_abandonedGuards > 0)
+        throw DatabaseError(Reason::Failed, QStringLiteral("statement inside an abandoned transaction: ") + sql,
+                            kNotSavedPrefix + kWriteFailedText);
+    return execute(sql, values);
+}
+
+QSqlQuery Database::execute(const QString &sql, const QVariantList &values) const
+{
+    for (const QVariant &v : values) {
+        if (v.typeId() == QMetaType::QString && !isStorableText(v.toString()))
+            throw DatabaseError(Reason::InvalidText, QStringLiteral("a bound text cannot be stored: ") + sql, kInvalidText);
+    }
     QSqlQuery query(handle());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatabaseError(sql + QStringLiteral(": ") + describe(query.lastError()));
+        throw statementError(sql, query.lastError());
     for (const QVariant &v : values)
         query.addBindValue(v);
     if (!query.exec())
-        throw DatabaseError(sql + QStringLiteral(": ") + describe(query.lastError()));
+        throw statementError(sql, query.lastError());
     return query;
 }
 
@@ -103,19 +226,24 @@ qint64 Database::insert(const QString &sql, const QVariantList &values) const
 void Database::attach(const QString &path, const QString &alias) const
 {
     if (!QFileInfo(path).isFile())
-        throw DatabaseError(QStringLiteral("missing database file: ") + path);
-    run(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {path});
-    try {
-        run(QStringLiteral("SELECT count(*) FROM ") + alias + QStringLiteral(".sqlite_master"));
-    } catch (const DatabaseError &) {
-        run(QStringLiteral("DETACH DATABASE ") + alias);
-        throw DatabaseError(QStringLiteral("not a database of this program: ") + path);
+        throw DatabaseError::aboutFile(Reason::Missing, path, QStringLiteral("missing database file"));
+    attachFile(path, alias);
+    m_attachments.append({alias, path});
+}
+
+void Database::attachFile(const QString &path, const QString &alias) const
+{
+    execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {path});
+    if (const auto error = probe(handle(), QStringLiteral("SELECT count(*) FROM ") + alias + QStringLiteral(".sqlite_master"))) {
+        execute(QStringLiteral("DETACH DATABASE ") + alias);
+        throw fileError(path, *error);
     }
 }
 
 void Database::detach(const QString &alias) const
 {
     run(QStringLiteral("DETACH DATABASE ") + alias);
+    m_attachments.removeIf([&alias](const Attachment &attachment) { return attachment.alias == alias; });
 }
 
 bool Database::isAttached(const QString &alias) const
@@ -147,36 +275,106 @@ void Database::setUserVersion(int version, const QString &schema) const
     run(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".user_version=") + QString::number(version));
 }
 
+void Database::abandonTransaction() const
+{
+    m_checks.clear();
+    m_abandonedGuards += m_savepointDepth;
+    m_savepointDepth = 0;
+    ++m_generation;
+    if (!probe(handle(), QStringLiteral("ROLLBACK")))
+        return;
+    // Closing the connection discards what the rollback could not.
+    qWarning("rollback failed, reopening %s", qPrintable(m_path));
+    handle().close();
+    try {
+        connect();
+        for (const Attachment &attachment : std::as_const(m_attachments))
+            attachFile(attachment.path, attachment.alias);
+    } catch (const DatabaseError &error) {
+        // Every later statement fails on the closed or partial connection; none is lost silently.
+        qWarning("reopening failed: %s", error.what());
+    }
+}
+
 Transaction::Transaction(const Database &db)
     : m_db(db)
-    , m_name(QStringLiteral("qalvor_sp%1").arg(++db.m_savepointDepth))
+    , m_depth(db.m_savepointDepth + 1)
+    , m_generation(db.m_generation)
+    , m_name(QStringLiteral("qalvor_sp%1").arg(m_depth))
 {
-    try {
-        m_db.run(QStringLiteral("SAVEPOINT ") + m_name);
-    } catch (...) {
-        --m_db.m_savepointDepth;
-        throw;
-    }
+    m_db.run(QStringLiteral("SAVEPOINT ") + m_name);
+    m_db.m_savepointDepth = m_depth;
 }
 
 Transaction::~Transaction()
 {
-    if (!m_done) {
-        try {
+    if (belongsToConnection() && !m_done)
+        rollback();
+    if (belongsToConnection())
+        --m_db.m_savepointDepth;
+    else
+        --m_db.m_abandonedGuards;
+}
+
+void Transaction::addCheck(Check check)
+{
+    if (!belongsToConnection())
+        throw DatabaseError(Reason::Failed, QStringLiteral("check added to an abandoned transaction"),
+                            kNotSavedPrefix + kWriteFailedText);
+    m_db.m_checks.push_back({m_depth, std::move(check)});
+}
+
+void Transaction::rollback()
+{
+    std::erase_if(m_db.m_checks, [this](const Database::PendingCheck &pending) { return pending.depth >= m_depth; });
+    try {
+        if (m_depth == 1) {
+            m_db.run(QStringLiteral("ROLLBACK"));
+        } else {
             m_db.run(QStringLiteral("ROLLBACK TO ") + m_name);
             m_db.run(QStringLiteral("RELEASE ") + m_name);
-        } catch (const DatabaseError &error) {
-            qWarning("rollback failed: %s", error.what());
         }
+    } catch (const DatabaseError &error) {
+        qWarning("rollback failed: %s", error.what());
+        m_db.abandonTransaction();
     }
-    --m_db.m_savepointDepth;
 }
 
 void Transaction::commit()
 {
-    m_db.run(QStringLiteral("RELEASE ") + m_name);
+    if (!belongsToConnection())
+        throw DatabaseError(Reason::Failed, QStringLiteral("commit of an abandoned transaction"),
+                            kNotSavedPrefix + kWriteFailedText);
+    if (m_depth > 1) {
+        m_db.run(QStringLiteral("RELEASE ") + m_name);
+        // The outer guard's commit runs this guard's checks; its rollback drops them.
+        for (Database::PendingCheck &pending : m_db.m_checks) {
+            if (pending.depth == m_depth)
+                pending.depth = m_depth - 1;
+        }
+        m_done = true;
+        return;
+    }
+    try {
+        const std::vector<Database::PendingCheck> checks = m_db.m_checks;
+        for (const Database::PendingCheck &pending : checks) {
+            if (const auto refusal = pending.check(m_db))
+                throw DatabaseError(Reason::Refused, QStringLiteral("refused before the commit: ") + *refusal, *refusal);
+        }
+        m_db.run(QStringLiteral("RELEASE ") + m_name);
+    } catch (const DatabaseError &error) {
+        rollback();
+        m_done = true;
+        if (error.reason() == Reason::Refused)
+            throw;
+        throw notSaved(error);
+    } catch (...) {
+        rollback();
+        m_done = true;
+        throw;
+    }
+    m_db.m_checks.clear();
     m_done = true;
 }
 
 } // namespace qalvor
-

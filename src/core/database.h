@@ -1,38 +1,75 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 class QSqlRecord;
 
 namespace qalvor {
 
-// A failed database step. The text is for the log and for a plain error message; it never carries
-// a bound value (a password hash, a typed text), only the statement and the driver's words.
+// A failed database step. text() is for the log: the statement and the driver's words, never a bound
+// value (a password hash, a typed text). userText() says in Arabic what went wrong when the database
+// layer knows it (a missing, busy, damaged or newer file, a text that cannot be stored, a refused
+// commit); it is empty when only the page knows what it was doing.
 class DatabaseError : public std::runtime_error {
 public:
+    enum class Reason {
+        Failed,      // a statement failed
+        Missing,     // the file is not there
+        Locked,      // another program holds the file
+        NotOurs,     // not a database of this program, or damaged
+        Newer,       // written by a newer version of the program
+        Incomplete,  // a table is missing
+        InvalidText, // a text the database cannot hold
+        Refused,     // a check before the commit refused it
+    };
     explicit DatabaseError(const QString &what);
+    DatabaseError(Reason reason, const QString &what, QString userText);
+    // A file that cannot be used (Missing, Locked, NotOurs, Newer, Incomplete; Failed when it cannot be
+    // opened), told to the user by the file's name.
+    static DatabaseError aboutFile(Reason reason, const QString &path, const QString &detail);
     QString text() const { return QString::fromStdString(what()); }
+    Reason reason() const { return m_reason; }
+    const QString &userText() const { return m_userText; }
+
+private:
+    Reason m_reason = Reason::Failed;
+    QString m_userText;
 };
 
-// One connection to one SQLite file. All statements take bound values only.
+// What to show the user for a failed step: the database layer's own words when it has them, else
+// the page's.
+QString userMessage(const DatabaseError &error, const QString &pageText);
+
+// One connection to one SQLite file. All statements take bound values only; a bound text must be
+// storable (see storabletext.h).
 class Database {
 public:
     enum class Mode { ExistingOnly, CreateIfMissing };
-    // Throws DatabaseError when the file is missing (ExistingOnly), cannot be opened, or is not a
-    // SQLite database.
-    static std::unique_ptr<Database> open(const QString &path, Mode mode = Mode::ExistingOnly);
+    // How long a statement waits for another program's lock before it fails.
+    static constexpr int kDefaultBusyTimeoutMs = 10000;
+
+    // Throws DatabaseError when the file is missing (ExistingOnly), cannot be opened, is held by another
+    // program, or is not a SQLite database.
+    static std::unique_ptr<Database> open(const QString &path, Mode mode = Mode::ExistingOnly,
+                                          int busyTimeoutMs = kDefaultBusyTimeoutMs);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
     const QString &path() const { return m_path; }
+    // The file behind a schema of the connection: "main" or an attached alias.
+    QString fileOf(const QString &schema) const;
+    void setBusyTimeout(int milliseconds) const;
 
     // Runs one statement; throws DatabaseError on failure.
     QSqlQuery run(const QString &sql, const QVariantList &values = {}) const;
@@ -55,26 +92,65 @@ public:
 
 private:
     friend class Transaction;
-    Database(QString path, QString connectionName);
+    struct Attachment {
+        QString alias;
+        QString path;
+    };
+    struct PendingCheck {
+        int depth;
+        std::function<std::optional<QString>(const Database &)> check;
+    };
+
+    Database(QString path, QString connectionName, int busyTimeoutMs);
     QSqlDatabase handle() const;
+    // run() without the refusal inside an abandoned transaction: for setting the connection up again.
+    QSqlQuery execute(const QString &sql, const QVariantList &values = {}) const;
+    // Opens the handle, sets the connection's rules and checks that the file is a database.
+    void connect() const;
+    void attachFile(const QString &path, const QString &alias) const;
+    // Ends the open transaction with a full rollback, else by closing and reopening the connection, so
+    // that the next operation starts clean. Every guard still open belongs to the abandoned transaction.
+    void abandonTransaction() const;
 
     QString m_path;
     QString m_connectionName;
+    mutable int m_busyTimeoutMs;
+    mutable QList<Attachment> m_attachments;
     mutable int m_savepointDepth = 0;
+    // Raised each time a transaction is abandoned; a guard of an older generation holds nothing.
+    mutable int m_generation = 0;
+    // Guards of an abandoned transaction not yet destroyed: until they are, every statement is refused,
+    // so that nothing of their operation is written outside a transaction.
+    mutable int m_abandonedGuards = 0;
+    mutable std::vector<PendingCheck> m_checks;
 };
 
 // Rolls back everything done since its creation unless commit() was called. Guards nest: an inner
-// guard is a savepoint inside the outer one.
+// guard is a savepoint inside the outer one. The outermost commit first runs the checks added by every
+// guard that was not rolled back; a refusal turns the commit into a rollback. A commit that fails
+// leaves the connection clean: nothing of the operation is kept and the error is thrown.
 class Transaction {
 public:
+    // Gives why the commit must not happen, in words for the user, or nothing when all is well.
+    using Check = std::function<std::optional<QString>(const Database &)>;
+
     explicit Transaction(const Database &db);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
+
+    void addCheck(Check check);
+    // Throws DatabaseError (Reason::Refused with the check's words when a check refused); nothing of
+    // the outermost operation is stored then.
     void commit();
 
 private:
+    void rollback();
+    bool belongsToConnection() const { return m_generation == m_db.m_generation; }
+
     const Database &m_db;
+    int m_depth;
+    int m_generation;
     QString m_name;
     bool m_done = false;
 };

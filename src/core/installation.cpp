@@ -1,6 +1,7 @@
 #include "core/installation.h"
 
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/password.h"
 #include "core/schema.h"
 #include "core/yearfiles.h"
@@ -107,24 +108,78 @@ void makeYearList(const QString &path, const QString &year)
     transaction.commit();
 }
 
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString shownFolder(const QString &folder)
+{
+    return leftToRight(QDir::toNativeSeparators(folder));
+}
+
 void copyOrThrow(const QString &from, const QString &to)
 {
     if (!QFile::copy(from, to))
-        throw InstallationError(QStringLiteral("cannot write ") + to);
-    QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        throw InstallationError(QStringLiteral("تعذرت كتابة الملف %1.").arg(leftToRight(QFileInfo(to).fileName())));
+    QFile::setPermissions(to, kOwnerOnly);
 }
 
 void checkRequest(const Request &request)
 {
     if (request.userName.trimmed().isEmpty() || request.userName != request.userName.trimmed())
-        throw InstallationError(QStringLiteral("the first user's name must not be empty or start or end with blanks"));
+        throw InstallationError(QStringLiteral("اسم المستخدم الأول يجب ألا يكون فارغا وألا يبدأ أو ينتهي بفراغ."));
     if (request.password.trimmed().isEmpty())
-        throw InstallationError(QStringLiteral("the first user's password must not be empty"));
+        throw InstallationError(QStringLiteral("كلمة السر للمستخدم الأول يجب ألا تكون فارغة."));
     if (!request.today.isValid())
-        throw InstallationError(QStringLiteral("the machine's date is not valid"));
+        throw InstallationError(QStringLiteral("تاريخ الجهاز غير صالح."));
+}
+
+// A file an installation moves into the folder: the fixed files and the databases of a year.
+bool isInstallationFile(const QString &name)
+{
+    static const QStringList fixed = {kYearTemplate, kCardsTemplate, kClearedYearTemplate, kClearedCardsTemplate,
+                                      kTips, kSkin, kYearList};
+    if (fixed.contains(name))
+        return true;
+    if (!name.endsWith(QStringLiteral(".mdb")))
+        return false;
+    const QString year = name.chopped(4);
+    return isValidYearName(year) || (year.startsWith(u'C') && isValidYearName(year.mid(1)));
+}
+
+// Makes the folder the installation's own: a new folder, or an existing one with nothing in it.
+void claimFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    if (dir.exists()) {
+        if (!dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            throw InstallationError(QStringLiteral("المجلد %1 يحتوي على ملفات أخرى، اختر مجلدا فارغا أو مجلدا جديدا للتثبيت.")
+                                        .arg(shownFolder(folder)));
+    } else if (!QDir().mkpath(folder)) {
+        throw InstallationError(QStringLiteral("تعذر إنشاء المجلد %1.").arg(shownFolder(folder)));
+    }
+    QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner);
 }
 
 } // namespace
+
+void tidyUp(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return;
+    const QDir::Filters hiddenFiles = QDir::Files | QDir::Hidden | QDir::System;
+    const QStringList stagings =
+        dir.entryList({QStringLiteral(".install-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    if (!stagings.isEmpty() && !isInstalled(folder)) {
+        for (const QString &name : dir.entryList(hiddenFiles)) {
+            if (isInstallationFile(name))
+                QFile::remove(dir.filePath(name));
+        }
+    }
+    for (const QString &name : stagings)
+        QDir(dir.filePath(name)).removeRecursively();
+    for (const QString &name : dir.entryList({QStringLiteral(".qalvor-*.xlsx")}, hiddenFiles))
+        QFile::remove(dir.filePath(name));
+}
 
 bool isInstalled(const QString &folder)
 {
@@ -137,23 +192,20 @@ void install(const QString &folder, const Request &request)
     const QString year = schoolYearOf(request.today);
     const int firstYear = request.today.month() >= 9 ? request.today.year() : request.today.year() - 1;
 
-    if (!QDir().mkpath(folder))
-        throw InstallationError(QStringLiteral("cannot create the folder ") + folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    tidyUp(folder);
+    if (isInstalled(folder))
+        throw InstallationError(QStringLiteral("المجلد %1 يحتوي على تثبيت سابق للبرنامج.").arg(shownFolder(folder)));
+    claimFolder(folder);
 
     const QStringList finalNames = {kYearTemplate, kCardsTemplate, kClearedYearTemplate, kClearedCardsTemplate,
                                     year + QStringLiteral(".mdb"), u'C' + year + QStringLiteral(".mdb"),
                                     kTips, kSkin, kYearList};
-    for (const QString &name : finalNames) {
-        if (QFileInfo::exists(inFolder(folder, name)))
-            throw InstallationError(QStringLiteral("the folder already holds ") + name);
-    }
 
     // Everything is built in a staging folder beside the final place, then moved in; the year list
     // moves last, so that a folder without it never counts as installed.
     QTemporaryDir staging(inFolder(folder, QStringLiteral(".install-XXXXXX")));
     if (!staging.isValid())
-        throw InstallationError(QStringLiteral("cannot write into the folder ") + folder);
+        throw InstallationError(QStringLiteral("تعذرت الكتابة في المجلد %1.").arg(shownFolder(folder)));
     const auto staged = [&](const QString &name) { return staging.filePath(name); };
 
     try {
@@ -168,19 +220,21 @@ void install(const QString &folder, const Request &request)
         copyOrThrow(QStringLiteral(":/installation/TEST.doc"), staged(kTips));
         copyOrThrow(QStringLiteral(":/installation/green.skn"), staged(kSkin));
         makeYearList(staged(kYearList), year);
-    } catch (const DatabaseError &error) {
-        throw InstallationError(QStringLiteral("cannot create the databases: ") + error.text());
+    } catch (const InstallationError &) {
+        throw;
     } catch (const std::runtime_error &error) {
-        throw InstallationError(QString::fromStdString(error.what()));
+        qWarning("installation: %s", error.what());
+        throw InstallationError(QStringLiteral("تعذر إنشاء قواعد البيانات في المجلد %1.").arg(shownFolder(folder)));
     }
 
     QStringList moved;
     for (const QString &name : finalNames) {
-        QFile::setPermissions(staged(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(staged(name), kOwnerOnly);
         if (!QFile::rename(staged(name), inFolder(folder, name))) {
             for (const QString &done : moved)
                 QFile::remove(inFolder(folder, done));
-            throw InstallationError(QStringLiteral("cannot move ") + name + QStringLiteral(" into the folder"));
+            throw InstallationError(QStringLiteral("تعذر نقل الملف %1 إلى المجلد %2.")
+                                        .arg(leftToRight(name), shownFolder(folder)));
         }
         moved << name;
     }

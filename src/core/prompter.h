@@ -7,7 +7,8 @@
 namespace qalvor {
 
 // Every modal interaction of the program. Pages never open a message box themselves, so that tests
-// can script the answers and check the exact texts, icons and captions.
+// can script the answers and check the exact texts, icons and captions. The prompter knows while one
+// of its prompts is open, so that timed steps (success popups) wait instead of landing on a question.
 class Prompter {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
@@ -17,19 +18,36 @@ public:
 
     virtual ~Prompter() = default;
 
-    virtual void message(const QString &text, Icon icon, const QString &caption = kCaption) = 0;
+    void message(const QString &text, Icon icon, const QString &caption = kCaption);
     // Yes/No question; true on Yes.
-    virtual bool askYesNo(const QString &text, Icon icon, const QString &caption = kCaption) = 0;
+    bool askYesNo(const QString &text, Icon icon, const QString &caption = kCaption);
     // Input box; std::nullopt when cancelled.
-    virtual std::optional<QString> input(const QString &title, const QString &text, const QString &defaultText) = 0;
+    std::optional<QString> input(const QString &title, const QString &text, const QString &defaultText);
     // Empty result when cancelled.
-    virtual QString openFile(const QString &title, const QString &filter) = 0;
-    virtual QString saveFile(const QString &title, const QString &proposedPath) = 0;
-    virtual QString chooseFolder(const QString &title) = 0;
+    QString openFile(const QString &title, const QString &filter);
+    QString saveFile(const QString &title, const QString &proposedPath);
+    QString chooseFolder(const QString &title);
 
     // Shorthands for the two kinds the program shows most.
     void error(const QString &text) { message(text, Icon::Error); }
     void information(const QString &text) { message(text, Icon::Information); }
+
+    // True while a message, question, input box or chooser is open.
+    bool isOpen() const { return m_open > 0; }
+
+protected:
+    virtual void showMessage(const QString &text, Icon icon, const QString &caption) = 0;
+    virtual bool showYesNo(const QString &text, Icon icon, const QString &caption) = 0;
+    virtual std::optional<QString> showInput(const QString &title, const QString &text, const QString &defaultText) = 0;
+    virtual QString showOpenFile(const QString &title, const QString &filter) = 0;
+    virtual QString showSaveFile(const QString &title, const QString &proposedPath) = 0;
+    virtual QString showFolder(const QString &title) = 0;
+
+private:
+    template <class F>
+    auto whileOpen(F &&show);
+
+    int m_open = 0;
 };
 
 } // namespace qalvor

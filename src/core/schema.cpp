@@ -1,6 +1,7 @@
 #include "core/schema.h"
 
 #include "core/database.h"
+#include "core/schemaupgrade.h"
 
 #include <QStringList>
 
@@ -26,6 +27,12 @@ QString columnSql(const Column &column)
 }
 
 } // namespace
+
+int currentVersion(Kind kind)
+{
+    const std::vector<UpgradeStep> &steps = upgradeSteps(kind);
+    return steps.empty() ? 1 : steps.back().version;
+}
 
 const std::vector<Table> &tablesOf(Kind kind)
 {
@@ -70,25 +77,42 @@ void create(const Database &db, Kind kind, const QString &schemaName)
             QStringList fields;
             for (const char *field : index.columns)
                 fields << QString::fromLatin1(field);
-            db.run(QStringLiteral("CREATE INDEX %1.%2_i%3 ON %2 (%4)")
-                       .arg(schemaName, name, QString::number(++n), fields.join(u',')));
+            const QString what = index.unique ? QStringLiteral("UNIQUE INDEX") : QStringLiteral("INDEX");
+            db.run(QStringLiteral("CREATE %1 %2.%3_i%4 ON %3 (%5)")
+                       .arg(what, schemaName, name, QString::number(++n), fields.join(u',')));
         }
     }
-    db.setUserVersion(kVersion, schemaName);
+    db.setUserVersion(currentVersion(kind), schemaName);
 }
 
 void upgrade(const Database &db, Kind kind, const QString &schemaName)
 {
+    using Reason = DatabaseError::Reason;
+    const QString file = db.fileOf(schemaName);
     const int version = db.userVersion(schemaName);
-    if (version > kVersion)
-        throw DatabaseError(QStringLiteral("file written by a newer version of the program: ") + db.path());
+    if (version > currentVersion(kind))
+        throw DatabaseError::aboutFile(Reason::Newer, file, QStringLiteral("written by a newer version of the program"));
+    if (version < 1)
+        throw DatabaseError::aboutFile(Reason::NotOurs, file, QStringLiteral("no schema version"));
+    for (const UpgradeStep &step : upgradeSteps(kind)) {
+        if (step.version <= version)
+            continue;
+        try {
+            Transaction transaction(db);
+            step.apply(db, schemaName);
+            db.setUserVersion(step.version, schemaName);
+            transaction.commit();
+        } catch (const DatabaseError &error) {
+            const Reason reason = error.reason() == Reason::Locked ? Reason::Locked : Reason::Failed;
+            throw DatabaseError::aboutFile(reason, file,
+                                           QStringLiteral("upgrade to version %1 failed: %2").arg(QString::number(step.version), error.text()));
+        }
+    }
     for (const Table &table : tablesOf(kind)) {
         if (!db.hasTable(QString::fromLatin1(table.name), schemaName))
-            throw DatabaseError(QStringLiteral("table missing: ") + QString::fromLatin1(table.name));
+            throw DatabaseError::aboutFile(Reason::Incomplete, file,
+                                           QStringLiteral("table missing: ") + QString::fromLatin1(table.name));
     }
-    // Later versions add their steps here, each in its own transaction.
-    if (version < kVersion)
-        db.setUserVersion(kVersion, schemaName);
 }
 
 QString readingOrder(const Table &table)

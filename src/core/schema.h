@@ -10,10 +10,10 @@ class Database;
 
 namespace qalvor::schema {
 
-// Version written into every file this program creates; opening an older file upgrades it.
-constexpr int kVersion = 1;
-
 enum class Kind { Year, Cards, YearList };
+
+// Version written into every file of the kind this program creates; opening an older file upgrades it.
+int currentVersion(Kind kind);
 
 const std::vector<Table> &tablesOf(Kind kind);
 const Table *findTable(Kind kind, const QString &name);
@@ -21,8 +21,10 @@ const Table *findTable(Kind kind, const QString &name);
 // Creates every table (and its indexes) of the kind in the given schema of the connection
 // ("main" or an attached alias) and records the version.
 void create(const Database &db, Kind kind, const QString &schemaName = QStringLiteral("main"));
-// Brings a file to the current version; throws DatabaseError when a table is missing or the file was
-// written by a newer program.
+// Brings a file to the current version, one step at a time, each in its own transaction that raises
+// the file's version, then checks that every table is there. Throws DatabaseError when the file was
+// written by a newer program, is not one of ours, a step fails (the file keeps the version of the
+// last step that succeeded) or a table is missing.
 void upgrade(const Database &db, Kind kind, const QString &schemaName = QStringLiteral("main"));
 
 // " ORDER BY <field>" for the ordered tables, " ORDER BY rowid" for the others: the reading order

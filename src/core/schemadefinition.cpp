@@ -19,6 +19,7 @@ constexpr Column date(const char *name) { return {name, ColumnType::Date}; }
 constexpr Column blob(const char *name) { return {name, ColumnType::Blob}; }
 
 Index on(std::initializer_list<const char *> columns) { return Index{columns}; }
+Index uniqueOn(std::initializer_list<const char *> columns) { return Index{columns, true}; }
 
 // Generated column names must outlive every table: they are kept here for the whole run. A deque
 // never moves its elements, so the pointers handed out stay valid.
@@ -136,7 +137,7 @@ std::vector<Table> buildYearTables()
                                numbered("ex", 1, 3, ColumnType::Text),
                                {decimal("md"), decimal("mm"), decimal("tot"), text("nom"), text("ser"),
                                 decimal("cof"), integer("nbr"), integer("nme")}}),
-              .indexes = {on({"cla", "num", "mat"}), on({"ser"})}},
+              .indexes = {uniqueOn({"cla", "num", "mat"}), on({"ser"})}},
         Table{.name = "Tcoffdevoirs", .columns = coefficientTable()},
         Table{.name = "Tcoffdevoirs1", .columns = coefficientTable()},
         // Hours stay as chosen ("00" counts as 24).
@@ -168,7 +169,7 @@ std::vector<Table> buildYearTables()
               .columns = {integer("aut"), text("rec"), text("ser"), text("cla"), text("num"), text("nom"),
                           decimal("mon"), text("mois"), date("dat"), text("cas")},
               .orderBy = "aut",
-              .indexes = {on({"aut"}), on({"rec"}), on({"ser"})}},
+              .indexes = {on({"aut"}), uniqueOn({"rec"}), on({"ser"})}},
         // aut is the copy of aun that every page row of the operation carries; an opening line has
         // the code "0000", so codes stay text here.
         Table{.name = "Tcaisse",
@@ -236,7 +237,7 @@ std::vector<Table> buildCardsTables()
                                 text("menf"), text("ran"), decimal("Abs")},
                                numbered("obs", 1, 20, ColumnType::Text),
                                reportCardBlocks()}),
-              .indexes = {on({"cla", "mtr"}), on({"ser"}), on({"numm"})}},
+              .indexes = {uniqueOn({"cla", "mtr"}), on({"ser"}), on({"numm"})}},
         // The birth date is free text as typed.
         Table{.name = "Tnni",
               .columns = {autoNumber("aut"), text("ser"), text("nni"), text("liu"), text("dat"), text("cla"),

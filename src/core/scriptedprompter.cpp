@@ -2,14 +2,21 @@
 
 namespace qalvor {
 
-void ScriptedPrompter::message(const QString &text, Icon icon, const QString &caption)
+void ScriptedPrompter::record(Shown s)
 {
-    shown.append({Kind::Message, text, icon, caption});
+    shown.append(std::move(s));
+    if (whileShown)
+        whileShown();
 }
 
-bool ScriptedPrompter::askYesNo(const QString &text, Icon icon, const QString &caption)
+void ScriptedPrompter::showMessage(const QString &text, Icon icon, const QString &caption)
 {
-    shown.append({Kind::YesNo, text, icon, caption});
+    record({Kind::Message, text, icon, caption});
+}
+
+bool ScriptedPrompter::showYesNo(const QString &text, Icon icon, const QString &caption)
+{
+    record({Kind::YesNo, text, icon, caption});
     if (yesNoAnswers.empty())
         return true;
     const bool answer = yesNoAnswers.front();
@@ -17,9 +24,9 @@ bool ScriptedPrompter::askYesNo(const QString &text, Icon icon, const QString &c
     return answer;
 }
 
-std::optional<QString> ScriptedPrompter::input(const QString &title, const QString &text, const QString &defaultText)
+std::optional<QString> ScriptedPrompter::showInput(const QString &title, const QString &text, const QString &defaultText)
 {
-    shown.append({Kind::Input, text, Icon::None, title});
+    record({Kind::Input, text, Icon::None, title});
     std::optional<QString> answer(defaultText);
     if (!inputAnswers.empty()) {
         answer = inputAnswers.front();
@@ -37,21 +44,21 @@ static QString nextFile(std::deque<QString> &answers)
     return answer;
 }
 
-QString ScriptedPrompter::openFile(const QString &title, const QString &filter)
+QString ScriptedPrompter::showOpenFile(const QString &title, const QString &filter)
 {
-    shown.append({Kind::OpenFile, filter, Icon::None, title});
+    record({Kind::OpenFile, filter, Icon::None, title});
     return nextFile(fileAnswers);
 }
 
-QString ScriptedPrompter::saveFile(const QString &title, const QString &proposedPath)
+QString ScriptedPrompter::showSaveFile(const QString &title, const QString &proposedPath)
 {
-    shown.append({Kind::SaveFile, proposedPath, Icon::None, title});
+    record({Kind::SaveFile, proposedPath, Icon::None, title});
     return nextFile(fileAnswers);
 }
 
-QString ScriptedPrompter::chooseFolder(const QString &title)
+QString ScriptedPrompter::showFolder(const QString &title)
 {
-    shown.append({Kind::Folder, QString(), Icon::None, title});
+    record({Kind::Folder, QString(), Icon::None, title});
     return nextFile(fileAnswers);
 }
 

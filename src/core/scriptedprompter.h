@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace qalvor {
 
@@ -21,13 +22,6 @@ public:
         QString caption;
     };
 
-    void message(const QString &text, Icon icon, const QString &caption) override;
-    bool askYesNo(const QString &text, Icon icon, const QString &caption) override;
-    std::optional<QString> input(const QString &title, const QString &text, const QString &defaultText) override;
-    QString openFile(const QString &title, const QString &filter) override;
-    QString saveFile(const QString &title, const QString &proposedPath) override;
-    QString chooseFolder(const QString &title) override;
-
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> fileAnswers;
@@ -38,6 +32,21 @@ public:
     // The last thing shown; an empty record when nothing was.
     Shown last() const;
     void clear() { shown.clear(); }
+
+    // Runs while each prompt is open, after it was recorded: the time a user takes to answer, in which
+    // tests let the page's timers tick.
+    std::function<void()> whileShown;
+
+protected:
+    void showMessage(const QString &text, Icon icon, const QString &caption) override;
+    bool showYesNo(const QString &text, Icon icon, const QString &caption) override;
+    std::optional<QString> showInput(const QString &title, const QString &text, const QString &defaultText) override;
+    QString showOpenFile(const QString &title, const QString &filter) override;
+    QString showSaveFile(const QString &title, const QString &proposedPath) override;
+    QString showFolder(const QString &title) override;
+
+private:
+    void record(Shown s);
 };
 
 } // namespace qalvor

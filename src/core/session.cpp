@@ -2,6 +2,11 @@
 
 namespace qalvor {
 
+bool rightGranted(const QString &stored)
+{
+    return stored == QLatin1String("1");
+}
+
 Session::Session(QObject *parent)
     : QObject(parent)
 {

@@ -7,6 +7,10 @@
 
 namespace qalvor {
 
+// A right, as stored for a user or shown in its status-bar panel, is granted only when it reads exactly
+// "1". The users tab and the navigation both decide by this rule.
+bool rightGranted(const QString &stored);
+
 // The status bar's 16 panel texts and the start panel's year label: the state that pages share.
 // Pages read rights, year and user here, never through widgets.
 class Session : public QObject {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/displaytext.h"
+
 #include <QString>
 
 // Messages that several pages show, exactly as the office knows them (blanks included).
@@ -17,5 +19,12 @@ inline const QString kClickRowToDelete = QStringLiteral("قم بالضغط عل�
 inline const QString kWriteFailed = QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير");
 // A page could not read what it shows.
 inline const QString kReadFailed = QStringLiteral("تعذرت قراءة البيانات من قاعدة بيانات السنة الدراسية");
+
+// A file the program wrote that the desktop could not open.
+inline QString notOpened(const QString &path)
+{
+    return QStringLiteral("تم حفظ الملف في ") + leftToRight(path)
+        + QStringLiteral("\nولكن لا يوجد على هذا الجهاز برنامج يستطيع فتحه. افتحه ببرنامج جداول البيانات.");
+}
 
 } // namespace qalvor::sharedtexts

@@ -10,6 +10,7 @@ namespace qalvor {
 YearDatabase::YearDatabase(QString folder, const Session &session)
     : m_folder(std::move(folder))
     , m_session(session)
+    , m_busyTimeoutMs(Database::kDefaultBusyTimeoutMs)
 {
 }
 
@@ -22,8 +23,9 @@ const Database &YearDatabase::cont1()
         return *m_db;
     close();
     if (!yearfiles::isValidYearName(year))
-        throw DatabaseError(QStringLiteral("no valid working year: ") + year);
-    auto db = Database::open(yearfiles::yearDatabase(m_folder, year));
+        throw DatabaseError(DatabaseError::Reason::Failed, QStringLiteral("no valid working year: ") + year,
+                            QStringLiteral("لم يتم تحديد سنة دراسية صالحة."));
+    auto db = Database::open(yearfiles::yearDatabase(m_folder, year), Database::Mode::ExistingOnly, m_busyTimeoutMs);
     schema::upgrade(*db, schema::Kind::Year);
     m_db = std::move(db);
     m_year = year;
@@ -43,6 +45,13 @@ const Database &YearDatabase::withCards()
         }
     }
     return db;
+}
+
+void YearDatabase::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
+    if (m_db)
+        m_db->setBusyTimeout(milliseconds);
 }
 
 void YearDatabase::close()

@@ -25,6 +25,9 @@ public:
     const Database &withCards();
 
     bool isOpen() const { return m_db != nullptr; }
+    // How long a statement waits for another program's lock before it fails; applies to the open
+    // connection and to every later one.
+    void setBusyTimeout(int milliseconds);
     // The year of the open connection.
     const QString &year() const { return m_year; }
     // Closes the connection so that a year's files can be copied, replaced or renamed.
@@ -35,6 +38,7 @@ private:
     const Session &m_session;
     std::unique_ptr<Database> m_db;
     QString m_year;
+    int m_busyTimeoutMs;
 };
 
 } // namespace qalvor

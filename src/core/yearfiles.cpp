@@ -8,7 +8,8 @@ namespace qalvor::yearfiles {
 
 bool isValidYearName(const QString &year)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{4})$"));
+    // The whole text: "$" alone would also accept a final line break.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{4})")));
     const auto match = pattern.match(year);
     return match.hasMatch() && match.captured(2).toInt() == match.captured(1).toInt() + 1;
 }

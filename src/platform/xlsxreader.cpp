@@ -426,8 +426,7 @@ private:
     [[noreturn]] void tooLong(int row, int column) const
     {
         m_refuse.tooLarge(QStringLiteral("cell %1 holds more than %2 characters")
-                              .arg(xlsx::cellName(row, column))
-                              .arg(m_limits.maxCellText));
+                              .arg(xlsx::cellName(row, column), QString::number(m_limits.maxCellText)));
     }
 
     XlsxSheet &m_sheet;

@@ -79,7 +79,7 @@ QString errorText(int status)
 void requirePosition(int row, int column)
 {
     if (!xlsx::isValidPosition(row, column))
-        throw SpreadsheetError(QStringLiteral("No spreadsheet cell at row %1, column %2").arg(row).arg(column));
+        throw SpreadsheetError(QStringLiteral("No spreadsheet cell at row %1, column %2").arg(QString::number(row), QString::number(column)));
 }
 
 } // namespace
@@ -175,8 +175,8 @@ void XlsxWorkbook::writeText(int row, int column, const QString &text, const Cel
     requirePosition(row, column);
     if (text.size() > kMaxCellText)
         throw SpreadsheetError(QStringLiteral("Cell %1 of %2 cannot hold more than %3 characters")
-                                   .arg(xlsx::cellName(row, column), QFileInfo(m_path).fileName())
-                                   .arg(kMaxCellText));
+                                   .arg(xlsx::cellName(row, column), QFileInfo(m_path).fileName(),
+                                        QString::number(kMaxCellText)));
     // worksheet_write_string stores a shared string: the text is never parsed as a formula.
     check(worksheet_write_string(m_sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), storedText(text).constData(),
                                  formatFor(format)),
@@ -212,8 +212,8 @@ void XlsxWorkbook::mergeText(int firstRow, int firstColumn, int lastRow, int las
     requirePosition(lastRow, lastColumn);
     if (text.size() > kMaxCellText)
         throw SpreadsheetError(QStringLiteral("Cell %1 of %2 cannot hold more than %3 characters")
-                                   .arg(xlsx::cellName(firstRow, firstColumn), QFileInfo(m_path).fileName())
-                                   .arg(kMaxCellText));
+                                   .arg(xlsx::cellName(firstRow, firstColumn), QFileInfo(m_path).fileName(),
+                                        QString::number(kMaxCellText)));
     check(worksheet_merge_range(m_sheet, lxw_row_t(firstRow - 1), lxw_col_t(firstColumn - 1), lxw_row_t(lastRow - 1),
                                 lxw_col_t(lastColumn - 1), storedText(text).constData(), formatFor(format)),
           firstRow, firstColumn);

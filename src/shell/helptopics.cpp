@@ -1,6 +1,7 @@
 #include "shell/helptopics.h"
 
 #include "core/appcontext.h"
+#include "core/displaytext.h"
 
 namespace qalvor {
 
@@ -44,6 +45,13 @@ const QStringList &helpTopics()
 QString helpVideoPath(const AppContext &context, int topic)
 {
     return context.path(QString::number(topic) + QStringLiteral(".AVI"));
+}
+
+QString missingVideoMessage(const AppContext &context, int topic)
+{
+    return QStringLiteral("لا يوجد ملف الفيديو ") + leftToRight(QString::number(topic) + QStringLiteral(".AVI"))
+        + QStringLiteral(" في مجلد البيانات ") + leftToRight(context.folder())
+        + QStringLiteral("\nضع ملف هذا الدرس في المجلد ثم اختره مرة أخرى.");
 }
 
 } // namespace qalvor

@@ -60,11 +60,6 @@ const QList<ToolbarButton> &toolbarButtons()
     return buttons;
 }
 
-bool grants(const QString &panelText)
-{
-    return panelText == QLatin1String("1");
-}
-
 Decision decide(const QString &key, const Session &session)
 {
     if (key == QLatin1String("entrer"))
@@ -76,7 +71,7 @@ Decision decide(const QString &key, const Session &session)
     const PageKey *entry = findPageKey(key);
     if (!entry)
         return {Action::Deny, {}};
-    if (entry->rightPanel != 0 && !grants(session.panel(entry->rightPanel)))
+    if (entry->rightPanel != 0 && !rightGranted(session.panel(entry->rightPanel)))
         return {Action::Deny, {}};
     return {Action::OpenPage, QString::fromLatin1(entry->page)};
 }

@@ -36,9 +36,6 @@ struct Decision {
 // What a click on the key does once the open page is closed.
 Decision decide(const QString &key, const Session &session);
 
-// A rights panel grants its page only when it holds exactly "1".
-bool grants(const QString &panelText);
-
 // Every page but the administration and help pages waits for the school year's start date.
 bool needsStartDate(const QString &page);
 

@@ -37,9 +37,10 @@ YearListReading readYearChoice(const QString &folder)
     try {
         reading.rows = readYearList(folder);
         reading.opened = true;
-    } catch (const DatabaseError &) {
-        reading.problem = QStringLiteral("تعذر فتح قائمة السنوات الدراسية (%1) في مجلد البرنامج:\n%2")
-                              .arg(yearfiles::kYearList, leftToRight(folder));
+    } catch (const DatabaseError &error) {
+        qWarning("year list: %s", error.what());
+        reading.problem = QStringLiteral("تعذر فتح قائمة السنوات الدراسية (%1) في مجلد البرنامج:\n%2\n%3")
+                              .arg(yearfiles::kYearList, leftToRight(folder), error.userText());
         return reading;
     }
     reading.choice = chooseYear(reading.rows);
@@ -56,9 +57,10 @@ YearCount countWorkingYear(AppContext &context, const QString &year)
     context.session().setStartYear(year);
     try {
         count.total = countYearRecords(context.year().cont1());
-    } catch (const DatabaseError &) {
-        count.problem = QStringLiteral("تعذر فتح قاعدة بيانات السنة الدراسية %1: الملف %2 مفقود أو تالف.")
-                            .arg(leftToRight(year), leftToRight(year + QStringLiteral(".mdb")));
+    } catch (const DatabaseError &error) {
+        qWarning("year count: %s", error.what());
+        count.problem = QStringLiteral("تعذر فتح قاعدة بيانات السنة الدراسية %1: %2")
+                            .arg(leftToRight(year), userMessage(error, QStringLiteral("تعذرت قراءة الملف.")));
     }
     return count;
 }

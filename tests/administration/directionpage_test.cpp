@@ -6,6 +6,7 @@
 #include "core/yeardatabase.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -463,6 +464,40 @@ private slots:
         for (int n = 1; n <= 8; ++n)
             QVERIFY(!part<QCheckBox>(page.get(), QStringLiteral("Check%1").arg(n))->isChecked());
         QVERIFY(f.prompter().shown.isEmpty());
+    }
+
+    // The highlighted row is always the user in the form, whose key the deletion uses: a click on
+    // another user's rights shows them without moving either.
+    void highlightFollowsTheUserInTheForm()
+    {
+        Fixture f;
+        f.db().run(QStringLiteral("INSERT INTO Tutilisateurs (uti, mot, Dir) VALUES ('cashier', 'x', 1)"));
+        const auto page = f.open();
+        part<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(1);
+        auto *grid = part<QTableWidget>(page.get(), "grd1");
+        auto *key = part<QLabel>(page.get(), "Label6");
+        const auto highlighted = [grid] {
+            QStringList keys;
+            for (const QModelIndex &index : grid->selectionModel()->selectedRows())
+                keys << cell(grid, index.row(), 0);
+            return keys;
+        };
+        test::clickGridCell(grid, 0, 3);
+        QCOMPARE(highlighted(), QStringList());
+        QCOMPARE(key->text(), QString());
+        test::clickGridCell(grid, 0, 1);
+        QCOMPARE(highlighted(), QStringList{key->text()});
+        const QString first = key->text();
+        QVERIFY(!first.isEmpty());
+        test::clickGridCell(grid, 1, 3);
+        QCOMPARE(grid->toolTip(), cell(grid, 1, 3));
+        QCOMPARE(key->text(), first);
+        QCOMPARE(highlighted(), QStringList{first});
+        test::clickGridCell(grid, 1, 1);
+        QCOMPARE(key->text(), cell(grid, 1, 0));
+        QCOMPARE(highlighted(), QStringList{cell(grid, 1, 0)});
+        part<QPushButton>(page.get(), "Command5")->click();
+        QCOMPARE(highlighted(), QStringList());
     }
 
     void failedDeletionIsReportedAndKeepsTheUser()

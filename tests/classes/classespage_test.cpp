@@ -8,6 +8,7 @@
 #include "core/yeardatabase.h"
 #include "support/widgetdriver.h"
 #include "support/testfolder.h"
+#include "platform/widgets/progressramp.h"
 #include "support/testregistry.h"
 
 #include <QAbstractItemView>
@@ -184,6 +185,41 @@ private slots:
         compareShown(p.prompter().last(), "غير ممكن لقد تم حجز اسم 2AS لقسم آخر سابقا", Icon::Warning);
         QCOMPARE(name->text(), QStringLiteral("2AS"));
         QCOMPARE(classes::allClasses(p.db).size(), 2);
+
+        // A pasted control character: the database refuses the text and the office is told why.
+        name->setText("3\x01" "AS");
+        p.click("Command1");
+        QCOMPARE(p.prompter().last().icon, Icon::Error);
+        QVERIFY(p.prompter().last().text.contains(QStringLiteral("رمز غير صالح")));
+        QCOMPARE(classes::allClasses(p.db).size(), 2);
+    }
+
+    // Enter in a form's field presses the form's save.
+    void enterInAFieldSaves_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("class") << 3 << QStringList{"Text1"} << "grd1" << QStringList({"1AS|تشغيل", "A|تشغيل"});
+        QTest::newRow("subject") << 2 << QStringList({"Text2", "Text3", "Text4"}) << "grd2" << QStringList{"1AS|2"};
+    }
+    void enterInAFieldSaves()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, rows);
+        OpenPage p({{"A", "1"}});
+        p.showTab(tab);
+        if (tab == 2)
+            p.chooseClass("A");
+        const QStringList values{"1AS", "2", "5"};
+        for (int i = 0; i < fields.size(); ++i)
+            p.child<QLineEdit>(qPrintable(fields.at(i)))->setText(values.at(i));
+        QTest::keyClick(p.child<QLineEdit>(qPrintable(fields.first())), Qt::Key_Return);
+        QCOMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
+        QCOMPARE(p.rows(qPrintable(grid)), rows);
     }
 
     void renameThePickedClass()
@@ -264,6 +300,36 @@ private slots:
         QCOMPARE(p.prompter().texts(), QStringList{"تمت العملية بنجاح"});
         QCOMPARE(p.rows("grd1"), QStringList({"A|تشغيل", "B|تشغيل"}));
         QCOMPARE(p.child<QProgressBar>("ProgressBar1")->value(), 0);
+    }
+
+    // A success popup under way waits while a question is open: it neither lands on the question nor
+    // empties the name the question is about; it comes once the question is answered.
+    void successPopupWaitsForTheQuestion()
+    {
+        OpenPage p({{"A", "1"}}, 1);
+        auto *name = p.child<QLineEdit>("Text1");
+        auto *ramp = p.child<QProgressBar>("ProgressBar1")->findChild<ProgressRamp *>();
+        QVERIFY(ramp);
+        name->setText("B");
+        p.click("Command1");
+        QVERIFY(ramp->isRunning());
+        QStringList shownWhileAsked;
+        QString nameWhileAsked;
+        p.prompter().yesNoAnswers = {false};
+        p.prompter().whileShown = [&] {
+            for (int tick = 0; tick < 20; ++tick)
+                ramp->step();
+            shownWhileAsked = p.prompter().texts();
+            nameWhileAsked = name->text();
+        };
+        p.clickCell("grd1", "A", 2);
+        p.prompter().whileShown = nullptr;
+        QCOMPARE(shownWhileAsked, QStringList{"هل تريد حقا إلغاء تشغيل القسم A"});
+        QCOMPARE(nameWhileAsked, QStringLiteral("A"));
+        for (int tick = 0; tick < 20 && ramp->isRunning(); ++tick)
+            ramp->step();
+        QCOMPARE(p.prompter().texts(), QStringList({"هل تريد حقا إلغاء تشغيل القسم A", "تمت العملية بنجاح"}));
+        QCOMPARE(p.rows("grd1"), QStringList({"A|تشغيل", "B|تشغيل"}));
     }
 
     void refreshReturnsToAdding()

@@ -4,6 +4,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/scriptedprompter.h"
+#include "core/sharedtexts.h"
 #include "core/settingsrow.h"
 #include "core/yeardatabase.h"
 #include "platform/xlsxreader.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace qalvor;
@@ -171,6 +173,9 @@ private slots:
         QCOMPARE(grid->item(0, 3)->background().color(), QColor(255, 128, 0));
         QCOMPARE(grid->item(2, 2)->background().color(), QColor(255, 128, 255));
         QCOMPARE(grid->item(3, 1)->background().color(), QColor(0, 192, 0));
+        // Slot labels read dark on their light colours; stored weeks show whole on hover.
+        QCOMPARE(grid->item(3, 1)->foreground().color(), QColor(Qt::black));
+        QCOMPARE(grid->item(0, 2)->toolTip(), QStringLiteral("a1"));
 
         // The day and slot columns stand beside the scrolling class columns.
         auto *labels = p.child<QTableView>("grd8Labels");
@@ -194,6 +199,8 @@ private slots:
         QCOMPARE(p.prompter().last().text, QStringLiteral("ادخل المادة"));
         QCOMPARE(p.prompter().last().caption, QStringLiteral("ادخال المادة"));
         QCOMPARE(p.rows("grd8").at(0), QStringLiteral("Lundi|08-10|رياضيات|"));
+        // A cell narrower than its subject shows it whole on hover.
+        QCOMPARE(p.child<QTableWidget>("grd8")->item(0, 2)->toolTip(), QStringLiteral("رياضيات"));
         p.clickCell("grd8", 0, 2);
         p.clickCell("grd8", 0, 2);
         QCOMPARE(p.rows("grd8").at(0), QStringLiteral("Lundi|08-10|رياضيات|"));
@@ -255,6 +262,30 @@ private slots:
         compareShown(p.prompter().last(), kCloseSpreadsheet, Icon::Warning);
         QCOMPARE(p.opened.size(), 1);
         QVERIFY(p.enabled("Command15"));
+    }
+
+    // The desktop has no program for the written workbook: the office learns where it is.
+    void aWorkbookThatCannotBeOpenedSaysWhereItIs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("timetable") << 1 << "Command15" << "Emplois de Temps.xlsx";
+        QTest::newRow("import template") << 0 << "Command10" << "NomEtudiants.xlsx";
+    }
+    void aWorkbookThatCannotBeOpenedSaysWhereItIs()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        SheetsPage p({{"1AS", "1"}}, tab, [](const Database &db) { storeWeek(db, "1AS", "a"); });
+        p.context->setOpener([](const QString &) { return false; });
+        p.click(qPrintable(button));
+        const QString path = p.context->path(file);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(p.prompter().texts(), QStringList{sharedtexts::notOpened(path)});
+        QCOMPARE(p.prompter().last().icon, Icon::Warning);
+        QVERIFY(p.prompter().last().text.contains(path));
     }
 
     // Open, show, check (a fault, mended by adding the class), save: each step enables the next.
@@ -334,6 +365,11 @@ private slots:
             << QStringList{"1AS|1|A||30", "1AS|2|B||4", "1AS|3|C||030"}
             << "تم اكتشاف رقمي تسلسل متطابقين , تم تلوينهما باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل"
             << QStringList{"1,4", "2,4"};
+        // The sheet carries the control character as an "_x0001_" escape.
+        QTest::newRow("control character in a name")
+            << QStringList{"1AS|5|A\x01" "B||9"}
+            << "تم اكتشاف خانات تحتوي على رموز غير صالحة (رموز تحكم أو حروف غير مكتملة) , تم تلوينها باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل"
+            << QStringList{"0,2"};
         QTest::newRow("not a number")
             << QStringList{"1AS|x|A||5"} << "يوجد خطأ , يجب التحقق من الأرقام التسلسلية أو الأرقام داخل القسم"
             << QStringList{};

@@ -221,6 +221,14 @@ private slots:
             << QStringList{"1AS|x|A||5"} << Fault::NotANumber << QStringList{} << QStringList{"A"};
         QTest::newRow("empty serial")
             << QStringList{"1AS|3|A||", "1AS|4|B||7"} << Fault::NotANumber << QStringList{} << QStringList{"B", "A"};
+        // A sheet's "_xD800_" and "_x0000_" escapes read as a lone surrogate and a NUL: the database
+        // would store "Sa" + "a" for the first, so such cells are marked before anything else.
+        QTest::newRow("lone surrogate and NUL cells")
+            << QStringList{"1AS|1|Sa" + QString(QChar(0xD800)) + "ra||5", "1AS|2|B||6",
+                           "9AS|3|C|" + QString(QChar(0)) + "|7"}
+            << Fault::InvalidText << QStringList{"0,2", "2,3"} << QStringList{"Sa" + QString(QChar(0xD800)) + "ra", "B", "C"};
+        QTest::newRow("line break and tab in a name are kept")
+            << QStringList{"1AS|2|Ali\tBen\nSalah||9"} << Fault::None << QStringList{} << QStringList{"Ali\tBen\nSalah"};
         QTest::newRow("passes, sorted by serial, shared numbers allowed")
             << QStringList{"1AS|2|B||9", "2AS|1|C||10", "1AS|2|D||8"} << Fault::None << QStringList{}
             << QStringList{"D", "B", "C"};

@@ -79,7 +79,7 @@ private slots:
         };
         for (const auto &f : files) {
             const auto db = Database::open(folder.file(f.file));
-            QCOMPARE(db->userVersion(), schema::kVersion);
+            QCOMPARE(db->userVersion(), schema::currentVersion(f.kind));
             for (const schema::Table &table : schema::tablesOf(f.kind))
                 QCOMPARE(columnsOf(*db, table.name).join(u','), schema::columnList(table));
         }
@@ -208,6 +208,8 @@ private slots:
         QTest::newRow("trailing") << "2012-2013.mdb" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("short") << "12-13" << false;
+        QTest::newRow("final line break") << "2012-2013\n" << false;
+        QTest::newRow("leading line break") << "\n2012-2013" << false;
     }
     void yearNames()
     {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace qalvor;
 using qalvor::test::workbookParts;
 using qalvor::test::writeZip;
@@ -174,6 +176,25 @@ private slots:
         book.close();
         QCOMPARE(XlsxSheet::readFirstSheet(path).text(1, 1).size(), 32767);
         QVERIFY_THROWS_EXCEPTION(SpreadsheetError, book.close());
+    }
+
+    // A file name holding "%1" or "%3" comes out in the message as it stands.
+    void refusalsNameTheFileAsItIs()
+    {
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("list %3 of %1.xlsx");
+        XlsxWorkbook book(dir.filePath(name));
+        const QString tooLong(32768, u'a');
+        for (const auto &write : {std::function<void()>([&] { book.writeText(1, 1, tooLong); }),
+                                  std::function<void()>([&] { book.mergeText(1, 1, 1, 2, tooLong); })}) {
+            try {
+                write();
+                QFAIL("a text beyond the cell limit was written");
+            } catch (const SpreadsheetError &error) {
+                QVERIFY2(error.text().contains(QStringLiteral("A1 of list %3 of %1.xlsx cannot hold more than 32767")),
+                         qPrintable(error.text()));
+            }
+        }
     }
 
     // A workbook given up before close() leaves neither the output nor its temporary file.

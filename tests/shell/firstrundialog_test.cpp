@@ -1,10 +1,13 @@
 #include "core/database.h"
 #include "core/installation.h"
 #include "core/password.h"
+#include "shell/firstruncheck.h"
 #include "shell/widgets/firstrundialog.h"
 #include "support/testregistry.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,31 +29,69 @@ class FirstRunDialogTest : public QObject {
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     }
 
+    static QString problemText(const FirstRunDialog &dialog)
+    {
+        return dialog.findChild<QLabel *>(QStringLiteral("problem"))->text();
+    }
+
 private slots:
     void refusesWithoutWritingAnything_data()
     {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("repeat");
-        QTest::newRow("passwords differ") << "admin" << "secret" << "secreT";
-        QTest::newRow("no user") << "" << "secret" << "secret";
-        QTest::newRow("user with blanks") << " admin" << "secret" << "secret";
-        QTest::newRow("blank password") << "admin" << "  " << "  ";
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("passwords differ") << "admin" << "secret" << "secreT" << "كلمتا السر غير متطابقتين" << "repeat";
+        QTest::newRow("no user") << "" << "secret" << "secret" << "ادخل اسم المستخدم" << "firstUser";
+        QTest::newRow("blank user, no password") << "  " << "" << "" << "ادخل اسم المستخدم" << "firstUser";
+        QTest::newRow("user with blanks") << " admin" << "secret" << "secret"
+                                          << "أدخل اسم المستخدم دون فراغات في أوله أو آخره" << "firstUser";
+        QTest::newRow("blank password") << "admin" << "  " << "  " << "أدخل كلمة السر" << "password";
     }
     void refusesWithoutWritingAnything()
     {
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(QString, repeat);
+        QFETCH(QString, message);
+        QFETCH(QString, field);
         QTemporaryDir dir;
         FirstRunDialog dialog(dir.path(), QDate(2012, 10, 1));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         fill(dialog, user, password, repeat);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!installation::isInstalled(dir.path()));
-        bool problemShown = false;
-        for (const QLabel *label : dialog.findChildren<QLabel *>())
-            problemShown = problemShown || (label->textFormat() == Qt::PlainText && !label->text().isEmpty());
-        QVERIFY(problemShown);
+        QCOMPARE(problemText(dialog), message);
+        QCOMPARE(QApplication::focusWidget()->objectName(), field);
+        for (const QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons())
+            QVERIFY2(button->icon().isNull() && !button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
+        // The scripted installation refuses with the same checks.
+        const auto problem = checkFirstUser(user, password, repeat);
+        QVERIFY(problem);
+        QCOMPARE(problem->message, message);
+    }
+
+    // An old refusal goes as soon as the installation is tried again; a refused installation says so
+    // in Arabic.
+    void anOldProblemIsCleared()
+    {
+        QTemporaryDir dir;
+        FirstRunDialog dialog(dir.path(), QDate(2012, 10, 1));
+        fill(dialog, QString(), QStringLiteral("secret"), QStringLiteral("secret"));
+        QVERIFY(!problemText(dialog).isEmpty());
+        QFile blocker(dir.filePath(QStringLiteral("ANNEES.mdb")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(problemText(dialog), installationFailedMessage(dir.path()));
+        QVERIFY(QFile::remove(blocker.fileName()));
+        fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(problemText(dialog), QString());
     }
 
     void installsWithTheFirstUser()

@@ -70,10 +70,13 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(page.player()->source(), QUrl::fromLocalFile(folder.file("13.AVI")));
 
-        // A topic whose file is missing plays nothing and says nothing.
+        // A topic whose file is missing plays nothing and names the file the data folder lacks.
+        QVERIFY(prompterOf(*context).shown.isEmpty());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QVERIFY(page.player()->source().isEmpty());
-        QVERIFY(prompterOf(*context).shown.isEmpty());
+        QCOMPARE(prompterOf(*context).texts(), QStringList{missingVideoMessage(*context, 1)});
+        QVERIFY(prompterOf(*context).last().text.contains(QStringLiteral("1.AVI")));
+        QVERIFY(prompterOf(*context).last().text.contains(folder.path()));
     }
 };
 

@@ -189,6 +189,16 @@ private slots:
         QTRY_VERIFY(alive.isNull());
     }
 
+    void panelOpensOnTheUserList()
+    {
+        const auto context = m_folder->context();
+        LoginPanel panel(*context, nullptr);
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QCOMPARE(QApplication::focusWidget(), panel.findChild<QComboBox *>(QStringLiteral("Combo1")));
+    }
+
     void starClosesWithoutLogin()
     {
         const auto context = m_folder->context();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 
 using namespace qalvor;
 using qalvor::test::prompterOf;
@@ -92,6 +93,28 @@ private slots:
             QVERIFY(!m_window->findChild<QLabel *>(QStringLiteral("panel%1").arg(n)));
         m_context->session().setPanel(Session::User, QStringLiteral("<b>x</b>"));
         QCOMPARE(m_window->findChild<QLabel *>("panel11")->textFormat(), Qt::PlainText);
+    }
+
+    // Every key of the toolbar shows whole, down to a window 680 pixels high.
+    void toolbarKeepsEveryKey_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("full screen") << 740;
+        QTest::newRow("low window") << 680;
+    }
+    void toolbarKeepsEveryKey()
+    {
+        QFETCH(int, height);
+        m_window->resize(1016, height);
+        QCoreApplication::processEvents();
+        auto *bar = m_window->findChild<QToolBar *>(QStringLiteral("tbToolBar"));
+        QVERIFY(bar);
+        QCOMPARE(bar->actions().size(), 14);
+        for (QAction *key : bar->actions()) {
+            QWidget *button = bar->widgetForAction(key);
+            QVERIFY2(button && button->isVisible(), qPrintable(key->objectName()));
+            QVERIFY2(bar->rect().contains(button->geometry()), qPrintable(key->objectName()));
+        }
     }
 
     void beforeLoginOnlyHelpAndLogin()

@@ -1,4 +1,8 @@
+#include "administration/userstorage.h"
+#include "core/database.h"
 #include "core/session.h"
+#include "core/yeardatabase.h"
+#include "shell/login.h"
 #include "core/yearfiles.h"
 #include "shell/navigation.h"
 #include "shellfixture.h"
@@ -57,6 +61,33 @@ private slots:
         for (int n = 1; n <= 8; ++n)
             others.setPanel(n, n == panel ? QStringLiteral("0") : QStringLiteral("1"));
         QCOMPARE(decide(key, others).action, Action::Deny);
+    }
+
+    // What the users tab shows as granted is what opens the page after logging in, whatever the file
+    // holds.
+    void usersTabAndNavigationAgree_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("number 1") << QVariant(1) << true;
+        QTest::newRow("text 1") << QVariant("1") << true;
+        QTest::newRow("number 0") << QVariant(0) << false;
+        // The column's numeric affinity stores " 01 " as the number 1; a no-break space stays text.
+        QTest::newRow("blanks and zero, stored as 1") << QVariant(" 01 ") << true;
+        QTest::newRow("no-break space after") << QVariant(QString("1") + QChar(0xA0)) << false;
+        QTest::newRow("text") << QVariant("true") << false;
+    }
+    void usersTabAndNavigationAgree()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, granted);
+        const TestFolder folder;
+        auto context = folder.context();
+        const Database &db = context->year().cont1();
+        db.run("UPDATE Tutilisateurs SET Dir = ? WHERE uti = ?", {stored, TestFolder::kUser});
+        QCOMPARE(administration::listUsers(db).first().rights[0], granted);
+        QCOMPARE(logIn(*context, TestFolder::kUser, TestFolder::kPassword).outcome, LoginResult::Outcome::LoggedIn);
+        QCOMPARE(decide("dirc", context->session()).action, granted ? Action::OpenPage : Action::Deny);
     }
 
     void otherKeys_data()

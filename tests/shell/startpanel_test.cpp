@@ -164,6 +164,22 @@ private slots:
         QCOMPARE(session.startYear(), folder.year());
     }
 
+    // Once counted, the panel waits on its enter button: Enter goes in.
+    void enterKeyGoesIn()
+    {
+        const TestFolder folder;
+        const auto context = folder.context();
+        StartPanel panel(*context);
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        panel.countRecords();
+        QCOMPARE(QApplication::focusWidget(), button(panel, "Command1"));
+        QSignalSpy needed(&panel, &StartPanel::mainWindowNeeded);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(needed.count(), 1);
+    }
+
     void archivedYearIsMarked()
     {
         const TestFolder folder;

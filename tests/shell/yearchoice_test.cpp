@@ -1,5 +1,6 @@
 #include "core/database.h"
 #include "core/displaytext.h"
+#include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "shell/yearchoice.h"
 #include "support/testfolder.h"
@@ -107,6 +108,21 @@ private slots:
         count = countWorkingYear(*context, QStringLiteral("2030-2031"));
         QCOMPARE(context->session().startYear(), QStringLiteral("2030-2031"));
         QVERIFY(count.problem.contains(QStringLiteral("2030-2031.mdb")));
+        QVERIFY(count.problem.contains(QStringLiteral("غير موجود")));
+    }
+
+    void aYearHeldByAnotherProgramIsNotCalledDamaged()
+    {
+        const TestFolder folder;
+        const auto context = folder.context();
+        context->year().setBusyTimeout(0);
+        const auto other = Database::open(folder.file(folder.year() + ".mdb"));
+        other->run("BEGIN EXCLUSIVE");
+        const YearCount count = countWorkingYear(*context, folder.year());
+        QVERIFY2(count.problem.contains(QStringLiteral("مستعمل من طرف برنامج آخر")), qPrintable(count.problem));
+        QVERIFY(!count.problem.contains(QStringLiteral("تالف")));
+        other->run("ROLLBACK");
+        QVERIFY(countWorkingYear(*context, folder.year()).problem.isEmpty());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "testregistry.h"
 
+#include "platform/widgets/applicationlook.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -29,7 +31,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    // Tests see the program as its users do: right to left, Arabic buttons, the program's locale.
+    qalvor::applyApplicationLook(app);
 
     std::string only;
     QStringList args = app.arguments();

@@ -6,10 +6,7 @@
 
 #include <exception>
 
-class QDate;
-class QDateEdit;
 class QLabel;
-class QPlainTextEdit;
 class QWidget;
 
 namespace qalvor {
@@ -26,14 +23,13 @@ constexpr int twips(int length)
     return length / 15;
 }
 
-// A date picker that shows day/month/year left to right, with a calendar to pick from.
-QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
+// The shared date picker and name box, under the names the tabs have always used.
+using qalvor::datePicker;
+using qalvor::nameBox;
 
-// A name box of several lines with a vertical scroll bar. Tab moves on to the next field, as the office
-// expects, instead of typing a tab into the name.
-QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent);
-
-// Tells the office that a write was refused and rolled back whole; the reason goes to the log only.
+// Tells the office that a write was refused and rolled back whole: in the database layer's own words
+// when it has them (a busy file, a text it cannot store, a refused commit), else the page's; the
+// details go to the log.
 void reportWriteFailure(Prompter &prompter, const std::exception &error);
 
 // Reports that the page could not read what it shows. While held (during the page's load) the failures

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -101,7 +102,10 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 
     connect(m_grid, &QTableWidget::cellClicked, this, &UsersTab::clickGrid);
+    // The highlight stays on the user in the form: only a click on a name moves both.
+    connect(m_grid, &QTableWidget::itemSelectionChanged, this, &UsersTab::markEditedRow);
     connect(saveButton, &QPushButton::clicked, this, &UsersTab::save);
+    makeDefaultButton(saveButton, {m_password, m_repeat});
     connect(deleteButton, &QPushButton::clicked, this, &UsersTab::remove);
     connect(cancelButton, &QPushButton::clicked, this, &UsersTab::cancel);
 }
@@ -143,6 +147,7 @@ void UsersTab::clickGrid(int row, int column)
         if (!user)
             return;
         m_key->setText(QString::number(user->aut));
+        markEditedRow();
         m_name->setPlainText(user->uti);
         m_password->clear();
         m_repeat->clear();
@@ -151,6 +156,23 @@ void UsersTab::clickGrid(int row, int column)
     } catch (const DatabaseError &error) {
         m_failures.report(error);
     }
+}
+
+void UsersTab::markEditedRow()
+{
+    int edited = -1;
+    for (int row = 0; row < m_grid->rowCount() && !m_key->text().isEmpty(); ++row) {
+        if (grid::text(m_grid, row, 0) == m_key->text())
+            edited = row;
+    }
+    const QModelIndexList selected = m_grid->selectionModel()->selectedRows();
+    if (selected.size() == (edited < 0 ? 0 : 1) && (edited < 0 || selected.first().row() == edited))
+        return;
+    const QSignalBlocker blocker(m_grid);
+    if (edited < 0)
+        m_grid->clearSelection();
+    else
+        grid::selectRow(m_grid, edited);
 }
 
 void UsersTab::save()

@@ -33,6 +33,8 @@ public:
 
 private:
     void clickGrid(int row, int column);
+    // Highlights the row of the user in the form, or none while a new user is entered.
+    void markEditedRow();
     void save();
     void remove();
     void cancel();

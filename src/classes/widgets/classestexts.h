@@ -75,6 +75,7 @@ inline const QString kUnknownClasses = QStringLiteral("تم اكتشاف اقس�
 inline const QString kStoredSerial = QStringLiteral("تم اكتشاف رقم تسلسلي متطابق مع رقم تسلسلي موجود في قاعدة البيانات , تم تلوينه باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل");
 inline const QString kStoredStudents = QStringLiteral("تم اكتشاف اقسام وأسماء وأرقام تلاميذ متطابقة مع أقسام وأسماء وأرقام تلاميذ موجودة في قاعدة البيانات , تم تلوينها باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل");
 inline const QString kDuplicateSerials = QStringLiteral("تم اكتشاف رقمي تسلسل متطابقين , تم تلوينهما باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل");
+inline const QString kInvalidCells = QStringLiteral("تم اكتشاف خانات تحتوي على رموز غير صالحة (رموز تحكم أو حروف غير مكتملة) , تم تلوينها باللون الأحمر, يجب تصحيح الوضعية حتى يتسنى حفظ البيانات بالكامل");
 inline const QString kBadNumbers = QStringLiteral("يوجد خطأ , يجب التحقق من الأرقام التسلسلية أو الأرقام داخل القسم");
 
 // A saved workbook that cannot be read; the file name keeps its left-to-right order.

@@ -57,6 +57,7 @@ ClassRegisterPanel::ClassRegisterPanel(AppContext &context, QWidget *parent)
     layout->setRowStretch(3, 1);
 
     connect(saveButton, &QPushButton::clicked, this, &ClassRegisterPanel::save);
+    makeDefaultButton(saveButton, {m_name});
     connect(refreshButton, &QPushButton::clicked, this, &ClassRegisterPanel::refresh);
     connect(m_grid, &QTableWidget::cellClicked, this, &ClassRegisterPanel::gridClicked);
 }

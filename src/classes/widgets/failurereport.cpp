@@ -13,7 +13,7 @@ namespace qalvor::classes {
 void reportFailure(AppContext &context, const QString &text, const DatabaseError &error)
 {
     qWarning("classes page: %s", error.what());
-    context.prompter().error(text);
+    context.prompter().error(userMessage(error, text));
 }
 
 void reportCardsUnavailable(AppContext &context)

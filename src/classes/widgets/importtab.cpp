@@ -45,6 +45,8 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent)
 QString faultMessage(si::CheckFault fault)
 {
     switch (fault) {
+    case si::CheckFault::InvalidText:
+        return classes::texts::kInvalidCells;
     case si::CheckFault::UnknownClass:
         return classes::texts::kUnknownClasses;
     case si::CheckFault::StoredSerial:

@@ -59,6 +59,7 @@ SubjectsPanel::SubjectsPanel(AppContext &context, QWidget *parent)
     auto *saveButton = namedButton(classes::texts::kSave, QStringLiteral("Command6"), this);
     auto *refreshButton = namedButton(classes::texts::kRefresh, QStringLiteral("Command4"), this);
     auto *deleteButton = namedButton(classes::texts::kDelete, QStringLiteral("Command5"), this);
+    makeDefaultButton(saveButton, {m_subject, m_coefficient, m_count});
     m_bar->setObjectName(QStringLiteral("ProgressBar2"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);

@@ -10,6 +10,7 @@
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/outputfile.h"
+#include "platform/widgets/grid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,9 +49,17 @@ QTableWidgetItem *cellItem(const QString &text, const QColor &background, const 
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(Qt::AlignCenter);
+    // A cell narrower than its text shows it whole on hover.
+    item->setToolTip(text);
     item->setBackground(background);
     item->setForeground(foreground);
     return item;
+}
+
+void setCellText(QTableWidgetItem *item, const QString &text)
+{
+    item->setText(text);
+    item->setToolTip(text);
 }
 
 void setUpView(QTableView *view, int rowHeight, int headerHeight)
@@ -59,6 +68,8 @@ void setUpView(QTableView *view, int rowHeight, int headerHeight)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A click never scrolls the grid sideways.
+    view->setAutoScroll(false);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->verticalHeader()->setVisible(false);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -158,7 +169,8 @@ void TimetableTab::layOut()
     }
     for (int row = 1; row <= tt::kRows; ++row) {
         m_grid->setItem(tableRow(row), 0, cellItem(tt::dayText(row), kBlack, kWhite));
-        m_grid->setItem(tableRow(row), 1, cellItem(tt::slotText(row), tt::slotColour(row), kWhite));
+        m_grid->setItem(tableRow(row), 1,
+                        cellItem(tt::slotText(row), tt::slotColour(row), grid::readableOn(tt::slotColour(row))));
     }
     keepLabelColumnsInPlace();
 }
@@ -187,7 +199,7 @@ void TimetableTab::showStored()
     const QList<QStringList> columns = tt::cellsOfColumns(classNames(), stored);
     for (int k = 0; k < columns.size(); ++k)
         for (int row = 1; row <= tt::kRows; ++row)
-            m_grid->item(tableRow(row), tt::kLabelColumns + k)->setText(columns.at(k).value(row - 1));
+            setCellText(m_grid->item(tableRow(row), tt::kLabelColumns + k), columns.at(k).value(row - 1));
 }
 
 void TimetableTab::enterCell(int tableRowIndex, int column)
@@ -199,7 +211,7 @@ void TimetableTab::enterCell(int tableRowIndex, int column)
                                                    QString());
     if (!answer || answer->isEmpty())
         return;
-    m_grid->item(tableRowIndex, column)->setText(*answer);
+    setCellText(m_grid->item(tableRowIndex, column), *answer);
 }
 
 void TimetableTab::save()

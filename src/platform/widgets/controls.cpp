@@ -1,6 +1,16 @@
 #include "platform/widgets/controls.h"
 
+#include "platform/widgets/applicationlook.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextOption>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace qalvor {
@@ -20,6 +30,64 @@ QPushButton *namedButton(const QString &text, const QString &objectName, QWidget
     auto *button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     return button;
+}
+
+void makeDefaultButton(QPushButton *button, std::initializer_list<QLineEdit *> fields)
+{
+    button->setAutoDefault(true);
+    button->setDefault(true);
+    for (QLineEdit *field : fields)
+        QObject::connect(field, &QLineEdit::returnPressed, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+}
+
+QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)
+{
+    auto *picker = new QDateEdit(initial, parent);
+    picker->setObjectName(objectName);
+    // Latin digits whatever the machine's language.
+    picker->setLocale(programLocale());
+    // Day, month and year read left to right, as the office writes them. The direction comes first:
+    // a right-to-left date edit reverses the sections of the format it is given.
+    picker->setLayoutDirection(Qt::LeftToRight);
+    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    picker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    picker->setCalendarPopup(true);
+    auto *calendar = new QCalendarWidget(picker);
+    calendar->setLocale(programLocale());
+    calendar->setLayoutDirection(Qt::RightToLeft);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Arabic has no short day names: the narrow ones (one letter each) keep the calendar small.
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar->setGridVisible(false);
+    // Small enough to leave most of the form in view.
+    // The day table's columns would keep a minimum width of their own and push it wide.
+    if (auto *days = calendar->findChild<QTableView *>()) {
+        days->horizontalHeader()->setMinimumSectionSize(0);
+        days->verticalHeader()->setMinimumSectionSize(0);
+    }
+    calendar->setFixedSize(300, 220);
+    picker->setCalendarWidget(calendar);
+    return picker;
+}
+
+QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(objectName);
+    QTextOption option = box->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDefaultTextOption(option);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    // Two lines of text, the document's margins, the skin's padding and the frame.
+    const int lines = 2 * box->fontMetrics().lineSpacing();
+    box->setFixedHeight(lines + 2 * int(box->document()->documentMargin()) + 2 * 3 + 2 * box->frameWidth() + 4);
+    return box;
 }
 
 } // namespace qalvor

@@ -1,12 +1,50 @@
 #include "platform/widgets/grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace qalvor::grid {
 
+namespace {
+
+// Brings a row into view by scrolling up or down only.
+void keepRowInView(QTableWidget *grid, int row)
+{
+    if (row < 0)
+        return;
+    const int top = grid->rowViewportPosition(row);
+    const int bottom = top + grid->rowHeight(row);
+    QScrollBar *bar = grid->verticalScrollBar();
+    if (top < 0)
+        bar->setValue(bar->value() + top);
+    else if (bottom > grid->viewport()->height())
+        bar->setValue(bar->value() + bottom - grid->viewport()->height());
+}
+
+void setUpOnce(QTableWidget *grid)
+{
+    static const char *const kReady = "qalvorGridReady";
+    if (grid->property(kReady).toBool())
+        return;
+    grid->setProperty(kReady, true);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    // The header's own minimum (about a hundred pixels with the Arabic font) would keep the last
+    // column from giving way to the vertical scroll bar.
+    grid->horizontalHeader()->setMinimumSectionSize(24);
+    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The view's own scrolling to a clicked cell moves sideways too, taking the names out of view.
+    grid->setAutoScroll(false);
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
+                     [grid](const QModelIndex &current) { keepRowInView(grid, current.row()); });
+}
+
+} // namespace
+
 void prepare(QTableWidget *grid, const QStringList &headers, const QList<int> &widths)
 {
+    setUpOnce(grid);
     grid->clear();
     grid->setRowCount(0);
     grid->setColumnCount(int(headers.size()));
@@ -45,6 +83,13 @@ void setBackground(QTableWidget *grid, int row, int column, const QColor &color)
     if (!grid->item(row, column))
         setText(grid, row, column, QString());
     grid->item(row, column)->setBackground(color);
+}
+
+QColor readableOn(const QColor &background)
+{
+    // Relative luminance with the sRGB weights; above the middle grey dark text reads better.
+    const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
+    return luminance > 0.4 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 void selectRow(QTableWidget *grid, int row)

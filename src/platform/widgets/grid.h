@@ -11,10 +11,14 @@ class QTableWidget;
 namespace qalvor::grid {
 
 // Empties the grid and gives it its columns. A width of 0 hides the column (the hidden key columns).
+// The last shown column takes the rest of the width and gives way to the vertical scroll bar, so that
+// columns that fit never need a horizontal one; a click scrolls rows into view, never sideways.
 void prepare(QTableWidget *grid, const QStringList &headers, const QList<int> &widths);
 void setText(QTableWidget *grid, int row, int column, const QString &text);
 QString text(const QTableWidget *grid, int row, int column);
 void setBackground(QTableWidget *grid, int row, int column, const QColor &color);
+// Black or white, whichever reads better on the background.
+QColor readableOn(const QColor &background);
 // Selects a whole row; QTableView::selectRow selects nothing in right-to-left layouts.
 void selectRow(QTableWidget *grid, int row);
 

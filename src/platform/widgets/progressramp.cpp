@@ -1,6 +1,7 @@
 #include "platform/widgets/progressramp.h"
 
 #include "core/appcontext.h"
+#include "core/prompter.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -9,6 +10,7 @@ namespace qalvor {
 
 ProgressRamp::ProgressRamp(QProgressBar *bar, AppContext &context, int intervalMs)
     : QObject(bar)
+    , m_context(context)
     , m_bar(bar)
     , m_timer(new QTimer(this))
 {
@@ -16,13 +18,15 @@ ProgressRamp::ProgressRamp(QProgressBar *bar, AppContext &context, int intervalM
     connect(m_timer, &QTimer::timeout, this, &ProgressRamp::step);
     // The percentage text is invisible in right-to-left layouts with some styles.
     m_bar->setTextVisible(false);
+    // A slim track: an idle bar must not pass for an empty box.
+    m_bar->setMaximumHeight(10);
 }
 
 void ProgressRamp::start(std::function<void()> finished)
 {
     m_finished = std::move(finished);
     m_bar->setValue(0);
-    if (m_timer->interval() == 0) {
+    if (m_timer->interval() == 0 && !m_context.prompter().isOpen()) {
         m_timer->stop();
         while (m_finished)
             step();
@@ -44,7 +48,7 @@ bool ProgressRamp::isRunning() const
 
 void ProgressRamp::step()
 {
-    if (!m_finished)
+    if (!m_finished || m_context.prompter().isOpen())
         return;
     m_bar->setValue(qMin(m_bar->maximum(), m_bar->value() + 8));
     if (m_bar->value() > 90 || m_bar->value() >= m_bar->maximum()) {

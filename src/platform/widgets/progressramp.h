@@ -13,7 +13,9 @@ class AppContext;
 
 // The progress ramp behind every success popup and print wait: the bar gains 8 a tick and, above
 // 90, the timer stops and the finishing step runs. Its timer is a child of the bar, so closing the
-// page stops it. With the context's time scale at 0 (tests) a started ramp finishes at once.
+// page stops it. With the context's time scale at 0 (tests) a started ramp finishes at once. While a
+// prompt is open the ramp waits: its end never lands on a question, nor changes the form the
+// question is deciding about.
 class ProgressRamp : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ public:
     void step();
 
 private:
+    AppContext &m_context;
     QProgressBar *m_bar;
     QTimer *m_timer;
     std::function<void()> m_finished;

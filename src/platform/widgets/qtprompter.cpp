@@ -1,69 +1,51 @@
 #include "platform/widgets/qtprompter.h"
 
+#include "platform/widgets/promptdialogs.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace qalvor {
-namespace {
 
-QMessageBox::Icon boxIcon(Prompter::Icon icon)
+QtPrompter::QtPrompter(QString skin)
+    : m_skin(std::move(skin))
 {
-    switch (icon) {
-    case Prompter::Icon::Information:
-        return QMessageBox::Information;
-    case Prompter::Icon::Warning:
-        return QMessageBox::Warning;
-    case Prompter::Icon::Error:
-        return QMessageBox::Critical;
-    case Prompter::Icon::Question:
-        return QMessageBox::Question;
-    case Prompter::Icon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
 }
 
-// Stored and typed texts are always shown as plain text, never interpreted as markup.
-int showBox(const QString &text, Prompter::Icon icon, const QString &caption, QMessageBox::StandardButtons buttons)
+void QtPrompter::showMessage(const QString &text, Icon icon, const QString &caption)
 {
-    QMessageBox box(boxIcon(icon), caption, text, buttons, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    return box.exec();
+    promptdialogs::messageBox(text, icon, caption, QDialogButtonBox::Ok, m_skin, QApplication::activeWindow())->exec();
 }
 
-} // namespace
-
-void QtPrompter::message(const QString &text, Icon icon, const QString &caption)
+bool QtPrompter::showYesNo(const QString &text, Icon icon, const QString &caption)
 {
-    showBox(text, icon, caption, QMessageBox::Ok);
+    return promptdialogs::messageBox(text, icon, caption, QDialogButtonBox::Yes | QDialogButtonBox::No, m_skin,
+                                     QApplication::activeWindow())
+               ->exec()
+        == QMessageBox::Yes;
 }
 
-bool QtPrompter::askYesNo(const QString &text, Icon icon, const QString &caption)
+std::optional<QString> QtPrompter::showInput(const QString &title, const QString &text, const QString &defaultText)
 {
-    return showBox(text, icon, caption, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const auto box = promptdialogs::inputBox(title, text, defaultText, m_skin, QApplication::activeWindow());
+    if (box->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box->textValue();
 }
 
-std::optional<QString> QtPrompter::input(const QString &title, const QString &text, const QString &defaultText)
-{
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(QApplication::activeWindow(), title, text, QLineEdit::Normal, defaultText, &ok);
-    return ok ? std::optional<QString>(answer) : std::nullopt;
-}
-
-QString QtPrompter::openFile(const QString &title, const QString &filter)
+QString QtPrompter::showOpenFile(const QString &title, const QString &filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
 }
 
-QString QtPrompter::saveFile(const QString &title, const QString &proposedPath)
+QString QtPrompter::showSaveFile(const QString &title, const QString &proposedPath)
 {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposedPath);
 }
 
-QString QtPrompter::chooseFolder(const QString &title)
+QString QtPrompter::showFolder(const QString &title)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
 }

@@ -2,19 +2,24 @@
 
 #include "core/prompter.h"
 
-class QWidget;
-
 namespace qalvor {
 
-// The prompter of the running program: Qt message boxes, input boxes and file dialogs.
+// The prompter of the running program: Qt message boxes, input boxes and file dialogs, in the skin of
+// the data folder.
 class QtPrompter : public Prompter {
 public:
-    void message(const QString &text, Icon icon, const QString &caption) override;
-    bool askYesNo(const QString &text, Icon icon, const QString &caption) override;
-    std::optional<QString> input(const QString &title, const QString &text, const QString &defaultText) override;
-    QString openFile(const QString &title, const QString &filter) override;
-    QString saveFile(const QString &title, const QString &proposedPath) override;
-    QString chooseFolder(const QString &title) override;
+    explicit QtPrompter(QString skin = QString());
+
+protected:
+    void showMessage(const QString &text, Icon icon, const QString &caption) override;
+    bool showYesNo(const QString &text, Icon icon, const QString &caption) override;
+    std::optional<QString> showInput(const QString &title, const QString &text, const QString &defaultText) override;
+    QString showOpenFile(const QString &title, const QString &filter) override;
+    QString showSaveFile(const QString &title, const QString &proposedPath) override;
+    QString showFolder(const QString &title) override;
+
+private:
+    QString m_skin;
 };
 
 } // namespace qalvor

@@ -8,11 +8,19 @@
 
 namespace qalvor {
 
+QString skinStyleSheet(const QString &folder)
+{
+    QFile file(yearfiles::inFolder(folder, yearfiles::kSkin));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
 void applySkin(QWidget *window, const AppContext &context)
 {
-    QFile file(context.path(yearfiles::kSkin));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        window->setStyleSheet(QString::fromUtf8(file.readAll()));
+    const QString skin = skinStyleSheet(context.folder());
+    if (!skin.isEmpty())
+        window->setStyleSheet(skin);
 }
 
 } // namespace qalvor

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace qalvor {
 
 class AppContext;
 
-// Loads the skin file "green.skn" of the data folder onto a window. A missing skin leaves the
-// window as it is: the skin is only its look.
+// The style sheet of the skin file "green.skn" in a data folder; empty when the folder has none.
+QString skinStyleSheet(const QString &folder);
+
+// Loads the skin of the data folder onto a window. A missing skin leaves the window as it is: the skin
+// is only its look.
 void applySkin(QWidget *window, const AppContext &context);
 
 } // namespace qalvor

@@ -1,5 +1,8 @@
 #include "shell/widgets/firstrundialog.h"
 
+#include "platform/widgets/promptdialogs.h"
+#include "shell/firstruncheck.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
@@ -28,6 +31,7 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     m_repeat->setObjectName(QStringLiteral("repeat"));
     m_password->setEchoMode(QLineEdit::Password);
     m_repeat->setEchoMode(QLineEdit::Password);
+    m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setStyleSheet(QStringLiteral("color: #b00020;"));
     m_problem->setWordWrap(true);
@@ -40,6 +44,7 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     form->addRow(QStringLiteral("كلمة السر"), m_password);
     form->addRow(QStringLiteral("إعادة كلمة السر"), m_repeat);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    promptdialogs::keepButtonsFitted(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstRunDialog::tryInstall);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -57,23 +62,22 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
 
 void FirstRunDialog::tryInstall()
 {
-    if (m_user->text().trimmed().isEmpty() || m_user->text() != m_user->text().trimmed()) {
-        m_problem->setText(QStringLiteral("أدخل اسم المستخدم دون فراغات في أوله أو آخره"));
-        return;
-    }
-    if (m_password->text().trimmed().isEmpty()) {
-        m_problem->setText(QStringLiteral("أدخل كلمة السر"));
-        return;
-    }
-    if (m_password->text() != m_repeat->text()) {
-        m_problem->setText(QStringLiteral("كلمتا السر غير متطابقتين"));
+    m_problem->clear();
+    if (const auto problem = checkFirstUser(m_user->text(), m_password->text(), m_repeat->text())) {
+        m_problem->setText(problem->message);
+        QLineEdit *field = problem->field == FirstRunProblem::Field::Name       ? m_user
+                         : problem->field == FirstRunProblem::Field::Password ? m_password
+                                                                              : m_repeat;
+        field->setFocus();
+        field->selectAll();
         return;
     }
     try {
         installation::install(m_folder, {m_institution->text().trimmed(), m_user->text(), m_password->text(), m_today});
         accept();
     } catch (const installation::InstallationError &error) {
-        m_problem->setText(error.text());
+        qWarning("installation refused: %s", error.what());
+        m_problem->setText(installationFailedMessage(m_folder));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/widgets/helppage.h"
 
 #include "core/appcontext.h"
+#include "core/prompter.h"
 #include "platform/widgets/skin.h"
 #include "shell/helptopics.h"
 
@@ -232,6 +233,7 @@ void HelpPage::playTopic(int topic)
     m_player->stop();
     if (!QFileInfo::exists(path)) {
         m_player->setSource(QUrl());
+        m_context.prompter().message(missingVideoMessage(m_context, topic), Prompter::Icon::Information);
         return;
     }
     m_player->setSource(QUrl::fromLocalFile(path));

@@ -46,6 +46,8 @@ LoginPanel::LoginPanel(AppContext &context, QWidget *parent)
         "#login QToolButton#Label3:hover { color: #ffd966; }"
         "#login QComboBox, #login QLineEdit { color: #ffffff; background-color: #000000;"
         "  border: 1px solid #5b7bd5; border-radius: 4px; padding: 4px; }"
+        "#login QComboBox::drop-down { border: none; width: 24px; }"
+        "#login QComboBox::down-arrow { image: url(:/look/down-arrow.xpm); width: 12px; height: 7px; }"
         "#login QComboBox QAbstractItemView { color: #ffffff; background-color: #000000;"
         "  selection-background-color: #1d4ed8; }"
         "#login QLineEdit { lineedit-password-character: 42; }"
@@ -105,6 +107,11 @@ LoginPanel::LoginPanel(AppContext &context, QWidget *parent)
     setFixedSize(260, 340);
 
     connect(enter, &QPushButton::clicked, this, &LoginPanel::check);
+    enter->setAutoDefault(true);
+    // Tab goes from the user to the password, then to the button.
+    star->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(m_users, m_password);
+    QWidget::setTabOrder(m_password, enter);
     // Choosing a name moves on to the password.
     connect(m_users, &QComboBox::activated, this, [this] { m_password->setFocus(); });
     // Enter reacts when pressed, and only on a typed password.
@@ -156,6 +163,12 @@ void LoginPanel::paintEvent(QPaintEvent *)
     painter.fillPath(card, gradient);
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
     painter.drawPath(card);
+}
+
+void LoginPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_users->setFocus(Qt::PopupFocusReason);
 }
 
 void LoginPanel::closePanel()

@@ -21,6 +21,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The panel opens with the focus on the list of users.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void closePanel();

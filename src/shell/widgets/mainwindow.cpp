@@ -25,6 +25,10 @@ namespace qalvor {
 namespace {
 
 constexpr int kClockMs = 500;
+// Heights of a toolbar key and its picture on a tall window, and the least a key may shrink to.
+constexpr int kLargestKey = 48;
+constexpr int kLargestIcon = 26;
+constexpr int kSmallestKey = 30;
 
 // Status-bar panels that show, from the window's right edge: each caption reads before its value.
 struct ShownPanel {
@@ -95,13 +99,13 @@ void MainWindow::buildToolBar()
     bar->setFloatable(false);
     bar->setOrientation(Qt::Vertical);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bar->setIconSize(QSize(26, 26));
+    bar->setIconSize(QSize(kLargestIcon, kLargestIcon));
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
     bar->setStyleSheet(QStringLiteral(
         "QToolBar#tbToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2e6b3f, stop:1 #1f4d2c);"
         "  border: none; padding: 2px 2px; spacing: 0px; }"
         "QToolBar#tbToolBar QToolButton { color: #ffffff; background: transparent; border: none; border-radius: 6px;"
-        "  padding: 0px 2px; margin: 0px; min-width: 70px; max-height: 48px; font-size: 8pt; font-weight: bold; }"
+        "  padding: 0px 2px; margin: 0px; min-width: 70px; font-size: 8pt; font-weight: bold; }"
         "QToolBar#tbToolBar QToolButton:hover { background-color: rgba(255, 255, 255, 0.16); }"
         "QToolBar#tbToolBar QToolButton:pressed { background-color: rgba(0, 0, 0, 0.25); }"));
     for (const navigation::ToolbarButton &button : navigation::toolbarButtons()) {
@@ -116,6 +120,25 @@ void MainWindow::buildToolBar()
         }
     }
     addToolBar(Qt::RightToolBarArea, bar);
+    m_toolBar = bar;
+    bar->installEventFilter(this);
+}
+
+void MainWindow::fitToolBar()
+{
+    const QList<QAction *> keys = m_toolBar->actions();
+    if (keys.isEmpty())
+        return;
+    // The style sheet's 2-pixel padding above and below.
+    const int room = m_toolBar->contentsRect().height() - 4;
+    const int keyHeight = qBound(kSmallestKey, room / int(keys.size()), kLargestKey);
+    // The caption's line stays; the picture shrinks.
+    const int icon = qBound(14, keyHeight - kLargestKey + kLargestIcon, kLargestIcon);
+    m_toolBar->setIconSize(QSize(icon, icon));
+    for (QAction *key : keys) {
+        if (QWidget *button = m_toolBar->widgetForAction(key))
+            button->setFixedHeight(keyHeight);
+    }
 }
 
 void MainWindow::buildStatusBar()
@@ -219,8 +242,14 @@ void MainWindow::slideStep()
     if (!navigation::needsStartDate(m_pageName) || navigation::startDateSet(m_context))
         return;
     m_context.prompter().error(navigation::startDateMessage());
-    delete m_page;
+    // This runs inside the signal of a timer the page owns: the page goes once the signal is over.
+    QWidget *page = m_page;
+    m_page = nullptr;
     m_pageName.clear();
+    if (page) {
+        page->hide();
+        page->deleteLater();
+    }
 }
 
 void MainWindow::placePage()
@@ -282,6 +311,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_toolBar && event->type() == QEvent::Resize)
+        fitToolBar();
     if (event->type() == QEvent::ToolTip)
         return true;
     return QMainWindow::eventFilter(watched, event);

@@ -12,6 +12,8 @@
 class QLabel;
 class QTimer;
 
+class QToolBar;
+
 namespace qalvor {
 
 class AppContext;
@@ -54,6 +56,8 @@ protected:
 
 private:
     void buildToolBar();
+    // Shares the toolbar's height among its keys, so that every key shows on a low window.
+    void fitToolBar();
     void buildStatusBar();
     void showPanel(int number, const QString &text);
     void closePages();
@@ -66,6 +70,7 @@ private:
 
     AppContext &m_context;
     PageArea *m_area;
+    QToolBar *m_toolBar = nullptr;
     QTimer *m_clock;
     QHash<int, QLabel *> m_panels;
     QPointer<QWidget> m_page;

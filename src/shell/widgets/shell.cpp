@@ -38,6 +38,7 @@ void Shell::start()
         m_start->move(frame.topLeft());
     }
     m_start->show();
+    m_start->activateWindow();
 }
 
 void Shell::prepareMainWindow()

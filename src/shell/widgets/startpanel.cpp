@@ -4,6 +4,7 @@
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yearfiles.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/skin.h"
 #include "shell/countwording.h"
 #include "shell/tips.h"
@@ -148,6 +149,7 @@ StartPanel::StartPanel(AppContext &context, QWidget *parent)
     setFixedSize(540, 440); // about 7815 x 6510 twips
 
     connect(m_enter, &QPushButton::clicked, this, &StartPanel::enter);
+    makeDefaultButton(m_enter);
     connect(m_exit, &QPushButton::clicked, this, &StartPanel::exitRequested);
 
     // Load, step 2: the tip of the day.
@@ -242,6 +244,8 @@ void StartPanel::countRecords()
     m_noun->setText(wording.noun);
     m_enter->setEnabled(true);
     m_exit->setEnabled(true);
+    // Enter goes straight in.
+    m_enter->setFocus();
 }
 
 void StartPanel::refuse(const QString &problem)

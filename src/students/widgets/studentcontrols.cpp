@@ -3,7 +3,6 @@
 #include "core/keyfilters.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 
 namespace qalvor::students {
@@ -30,17 +29,6 @@ QComboBox *listBox(const QString &objectName, QWidget *parent)
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->setMinimumWidth(160);
     return box;
-}
-
-QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)
-{
-    auto *picker = new QDateEdit(initial, parent);
-    picker->setObjectName(objectName);
-    picker->setCalendarPopup(true);
-    // The direction first: a right-to-left date edit reverses the sections of its format.
-    picker->setLayoutDirection(Qt::LeftToRight);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return picker;
 }
 
 QWidget *panel(const QString &objectName, QWidget *parent)

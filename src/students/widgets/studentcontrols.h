@@ -3,8 +3,6 @@
 #include <QString>
 
 class QComboBox;
-class QDate;
-class QDateEdit;
 class QLineEdit;
 class QWidget;
 
@@ -16,8 +14,6 @@ QLineEdit *digitsBox(const QString &objectName, QWidget *parent);
 QLineEdit *textBox(const QString &objectName, QWidget *parent);
 // A list to choose from, never typed into.
 QComboBox *listBox(const QString &objectName, QWidget *parent);
-// A date picker that shows day/month/year left to right, with a calendar to pick from.
-QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
 // An empty named panel: the place of a part of the page.
 QWidget *panel(const QString &objectName, QWidget *parent);
 

@@ -11,6 +11,8 @@
 #include "students/widgets/absencespanel.h"
 #include "students/widgets/enrolmentpanel.h"
 #include "students/widgets/failurereport.h"
+#include "students/widgets/generalsearchtab.h"
+#include "students/widgets/recordpanel.h"
 #include "students/widgets/rosterpanel.h"
 #include "students/widgets/studentcontrols.h"
 
@@ -66,6 +68,8 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     , m_roster(new RosterPanel(context, this))
     , m_enrolment(new EnrolmentPanel(context, m_state, this))
     , m_absences(new AbsencesPanel(context, m_state, this))
+    , m_record(new RecordPanel(context, m_state, this))
+    , m_studentTabs(nullptr)
 {
     setObjectName(QStringLiteral("etudiants"));
     m_pageTabs->addTab(buildSearchTab(), texts::kSearchTab);
@@ -86,12 +90,18 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     connect(m_listClass, &QComboBox::activated, this, &StudentsPage::listClassChosen);
     connect(m_serial, &QLineEdit::textChanged, this, &StudentsPage::closeStudentView);
     connect(m_enrolment, &EnrolmentPanel::serialBoxToEmpty, m_serial, &QLineEdit::clear);
+    connect(m_serial, &QLineEdit::returnPressed, this, &StudentsPage::openStudent);
+    connect(m_roster, &RosterPanel::studentChosen, this, [this](const QString &serial) {
+        m_serial->setText(serial);
+        openStudent();
+    });
+    connect(m_record, &RecordPanel::studentDeleted, m_serial, &QLineEdit::clear);
+    connect(m_record, &RecordPanel::studentShown, m_absences, &AbsencesPanel::showStudent);
 }
 
 QWidget *StudentsPage::buildSearchTab()
 {
-    // The general search's boxes and its results with their detail card.
-    return tabPage({panel(QStringLiteral("Picture22"), this), panel(QStringLiteral("Picture21"), this)}, m_pageTabs);
+    return new GeneralSearchTab(m_context, m_pageTabs);
 }
 
 QWidget *StudentsPage::buildClassTab()
@@ -181,6 +191,7 @@ QWidget *StudentsPage::buildStudentTabs()
 {
     QWidget *holder = panel(QStringLiteral("Picture6"), this);
     QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
+    m_studentTabs = tabs;
     // The absence register and its editors; the student's marks and results; the student's record.
     m_absences->setParent(tabs);
     tabs->addTab(m_absences, texts::kAbsencesTab);
@@ -188,7 +199,7 @@ QWidget *StudentsPage::buildStudentTabs()
                           panel(QStringLiteral("Picture10"), this)},
                          tabs),
                  texts::kMarksTab);
-    tabs->addTab(tabPage({panel(QStringLiteral("Picture3"), this)}, tabs), texts::kRecordTab);
+    tabs->addTab(tabPage({m_record}, tabs), texts::kRecordTab);
     tabs->setCurrentIndex(RecordTab);
     placeTabsAsDrawn(tabs);
     auto *layout = new QVBoxLayout(holder);
@@ -206,6 +217,7 @@ void StudentsPage::refillClassBoxes()
         reportFailure(m_context, texts::kReadFailed, error);
     }
     m_enrolment->setClassNames(names);
+    m_record->setClassNames(names);
     for (QComboBox *box : {m_listClass, m_classTabClass}) {
         box->clear();
         box->addItems(names);
@@ -284,6 +296,20 @@ void StudentsPage::closeStudentView()
     m_studentPanel->hide();
     m_roster->setListVisible(false);
     m_roster->setButtonsVisible(false);
+}
+
+void StudentsPage::openStudent()
+{
+    if (m_serial->text().isEmpty())
+        return;
+    m_studentTabs->setCurrentIndex(RecordTab);
+    if (!m_record->open(m_serial->text())) {
+        m_serial->clear();
+        m_serial->setFocus();
+        return;
+    }
+    m_enrolment->hide();
+    m_studentPanel->show();
 }
 
 } // namespace qalvor

@@ -13,6 +13,7 @@ namespace qalvor {
 class AbsencesPanel;
 class AppContext;
 class EnrolmentPanel;
+class RecordPanel;
 class RosterPanel;
 
 // The students page: the general search, one class's work and one student's work on three tabs.
@@ -43,6 +44,8 @@ private:
     void startNewStudent();
     // Any change of the serial box closes the student's view.
     void closeStudentView();
+    // Opens the student whose serial the serial box holds, on the record tab.
+    void openStudent();
 
     AppContext &m_context;
     students::StudentsPageState m_state;
@@ -55,6 +58,8 @@ private:
     RosterPanel *m_roster;
     EnrolmentPanel *m_enrolment;
     AbsencesPanel *m_absences;
+    RecordPanel *m_record;
+    QTabWidget *m_studentTabs;
 };
 
 } // namespace qalvor

@@ -1,0 +1,65 @@
+#include "core/schemaupgrade.h"
+
+#include "core/database.h"
+
+#include <QStringList>
+
+namespace qalvor::schema {
+namespace {
+
+// Keeps the first row of each key in the table's reading order and deletes the later ones, so that a
+// unique index can be laid on the key. Rows with an empty key field never collide and stay.
+void keepFirstOfEachKey(const Database &db, const QString &schemaName, Kind kind, const QString &table,
+                        const QStringList &key)
+{
+    QStringList filled;
+    for (const QString &field : key)
+        filled << field + QStringLiteral(" IS NOT NULL");
+    db.run(QStringLiteral("DELETE FROM %1.%2 WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, "
+                          "row_number() OVER (PARTITION BY %3%4) AS n FROM %1.%2 WHERE %5) WHERE n > 1)")
+               .arg(schemaName, table, key.join(QStringLiteral(", ")), readingOrder(kind, table),
+                    filled.join(QStringLiteral(" AND "))));
+}
+
+// Replaces the plain index of that name by a unique one on the same fields, written as a new file
+// writes it.
+void makeUnique(const Database &db, const QString &schemaName, Kind kind, const QString &table, const QString &index,
+                const QStringList &key)
+{
+    keepFirstOfEachKey(db, schemaName, kind, table, key);
+    db.run(QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(schemaName, index));
+    db.run(QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4)").arg(schemaName, index, table, key.join(u',')));
+}
+
+void uniqueYearKeys(const Database &db, const QString &schemaName)
+{
+    makeUnique(db, schemaName, Kind::Year, QStringLiteral("Tnotes"), QStringLiteral("Tnotes_i1"),
+               {QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("mat")});
+    makeUnique(db, schemaName, Kind::Year, QStringLiteral("Trecus"), QStringLiteral("Trecus_i2"), {QStringLiteral("rec")});
+}
+
+void uniqueCardKeys(const Database &db, const QString &schemaName)
+{
+    makeUnique(db, schemaName, Kind::Cards, QStringLiteral("Tbulletin"), QStringLiteral("Tbulletin_i1"),
+               {QStringLiteral("cla"), QStringLiteral("mtr")});
+}
+
+} // namespace
+
+const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
+{
+    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}};
+    static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}};
+    static const std::vector<UpgradeStep> yearList = {};
+    switch (kind) {
+    case Kind::Year:
+        return year;
+    case Kind::Cards:
+        return cards;
+    case Kind::YearList:
+        break;
+    }
+    return yearList;
+}
+
+} // namespace qalvor::schema

@@ -1,0 +1,101 @@
+#include "platform/widgets/promptdialogs.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace qalvor::promptdialogs {
+namespace {
+
+// Room around a button's text: the skin's padding and border on both sides, with a margin.
+constexpr int kButtonRoom = 44;
+// The title bar's own buttons and margins beside the window title.
+constexpr int kTitleBarRoom = 160;
+constexpr int kInputMinimumWidth = 380;
+
+class FitButtonsOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            fitButtons(watched->findChildren<QAbstractButton *>());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QMessageBox::Icon boxIcon(Prompter::Icon icon)
+{
+    switch (icon) {
+    case Prompter::Icon::Information:
+        return QMessageBox::Information;
+    case Prompter::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompter::Icon::Error:
+        return QMessageBox::Critical;
+    case Prompter::Icon::Question:
+        return QMessageBox::Question;
+    case Prompter::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void fitButtons(const QList<QAbstractButton *> &buttons)
+{
+    for (QAbstractButton *button : buttons) {
+        button->setIcon(QIcon());
+        // A mnemonic underline splits the joined Arabic letters ("نعم" would read "ن عم").
+        button->setText(QString(button->text()).remove(QLatin1Char('&')));
+        const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + kButtonRoom;
+        button->setMinimumWidth(qMax(button->minimumWidth(), needed));
+    }
+}
+
+void keepButtonsFitted(QWidget *dialog)
+{
+    dialog->installEventFilter(new FitButtonsOnShow(dialog));
+}
+
+std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon, const QString &caption,
+                                        QDialogButtonBox::StandardButtons buttons, const QString &skin,
+                                        QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), caption, text,
+                                             QMessageBox::StandardButtons(int(buttons)), parent);
+    // Stored and typed texts are always shown as plain text, never interpreted as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setStyleSheet(skin);
+    keepButtonsFitted(box.get());
+    return box;
+}
+
+std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text, const QString &defaultText,
+                                       const QString &skin, QWidget *parent)
+{
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setWindowTitle(title);
+    box->setLabelText(text);
+    box->setTextValue(defaultText);
+    if (auto *label = box->findChild<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    box->setStyleSheet(skin);
+    // The box sizes itself to its field: the field is made wide enough for the whole title above it.
+    const QFontMetrics metrics(box->font());
+    if (auto *field = box->findChild<QLineEdit *>())
+        field->setMinimumWidth(qMax(kInputMinimumWidth,
+                                    qMax(metrics.horizontalAdvance(title) + kTitleBarRoom, metrics.horizontalAdvance(text))));
+    keepButtonsFitted(box.get());
+    return box;
+}
+
+} // namespace qalvor::promptdialogs

@@ -1,0 +1,153 @@
+#include "students/studentrecordstorage.h"
+
+#include "core/database.h"
+#include "core/schema.h"
+#include "core/settingsrow.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace qalvor::students::record {
+namespace {
+
+// A number in class is read as the whole number its text begins with.
+const QString kLive = QStringLiteral("CAST(num AS INTEGER) < 1000000");
+const QString kActive = QStringLiteral("CAST(act AS INTEGER) = 1");
+const QString kStudentColumns = QStringLiteral("aut, cla, num, nom, sex, tel, adr, ser, dat, act, pho");
+
+StudentRow studentFrom(const QSqlQuery &query)
+{
+    StudentRow row;
+    row.aut = query.value(0).toLongLong();
+    row.cla = query.value(1).toString();
+    row.num = query.value(2).toString();
+    row.nom = query.value(3).toString();
+    row.sex = query.value(4).toString();
+    row.tel = query.value(5).toString();
+    row.adr = query.value(6).toString();
+    row.ser = query.value(7).toString();
+    row.dat = query.value(8).toString();
+    row.act = query.value(9).toString();
+    row.pho = query.value(10).toByteArray();
+    return row;
+}
+
+} // namespace
+
+QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE ")
+                                 + kLive + QStringLiteral(" AND ") + kActive
+                                 + QStringLiteral(" AND (ser = ? OR CAST(ser AS INTEGER) = ?) ORDER BY rowid"),
+                             {typed, value});
+    QList<StudentRow> rows;
+    while (query.next())
+        rows << studentFrom(query);
+    return rows;
+}
+
+std::optional<StudentRow> studentByKey(const Database &db, qint64 aut)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE aut = ?"),
+                             {aut});
+    if (!query.next())
+        return std::nullopt;
+    return studentFrom(query);
+}
+
+std::optional<IdentityRow> identityBySerial(const Database &db, const QString &ser)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT liu, dat FROM cards.Tnni WHERE ser = ?")
+                                     + schema::readingOrder(schema::Kind::Cards, QStringLiteral("Tnni"))
+                                     + QStringLiteral(" LIMIT 1"),
+                                 {ser});
+    if (!row)
+        return std::nullopt;
+    return IdentityRow{row->value(0).toString(), row->value(1).toString()};
+}
+
+long long highestLiveNumber(const Database &db, const QString &cla)
+{
+    return db.value(QStringLiteral("SELECT max(CAST(num AS INTEGER)) FROM Tetudiants WHERE cla = ? AND ") + kLive, {cla})
+        .toLongLong();
+}
+
+bool numberTakenByOther(const Database &db, const QString &cla, long long number, qint64 aut)
+{
+    return db.firstRow(QStringLiteral("SELECT 1 FROM Tetudiants WHERE cla = ? AND CAST(num AS INTEGER) = ? "
+                                      "AND aut <> ? LIMIT 1"),
+                       {cla, number, aut})
+        .has_value();
+}
+
+void updateIdentity(const Database &db, const QString &ser, const StudentFields &fields)
+{
+    db.run(QStringLiteral("UPDATE cards.Tnni SET nni = ?, liu = ?, dat = ?, cla = ?, num = ?, dti = ?, nom = ?, "
+                          "sex = ?, tel = ?, ncla = ? WHERE aut = (SELECT aut FROM cards.Tnni WHERE ser = ?")
+               + schema::readingOrder(schema::Kind::Cards, QStringLiteral("Tnni")) + QStringLiteral(" LIMIT 1)"),
+           {fields.nni, fields.liu, fields.birth, fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex,
+            fields.tel, fields.classNumber, ser});
+}
+
+void updateStudent(const Database &db, qint64 aut, const StudentFields &fields)
+{
+    db.run(QStringLiteral("UPDATE Tetudiants SET cla = ?, num = ?, dat = ?, nom = ?, sex = ?, tel = ?, adr = ?, "
+                          "pho = ? WHERE aut = ?"),
+           {fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex, fields.tel, fields.nni, fields.photo, aut});
+}
+
+void moveLinkedRows(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+                    const QString &toNum, qint64 toClassNumber)
+{
+    db.run(QStringLiteral("UPDATE Tnotes SET cla = ?, num = ?, nme = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
+           {toCla, toNum, toClassNumber, fromCla, fromNum});
+    db.run(QStringLiteral("UPDATE Tabsences SET cla = ?, num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
+           {toCla, toNum, fromCla, fromNum});
+    db.run(QStringLiteral("UPDATE cards.Tbulletin SET cla = ?, mtr = ?, numm = ? "
+                          "WHERE cla = ? AND CAST(mtr AS INTEGER) = ?"),
+           {toCla, toNum, toClassNumber, fromCla, fromNum});
+}
+
+long long nextDeletedNumber(const Database &db)
+{
+    const long long stored = readSettings(db).nes;
+    const long long highest =
+        db.value(QStringLiteral("SELECT max(CAST(num AS INTEGER)) FROM Tetudiants WHERE CAST(num AS INTEGER) >= ?"),
+                 {kFirstDeletedNumber})
+            .toLongLong();
+    return std::max({stored, kFirstDeletedNumber, highest + 1});
+}
+
+void setNextDeletedNumber(const Database &db, long long next)
+{
+    const QSqlQuery query = db.run(
+        QStringLiteral("UPDATE Tseries SET nes = ? WHERE rowid = (SELECT rowid FROM Tseries")
+            + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tseries")) + QStringLiteral(" LIMIT 1)"),
+        {next});
+    if (query.numRowsAffected() != 1)
+        throw DatabaseError(QStringLiteral("Tseries holds no settings row"));
+}
+
+void setStudentNumber(const Database &db, qint64 aut, const QString &num)
+{
+    db.run(QStringLiteral("UPDATE Tetudiants SET num = ? WHERE aut = ?"), {num, aut});
+}
+
+void rekeyMarksAndAbsences(const Database &db, const QString &cla, long long fromNum, const QString &toNum)
+{
+    for (const char *table : {"Tnotes", "Tabsences"}) {
+        db.run(QStringLiteral("UPDATE %1 SET num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?").arg(QLatin1String(table)),
+               {toNum, cla, fromNum});
+    }
+}
+
+void removeReportCardsAndIdentity(const Database &db, const QString &ser, const QString &cla, long long num)
+{
+    db.run(QStringLiteral("DELETE FROM cards.Tbulletin WHERE ser = ? OR (cla = ? AND CAST(mtr AS INTEGER) = ?)"),
+           {ser, cla, num});
+    db.run(QStringLiteral("DELETE FROM cards.Tnni WHERE ser = ?"), {ser});
+}
+
+} // namespace qalvor::students::record

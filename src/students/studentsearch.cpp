@@ -1,0 +1,46 @@
+#include "students/studentsearch.h"
+
+#include "core/gridsort.h"
+
+#include <algorithm>
+
+namespace qalvor::students::search {
+
+QString containsPattern(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return u'%' + escaped + u'%';
+}
+
+QList<Result> byField(const Database &db, Field field, const QString &text)
+{
+    QList<Result> results = studentsWhereFieldLike(db, field, containsPattern(text));
+    sortResults(results);
+    return results;
+}
+
+QList<Result> byEnrolment(const Database &db, const QDate &day)
+{
+    QList<Result> results = studentsEnrolledOn(db, day.toString(Qt::ISODate));
+    sortResults(results);
+    return results;
+}
+
+void sortResults(QList<Result> &results)
+{
+    std::sort(results.begin(), results.end(), [](const Result &a, const Result &b) {
+        for (const auto &[x, y] : {std::pair{&a.num, &b.num}, std::pair{&a.cla, &b.cla}, std::pair{&a.nom, &b.nom},
+                                   std::pair{&a.ser, &b.ser}}) {
+            if (const auto order = gridsort::compare(*x, *y); order != 0)
+                return order < 0;
+        }
+        return false;
+    });
+}
+
+} // namespace qalvor::students::search

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "students/studentsearchstorage.h"
+
+#include <QDate>
+
+namespace qalvor::students::search {
+
+// The LIKE pattern that finds the text anywhere in a field, each of its characters matching itself.
+QString containsPattern(const QString &text);
+
+// The listed students whose field contains the text as typed, in the result grid's order.
+QList<Result> byField(const Database &db, Field field, const QString &text);
+// The listed students enrolled on the day, in the result grid's order.
+QList<Result> byEnrolment(const Database &db, const QDate &day);
+
+// The grid's order, a total one: number in class by value (texts after numbers), then class, name
+// and serial.
+void sortResults(QList<Result> &results);
+
+} // namespace qalvor::students::search

@@ -1,0 +1,144 @@
+#include "core/database.h"
+#include "core/schema.h"
+#include "core/yeardatabase.h"
+#include "support/testfolder.h"
+#include "support/testregistry.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace qalvor;
+using qalvor::test::TestFolder;
+
+namespace {
+
+// name: sql of every index of a schema, as the file holds them.
+QStringList indexesOf(const Database &db, const QString &schemaName = QStringLiteral("main"))
+{
+    QStringList indexes;
+    QSqlQuery query = db.run("SELECT name, sql FROM " + schemaName
+                             + ".sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+    while (query.next())
+        indexes << query.value(0).toString() + ": " + query.value(1).toString();
+    return indexes;
+}
+
+QStringList column(const Database &db, const QString &sql)
+{
+    QStringList values;
+    QSqlQuery query = db.run(sql);
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+// Turns a new file back into what the first version wrote: the same tables with plain indexes.
+void makeVersionOne(const QString &path, const QStringList &plainIndexes)
+{
+    const auto db = Database::open(path);
+    for (const QString &index : plainIndexes) {
+        const QString sql = db->value("SELECT sql FROM sqlite_master WHERE name = ?", {index}).toString();
+        QVERIFY(sql.startsWith("CREATE UNIQUE INDEX"));
+        db->run("DROP INDEX " + index);
+        db->run(QString(sql).replace("CREATE UNIQUE INDEX", "CREATE INDEX"));
+    }
+    db->setUserVersion(1);
+}
+
+} // namespace
+
+class SchemaUpgradeTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A first-version year holding duplicate keys opens upgraded: the first row of each key in
+    // reading order stays, the indexes become those of a new file, and a duplicate is refused after.
+    void aVersionOneYearIsUpgradedOnOpen()
+    {
+        const TestFolder folder;
+        const QString yearFile = folder.file(folder.year() + ".mdb");
+        makeVersionOne(yearFile, {"Tnotes_i1", "Trecus_i2"});
+        {
+            const auto db = Database::open(yearFile);
+            for (const char *row : {"'A','1','Maths','10'", "'A','1','Maths','12'", "'A','2','Maths','9'",
+                                    "'A','1','Physique','8'", "'A',NULL,'Maths','7'", "'A',NULL,'Maths','6'"})
+                db->run(QStringLiteral("INSERT INTO Tnotes (cla, num, mat, de1) VALUES (%1)").arg(row));
+            // Receipts read in order of aut: the row added second comes first.
+            db->run("INSERT INTO Trecus (aut, rec, nom) VALUES (5, '7', 'later')");
+            db->run("INSERT INTO Trecus (aut, rec, nom) VALUES (3, '7', 'first')");
+            db->run("INSERT INTO Trecus (aut, rec, nom) VALUES (4, '8', 'other')");
+        }
+        auto context = folder.context();
+        const Database &db = context->year().cont1();
+        QCOMPARE(db.userVersion(), schema::currentVersion(schema::Kind::Year));
+        QCOMPARE(column(db, "SELECT de1 FROM Tnotes ORDER BY rowid"), QStringList({"10", "9", "8", "7", "6"}));
+        QCOMPARE(column(db, "SELECT nom FROM Trecus ORDER BY aut"), QStringList({"first", "other"}));
+        QCOMPARE(indexesOf(db), indexesOf(*Database::open(folder.file("ANNEEVIDE.mdb"))));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.run("INSERT INTO Tnotes (cla, num, mat) VALUES ('A','1','Maths')"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.run("INSERT INTO Trecus (aut, rec) VALUES (9, '8')"));
+    }
+
+    void aVersionOneCardsFileIsUpgradedWhenAttached()
+    {
+        const TestFolder folder;
+        const QString cardsFile = folder.file("C" + folder.year() + ".mdb");
+        makeVersionOne(cardsFile, {"Tbulletin_i1"});
+        {
+            const auto db = Database::open(cardsFile);
+            for (const char *row : {"'A','1','first'", "'A','1','second'", "'A','2','other'"})
+                db->run(QStringLiteral("INSERT INTO Tbulletin (cla, mtr, nom) VALUES (%1)").arg(row));
+        }
+        auto context = folder.context();
+        const Database &db = context->year().withCards();
+        QCOMPARE(db.userVersion("cards"), schema::currentVersion(schema::Kind::Cards));
+        QCOMPARE(column(db, "SELECT nom FROM cards.Tbulletin ORDER BY num"), QStringList({"first", "other"}));
+        QCOMPARE(indexesOf(db, "cards"), indexesOf(*Database::open(folder.file("CARTESVIDES.mdb"))));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.run("INSERT INTO cards.Tbulletin (cla, mtr) VALUES ('A','2')"));
+    }
+
+    // A step that fails leaves the file as it was: its version, its rows and its indexes.
+    void aFailingStepChangesNothing()
+    {
+        const TestFolder folder;
+        const QString yearFile = folder.file(folder.year() + ".mdb");
+        makeVersionOne(yearFile, {"Tnotes_i1", "Trecus_i2"});
+        QStringList before;
+        {
+            const auto db = Database::open(yearFile);
+            db->run("INSERT INTO Tnotes (cla, num, mat) VALUES ('A','1','Maths')");
+            db->run("INSERT INTO Tnotes (cla, num, mat) VALUES ('A','1','Maths')");
+            db->run("DROP TABLE Trecus");
+            before = indexesOf(*db);
+        }
+        auto context = folder.context();
+        try {
+            context->year().cont1();
+            QFAIL("a year whose upgrade failed opened");
+        } catch (const DatabaseError &error) {
+            QVERIFY(error.userText().contains(folder.year() + ".mdb"));
+        }
+        const auto db = Database::open(yearFile);
+        QCOMPARE(db->userVersion(), 1);
+        QCOMPARE(db->value("SELECT count(*) FROM Tnotes").toInt(), 2);
+        QCOMPARE(indexesOf(*db), before);
+    }
+
+    // A file from a newer program is refused and left as it is.
+    void aNewerYearIsRefusedUntouched()
+    {
+        const TestFolder folder;
+        const QString yearFile = folder.file(folder.year() + ".mdb");
+        const int newer = schema::currentVersion(schema::Kind::Year) + 1;
+        Database::open(yearFile)->setUserVersion(newer);
+        auto context = folder.context();
+        try {
+            context->year().cont1();
+            QFAIL("a newer year opened");
+        } catch (const DatabaseError &error) {
+            QCOMPARE(error.reason(), DatabaseError::Reason::Newer);
+        }
+        QCOMPARE(Database::open(yearFile)->userVersion(), newer);
+    }
+};
+
+QALVOR_TEST(SchemaUpgradeTest)
+#include "schemaupgrade_test.moc"

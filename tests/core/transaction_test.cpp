@@ -1,0 +1,281 @@
+#include "core/database.h"
+#include "core/storabletext.h"
+#include "core/yeardatabase.h"
+#include "support/testfolder.h"
+#include "support/testregistry.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qalvor;
+using qalvor::test::TestFolder;
+using Reason = DatabaseError::Reason;
+
+Q_DECLARE_METATYPE(DatabaseError::Reason)
+
+namespace {
+
+QStringList classesIn(const QString &yearFile)
+{
+    const auto db = Database::open(yearFile);
+    QStringList names;
+    QSqlQuery query = db->run("SELECT cla FROM Tclasses ORDER BY rowid");
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+QStringList identitiesIn(const QString &cardsFile)
+{
+    const auto db = Database::open(cardsFile);
+    QStringList names;
+    QSqlQuery query = db->run("SELECT nom FROM Tnni ORDER BY rowid");
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+// One operation over both files: a class in the year, an identity row in the cards.
+void writeBoth(const Database &db, const QString &name)
+{
+    db.run("INSERT INTO Tclasses (cla, num, act) VALUES (?, 1, '1')", {name});
+    db.run("INSERT INTO cards.Tnni (ser, nom) VALUES ('1', ?)", {name});
+}
+
+// A stand-in for the cash desk's checks: refuses once the operation's class is in the table.
+Transaction::Check refusingWhenWritten(const QString &name)
+{
+    return [name](const Database &db) -> std::optional<QString> {
+        if (db.value("SELECT count(*) FROM Tclasses WHERE cla = ?", {name}).toInt() > 0)
+            return QStringLiteral("اليومية غير متوازنة");
+        return std::nullopt;
+    };
+}
+
+} // namespace
+
+class TransactionTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Another program reading either file across the commit: the commit fails and says so, and the
+    // next operation is stored for good rather than nested in what was left open.
+    void aCommitBlockedByAReaderLosesNothingLater_data()
+    {
+        QTest::addColumn<QString>("heldFile");
+        QTest::newRow("year file read") << "%1.mdb";
+        QTest::newRow("cards file read") << "C%1.mdb";
+    }
+    void aCommitBlockedByAReaderLosesNothingLater()
+    {
+        QFETCH(QString, heldFile);
+        const TestFolder folder;
+        auto context = folder.context();
+        context->year().setBusyTimeout(0);
+        const Database &db = context->year().withCards();
+        {
+            const auto reader = Database::open(folder.file(heldFile.arg(folder.year())));
+            const Transaction reading(*reader);
+            reader->value("SELECT count(*) FROM sqlite_master");
+            Transaction blocked(db);
+            writeBoth(db, "blocked");
+            try {
+                blocked.commit();
+                QFAIL("a commit under another program's read lock was reported as done");
+            } catch (const DatabaseError &error) {
+                QCOMPARE(error.reason(), Reason::Locked);
+                QVERIFY(error.userText().startsWith(QStringLiteral("لم يتم حفظ العملية")));
+            }
+        }
+        {
+            Transaction later(db);
+            writeBoth(db, "later");
+            later.commit();
+        }
+        context->year().close();
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"later"});
+        QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), QStringList{"later"});
+    }
+
+    // The transaction ended under the guards (as SQLite does on a full disk): the inner guard cannot
+    // roll back to its savepoint, so the operation is abandoned, its later statements refused and its
+    // commit fails; the next operation starts clean.
+    void anOperationWhoseTransactionEndedIsNeverReportedDone()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        const Database &db = context->year().withCards();
+        {
+            Transaction outer(db);
+            writeBoth(db, "first");
+            {
+                const Transaction inner(db);
+                db.run("ROLLBACK");
+            }
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, writeBoth(db, "after"));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, outer.commit());
+        }
+        {
+            Transaction next(db);
+            writeBoth(db, "next");
+            next.commit();
+        }
+        context->year().close();
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"next"});
+        QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), QStringList{"next"});
+    }
+
+    // Checks run just before the outermost commit, see the operation's own rows, and a refusal rolls
+    // back both files. A check of an inner guard that rolled back is dropped with it.
+    void checksBeforeTheCommit_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("outer check refuses") << "outer" << true << false;
+        QTest::newRow("outer check passes") << "outer" << false << true;
+        QTest::newRow("committed inner guard's check refuses") << "inner committed" << true << false;
+        QTest::newRow("rolled-back inner guard's check is dropped") << "inner rolled back" << true << true;
+    }
+    void checksBeforeTheCommit()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, refuses);
+        QFETCH(bool, stored);
+        const TestFolder folder;
+        auto context = folder.context();
+        const Database &db = context->year().withCards();
+        const Transaction::Check check = refuses ? refusingWhenWritten("op") : refusingWhenWritten("never");
+        try {
+            Transaction operation(db);
+            writeBoth(db, "op");
+            if (where == "outer") {
+                operation.addCheck(check);
+            } else {
+                Transaction inner(db);
+                inner.addCheck(check);
+                if (where == "inner committed")
+                    inner.commit();
+            }
+            operation.commit();
+            QVERIFY(stored);
+        } catch (const DatabaseError &error) {
+            QVERIFY(!stored);
+            QCOMPARE(error.reason(), Reason::Refused);
+            QCOMPARE(error.userText(), QStringLiteral("اليومية غير متوازنة"));
+        }
+        context->year().close();
+        const QStringList expected = stored ? QStringList{"op"} : QStringList{};
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), expected);
+        QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), expected);
+    }
+
+    void textsTheDatabaseHolds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("lone high surrogate") << QString("Sa" + QString(QChar(0xD800)) + "ra") << false;
+        QTest::newRow("lone low surrogate") << QString("Sa" + QString(QChar(0xDC00)) + "ra") << false;
+        QTest::newRow("high surrogate at the end") << QString("Sara" + QString(QChar(0xD83D))) << false;
+        QTest::newRow("NUL") << QString("Sa" + QString(QChar(0)) + "ra") << false;
+        QTest::newRow("escape") << QString("Sa\x1b" "ra") << false;
+        QTest::newRow("delete") << QString("Sa\x7f" "ra") << false;
+        QTest::newRow("C1 control") << QString("Sa" + QString(QChar(0x85)) + "ra") << false;
+        QTest::newRow("line breaks and tab") << QString("سطر\r\nسطر\tآخر") << true;
+        QTest::newRow("surrogate pair") << QString::fromUtf8("Sara \xF0\x9F\x98\x80") << true;
+        QTest::newRow("bidi isolates") << QString(QChar(0x2066) + QString("2012-2013") + QChar(0x2069)) << true;
+        QTest::newRow("empty") << QString() << true;
+    }
+    void textsTheDatabaseHolds()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, storable);
+        QCOMPARE(isStorableText(text), storable);
+        QTemporaryDir dir;
+        const auto db = Database::open(dir.filePath("t.db"), Database::Mode::CreateIfMissing);
+        db->run("CREATE TABLE t (x TEXT)");
+        try {
+            Transaction transaction(*db);
+            db->run("INSERT INTO t (x) VALUES ('kept')");
+            db->run("INSERT INTO t (x) VALUES (?)", {text});
+            transaction.commit();
+            QVERIFY(storable);
+            QCOMPARE(db->value("SELECT x FROM t WHERE rowid = 2").toString(), text);
+        } catch (const DatabaseError &error) {
+            QVERIFY(!storable);
+            QCOMPARE(error.reason(), Reason::InvalidText);
+            QVERIFY(!error.userText().isEmpty());
+            QCOMPARE(db->value("SELECT count(*) FROM t").toInt(), 0);
+        }
+    }
+
+    // What the user is told names the file and what is true of it.
+    void fileProblems_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<Reason>("reason");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("missing") << "missing" << Reason::Missing << "غير موجود";
+        QTest::newRow("held by another program") << "locked" << Reason::Locked << "مستعمل من طرف برنامج آخر";
+        QTest::newRow("not SQLite") << "foreign" << Reason::NotOurs << "تالف";
+        QTest::newRow("newer") << "newer" << Reason::Newer << "بإصدار أحدث";
+        QTest::newRow("table missing") << "incomplete" << Reason::Incomplete << "ناقص";
+    }
+    void fileProblems()
+    {
+        QFETCH(QString, problem);
+        QFETCH(Reason, reason);
+        QFETCH(QString, words);
+        const TestFolder folder;
+        const QString yearFile = folder.file(folder.year() + ".mdb");
+        std::unique_ptr<Database> holder;
+        if (problem == "missing") {
+            QVERIFY(QFile::remove(yearFile));
+        } else if (problem == "locked") {
+            holder = Database::open(yearFile);
+            holder->run("BEGIN EXCLUSIVE");
+        } else if (problem == "foreign") {
+            QFile file(yearFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("Standard Jet DB").repeated(200));
+        } else if (problem == "newer") {
+            Database::open(yearFile)->setUserVersion(99);
+        } else {
+            Database::open(yearFile)->run("DROP TABLE Tbank");
+        }
+        auto context = folder.context();
+        context->year().setBusyTimeout(0);
+        try {
+            context->year().cont1();
+            QFAIL("the year opened");
+        } catch (const DatabaseError &error) {
+            QCOMPARE(error.reason(), reason);
+            QVERIFY2(error.userText().contains(words), qPrintable(error.userText()));
+            QVERIFY(error.userText().contains(QChar(0x2066) + folder.year() + ".mdb"));
+        }
+        QVERIFY(!context->year().isOpen());
+        if (holder)
+            holder->run("ROLLBACK");
+    }
+
+    // The cards file is named for what is wrong with it, not the year file it is attached to.
+    void aNewerCardsFileIsNamed()
+    {
+        const TestFolder folder;
+        const QString cards = "C" + folder.year() + ".mdb";
+        Database::open(folder.file(cards))->setUserVersion(99);
+        auto context = folder.context();
+        try {
+            context->year().withCards();
+            QFAIL("a newer cards file was attached");
+        } catch (const DatabaseError &error) {
+            QCOMPARE(error.reason(), Reason::Newer);
+            QVERIFY(error.userText().contains(QChar(0x2066) + cards + QChar(0x2069)));
+            QVERIFY(!error.userText().contains(QChar(0x2066) + folder.year() + ".mdb"));
+        }
+        QCOMPARE(Database::open(folder.file(cards))->userVersion(), 99);
+    }
+};
+
+QALVOR_TEST(TransactionTest)
+#include "transaction_test.moc"

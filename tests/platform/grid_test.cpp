@@ -1,0 +1,86 @@
+#include "platform/widgets/grid.h"
+#include "support/testregistry.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace qalvor;
+
+class GridTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Columns that fit never need a horizontal scroll bar, with or without the vertical one.
+    void columnsThatFitNeedNoSideScrolling_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("a few rows") << 3;
+        QTest::newRow("more rows than the grid shows") << 60;
+    }
+    void columnsThatFitNeedNoSideScrolling()
+    {
+        QFETCH(int, rows);
+        QTableWidget table;
+        table.resize(300, 400);
+        grid::prepare(&table, {QString(), QStringLiteral("الأقسام"), QStringLiteral("الحالة")}, {0, 200, 67});
+        for (int row = 0; row < rows; ++row) {
+            grid::setText(&table, row, 0, QString::number(row));
+            grid::setText(&table, row, 1, QStringLiteral("قسم %1").arg(row));
+            grid::setText(&table, row, 2, QStringLiteral("تشغيل"));
+        }
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCoreApplication::processEvents();
+        QVERIFY2(table.horizontalScrollBar()->maximum() == 0, qPrintable(QStringLiteral("len %1 vp %2 s1 %3 s2 %4 min %5").arg(table.horizontalHeader()->length()).arg(table.viewport()->width()).arg(table.columnWidth(1)).arg(table.columnWidth(2)).arg(table.horizontalHeader()->minimumSectionSize())));
+        // The last column stays whole beside the vertical scroll bar.
+        QVERIFY(table.columnViewportPosition(2) >= 0);
+        QVERIFY(table.columnViewportPosition(1) + table.columnWidth(1) <= table.viewport()->width());
+    }
+
+    // A click on a far cell scrolls rows into view, never the names sideways out of it.
+    void aClickNeverScrollsSideways()
+    {
+        QTableWidget table;
+        table.resize(260, 200);
+        grid::prepare(&table, {QStringLiteral("الاسم"), QStringLiteral("أ"), QStringLiteral("ب")}, {150, 150, 150});
+        for (int row = 0; row < 30; ++row)
+            for (int column = 0; column < 3; ++column)
+                grid::setText(&table, row, column, QStringLiteral("%1-%2").arg(row).arg(column));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const int side = table.horizontalScrollBar()->value();
+        // The part of a half-shown cell that is in view.
+        const QRect shown = table.visualItemRect(table.item(2, 1)).intersected(table.viewport()->rect());
+        QVERIFY(!shown.isEmpty());
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, shown.center());
+        QCOMPARE(table.currentRow(), 2);
+        QCOMPARE(table.horizontalScrollBar()->value(), side);
+        table.setFocus();
+        table.setCurrentCell(25, 1);
+        QVERIFY(table.rowViewportPosition(25) >= 0);
+        QVERIFY(table.rowViewportPosition(25) + table.rowHeight(25) <= table.viewport()->height());
+        QCOMPARE(table.horizontalScrollBar()->value(), side);
+    }
+
+    void readableOnItsColour_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("orange") << QColor(255, 128, 0) << QColor(Qt::black);
+        QTest::newRow("green") << QColor(0, 192, 0) << QColor(Qt::black);
+        QTest::newRow("pink") << QColor(255, 128, 255) << QColor(Qt::black);
+        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("dark green") << QColor(0x1f, 0x4d, 0x2c) << QColor(Qt::white);
+    }
+    void readableOnItsColour()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QCOMPARE(grid::readableOn(background), text);
+    }
+};
+
+QALVOR_TEST(GridTest)
+#include "grid_test.moc"
