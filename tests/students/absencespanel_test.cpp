@@ -161,6 +161,34 @@ private slots:
         QCOMPARE(f.total(), QStringLiteral("2"));
     }
 
+    void openingByTheSerialBoxFollowsTheStudent()
+    {
+        test::StudentsPageFixture f({{"1A", "1"}});
+        test::addStudent(f.db(), QStringLiteral("1A"), QStringLiteral("3"), QString(), QStringLiteral("أمين"),
+                         QStringLiteral("0000001"));
+        test::addStudent(f.db(), QStringLiteral("1A"), QStringLiteral("4"), QString(), QStringLiteral("سارة"),
+                         QStringLiteral("0000002"));
+        namespace absn = students::absences;
+        absn::saveAbsence(f.db(), {"1A", "3", "أمين"}, std::nullopt, {QDate(2012, 10, 8), "08", "10", "م", ""});
+        absn::saveAbsence(f.db(), {"1A", "4", "سارة"}, std::nullopt, {QDate(2012, 10, 8), "09", "12", "م", ""});
+        auto *serial = f.child<QLineEdit>("Text1");
+        const auto open = [&](const QString &typed) {
+            serial->setText(typed);
+            QTest::keyClick(serial, Qt::Key_Return);
+            f.child<QTabWidget>("SSTab2")->setCurrentIndex(0);
+        };
+        open(QStringLiteral("0000001"));
+        f.click("Command24");
+        QCOMPARE(f.child<QLabel>("Label74")->text(), QStringLiteral("2"));
+        test::clickGridCell(f.child<QTableWidget>("grd2"), 0, 2);
+        open(QStringLiteral("0000002"));
+        QCOMPARE(f.child<QLabel>("Label76")->text(), QStringLiteral("سارة"));
+        QCOMPARE(f.child<QLabel>("Label74")->text(), QStringLiteral("3"));
+        QCOMPARE(test::gridRows(f.child<QTableWidget>("grd2"), 1), QStringList({"08/10/2012|09|12|3|م|"}));
+        f.click("Command25");
+        QCOMPARE(f.prompter().last().text, texts::kChooseRowToDelete);
+    }
+
     void exportWritesTheRegisterAndOpensIt()
     {
         AbsencesFixture f;
