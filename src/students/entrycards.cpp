@@ -12,6 +12,11 @@ QByteArray cardPhoto(const storage::CardStudent &student)
     return none ? defaultPhoto(student.sex) : student.pho;
 }
 
+QByteArray panelCardPhoto(const QByteArray &panelPhoto, const QString &sex)
+{
+    return panelPhoto == QByteArrayLiteral("01") ? defaultPhoto(sex) : panelPhoto;
+}
+
 std::optional<CardStudent> chooseStudent(const Database &db, qint64 aut, const QString &listClass)
 {
     const auto stored = storage::studentByKey(db, aut);

@@ -17,6 +17,9 @@ struct CardStudent {
 
 // The photograph a stored student's card shows: his own, or the default picture of his sex.
 QByteArray cardPhoto(const storage::CardStudent &student);
+// The photograph a panel's card shows: none when the panel has none (the card is then refused), the
+// default picture of the sex for the stored "01" of a student without photograph.
+QByteArray panelCardPhoto(const QByteArray &panelPhoto, const QString &sex);
 // The stored student of the key, listed under the class of the class list; none when he is gone.
 std::optional<CardStudent> chooseStudent(const Database &db, qint64 aut, const QString &listClass);
 

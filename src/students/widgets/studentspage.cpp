@@ -10,6 +10,7 @@
 #include "students/studentstexts.h"
 #include "students/widgets/absencespanel.h"
 #include "students/widgets/enrolmentpanel.h"
+#include "students/widgets/entrycardspanel.h"
 #include "students/widgets/failurereport.h"
 #include "students/widgets/generalsearchtab.h"
 #include "students/widgets/recordpanel.h"
@@ -126,9 +127,12 @@ QWidget *StudentsPage::buildClassTab()
     m_classTabs->addTab(
         tabPage({panel(QStringLiteral("Picture19"), this), panel(QStringLiteral("Picture20"), this)}, m_classTabs),
         texts::kClassMarksTab);
-    m_classTabs->addTab(
-        tabPage({panel(QStringLiteral("Picture17"), this), panel(QStringLiteral("Picture18"), this)}, m_classTabs),
-        texts::kClassCardsTab);
+    QWidget *cardsPlace = panel(QStringLiteral("Picture17"), this);
+    m_entryCards = new EntryCardsPanel(m_context, m_state, printWait, cardsPlace);
+    auto *cardsLayout = new QVBoxLayout(cardsPlace);
+    cardsLayout->setContentsMargins(0, 0, 0, 0);
+    cardsLayout->addWidget(m_entryCards);
+    m_classTabs->addTab(tabPage({cardsPlace}, m_classTabs), texts::kClassCardsTab);
     m_classTabs->setCurrentIndex(1);
     placeTabsAsDrawn(m_classTabs);
     auto *stripLayout = new QVBoxLayout(strip);
@@ -253,6 +257,7 @@ void StudentsPage::resetClassTab()
     m_classTabClass->addItems(names);
     m_classTabClass->setCurrentIndex(-1);
     m_classTabs->hide();
+    m_entryCards->reset();
 }
 
 void StudentsPage::classTabClassChosen()
@@ -265,6 +270,7 @@ void StudentsPage::classTabClassChosen()
         reportFailure(m_context, texts::kReadFailed, error);
         return;
     }
+    m_entryCards->showClass(m_classTabClass->currentText());
     m_classTabs->show();
 }
 

@@ -13,6 +13,7 @@ namespace qalvor {
 class AbsencesPanel;
 class AppContext;
 class EnrolmentPanel;
+class EntryCardsPanel;
 class RecordPanel;
 class RosterPanel;
 
@@ -58,6 +59,7 @@ private:
     RosterPanel *m_roster;
     EnrolmentPanel *m_enrolment;
     AbsencesPanel *m_absences;
+    EntryCardsPanel *m_entryCards = nullptr;
     RecordPanel *m_record;
     QTabWidget *m_studentTabs;
 };
