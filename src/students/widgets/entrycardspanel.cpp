@@ -90,7 +90,7 @@ EntryCardsPanel::EntryCardsPanel(AppContext &context, StudentsPageState &state, 
     autoAdd->addWidget(plainLabel(ct::kAutoAdd, this, QStringLiteral("Label101")));
     autoAdd->addStretch(1);
     chosen->addLayout(autoAdd, 2, 1, 1, 3);
-    chosen->setColumnStretch(3, 1);
+    chosen->setColumnStretch(4, 1);
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(printButton);
     listButtons->addWidget(clearButton);
