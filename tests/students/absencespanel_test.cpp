@@ -10,6 +10,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -177,13 +178,17 @@ private slots:
             QTest::keyClick(serial, Qt::Key_Return);
             f.child<QTabWidget>("SSTab2")->setCurrentIndex(0);
         };
+        QSignalSpy counted(f.page->findChild<AbsencesPanel *>(), &AbsencesPanel::hoursCounted);
         open(QStringLiteral("0000001"));
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(counted.last().first().toString(), QStringLiteral("2"));
         f.click("Command24");
         QCOMPARE(f.child<QLabel>("Label74")->text(), QStringLiteral("2"));
         test::clickGridCell(f.child<QTableWidget>("grd2"), 0, 2);
         open(QStringLiteral("0000002"));
         QCOMPARE(f.child<QLabel>("Label76")->text(), QStringLiteral("سارة"));
         QCOMPARE(f.child<QLabel>("Label74")->text(), QStringLiteral("3"));
+        QCOMPARE(counted.last().first().toString(), QStringLiteral("3"));
         QCOMPARE(test::gridRows(f.child<QTableWidget>("grd2"), 1), QStringList({"08/10/2012|09|12|3|م|"}));
         f.click("Command25");
         QCOMPARE(f.prompter().last().text, texts::kChooseRowToDelete);

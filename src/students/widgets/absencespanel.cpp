@@ -228,6 +228,7 @@ void AbsencesPanel::refillRegister()
     m_grid->setUpdatesEnabled(true);
     m_total->setText(absences.totalHours);
     m_state.absenceHours = absences.totalHours;
+    emit hoursCounted(absences.totalHours);
 }
 
 void AbsencesPanel::rowClicked(int row)

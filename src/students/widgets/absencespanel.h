@@ -32,6 +32,11 @@ public:
     // chosen absence is forgotten, his register and total are read, the subject list is his class's.
     void showStudent(const QString &cla, const QString &num, const QString &nom);
 
+signals:
+    // The opened student's total absence hours were read again (also kept in the page state), for
+    // the marks tab that shows them and the report card that takes them.
+    void hoursCounted(const QString &hours);
+
 private:
     void showRegister();
     void refillLists();
