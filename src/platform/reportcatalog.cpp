@@ -2,6 +2,7 @@
 
 #include "cashdesk/movementreport.h"
 #include "students/classlistreport.h"
+#include "students/entrycardreport.h"
 
 // The one list of the program's printed documents; each area writes its layouts beside its data.
 namespace qalvor::reports {
@@ -12,6 +13,8 @@ const Registry &standardReports()
         Registry reports;
         reports.add(students::classListReport());
         reports.add(cashdesk::movementReport());
+        reports.add(students::cards::cardReport());
+        reports.add(students::cards::sheetReport());
         return reports;
     }();
     return registry;

@@ -2,6 +2,7 @@
 
 #include "platform/reportlayout.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -50,6 +51,9 @@ struct Rows {
 struct ReportInput {
     Heading heading;
     Rows rows;
+    // Pictures that go with the rows and are not stored in the table (the photographs of cards), as
+    // encoded image bytes, in the order the layout expects.
+    QList<QByteArray> pictures;
 };
 
 using Layout = Document (*)(const QString &name, const ReportInput &input);

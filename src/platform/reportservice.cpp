@@ -10,7 +10,8 @@
 
 namespace qalvor::reports {
 
-Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter)
+Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter,
+            const QList<QByteArray> &pictures)
 {
     const Definition *definition = registry.find(name);
     if (!definition)
@@ -28,13 +29,15 @@ Built build(AppContext &context, const Registry &registry, const QString &name, 
         qWarning("report %s: %s", qPrintable(name), error.what());
         return {std::nullopt, texts::cardsUnavailable(year)};
     }
+    input.pictures = pictures;
     input.heading = Heading{context.session().panel(Session::Institution), year, definition->title, context.today()};
     return {definition->layout(definition->name, input), QString()};
 }
 
-bool open(AppContext &context, const Registry &registry, const QString &name, const Filter &filter)
+bool open(AppContext &context, const Registry &registry, const QString &name, const Filter &filter,
+          const QList<QByteArray> &pictures)
 {
-    const Built built = build(context, registry, name, filter);
+    const Built built = build(context, registry, name, filter, pictures);
     if (!built.document) {
         context.prompter().error(built.error);
         return false;
@@ -48,9 +51,9 @@ bool open(AppContext &context, const Registry &registry, const QString &name, co
     return true;
 }
 
-bool open(AppContext &context, const QString &name, const Filter &filter)
+bool open(AppContext &context, const QString &name, const Filter &filter, const QList<QByteArray> &pictures)
 {
-    return open(context, standardReports(), name, filter);
+    return open(context, standardReports(), name, filter, pictures);
 }
 
 } // namespace qalvor::reports

@@ -18,11 +18,14 @@ struct Built {
 
 // Reads the report's rows from the working year's cards database and lays them out under the
 // heading of the institution, the year and today's date.
-Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter = {});
+Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter = {},
+            const QList<QByteArray> &pictures = {});
 
 // Builds the report and hands it to the context's report viewer. A report that cannot be built is
 // refused with a message; false then, and the page goes on as before.
-bool open(AppContext &context, const QString &name, const Filter &filter = {});
-bool open(AppContext &context, const Registry &registry, const QString &name, const Filter &filter = {});
+// `pictures` go to the layout with the rows.
+bool open(AppContext &context, const QString &name, const Filter &filter = {}, const QList<QByteArray> &pictures = {});
+bool open(AppContext &context, const Registry &registry, const QString &name, const Filter &filter = {},
+          const QList<QByteArray> &pictures = {});
 
 } // namespace qalvor::reports

@@ -25,6 +25,8 @@ struct StudentsPageState {
     QString openedSerial;
     // The absence row chosen in the register.
     std::optional<qint64> chosenAbsence;
+    // The opened student's absence hours, as the report card takes them.
+    QString absenceHours;
     // Place (1 to 10) of the student being added to the entry-card sheet.
     int cardPlace = 0;
     // The class worked on by the marks (chosen on the class tab, or the opened student's): its class

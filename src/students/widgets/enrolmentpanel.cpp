@@ -9,6 +9,7 @@
 #include "platform/widgets/progressramp.h"
 #include "students/enrolment.h"
 #include "students/photograph.h"
+#include "students/widgets/entrycardrequest.h"
 #include "students/serialnumber.h"
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
@@ -136,6 +137,18 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QW
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_attach, &QPushButton::clicked, this, &EnrolmentPanel::attachPhoto);
     connect(m_clear, &QPushButton::clicked, this, &EnrolmentPanel::clearPhoto);
+    auto *card = new EntryCardRequest(
+        context, m_bar,
+        [this] {
+            const EnrolmentForm typed = this->form();
+            return students::cards::storage::CardFields{typed.cla,   typed.number,         typed.enrolled,
+                                                        typed.name,  typed.phone,          typed.nationalNumber,
+                                                        m_barcode->serial(),
+                                                        {},
+                                                        {}};
+        },
+        [this] { return m_state.photo.bytes; }, this);
+    connect(m_entryCard, &QPushButton::clicked, card, &EntryCardRequest::request);
 }
 
 void EnrolmentPanel::setClassNames(const QStringList &names)

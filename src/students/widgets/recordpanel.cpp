@@ -13,6 +13,8 @@
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
 #include "students/widgets/barcodelabel.h"
+#include "students/entrycards.h"
+#include "students/widgets/entrycardrequest.h"
 #include "students/widgets/recordtexts.h"
 #include "students/widgets/studentcontrols.h"
 
@@ -103,9 +105,11 @@ RecordPanel::RecordPanel(AppContext &context, StudentsPageState &state, QWidget 
 
     auto *saveButton = namedButton(texts::kSave, QStringLiteral("Command9"), record);
     auto *deleteButton = namedButton(recordtexts::kDelete, QStringLiteral("Command26"), record);
+    auto *cardButton = namedButton(texts::kEntryCard, QStringLiteral("Command15"), record);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     buttons->addWidget(deleteButton);
+    buttons->addWidget(cardButton);
     buttons->addStretch(1);
 
     auto *recordLayout = new QVBoxLayout(record);
@@ -129,6 +133,21 @@ RecordPanel::RecordPanel(AppContext &context, StudentsPageState &state, QWidget 
     connect(deleteButton, &QPushButton::clicked, this, &RecordPanel::remove);
     connect(attach, &QPushButton::clicked, this, &RecordPanel::attachPhoto);
     connect(clear, &QPushButton::clicked, this, &RecordPanel::clearPhoto);
+    auto *card = new EntryCardRequest(
+        context, m_bar,
+        [this] {
+            return students::cards::storage::CardFields{m_class->currentIndex() < 0 ? QString() : m_class->currentText(),
+                                                        m_number->text(),
+                                                        m_enrolled->date(),
+                                                        m_name->text(),
+                                                        m_phone->text(),
+                                                        m_nationalNumber->text(),
+                                                        m_barcode->serial(),
+                                                        {},
+                                                        {}};
+        },
+        [this] { return students::cards::panelCardPhoto(m_state.photo.bytes, m_sex->currentText()); }, this);
+    connect(cardButton, &QPushButton::clicked, card, &EntryCardRequest::request);
 }
 
 void RecordPanel::setClassNames(const QStringList &names)

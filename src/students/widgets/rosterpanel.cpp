@@ -7,8 +7,10 @@
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "students/classlistreport.h"
+#include "students/classlistsheet.h"
 #include "students/roster.h"
 #include "students/studentstexts.h"
+#include "students/widgets/exportoutcome.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -58,6 +60,9 @@ RosterPanel::RosterPanel(AppContext &context, QWidget *parent)
 
     connect(m_grid, &QTableWidget::cellClicked, this, &RosterPanel::cellClicked);
     connect(m_print, &QPushButton::clicked, this, &RosterPanel::print);
+    connect(m_exportPhones, &QPushButton::clicked, this, [this] { exportList(m_exportPhones, true); });
+    connect(m_exportNationalNumbers, &QPushButton::clicked, this,
+            [this] { exportList(m_exportNationalNumbers, false); });
 }
 
 void RosterPanel::setButtonsVisible(bool visible)
@@ -119,6 +124,24 @@ void RosterPanel::print()
 void RosterPanel::cellClicked(int row)
 {
     emit studentChosen(grid::text(m_grid, row, SerialColumn));
+}
+
+void RosterPanel::exportList(QPushButton *button, bool withPhones)
+{
+    namespace classlist = students::classlist;
+    const auto kind = withPhones ? classlist::ListKind::Phones : classlist::ListKind::NationalNumbers;
+    button->setEnabled(false);
+    QList<students::storage::IdentityListRow> rows;
+    try {
+        rows = students::storage::identityListOf(m_context.year().withCards(), m_class);
+    } catch (const DatabaseError &error) {
+        reportFailure(m_context.prompter(), students::texts::kReadFailed, error);
+        button->setEnabled(true);
+        return;
+    }
+    const QString path = m_context.path(classlist::fileName(kind));
+    students::showExportOutcome(m_context, classlist::writeClassList(path, kind, m_class, rows), path);
+    button->setEnabled(true);
 }
 
 } // namespace qalvor

@@ -30,6 +30,8 @@ signals:
 private:
     void print();
     void cellClicked(int row);
+    // "سحب مع رقم الهاتف" and "سحب مع الرقم الوطني": the class's identity list into its workbook.
+    void exportList(QPushButton *button, bool withPhones);
 
     AppContext &m_context;
     QString m_class;

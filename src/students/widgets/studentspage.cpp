@@ -9,7 +9,9 @@
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 #include "students/studentstexts.h"
+#include "students/widgets/absencespanel.h"
 #include "students/widgets/enrolmentpanel.h"
+#include "students/widgets/entrycardspanel.h"
 #include "students/widgets/generalsearchtab.h"
 #include "students/widgets/recordpanel.h"
 #include "students/widgets/rosterpanel.h"
@@ -66,6 +68,7 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     , m_studentPanel(nullptr)
     , m_roster(new RosterPanel(context, this))
     , m_enrolment(new EnrolmentPanel(context, m_state, this))
+    , m_absences(new AbsencesPanel(context, m_state, this))
     , m_record(new RecordPanel(context, m_state, this))
     , m_studentTabs(nullptr)
 {
@@ -94,6 +97,7 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
         openStudent();
     });
     connect(m_record, &RecordPanel::studentDeleted, m_serial, &QLineEdit::clear);
+    connect(m_record, &RecordPanel::studentShown, m_absences, &AbsencesPanel::showStudent);
 }
 
 QWidget *StudentsPage::buildSearchTab()
@@ -123,9 +127,12 @@ QWidget *StudentsPage::buildClassTab()
     m_classTabs->addTab(
         tabPage({panel(QStringLiteral("Picture19"), this), panel(QStringLiteral("Picture20"), this)}, m_classTabs),
         texts::kClassMarksTab);
-    m_classTabs->addTab(
-        tabPage({panel(QStringLiteral("Picture17"), this), panel(QStringLiteral("Picture18"), this)}, m_classTabs),
-        texts::kClassCardsTab);
+    QWidget *cardsPlace = panel(QStringLiteral("Picture17"), this);
+    m_entryCards = new EntryCardsPanel(m_context, m_state, printWait, cardsPlace);
+    auto *cardsLayout = new QVBoxLayout(cardsPlace);
+    cardsLayout->setContentsMargins(0, 0, 0, 0);
+    cardsLayout->addWidget(m_entryCards);
+    m_classTabs->addTab(tabPage({cardsPlace}, m_classTabs), texts::kClassCardsTab);
     m_classTabs->setCurrentIndex(1);
     placeTabsAsDrawn(m_classTabs);
     auto *stripLayout = new QVBoxLayout(strip);
@@ -190,8 +197,8 @@ QWidget *StudentsPage::buildStudentTabs()
     QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
     m_studentTabs = tabs;
     // The absence register and its editors; the student's marks and results; the student's record.
-    tabs->addTab(tabPage({panel(QStringLiteral("Picture13"), this), panel(QStringLiteral("Picture14"), this)}, tabs),
-                 texts::kAbsencesTab);
+    m_absences->setParent(tabs);
+    tabs->addTab(m_absences, texts::kAbsencesTab);
     tabs->addTab(tabPage({panel(QStringLiteral("Picture8"), this), panel(QStringLiteral("Picture9"), this),
                           panel(QStringLiteral("Picture10"), this)},
                          tabs),
@@ -250,6 +257,7 @@ void StudentsPage::resetClassTab()
     m_classTabClass->addItems(names);
     m_classTabClass->setCurrentIndex(-1);
     m_classTabs->hide();
+    m_entryCards->reset();
 }
 
 void StudentsPage::classTabClassChosen()
@@ -262,6 +270,7 @@ void StudentsPage::classTabClassChosen()
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
     }
+    m_entryCards->showClass(m_classTabClass->currentText());
     m_classTabs->show();
 }
 

@@ -10,8 +10,10 @@ class QTabWidget;
 
 namespace qalvor {
 
+class AbsencesPanel;
 class AppContext;
 class EnrolmentPanel;
+class EntryCardsPanel;
 class RecordPanel;
 class RosterPanel;
 
@@ -56,6 +58,8 @@ private:
     QWidget *m_studentPanel;
     RosterPanel *m_roster;
     EnrolmentPanel *m_enrolment;
+    AbsencesPanel *m_absences;
+    EntryCardsPanel *m_entryCards = nullptr;
     RecordPanel *m_record;
     QTabWidget *m_studentTabs;
 };

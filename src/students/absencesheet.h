@@ -1,0 +1,31 @@
+#pragma once
+
+#include "students/sheetoutcome.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The absence register as the workbook "Absences.xlsx": the register's header and rows from sheet
+// row 7 down, register column c (1 date … 6 remark) in sheet column 7 − c, so that the date stands in
+// F and the remark in A; the institution in D3, the school year in A3, the student's name in D5 and
+// his class in A5. Every cell is text.
+namespace qalvor::students::absences {
+
+inline const QString kAbsenceSheetFile = QStringLiteral("Absences.xlsx");
+
+struct AbsenceSheet {
+    QString institution;
+    QString year;
+    QString name;
+    QString cla;
+    QStringList header;      // the register's six headers, date to remark
+    QList<QStringList> rows; // each the register's six texts, date to remark
+};
+
+using students::SheetOutcome;
+
+// Writes the workbook at the path, replacing it only when the whole file is written.
+SheetOutcome writeAbsenceSheet(const QString &path, const AbsenceSheet &sheet);
+
+} // namespace qalvor::students::absences

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qalvor::students {
+
+// How a spreadsheet export of the students page ended.
+enum class SheetOutcome {
+    Done,
+    NoData,  // nothing to export: no file is written
+    Refused, // the file is held open by the spreadsheet program, is a link, or cannot be written; an
+             // earlier file stays as it was
+};
+
+} // namespace qalvor::students
