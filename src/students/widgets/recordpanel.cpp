@@ -338,4 +338,9 @@ void RecordPanel::showPhoto()
     m_picture->setPixmap(pixmap.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+QString RecordPanel::nationalNumber() const
+{
+    return m_nationalNumber->text();
+}
+
 } // namespace qalvor

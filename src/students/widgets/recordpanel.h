@@ -33,6 +33,8 @@ public:
     // Opens the student of the typed serial; when none is stored, shows the not-stored message and
     // gives false.
     bool open(const QString &typedSerial);
+    // The national-number box as it stands, saved or not.
+    QString nationalNumber() const;
 
 signals:
     // After an open and a save: the class, number and name the other tabs of the student work on.

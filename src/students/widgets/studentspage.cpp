@@ -13,6 +13,7 @@
 #include "students/widgets/enrolmentpanel.h"
 #include "students/widgets/entrycardspanel.h"
 #include "students/widgets/generalsearchtab.h"
+#include "students/widgets/markspanel.h"
 #include "students/widgets/recordpanel.h"
 #include "students/widgets/rosterpanel.h"
 #include "students/widgets/studentcontrols.h"
@@ -70,6 +71,10 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     , m_enrolment(new EnrolmentPanel(context, m_state, this))
     , m_absences(new AbsencesPanel(context, m_state, this))
     , m_record(new RecordPanel(context, m_state, this))
+    , m_marks(new MarksPanel(context, m_state,
+                           {[this] { return m_serial->text(); }, [this] { return m_record->nationalNumber(); },
+                            [this] { m_serial->setFocus(); }},
+                           this))
     , m_studentTabs(nullptr)
 {
     setObjectName(QStringLiteral("etudiants"));
@@ -98,6 +103,8 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     });
     connect(m_record, &RecordPanel::studentDeleted, m_serial, &QLineEdit::clear);
     connect(m_record, &RecordPanel::studentShown, m_absences, &AbsencesPanel::showStudent);
+    connect(m_record, &RecordPanel::studentShown, m_marks, &MarksPanel::showStudent);
+    connect(m_absences, &AbsencesPanel::hoursCounted, m_marks, &MarksPanel::showAbsenceHours);
 }
 
 QWidget *StudentsPage::buildSearchTab()
@@ -199,10 +206,8 @@ QWidget *StudentsPage::buildStudentTabs()
     // The absence register and its editors; the student's marks and results; the student's record.
     m_absences->setParent(tabs);
     tabs->addTab(m_absences, texts::kAbsencesTab);
-    tabs->addTab(tabPage({panel(QStringLiteral("Picture8"), this), panel(QStringLiteral("Picture9"), this),
-                          panel(QStringLiteral("Picture10"), this)},
-                         tabs),
-                 texts::kMarksTab);
+    m_marks->setParent(tabs);
+    tabs->addTab(m_marks, texts::kMarksTab);
     tabs->addTab(tabPage({m_record}, tabs), texts::kRecordTab);
     tabs->setCurrentIndex(RecordTab);
     placeTabsAsDrawn(tabs);
@@ -300,6 +305,7 @@ void StudentsPage::closeStudentView()
 {
     m_enrolment->hide();
     m_studentPanel->hide();
+    m_marks->closeStudent();
     m_roster->setListVisible(false);
     m_roster->setButtonsVisible(false);
 }

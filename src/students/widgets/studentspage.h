@@ -14,6 +14,7 @@ class AbsencesPanel;
 class AppContext;
 class EnrolmentPanel;
 class EntryCardsPanel;
+class MarksPanel;
 class RecordPanel;
 class RosterPanel;
 
@@ -61,6 +62,7 @@ private:
     AbsencesPanel *m_absences;
     EntryCardsPanel *m_entryCards = nullptr;
     RecordPanel *m_record;
+    MarksPanel *m_marks;
     QTabWidget *m_studentTabs;
 };
 

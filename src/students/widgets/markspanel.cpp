@@ -1,0 +1,282 @@
+#include "students/widgets/markspanel.h"
+
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/prompter.h"
+#include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
+#include "platform/widgets/grid.h"
+#include "students/markentry.h"
+#include "students/marksview.h"
+#include "students/markstexts.h"
+#include "students/studentspagestate.h"
+#include "students/studentstexts.h"
+#include "students/widgets/coefficientpanel.h"
+#include "students/widgets/markstabtexts.h"
+#include "students/widgets/studentcontrols.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qalvor {
+
+using namespace students;
+namespace captions = students::markstabtexts;
+
+namespace {
+
+// Column widths in twips: 600 but for the hidden column, the subject, the averages and the total.
+QList<int> columnWidths()
+{
+    QList<int> widths(markscolumn::kCount, twips(600));
+    widths[0] = 0;
+    widths[markscolumn::kSubject] = twips(2300);
+    widths[markscolumn::kTestsAverage] = twips(1000);
+    widths[markscolumn::kSubjectAverage] = twips(1000);
+    widths[markscolumn::kTotal] = twips(900);
+    return widths;
+}
+
+QLabel *valueLabel(const QString &objectName, QWidget *parent)
+{
+    QLabel *label = plainLabel(QString(), parent, objectName);
+    label->setMinimumWidth(50);
+    label->setStyleSheet(QStringLiteral("font-weight: bold"));
+    return label;
+}
+
+QLabel *wrappedLabel(const QString &text, const QString &objectName, QWidget *parent)
+{
+    QLabel *label = plainLabel(text, parent, objectName);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A label that reports its clicks, for the appreciation that switches language.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QLabel *label, std::function<void()> clicked)
+        : QObject(label)
+        , m_clicked(std::move(clicked))
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            m_clicked();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_clicked;
+};
+
+} // namespace
+
+MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks hooks, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_state(state)
+    , m_hooks(std::move(hooks))
+    , m_class(valueLabel(QStringLiteral("Label36"), this))
+    , m_number(valueLabel(QStringLiteral("Label37"), this))
+    , m_name(valueLabel(QStringLiteral("Label38"), this))
+    , m_absence(valueLabel(QStringLiteral("Label73"), this))
+    , m_classNumber(plainLabel(QString(), this, QStringLiteral("Label106")))
+    , m_subjectCount(plainLabel(QString(), this, QStringLiteral("Label41")))
+    , m_subjectsClassNumber(plainLabel(QString(), this, QStringLiteral("Label67")))
+    , m_average(valueLabel(QStringLiteral("Label33"), this))
+    , m_arabic(valueLabel(QStringLiteral("Label40"), this))
+    , m_french(valueLabel(QStringLiteral("Label29"), this))
+    , m_rank(valueLabel(QStringLiteral("Label42"), this))
+    , m_remark(textBox(QStringLiteral("Text17"), this))
+    , m_grid(new QTableWidget(this))
+    , m_table(new CoefficientPanel(context, this))
+{
+    // Figures the mark entry relies on, never shown.
+    for (QLabel *hidden : {m_classNumber, m_subjectCount, m_subjectsClassNumber})
+        hidden->hide();
+    m_french->hide();
+    m_arabic->setCursor(Qt::PointingHandCursor);
+    m_french->setCursor(Qt::PointingHandCursor);
+    new ClickFilter(m_arabic, [this] { switchLanguage(true); });
+    new ClickFilter(m_french, [this] { switchLanguage(false); });
+
+    QWidget *header = panel(QStringLiteral("Picture8"), this);
+    auto *show = namedButton(captions::kShowResults, QStringLiteral("Command13"), header);
+    auto *tableButton = namedButton(captions::kCoefficientButton, QStringLiteral("Command17"), header);
+    auto *headerLayout = new QHBoxLayout(header);
+    const QList<std::tuple<QString, QString, QLabel *>> student{
+        {captions::kClassCaption, QStringLiteral("Label35"), m_class},
+        {captions::kNumberCaption, QStringLiteral("Label34"), m_number},
+        {captions::kNameCaption, QStringLiteral("Label31"), m_name},
+        {captions::kAbsenceCaption, QStringLiteral("Label72"), m_absence}};
+    for (const auto &[caption, name, value] : student) {
+        value->setParent(header);
+        headerLayout->addWidget(plainLabel(caption, header, name));
+        headerLayout->addWidget(value, value == m_name ? 1 : 0);
+    }
+    headerLayout->addStretch(1);
+    headerLayout->addWidget(show);
+    headerLayout->addWidget(tableButton);
+
+    m_grid->setObjectName(QStringLiteral("grd1"));
+    grid::prepare(m_grid, marksHeaders(), columnWidths());
+
+    QWidget *results = panel(QStringLiteral("Picture9"), this);
+    auto *resultsLayout = new QHBoxLayout(results);
+    for (QWidget *value : std::initializer_list<QWidget *>{m_average, m_arabic, m_french, m_rank, m_remark})
+        value->setParent(results);
+    resultsLayout->addWidget(plainLabel(captions::kAverageCaption, results, QStringLiteral("Label32")));
+    resultsLayout->addWidget(m_average);
+    resultsLayout->addWidget(plainLabel(captions::kAppreciationCaption, results, QStringLiteral("Label39")));
+    resultsLayout->addWidget(m_arabic);
+    resultsLayout->addWidget(m_french);
+    resultsLayout->addWidget(plainLabel(captions::kRankCaption, results, QStringLiteral("Label68")));
+    resultsLayout->addWidget(m_rank);
+    resultsLayout->addWidget(m_remark, 1);
+
+    // The weights under their caption line, then the rules of the computation.
+    QWidget *explanation = panel(QStringLiteral("Picture10"), this);
+    std::array<QLabel *, 4> weights{};
+    auto *weightLine = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        weights[i] = valueLabel(QStringLiteral("Label%1").arg(24 + i), explanation);
+        weights[i]->setText(captions::kDefaultWeights[i]);
+        weights[i]->setAlignment(Qt::AlignCenter);
+        weightLine->addWidget(weights[i]);
+    }
+    weightLine->addStretch(1);
+    m_table->setWeightLabels(weights);
+    auto *explanationLayout = new QVBoxLayout(explanation);
+    explanationLayout->addWidget(plainLabel(captions::kExplanation4, explanation, QStringLiteral("Label63(4)")));
+    explanationLayout->addLayout(weightLine);
+    explanationLayout->addWidget(wrappedLabel(captions::kExplanation0, QStringLiteral("Label63(0)"), explanation));
+    explanationLayout->addWidget(wrappedLabel(captions::kExplanation1, QStringLiteral("Label63(1)"), explanation));
+    explanationLayout->addWidget(wrappedLabel(captions::kExplanation3, QStringLiteral("Label63(3)"), explanation));
+    explanationLayout->addWidget(wrappedLabel(captions::kExplanation5, QStringLiteral("Label63(5)"), explanation));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_grid, 1);
+    left->addWidget(results);
+    left->addWidget(explanation);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(m_table);
+    m_table->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header);
+    layout->addLayout(body, 1);
+
+    connect(show, &QPushButton::clicked, this, &MarksPanel::showResults);
+    connect(tableButton, &QPushButton::clicked, this, [this] {
+        m_table->loadStored();
+        m_table->show();
+    });
+    connect(m_grid, &QTableWidget::cellClicked, this, &MarksPanel::cellClicked);
+}
+
+void MarksPanel::showStudent(const QString &cla, const QString &num, const QString &nom)
+{
+    m_class->setText(cla);
+    m_number->setText(num);
+    m_name->setText(nom);
+    closeStudent();
+    showResults();
+}
+
+void MarksPanel::showAbsenceHours(const QString &hours)
+{
+    m_absence->setText(hours);
+}
+
+void MarksPanel::closeStudent()
+{
+    m_grid->setRowCount(0);
+    m_gridFilled = false;
+    m_subjectRows = 0;
+    for (QLabel *label : {m_average, m_arabic, m_french, m_rank})
+        label->clear();
+    m_remark->clear();
+}
+
+void MarksPanel::showResults()
+{
+    m_grid->setRowCount(0);
+    m_table->loadStored();
+    MarksView view;
+    try {
+        view = showMarks(m_context.year(), m_class->text(), m_number->text());
+    } catch (const DatabaseError &error) {
+        reportFailure(m_context.prompter(), texts::kReadFailed, error);
+    }
+    showView(view);
+    m_gridFilled = true;
+}
+
+void MarksPanel::showView(const MarksView &view)
+{
+    if (view.classNumber)
+        m_classNumber->setText(*view.classNumber);
+    if (view.subjectCount)
+        m_subjectCount->setText(*view.subjectCount);
+    if (view.classNumberOfSubjects)
+        m_subjectsClassNumber->setText(*view.classNumberOfSubjects);
+    m_grid->setUpdatesEnabled(false);
+    m_grid->setRowCount(int(view.rows.size()));
+    for (int row = 0; row < view.rows.size(); ++row) {
+        for (int column = 0; column < markscolumn::kCount; ++column)
+            grid::setText(m_grid, row, column, view.rows.at(row).cell(column));
+    }
+    m_grid->setUpdatesEnabled(true);
+    m_subjectRows = int(view.rows.size());
+    m_average->setText(view.general.average);
+    m_arabic->setText(view.general.appreciation.arabic);
+    m_french->setText(view.general.appreciation.french);
+    m_rank->clear();
+    if (view.remark)
+        m_remark->setText(*view.remark);
+}
+
+void MarksPanel::cellClicked(int row, int column)
+{
+    // The grid's header is its own row, so the first subject is row 1 of the click.
+    const MarkCellCheck check = checkMarkCell(
+        {m_hooks.serialBox(), m_class->text(), m_gridFilled, m_subjectRows, row + 1, column});
+    if (check.action == MarkCellCheck::Action::Refuse) {
+        m_context.prompter().error(check.message);
+        if (check.focusSerial)
+            m_hooks.focusSerial();
+        return;
+    }
+    if (check.action != MarkCellCheck::Action::Ask)
+        return;
+    const QString subject = grid::text(m_grid, row, markscolumn::kSubject);
+    const auto answer = m_context.prompter().input(markPromptTitle(column, subject), markstexts::kMarkPrompt, QString());
+    const OpenedStudent student{m_class->text(),  m_number->text(),         m_name->text(),
+                                m_state.openedSerial, m_hooks.nationalNumber(), m_remark->text()};
+    const MarkEntryResult result = applyMarkEntry(m_context, {student, subject, column, answer.value_or(QString())});
+    if (!result.message.isEmpty())
+        m_context.prompter().error(result.message);
+    if (result.outcome == MarkEntryResult::Outcome::Stored)
+        showView(result.view);
+}
+
+void MarksPanel::switchLanguage(bool french)
+{
+    m_arabic->setVisible(!french);
+    m_french->setVisible(french);
+}
+
+} // namespace qalvor
