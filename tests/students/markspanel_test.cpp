@@ -1,0 +1,190 @@
+#include "core/appcontext.h"
+#include "marksfixture.h"
+#include "students/markstexts.h"
+#include "students/recomputation.h"
+#include "students/studentspagestate.h"
+#include "students/widgets/coefficientpanel.h"
+#include "students/widgets/markspanel.h"
+#include "support/scriptedprompter.h"
+#include "support/testfolder.h"
+#include "support/testregistry.h"
+#include "support/widgetdriver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace qalvor;
+using students::markstexts::kMarkAbove20;
+using students::markstexts::kMarkBelowZero;
+using students::markstexts::kNoSerial;
+using test::examColumn;
+using test::testColumn;
+
+namespace {
+
+// The marks tab over the marks year, student 1 of class A holding marks in two of its three subjects
+// (the stored fields left out are Null), with the serial typed in the page's serial box.
+struct MarksTabFixture {
+    test::MarksYear year;
+    students::StudentsPageState state;
+    QString serialBox = QStringLiteral("1000001");
+    int serialFocused = 0;
+    std::unique_ptr<MarksPanel> tab;
+
+    MarksTabFixture()
+    {
+        year.storeMarks("A", "1", "رياضيات", {"12", "14"}, {"10"}, "3");
+        year.storeMarks("A", "1", "فيزياء", {"16"}, {}, "2");
+        state.openedSerial = serialBox;
+        tab = std::make_unique<MarksPanel>(
+            year.context(), state,
+            MarksPanel::PageHooks{[this] { return serialBox; }, [] { return QStringLiteral("NNI1"); },
+                                  [this] { ++serialFocused; }},
+            nullptr);
+        tab->resize(1300, 700);
+        tab->show();
+    }
+    ScriptedPrompter &prompter() { return test::prompterOf(year.context()); }
+    template <class T>
+    T *child(const char *name)
+    {
+        return test::control<T>(tab.get(), name);
+    }
+    QString label(const char *name) { return child<QLabel>(name)->text(); }
+    QTableWidget *grid() { return child<QTableWidget>("grd1"); }
+    void open(const QString &num) { tab->showStudent("A", num, "تلميذ " + num); }
+    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+};
+
+} // namespace
+
+class MarksPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openingAStudentShowsHisMarksAndResults()
+    {
+        MarksTabFixture f;
+        f.open("1");
+        QCOMPARE(f.label("Label36"), QStringLiteral("A"));
+        QCOMPARE(f.label("Label37"), QStringLiteral("1"));
+        QCOMPARE(f.label("Label38"), QStringLiteral("تلميذ 1"));
+        // Null fields read as empty cells and the rows after them are still filled.
+        QCOMPARE(test::gridRows(f.grid(), 1),
+                 QStringList({"رياضيات|3|12|14|||||||||13|10|||11.5|34.5",
+                              "فيزياء|2|16||||||||||16||||16|32",
+                              "عربية|1||||||||||||||||"}));
+        QCOMPARE(f.label("Label33"), QStringLiteral("13.3"));
+        QVERIFY(!f.label("Label40").isEmpty());
+        QCOMPARE(f.label("Label42"), QString());
+    }
+
+    void openingAnotherStudentReplacesTheView()
+    {
+        MarksTabFixture f;
+        f.open("1");
+        f.open("2");
+        QCOMPARE(f.label("Label37"), QStringLiteral("2"));
+        QCOMPARE(test::gridRows(f.grid(), 1).first(), QStringLiteral("رياضيات|3||||||||||||||||"));
+        QCOMPARE(f.label("Label33"), QString());
+        QCOMPARE(f.label("Label40"), QString());
+    }
+
+    void clickOnAMarkCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a third test") << testColumn(3) << std::optional<QString>("15") << QString() << "15" << "15";
+        QTest::newRow("a second exam") << examColumn(2) << std::optional<QString>("8") << QString() << "8" << "8";
+        QTest::newRow("above 20") << testColumn(3) << std::optional<QString>("25") << kMarkAbove20 << "" << "";
+        QTest::newRow("below zero") << examColumn(2) << std::optional<QString>("-1") << kMarkBelowZero << "" << "";
+        QTest::newRow("cancelled") << testColumn(3) << std::optional<QString>() << QString() << "" << "";
+    }
+    void clickOnAMarkCell()
+    {
+        QFETCH(int, column);
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        MarksTabFixture f;
+        f.open("1");
+        f.prompter().inputAnswers.push_back(answer);
+        test::clickGridCell(f.grid(), 0, column);
+        QCOMPARE(f.prompter().shown.first().kind, ScriptedPrompter::Kind::Input);
+        QCOMPARE(f.prompter().shown.first().caption,
+                 students::markPromptTitle(column, QStringLiteral("رياضيات")));
+        QCOMPARE(f.prompter().shown.size(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QCOMPARE(f.prompter().last().text, message);
+        QCOMPARE(f.grid()->item(0, column)->text(), shown);
+        const QString field = column < examColumn(1) ? "de" + QString::number(column - testColumn(1) + 1)
+                                                      : "ex" + QString::number(column - examColumn(1) + 1);
+        QCOMPARE(f.year.marksRow("A", "1", "رياضيات", {field}).value(0), stored);
+        if (!shown.isEmpty()) // the averages follow the new mark
+            QCOMPARE(f.grid()->item(0, 17)->text(), f.year.marksRow("A", "1", "رياضيات", {"mm"}).value(0));
+    }
+
+    void clickWithoutSerialIsRefused()
+    {
+        MarksTabFixture f;
+        f.open("1");
+        f.serialBox.clear();
+        test::clickGridCell(f.grid(), 0, testColumn(3));
+        QCOMPARE(f.prompter().texts(), QStringList{kNoSerial});
+        QCOMPARE(f.serialFocused, 1);
+        QCOMPARE(f.year.marksRow("A", "1", "رياضيات", {"de3"}).value(0), QString());
+    }
+
+    void coefficientSaveDisablesItsButtonsAndReportsAfterCommit()
+    {
+        MarksTabFixture f;
+        f.year.enter("رياضيات", testColumn(3), "15"); // the student's report card
+        f.open("1");
+        f.click("Command17");
+        QVERIFY(f.child<QWidget>("Picture11")->isVisible());
+        f.child<QLineEdit>("coff(0)")->setText("2");
+        QStringList whileRunning;
+        connect(f.tab->findChild<CoefficientPanel *>(), &CoefficientPanel::progressed, [&](int done, int total) {
+            whileRunning << QStringLiteral("%1/%2 %3%4%5 %6")
+                                .arg(done)
+                                .arg(total)
+                                .arg(f.child<QPushButton>("Command18")->isEnabled())
+                                .arg(f.child<QPushButton>("Command19")->isEnabled())
+                                .arg(f.child<QPushButton>("Command20")->isEnabled())
+                                .arg(f.label("grd23") == students::recomputationEndText(total));
+        });
+        f.click("Command20");
+        QCOMPARE(whileRunning, QStringList({"0/1 000 0", "1/1 000 0"}));
+        QCOMPARE(f.prompter().shown.size(), 0);
+        QCOMPARE(f.label("grd23"), students::recomputationEndText(1));
+        QVERIFY(f.child<QPushButton>("Command20")->isEnabled());
+        QCOMPARE(f.label("Label24"), QStringLiteral("2"));
+        // the stored tests average 13.67 weighs 2, the exam 1: (27.34 + 10) / 3
+        QCOMPARE(f.year.marksRow("A", "1", "رياضيات", {"mm"}).value(0), QStringLiteral("12.45"));
+    }
+
+    void refusedCoefficientSaveStoresNothing()
+    {
+        MarksTabFixture f;
+        f.open("1");
+        f.click("Command17");
+        f.child<QLineEdit>("coff(0)")->setText("2");
+        f.child<QLineEdit>("coff(1)")->clear();
+        f.click("Command20");
+        QCOMPARE(f.prompter().texts(), QStringList{students::markstexts::kEmptyBox});
+        QCOMPARE(f.label("Label24"), QStringLiteral("1"));
+        QVERIFY(f.child<QPushButton>("Command20")->isEnabled());
+        f.click("Command18");
+        f.click("Command17");
+        QCOMPARE(f.child<QLineEdit>("coff(0)")->text(), QStringLiteral("1"));
+    }
+};
+
+QALVOR_TEST(MarksPanelTest)
+#include "markspanel_test.moc"
