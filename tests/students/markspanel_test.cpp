@@ -1,4 +1,7 @@
+#include "classes/subjectstorage.h"
 #include "core/appcontext.h"
+#include "students/studentstexts.h"
+#include "studentsfixture.h"
 #include "marksfixture.h"
 #include "students/markstexts.h"
 #include "students/recomputation.h"
@@ -79,6 +82,22 @@ private slots:
         QCOMPARE(f.label("Label33"), QStringLiteral("13.3"));
         QVERIFY(!f.label("Label40").isEmpty());
         QCOMPARE(f.label("Label42"), QString());
+    }
+
+    void theStudentsPageFillsTheTabOnOpeningAndEmptiesItOnClosing()
+    {
+        test::StudentsPageFixture f({{"B", "1"}});
+        test::addStudent(f.db(), "B", "4", students::texts::kBoy, "Ali", "0000123");
+        classes::insertSubject(f.db(), "B", "رياضيات", "2", 1, 1);
+        auto *serial = f.child<QLineEdit>("Text1");
+        serial->setText("123");
+        QTest::keyClick(serial, Qt::Key_Return);
+        QCOMPARE(f.child<QLabel>("Label36")->text(), QStringLiteral("B"));
+        QCOMPARE(f.child<QLabel>("Label38")->text(), QStringLiteral("Ali"));
+        QCOMPARE(f.child<QLabel>("Label73")->text(), QStringLiteral("0"));
+        QCOMPARE(test::gridRows(f.child<QTableWidget>("grd1"), 1).size(), 1);
+        QTest::keyClick(serial, Qt::Key_5);
+        QCOMPARE(f.child<QTableWidget>("grd1")->rowCount(), 0);
     }
 
     void openingAnotherStudentReplacesTheView()
