@@ -47,7 +47,9 @@ CoefficientPanel::CoefficientPanel(AppContext &context, QWidget *parent)
     , m_strip(plainLabel(QString(), this, QStringLiteral("grd23")))
 {
     setObjectName(QStringLiteral("Picture11"));
-    setAutoFillBackground(true);
+    // It covers the marks while shown.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#Picture11 { background-color: palette(window); border: 1px solid palette(mid); }"));
     for (int i = 0; i < 16; ++i)
         m_coff[i] = tableBox(QStringLiteral("coff(%1)").arg(i), i < 4 ? 495 : 1815, this);
     for (int i = 0; i < 12; ++i)
@@ -70,17 +72,20 @@ CoefficientPanel::CoefficientPanel(AppContext &context, QWidget *parent)
         grid->addWidget(plainLabel(weightCaptions[i], this, weightLabels[i]), row, column);
         grid->addWidget(m_coff[i], row, column + 1, Qt::AlignLeading);
     }
+    // One line a range: its bounds, then its Arabic and French appreciations.
     for (int k = 1; k <= kRangeCount; ++k) {
-        const int row = 1 + 2 * k;
+        const int row = 2 + k;
         grid->addWidget(plainLabel(captions::kFrom, this, kFromLabels[k - 1]), row, 0);
         grid->addWidget(m_coff[2 * k + 2], row, 1);
         grid->addWidget(plainLabel(captions::kTo, this, kToLabels[k - 1]), row, 2);
         grid->addWidget(m_coff[2 * k + 3], row, 3);
         grid->addWidget(plainLabel(captions::kAppreciationCaption, this, QStringLiteral("Label55(%1)").arg(k - 1)),
-                        row + 1, 0);
-        grid->addWidget(m_mens[k - 1], row + 1, 1);
-        grid->addWidget(m_mens[k + 5], row + 1, 3);
+                        row, 4);
+        grid->addWidget(m_mens[k - 1], row, 5);
+        grid->addWidget(m_mens[k + 5], row, 6);
     }
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(7, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_save);
     buttons->addWidget(m_defaults);

@@ -19,6 +19,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,13 +168,14 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation3, QStringLiteral("Label63(3)"), explanation));
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation5, QStringLiteral("Label63(5)"), explanation));
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(m_grid, 1);
-    left->addWidget(results);
-    left->addWidget(explanation);
-    auto *body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addWidget(m_table);
+    // The table panel, once shown, lies over the grid and the results until it is hidden again.
+    auto *marks = new QVBoxLayout;
+    marks->addWidget(m_grid, 1);
+    marks->addWidget(results);
+    marks->addWidget(explanation);
+    auto *body = new QGridLayout;
+    body->addLayout(marks, 0, 0);
+    body->addWidget(m_table, 0, 0);
     m_table->hide();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -183,6 +186,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     connect(tableButton, &QPushButton::clicked, this, [this] {
         m_table->loadStored();
         m_table->show();
+        m_table->raise();
     });
     connect(m_grid, &QTableWidget::cellClicked, this, &MarksPanel::cellClicked);
 }
@@ -225,8 +229,20 @@ void MarksPanel::showResults()
     m_gridFilled = true;
 }
 
+void MarksPanel::fitHeaders()
+{
+    // A header never shows clipped: a column is at least as wide as its header needs in the page's font.
+    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
+    const QList<int> widths = columnWidths();
+    for (int column = markscolumn::kSubject; column < markscolumn::kTotal; ++column) {
+        const QString header = m_grid->horizontalHeaderItem(column)->text();
+        m_grid->setColumnWidth(column, qMax(widths.at(column), metrics.horizontalAdvance(header) + 24));
+    }
+}
+
 void MarksPanel::showView(const MarksView &view)
 {
+    fitHeaders();
     if (view.classNumber)
         m_classNumber->setText(*view.classNumber);
     if (view.subjectCount)

@@ -42,6 +42,7 @@ public:
 private:
     void showResults();
     void showView(const students::MarksView &view);
+    void fitHeaders();
     void cellClicked(int row, int column);
     void switchLanguage(bool french);
 
