@@ -100,6 +100,19 @@ private slots:
         QCOMPARE(f.child<QTableWidget>("grd1")->rowCount(), 0);
     }
 
+    void aClickOnTheAppreciationSwitchesItsLanguage()
+    {
+        MarksTabFixture f;
+        f.open("1");
+        const QString arabic = f.label("Label40");
+        QTest::mouseClick(f.child<QLabel>("Label40"), Qt::LeftButton);
+        QVERIFY(f.child<QLabel>("Label29")->isVisible());
+        QVERIFY(!f.child<QLabel>("Label40")->isVisible());
+        QVERIFY(!f.label("Label29").isEmpty() && f.label("Label29") != arabic);
+        QTest::mouseClick(f.child<QLabel>("Label29"), Qt::LeftButton);
+        QVERIFY(f.child<QLabel>("Label40")->isVisible());
+    }
+
     void openingAnotherStudentReplacesTheView()
     {
         MarksTabFixture f;
@@ -186,6 +199,24 @@ private slots:
         QCOMPARE(f.label("Label24"), QStringLiteral("2"));
         // the stored tests average 13.67 weighs 2, the exam 1: (27.34 + 10) / 3
         QCOMPARE(f.year.marksRow("A", "1", "رياضيات", {"mm"}).value(0), QStringLiteral("12.45"));
+    }
+
+    void defaultsButtonStoresTheDefaultTable()
+    {
+        MarksTabFixture f;
+        f.year.setWeights({"2", "3", "4", "5"});
+        f.open("1");
+        f.click("Command17");
+        QCOMPARE(f.child<QLineEdit>("coff(1)")->text(), QStringLiteral("3"));
+        QCOMPARE(f.label("Label25"), QStringLiteral("3"));
+        f.click("Command19");
+        QCOMPARE(f.child<QLineEdit>("coff(1)")->text(), QStringLiteral("1"));
+        QCOMPARE(f.label("Label25"), QStringLiteral("1"));
+        QCOMPARE(f.label("grd23"), students::recomputationEndText(0));
+        f.click("Command18");
+        QVERIFY(!f.child<QWidget>("Picture11")->isVisible());
+        f.click("Command17");
+        QCOMPARE(f.child<QLineEdit>("coff(1)")->text(), QStringLiteral("1"));
     }
 
     void refusedCoefficientSaveStoresNothing()
