@@ -17,4 +17,10 @@ inline const QString kRankNoAverage = QStringLiteral("لا يمكن تحديد �
 inline const QString kNumberHeader = QStringLiteral(".الرقم");
 inline const QString kNameHeader = QStringLiteral(".الاسم");
 
+// The subject bar of the class marks.
+inline const QString kSubjectCaption = QStringLiteral("المادة");
+inline const QString kTeacherCaption = QStringLiteral("اسم الأستاذ");
+inline const QString kShowResults = QStringLiteral("عرض النتائج");
+inline const QString kPrintResults = QStringLiteral("سحب نتائج المادة");
+
 } // namespace qalvor::students::classmarkstexts
