@@ -36,9 +36,9 @@ QList<int> columnWidths()
 {
     QList<int> widths(classcolumn::kCount, 40);
     widths[classcolumn::kNumber] = 47;
-    widths[classcolumn::kName] = 127;
-    widths[classcolumn::kTestsAverage] = 53;
-    widths[classcolumn::kSubjectAverage] = 53;
+    widths[classcolumn::kName] = 160;
+    widths[classcolumn::kTestsAverage] = 85;
+    widths[classcolumn::kSubjectAverage] = 85;
     widths[classcolumn::kTotal] = 60;
     widths[classcolumn::kSerial] = 0;
     return widths;
