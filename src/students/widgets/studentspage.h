@@ -13,6 +13,7 @@ namespace qalvor {
 class AbsencesPanel;
 class AppContext;
 class EnrolmentPanel;
+class ClassMarksTab;
 class EntryCardsPanel;
 class RecordPanel;
 class RosterPanel;
@@ -60,6 +61,7 @@ private:
     EnrolmentPanel *m_enrolment;
     AbsencesPanel *m_absences;
     EntryCardsPanel *m_entryCards = nullptr;
+    ClassMarksTab *m_classMarks = nullptr;
     RecordPanel *m_record;
     QTabWidget *m_studentTabs;
 };
