@@ -3,6 +3,7 @@
 #include "cashdesk/movementreport.h"
 #include "students/classlistreport.h"
 #include "students/entrycardreport.h"
+#include "students/subjectresults.h"
 
 // The one list of the program's printed documents; each area writes its layouts beside its data.
 namespace qalvor::reports {
@@ -15,6 +16,7 @@ const Registry &standardReports()
         reports.add(cashdesk::movementReport());
         reports.add(students::cards::cardReport());
         reports.add(students::cards::sheetReport());
+        reports.add(students::subjectResultsReport());
         return reports;
     }();
     return registry;

@@ -420,6 +420,20 @@ void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row
            values);
 }
 
+void updateReportCardMarks(const Database &db, qint64 num, const ReportCardWrite &row)
+{
+    constexpr int kIdentity = 8; // cla .. dat of the header columns
+    QVariantList values = headerValues(row).mid(0, kIdentity);
+    for (const ReportCardBlock &block : row.figures.blocks) {
+        for (const QString &field : block)
+            values << stored(field);
+    }
+    values << num;
+    db.run(QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns().mid(0, kIdentity) + blockColumns())
+               + QStringLiteral(" WHERE num = ?"),
+           values);
+}
+
 void insertReportCard(const Database &db, const ReportCardWrite &row)
 {
     QStringList columns = headerColumns() + figureColumns();

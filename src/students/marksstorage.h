@@ -148,6 +148,9 @@ std::optional<qint64> reportCardOf(const Database &db, const QString &className,
 std::optional<QString> reportCardRemark(const Database &db, const QString &className, const QString &number);
 // Rewrites the row's header, remarks 18 and 19 and all 20 blocks; remarks 1 to 17 and 20 stay.
 void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row);
+// Rewrites the row's identity (class, number, name, serial, class number, institution, year, date) and
+// all 20 blocks; averages, appreciations, rank, absences and remarks stay.
+void updateReportCardMarks(const Database &db, qint64 num, const ReportCardWrite &row);
 // Adds the row, remarks 1 to 17 and 20 empty.
 void insertReportCard(const Database &db, const ReportCardWrite &row);
 

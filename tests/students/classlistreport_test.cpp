@@ -5,6 +5,7 @@
 #include "platform/reporttexts.h"
 #include "students/classlistreport.h"
 #include "students/classliststorage.h"
+#include "studentsfixture.h"
 #include "support/reportcapture.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
@@ -31,20 +32,6 @@ ClassListPrintRows classOf(int count)
     return rows;
 }
 
-// The print table's rows, each as "cla|num|nom|ser|tel|adr", in reading order.
-QStringList printTable(AppContext &context)
-{
-    QStringList rows;
-    QSqlQuery query = context.year().withCards().run(
-        QStringLiteral("SELECT cla, num, nom, ser, tel, adr FROM cards.Tetudiants ORDER BY rowid"));
-    while (query.next()) {
-        QStringList row;
-        for (int column = 0; column < 6; ++column)
-            row << query.value(column).toString();
-        rows << row.join(u'|');
-    }
-    return rows;
-}
 
 } // namespace
 
@@ -70,10 +57,10 @@ private slots:
         refillClassListPrint(m_context->year().withCards(), QStringLiteral("2 ثانوي"), classOf(4));
         const ClassListPrintRows rows{{"10", "سارة", "0000010", "", "77"}, {"2", "أحمد", "0000002", "0661", ""}};
         refillClassListPrint(m_context->year().withCards(), kClass, rows);
-        QCOMPARE(printTable(*m_context),
+        QCOMPARE(test::classListPrintRows(*m_context),
                  (QStringList{kClass + "|10|سارة|0000010||77", kClass + "|2|أحمد|0000002|0661|"}));
         refillClassListPrint(m_context->year().withCards(), QString(), {});
-        QCOMPARE(printTable(*m_context), QStringList());
+        QCOMPARE(test::classListPrintRows(*m_context), QStringList());
     }
 
     // A row the database refuses half-way leaves the print table as the last print left it.
@@ -81,12 +68,12 @@ private slots:
     {
         const Database &db = m_context->year().withCards();
         refillClassListPrint(db, kClass, classOf(2));
-        const QStringList before = printTable(*m_context);
+        const QStringList before = test::classListPrintRows(*m_context);
         db.run(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON cards.Tetudiants WHEN NEW.nom = 'x' "
                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
                                  refillClassListPrint(db, QStringLiteral("3"), {{"1", "سعيد", "", "", ""}, {"2", "x", "", "", ""}}));
-        QCOMPARE(printTable(*m_context), before);
+        QCOMPARE(test::classListPrintRows(*m_context), before);
     }
 
     void threeStudentsPrintTheirNamesClassAndYear()
@@ -139,7 +126,7 @@ private slots:
         refillClassListPrint(m_context->year().withCards(), kClass, classOf(3));
         QVERIFY(printClassList(*m_context, QString(), {}));
         QVERIFY(prompterOf(*m_context).shown.isEmpty());
-        QCOMPARE(printTable(*m_context), QStringList());
+        QCOMPARE(test::classListPrintRows(*m_context), QStringList());
         const QString path = m_folder->file(QStringLiteral("empty.pdf"));
         QVERIFY(reports::writePdf(m_shown->documents.front(), path));
         QCOMPARE(test::pdfPageCount(path), 1);

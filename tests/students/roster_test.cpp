@@ -18,20 +18,6 @@ namespace texts = qalvor::students::texts;
 
 namespace {
 
-// The class list print table's rows, each as "cla|num|nom|ser|tel|adr", in reading order.
-QStringList printedRows(AppContext &context)
-{
-    QStringList rows;
-    QSqlQuery query = context.year().withCards().run(
-        QStringLiteral("SELECT cla, num, nom, ser, tel, adr FROM cards.Tetudiants ORDER BY rowid"));
-    while (query.next()) {
-        QStringList row;
-        for (int column = 0; column < 6; ++column)
-            row << query.value(column).toString();
-        rows << row.join(u'|');
-    }
-    return rows;
-}
 
 // Class 1A with its students stored out of order, one deleted, and look-alike classes.
 struct RosterFixture : StudentsPageFixture {
@@ -103,7 +89,7 @@ private slots:
         QCOMPARE(previews.documents.size(), std::size_t(1));
         QCOMPARE(previews.documents.front().name, QStringLiteral("Tetudiants"));
         QCOMPARE(f.listed(), QStringList({"1|جديدة|0000008||", "4|صغير|0000007|054|N4"}));
-        QCOMPARE(printedRows(*f.context), QStringList({"1a|1|جديدة|0000008||", "1a|4|صغير|0000007|054|N4"}));
+        QCOMPARE(test::classListPrintRows(*f.context), QStringList({"1a|1|جديدة|0000008||", "1a|4|صغير|0000007|054|N4"}));
         QVERIFY(f.child<QPushButton>("Command10")->isEnabled());
     }
 

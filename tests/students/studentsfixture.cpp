@@ -4,6 +4,8 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 
+#include <QSqlQuery>
+
 #include <stdexcept>
 
 namespace qalvor::test {
@@ -62,6 +64,20 @@ QStringList StudentsPageFixture::items(const char *box)
     for (int i = 0; i < combo->count(); ++i)
         texts << combo->itemText(i);
     return texts;
+}
+
+QStringList classListPrintRows(AppContext &context)
+{
+    QStringList rows;
+    QSqlQuery query = context.year().withCards().run(
+        QStringLiteral("SELECT cla, num, nom, ser, tel, adr FROM cards.Tetudiants ORDER BY rowid"));
+    while (query.next()) {
+        QStringList row;
+        for (int column = 0; column < 6; ++column)
+            row << query.value(column).toString();
+        rows << row.join(u'|');
+    }
+    return rows;
 }
 
 } // namespace qalvor::test

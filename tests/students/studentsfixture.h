@@ -24,6 +24,9 @@ qint64 addClass(const Database &db, const QString &name, const QString &act = QS
 void addStudent(const Database &db, const QString &cla, const QString &num, const QString &sex = QString(),
                 const QString &nom = QString(), const QString &ser = QString());
 void setSerialCounter(const Database &db, qint64 counter);
+// The printed class list's rows in the cards database, each as "cla|num|nom|ser|tel|adr", in reading
+// order.
+QStringList classListPrintRows(AppContext &context);
 
 // A students page over a fresh year, shown, with its scripted prompter. Classes are stored before the
 // page opens, as (name, act).

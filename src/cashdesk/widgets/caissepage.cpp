@@ -34,20 +34,6 @@ namespace {
 
 constexpr int kStudentsTab = 6;
 
-QWidget *container(const QString &name, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QLineEdit *box(const QString &name, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
-}
-
 QComboBox *picker(const QString &name, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
@@ -73,7 +59,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_tabs(new QTabWidget(this))
-    , m_hidden(container(QStringLiteral("Picture2"), this))
+    , m_hidden(panel(QStringLiteral("Picture2"), this))
 {
     setObjectName(QStringLiteral("caisse"));
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -84,13 +70,13 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     m_movement = new MovementTab(context, m_tabs);
 
     // The containers the other tabs fill, with the code pickers the codes tab lists.
-    QWidget *bankEntry = container(QStringLiteral("Picture19"), this);
-    QWidget *bankLists = container(QStringLiteral("Picture18"), this);
-    QWidget *expenseEntry = container(QStringLiteral("Picture15"), this);
-    QWidget *expenseList = container(QStringLiteral("Picture16"), this);
-    QWidget *partners = container(QStringLiteral("Picture17"), this);
-    QWidget *teachers = container(QStringLiteral("Picture10"), this);
-    QWidget *students = container(QStringLiteral("Picture4"), this);
+    QWidget *bankEntry = panel(QStringLiteral("Picture19"), this);
+    QWidget *bankLists = panel(QStringLiteral("Picture18"), this);
+    QWidget *expenseEntry = panel(QStringLiteral("Picture15"), this);
+    QWidget *expenseList = panel(QStringLiteral("Picture16"), this);
+    QWidget *partners = panel(QStringLiteral("Picture17"), this);
+    QWidget *teachers = panel(QStringLiteral("Picture10"), this);
+    QWidget *students = panel(QStringLiteral("Picture4"), this);
 
     // What the tabs of fees, teacher pay, bank, expenses and partners build on: each picker, the box
     // its match moves the focus to, and the boxes the page's load writes.
@@ -102,20 +88,20 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     QComboBox *teacherPicker = picker(QStringLiteral("Combo7"), m_hidden);
     auto *bankForm = new QFormLayout(bankEntry);
     bankForm->addRow(plainLabel(texts::kCodeLabel, bankEntry), bankPicker);
-    bankForm->addRow(box(QStringLiteral("Text13"), bankEntry));
-    bankForm->addRow(bankCaption, box(QStringLiteral("Text12"), bankEntry));
+    bankForm->addRow(textBox(QStringLiteral("Text13"), bankEntry));
+    bankForm->addRow(bankCaption, textBox(QStringLiteral("Text12"), bankEntry));
     auto *expenseForm = new QFormLayout(expenseEntry);
     expenseForm->addRow(plainLabel(texts::kCodeLabel, expenseEntry), expensePicker);
-    expenseForm->addRow(box(QStringLiteral("Text9"), expenseEntry));
+    expenseForm->addRow(textBox(QStringLiteral("Text9"), expenseEntry));
     auto *partnerForm = new QFormLayout(partners);
     partnerForm->addRow(plainLabel(texts::kCodeLabel, partners), partnerPicker);
-    partnerForm->addRow(box(QStringLiteral("Text11"), partners));
+    partnerForm->addRow(textBox(QStringLiteral("Text11"), partners));
     auto *teacherForm = new QFormLayout(teachers);
-    teacherForm->addRow(box(QStringLiteral("Text7"), teachers));
+    teacherForm->addRow(textBox(QStringLiteral("Text7"), teachers));
     teacherForm->addRow(plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18")));
     auto *studentForm = new QFormLayout(students);
-    studentForm->addRow(box(QStringLiteral("Text3"), students));
-    studentForm->addRow(box(QStringLiteral("Text6"), students));
+    studentForm->addRow(textBox(QStringLiteral("Text3"), students));
+    studentForm->addRow(textBox(QStringLiteral("Text6"), students));
     studentForm->addRow(datePicker(QStringLiteral("DT3"), context.today(), students));
     studentForm->addRow(datePicker(QStringLiteral("DT4"), context.today(), students));
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/controls.h"
 
+#include "core/keyfilters.h"
+
 #include "platform/widgets/applicationlook.h"
 
 #include <QCalendarWidget>
@@ -41,6 +43,27 @@ void makeDefaultButton(QPushButton *button, std::initializer_list<QLineEdit *> f
             if (button->isEnabled())
                 button->click();
         });
+}
+
+QLineEdit *textBox(const QString &objectName, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+QLineEdit *digitsBox(const QString &objectName, QWidget *parent)
+{
+    QLineEdit *box = textBox(objectName, parent);
+    box->setValidator(keyfilters::digitsOnly(box));
+    return box;
+}
+
+QWidget *panel(const QString &objectName, QWidget *parent)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(objectName);
+    return widget;
 }
 
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)

@@ -24,6 +24,11 @@ constexpr int twips(int length)
 // A label that shows its text as plain text, never as markup.
 QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName = QString());
 QPushButton *namedButton(const QString &text, const QString &objectName, QWidget *parent);
+// A named one-line box; the digits variant takes the digits 0 to 9 only, typed or pasted.
+QLineEdit *textBox(const QString &objectName, QWidget *parent);
+QLineEdit *digitsBox(const QString &objectName, QWidget *parent);
+// An empty named panel: the place of a part of a page.
+QWidget *panel(const QString &objectName, QWidget *parent);
 // Makes `button` the form's default: Enter presses it when it has the focus or when pressed in one of
 // the form's fields.
 void makeDefaultButton(QPushButton *button, std::initializer_list<QLineEdit *> fields = {});

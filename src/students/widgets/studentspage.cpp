@@ -10,6 +10,7 @@
 #include "platform/widgets/tabstrip.h"
 #include "students/studentstexts.h"
 #include "students/widgets/absencespanel.h"
+#include "students/widgets/classmarkstab.h"
 #include "students/widgets/enrolmentpanel.h"
 #include "students/widgets/entrycardspanel.h"
 #include "students/widgets/generalsearchtab.h"
@@ -131,9 +132,8 @@ QWidget *StudentsPage::buildClassTab()
     QWidget *strip = panel(QStringLiteral("Picture16"), this);
     m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
     // The class marks with their results; the class's entry cards.
-    m_classTabs->addTab(
-        tabPage({panel(QStringLiteral("Picture19"), this), panel(QStringLiteral("Picture20"), this)}, m_classTabs),
-        texts::kClassMarksTab);
+    m_classMarks = new ClassMarksTab(m_context, printWait, m_classTabs);
+    m_classTabs->addTab(m_classMarks, texts::kClassMarksTab);
     QWidget *cardsPlace = panel(QStringLiteral("Picture17"), this);
     m_entryCards = new EntryCardsPanel(m_context, m_state, printWait, cardsPlace);
     auto *cardsLayout = new QVBoxLayout(cardsPlace);
@@ -263,6 +263,7 @@ void StudentsPage::resetClassTab()
     m_classTabClass->setCurrentIndex(-1);
     m_classTabs->hide();
     m_entryCards->reset();
+    m_classMarks->reset();
 }
 
 void StudentsPage::classTabClassChosen()
@@ -276,6 +277,7 @@ void StudentsPage::classTabClassChosen()
         return;
     }
     m_entryCards->showClass(m_classTabClass->currentText());
+    m_classMarks->showClass(m_classTabClass->currentText());
     m_classTabs->show();
 }
 

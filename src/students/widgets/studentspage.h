@@ -13,6 +13,7 @@ namespace qalvor {
 class AbsencesPanel;
 class AppContext;
 class EnrolmentPanel;
+class ClassMarksTab;
 class EntryCardsPanel;
 class MarksPanel;
 class RecordPanel;
@@ -61,6 +62,7 @@ private:
     EnrolmentPanel *m_enrolment;
     AbsencesPanel *m_absences;
     EntryCardsPanel *m_entryCards = nullptr;
+    ClassMarksTab *m_classMarks = nullptr;
     RecordPanel *m_record;
     MarksPanel *m_marks;
     QTabWidget *m_studentTabs;

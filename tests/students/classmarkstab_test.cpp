@@ -1,0 +1,69 @@
+#include "classes/subjects.h"
+#include "core/database.h"
+#include "core/yeardatabase.h"
+#include "students/classmarkstexts.h"
+#include "studentsfixture.h"
+#include "support/testregistry.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace qalvor;
+using qalvor::test::StudentsPageFixture;
+namespace cm = qalvor::students::classmarkstexts;
+
+namespace {
+
+const QString kMaths = QStringLiteral("رياضيات");
+
+QStringList column(QTableWidget *grid, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return cells;
+}
+
+} // namespace
+
+class ClassMarksTabTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A class and subject chosen, the results shown, a click on a test asks for the mark and shows the
+    // stored row; a click on the name header sorts.
+    void showsTheClassAndTakesAMark()
+    {
+        StudentsPageFixture f({{"A", "1"}});
+        for (const auto &[name, cof] : {std::pair{kMaths, "3"}, std::pair{QStringLiteral("فيزياء"), "2"}}) {
+            const classes::SubjectEntry entry{"A", name, cof, "2", 0};
+            QCOMPARE(classes::saveSubject(f.context->year(), entry), classes::SubjectOutcome::Done);
+        }
+        test::addStudent(f.db(), "A", "10", {}, "زينب", "1000010");
+        test::addStudent(f.db(), "A", "2", {}, "أحمد", "1000002");
+        f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        f.click("Command33");
+        QCOMPARE(f.prompter().shown.value(0).text, cm::kShowNoClass);
+        f.choose("Combo11", "A");
+        f.child<QTabWidget>("SSTab3")->setCurrentIndex(0);
+        QCOMPARE(f.items("Combo10"), (QStringList{kMaths, "فيزياء"}));
+        f.choose("Combo10", kMaths);
+        f.click("Command33");
+        auto *grid = f.child<QTableWidget>("grd8");
+        QCOMPARE(column(grid, 0), (QStringList{"2", "10"}));
+        QCOMPARE(column(grid, 2), (QStringList{"3", "3"}));
+
+        f.prompter().inputAnswers.push_back(QStringLiteral("15"));
+        emit grid->cellClicked(1, 3);
+        QCOMPARE(column(grid, 3), (QStringList{"", "15"}));
+        QCOMPARE(column(grid, 18), (QStringList{"", "45"}));
+        QCOMPARE(f.db().value("SELECT de1 FROM Tnotes WHERE num = '10'").toString(), QStringLiteral("15"));
+
+        emit grid->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(column(grid, 1), (QStringList{"أحمد", "زينب"}));
+    }
+};
+
+QALVOR_TEST(ClassMarksTabTest)
+#include "classmarkstab_test.moc"
