@@ -1,5 +1,6 @@
 #include "classes/subjectstorage.h"
 #include "core/appcontext.h"
+#include "core/database.h"
 #include "students/studentstexts.h"
 #include "studentsfixture.h"
 #include "marksfixture.h"
@@ -171,6 +172,31 @@ private slots:
         QCOMPARE(f.prompter().texts(), QStringList{kNoSerial});
         QCOMPARE(f.serialFocused, 1);
         QCOMPARE(f.year.marksRow("A", "1", "رياضيات", {"de3"}).value(0), QString());
+    }
+
+    void rankButtonRanksTheClassAndShowsThePlace()
+    {
+        MarksTabFixture f;
+        for (const auto &[number, average] : {std::pair{"1", "13.3"}, {"2", "15"}, {"3", ""}})
+            f.year.db().run("INSERT INTO cards.Tbulletin (cla, mtr, moy) VALUES ('A', ?, ?)", {number, average});
+        f.open("1");
+        f.click("Command21");
+        QCOMPARE(f.prompter().texts(), QStringList());
+        QCOMPARE(f.label("Label42"), QStringLiteral("2"));
+        QVERIFY(f.child<QLabel>("Label42")->isVisible());
+        QVERIFY(f.child<QPushButton>("Command21")->isEnabled());
+        QCOMPARE(f.year.db().value("SELECT group_concat(mtr || ':' || ran, ' ') FROM (SELECT mtr, ran FROM cards.Tbulletin"
+                                   " ORDER BY mtr)").toString(),
+                 QStringLiteral("1:2 2:1 3:3"));
+    }
+
+    void rankButtonWithoutAnAverageIsRefused()
+    {
+        MarksTabFixture f;
+        f.open("2");
+        f.click("Command21");
+        QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("لا يمكن تحديد الرتبة حتى يتم تحديد المعدل العام")});
+        QCOMPARE(f.label("Label42"), QString());
     }
 
     void coefficientSaveDisablesItsButtonsAndReportsAfterCommit()

@@ -7,6 +7,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "students/classranking.h"
 #include "students/markentry.h"
 #include "students/marksview.h"
 #include "students/markstexts.h"
@@ -101,6 +102,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     , m_arabic(valueLabel(QStringLiteral("Label40"), this))
     , m_french(valueLabel(QStringLiteral("Label29"), this))
     , m_rank(valueLabel(QStringLiteral("Label42"), this))
+    , m_rankButton(namedButton(captions::kRankCaption, QStringLiteral("Command21"), this))
     , m_remark(textBox(QStringLiteral("Text17"), this))
     , m_grid(new QTableWidget(this))
     , m_table(new CoefficientPanel(context, this))
@@ -137,7 +139,8 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
 
     QWidget *results = panel(QStringLiteral("Picture9"), this);
     auto *resultsLayout = new QHBoxLayout(results);
-    for (QWidget *value : std::initializer_list<QWidget *>{m_average, m_arabic, m_french, m_rank, m_remark})
+    for (QWidget *value :
+         std::initializer_list<QWidget *>{m_average, m_arabic, m_french, m_rank, m_rankButton, m_remark})
         value->setParent(results);
     resultsLayout->addWidget(plainLabel(captions::kAverageCaption, results, QStringLiteral("Label32")));
     resultsLayout->addWidget(m_average);
@@ -146,6 +149,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     resultsLayout->addWidget(m_french);
     resultsLayout->addWidget(plainLabel(captions::kRankCaption, results, QStringLiteral("Label68")));
     resultsLayout->addWidget(m_rank);
+    resultsLayout->addWidget(m_rankButton);
     resultsLayout->addWidget(m_remark, 1);
 
     // The weights under their caption line, then the rules of the computation.
@@ -183,6 +187,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     layout->addLayout(body, 1);
 
     connect(show, &QPushButton::clicked, this, &MarksPanel::showResults);
+    connect(m_rankButton, &QPushButton::clicked, this, &MarksPanel::rankStudent);
     connect(tableButton, &QPushButton::clicked, this, [this] {
         m_table->loadStored();
         m_table->show();
@@ -293,6 +298,20 @@ void MarksPanel::switchLanguage(bool french)
 {
     m_arabic->setVisible(!french);
     m_french->setVisible(french);
+}
+
+void MarksPanel::rankStudent()
+{
+    // The rank label stays hidden while the class's ranks are rewritten.
+    m_rankButton->setEnabled(false);
+    m_rank->hide();
+    const students::RankingResult result = students::rankStudentClass(m_context, m_class->text(), m_average->text());
+    if (!result.message.isEmpty())
+        m_context.prompter().error(result.message);
+    else if (const auto rank = students::rankOf(result.ranked, m_number->text()))
+        m_rank->setText(*rank);
+    m_rank->show();
+    m_rankButton->setEnabled(true);
 }
 
 } // namespace qalvor

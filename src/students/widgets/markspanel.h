@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace qalvor {
@@ -45,6 +46,8 @@ private:
     void fitHeaders();
     void cellClicked(int row, int column);
     void switchLanguage(bool french);
+    // Ranks the opened student's class by its stored averages and shows his place.
+    void rankStudent();
 
     AppContext &m_context;
     students::StudentsPageState &m_state;
@@ -62,6 +65,7 @@ private:
     QLabel *m_arabic;
     QLabel *m_french;
     QLabel *m_rank;
+    QPushButton *m_rankButton;
     QLineEdit *m_remark;
     QTableWidget *m_grid;
     CoefficientPanel *m_table;
