@@ -10,7 +10,6 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
-#include "core/yearfiles.h"
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
 #include "students/classlistreport.h"
@@ -23,7 +22,6 @@
 #include "students/studentrecord.h"
 #include "students/studentstexts.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -67,23 +65,10 @@ void require(bool ok, const QString &what)
 
 void measure(const QString &folder, int runs)
 {
-    const QString year = yearfiles::schoolYearOf(bench::schoolToday());
-    const QDir dir(folder);
-    const QStringList files = dir.entryList(QDir::Files);
-    QString yearFile;
-    QString cardsFile;
-    for (const QString &name : files) {
-        if (name.contains(year) && name.contains(QLatin1String("cart"), Qt::CaseInsensitive))
-            cardsFile = dir.filePath(name);
-        else if (name.contains(year))
-            yearFile = dir.filePath(name);
-    }
     std::unique_ptr<AppContext> context = bench::schoolContext(folder);
     const Database &db = context->year().withCards();
-    if (cardsFile.isEmpty())
-        cardsFile = db.fileOf(QStringLiteral("cards"));
-    if (yearFile.isEmpty())
-        yearFile = db.fileOf(QStringLiteral("main"));
+    const QString yearFile = db.fileOf(QStringLiteral("main"));
+    const QString cardsFile = db.fileOf(QStringLiteral("cards"));
     bench::floor::PlainConnection plain(yearFile, cardsFile);
 
     const QString cla = QStringLiteral("قسم 1");
