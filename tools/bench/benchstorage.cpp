@@ -13,6 +13,7 @@ namespace {
 QSqlQuery exec(const QString &name, const QString &sql, const QVariantList &values = {})
 {
     QSqlQuery query(QSqlDatabase::database(name, false));
+    query.setForwardOnly(true);
     query.prepare(sql);
     for (const QVariant &value : values)
         query.addBindValue(value);
