@@ -9,8 +9,11 @@
 #include "cashdesk/cashreversal.h"
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/session.h"
 #include "core/yeardatabase.h"
 #include "platform/reportrenderer.h"
+#include "platform/widgets/applicationlook.h"
+#include "shell/widgets/mainwindow.h"
 #include "platform/reportservice.h"
 #include "students/classlistreport.h"
 #include "students/classliststorage.h"
@@ -22,8 +25,10 @@
 #include "students/studentrecord.h"
 #include "students/studentstexts.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -79,7 +84,55 @@ void measure(const QString &folder, int runs)
     const double commit = medianMs(runs, [&] { plain.syncedCommit(); });
     std::printf("bare synced commit of the year and cards files: %.2f ms\n", commit);
 
-    line("start-up: open the year and its counters", medianMs(runs, [&] {
+    // The windows, as the office meets them: a logged-in user with every right.
+    std::unique_ptr<shell::MainWindow> window;
+    std::unique_ptr<AppContext> windowContext;
+    const auto startUp = [&] {
+        window.reset();
+        windowContext = bench::schoolContext(folder);
+        window = std::make_unique<shell::MainWindow>(*windowContext);
+        // The start panel and the login write the year, the user and his rights once the window exists.
+        Session &session = windowContext->session();
+        session.setPanel(Session::Year, context->session().panel(Session::Year));
+        for (int n = 1; n <= 8; ++n)
+            session.setPanel(n, QStringLiteral("1"));
+        session.setPanel(Session::User, bench::kSchoolUser);
+        session.setLoggedIn(true);
+        window->resize(1366, 700);
+        window->show();
+        QApplication::processEvents();
+    };
+    const double plainOpen = medianMs(runs, [&] {
+        bench::floor::PlainConnection fresh(yearFile, cardsFile);
+        fresh.openYear();
+    });
+    line("start-up to the main window", medianMs(runs, startUp), plainOpen, "< 100 ms");
+    QList<double> pageTimes;
+    for (int run = 0; run < runs; ++run) {
+        startUp();
+        QElapsedTimer timer;
+        timer.start();
+        window->findChild<QAction *>(QStringLiteral("etud"))->trigger();
+        while (window->isSliding())
+            window->slideStep();
+        QApplication::processEvents();
+        require(window->currentPage() != nullptr, QStringLiteral("the students page did not open"));
+        auto *box = window->currentPage()->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        require(box != nullptr, QStringLiteral("no class box on the students page"));
+        box->setCurrentIndex(box->findText(cla));
+        QApplication::processEvents();
+        pageTimes.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(pageTimes.begin(), pageTimes.end());
+    line("open the students page, choose a class", pageTimes.at(pageTimes.size() / 2), medianMs(runs, [&] {
+             plain.openYear();
+             plain.classRoster(cla);
+         }),
+         "< 100 ms");
+    window.reset();
+    windowContext.reset();
+
+    line("open the year and its counters (no window)", medianMs(runs, [&] {
              const auto fresh = bench::schoolContext(folder);
              const Database &opened = fresh->year().withCards();
              students::record::chooseClass(opened, cla);
@@ -89,7 +142,7 @@ void measure(const QString &folder, int runs)
              fresh.openYear();
          }),
          "< 100 ms");
-    line("students page: choose a class", medianMs(runs, [&] {
+    line("choose a class: its roster (no window)", medianMs(runs, [&] {
              students::record::chooseClass(db, cla);
              students::rosterOf(db, cla);
          }),
@@ -181,8 +234,8 @@ int usage()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QApplication app(argc, argv);
+    applyApplicationLook(app);
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return usage();
