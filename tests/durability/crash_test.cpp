@@ -150,6 +150,7 @@ private slots:
         const int kills = qEnvironmentVariableIsEmpty("QALVOR_CRASH_KILLS") ? 20 : qEnvironmentVariableIntValue("QALVOR_CRASH_KILLS");
         std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_CRASH_RANDOM") + 5));
         Counters before;
+        int inFlight = 0;
         for (int kill = 0; kill < kills; ++kill) {
             QProcess child;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -158,23 +159,27 @@ private slots:
             child.setProcessEnvironment(environment);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("CrashTest"), QStringLiteral("childRuns")});
             QVERIFY(child.waitForStarted());
-            const int wanted = static_cast<int>(random() % 8);
+            // Steps inside a booking are reported too, so that kills also land inside its transaction and its
+            // commit, not only between operations.
+            const int wanted = static_cast<int>(random() % 16);
             int seen = 0;
             QByteArray output;
             while (seen < wanted && child.state() == QProcess::Running && child.waitForReadyRead(60000)) {
                 while (child.canReadLine()) {
                     const QByteArray line = child.readLine();
                     output += line;
-                    seen += line.startsWith("D\t") ? 1 : 0;
+                    seen += line.startsWith("D\t") || line.startsWith("S\t") ? 1 : 0;
                 }
             }
             child.kill();
             child.waitForFinished();
             QVERIFY2(child.exitStatus() == QProcess::CrashExit, (output + child.readAll()).constData());
+            inFlight += readLog(logPath(folder)).pending.isEmpty() ? 0 : 1;
             checkAfterKill(folder, before);
         }
         // The children did book: a run that committed nothing proves nothing.
         const Expected expected = readLog(logPath(folder));
+        qInfo("%d of %d kills landed inside an operation", inFlight, kills);
         qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed", qint64(expected.serials.size()),
               qint64(expected.marks.size()), qint64(expected.liveLines.size()), qint64(expected.reversedLines.size()));
         QVERIFY(!expected.serials.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
@@ -193,6 +198,10 @@ private slots:
         const auto context = bench::schoolContext(folder);
         const cashdesk::Booker booker{bench::kSchoolUser, context->now()};
         QList<qint64> posted;
+        const cashdesk::StepHook reportStep = [](cashdesk::Step step) {
+            std::printf("S\t%d\n", static_cast<int>(step));
+            std::fflush(stdout);
+        };
         for (int i = 0;; ++i) {
             const QString id = QString::number(seed * 100000 + i);
             const Database &db = context->year().withCards();
@@ -235,7 +244,7 @@ private slots:
                 request.fields[cashdesk::Field::Code] = QStringLiteral("31");
                 request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف ") + id;
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
-                const cashdesk::Outcome outcome = cashdesk::post(db, request, booker);
+                const cashdesk::Outcome outcome = cashdesk::post(db, request, booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
                 posted.append(outcome.aut);
                 done = {QStringLiteral("P"), id, QString::number(outcome.aut)};
@@ -247,7 +256,7 @@ private slots:
                 const qint64 aut = posted.takeAt(random() % posted.size());
                 log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(aut)});
                 const cashdesk::Outcome outcome =
-                    cashdesk::reverse(db, {cashdesk::ReversalSource::Expense, aut, QStringLiteral("مصروف")}, booker);
+                    cashdesk::reverse(db, {cashdesk::ReversalSource::Expense, aut, QStringLiteral("مصروف")}, booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
                 done = {QStringLiteral("R"), QString::number(aut)};
                 break;
