@@ -100,7 +100,11 @@ void addMarks(const Database &db, const SchoolSize &size, const QList<Student> &
         }
     }
     storage::addMarks(db, marks, cards);
+    // The rows written in bulk get their figures from the marks rule, and a second pass must find
+    // nothing left to change.
     students::recomputeAverages(db);
+    const students::RecomputationCount again = students::recomputeAverages(db);
+    require(again.marksRows == 0 && again.reportCardsChanged == 0, "marks written in bulk do not follow the marks rule");
 }
 
 QString dayOfYear(std::mt19937 &random)
