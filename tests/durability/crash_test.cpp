@@ -1,0 +1,329 @@
+#include "schoolgenerator.h"
+
+#include "cashdesk/cashmovement.h"
+#include "cashdesk/cashposting.h"
+#include "cashdesk/cashreversal.h"
+#include "cashdesk/cashstorage.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/money.h"
+#include "core/yeardatabase.h"
+#include "students/enrolment.h"
+#include "students/markentry.h"
+#include "students/roster.h"
+#include "students/studentstexts.h"
+#include "support/testregistry.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <random>
+
+using namespace qalvor;
+
+// A child books a random mix of enrolments, marks, postings and reversals on a small school; the
+// parent kills it at random moments and, after each kill, checks that every operation the child saw
+// committed is stored, that nothing is half stored and that the books still agree. The child writes
+// "B" before an operation and "D" once it is committed to a log that outlives it.
+namespace {
+
+const QString kFolderVariable = QStringLiteral("QALVOR_CRASH_FOLDER");
+const QString kSeedVariable = QStringLiteral("QALVOR_CRASH_SEED");
+const QStringList kClasses = {QStringLiteral("قسم 1"), QStringLiteral("قسم 2")};
+
+QString logPath(const QString &folder)
+{
+    return folder + QStringLiteral("/operations.log");
+}
+
+QString markField(int column)
+{
+    using namespace students::markscolumn;
+    return column >= kFirstExam ? QStringLiteral("ex%1").arg(column - kFirstExam + 1)
+                                : QStringLiteral("de%1").arg(column - kFirstTest + 1);
+}
+
+class OperationLog {
+public:
+    explicit OperationLog(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT, 0644))
+    {
+    }
+    ~OperationLog() { ::close(m_fd); }
+    bool isOpen() const { return m_fd >= 0; }
+    // One write per line: a killed child leaves whole lines behind.
+    void write(const QStringList &fields) const
+    {
+        const QByteArray line = fields.join(u'\t').toUtf8() + '\n';
+        if (::write(m_fd, line.constData(), line.size()) != line.size())
+            qFatal("operation log not written");
+    }
+
+private:
+    int m_fd;
+};
+
+// What the log says must be stored.
+struct Expected {
+    QSet<QString> serials;
+    QMap<QString, QString> marks; // cla|num|mat|field -> value
+    QSet<qint64> liveLines;
+    QSet<qint64> reversedLines;
+    QStringList pending;          // the operation begun and not reported committed
+};
+
+Expected readLog(const QString &path)
+{
+    Expected expected;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return expected;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QStringList f = QString::fromUtf8(raw).split(u'\t');
+        if (f.size() < 2)
+            continue;
+        if (f.at(0) == QLatin1String("B")) {
+            expected.pending = f;
+            continue;
+        }
+        expected.pending.clear();
+        if (f.at(1) == QLatin1String("E")) {
+            expected.serials.insert(f.at(2));
+        } else if (f.at(1) == QLatin1String("M")) {
+            expected.marks.insert(QStringList(f.mid(2, 4)).join(u'|'), f.at(6));
+        } else if (f.at(1) == QLatin1String("P")) {
+            expected.liveLines.insert(f.at(3).toLongLong());
+        } else if (f.at(1) == QLatin1String("R")) {
+            expected.liveLines.remove(f.at(2).toLongLong());
+            expected.reversedLines.insert(f.at(2).toLongLong());
+        }
+    }
+    return expected;
+}
+
+struct Counters {
+    long long num = 0;
+    long long ord = 0;
+    long long rec = 0;
+};
+
+} // namespace
+
+class CrashTest : public QObject {
+    Q_OBJECT
+private slots:
+    void generatorBuildsTheSizeAsked()
+    {
+        QTemporaryDir dir;
+        const bench::SchoolSize size = bench::smallSchool();
+        bench::generateSchool(dir.filePath(QStringLiteral("data")), size, 3);
+        const bench::SchoolCounts counts = bench::countSchool(dir.filePath(QStringLiteral("data")));
+        const int students = size.classes * size.studentsPerClass;
+        QCOMPARE(counts.students, students);
+        QCOMPARE(counts.identities, students);
+        QCOMPARE(counts.marksRows, students * size.subjects);
+        QCOMPARE(counts.reportCards, students);
+        QCOMPARE(counts.absences, size.absences);
+        QCOMPARE(counts.teachers, size.teachers);
+        // The opening entry, then every receipt and expense: one cash line and two journal lines each.
+        QCOMPARE(counts.cashLines, 1 + size.receipts + size.expenses);
+        QCOMPARE(counts.journalLines, 2 * counts.cashLines);
+        QCOMPARE(counts.accountRows, size.receipts * size.accountRowsPerReceipt);
+    }
+
+    void killsLoseNothingCommitted()
+    {
+        if (!qEnvironmentVariableIsEmpty(kFolderVariable.toLatin1()))
+            QSKIP("inside the child");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        bench::generateSchool(folder, bench::smallSchool(), 11);
+        const int kills = qEnvironmentVariableIsEmpty("QALVOR_CRASH_KILLS") ? 20 : qEnvironmentVariableIntValue("QALVOR_CRASH_KILLS");
+        std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_CRASH_RANDOM") + 5));
+        Counters before;
+        int inFlight = 0;
+        for (int kill = 0; kill < kills; ++kill) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(kFolderVariable, folder);
+            environment.insert(kSeedVariable, QString::number(kill + 1));
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("CrashTest"), QStringLiteral("childRuns")});
+            QVERIFY(child.waitForStarted());
+            // Steps inside a booking are reported too, so that kills also land inside its transaction and its
+            // commit, not only between operations.
+            const int wanted = static_cast<int>(random() % 16);
+            int seen = 0;
+            QByteArray output;
+            while (seen < wanted && child.state() == QProcess::Running && child.waitForReadyRead(60000)) {
+                while (child.canReadLine()) {
+                    const QByteArray line = child.readLine();
+                    output += line;
+                    seen += line.startsWith("D\t") || line.startsWith("S\t") ? 1 : 0;
+                }
+            }
+            child.kill();
+            child.waitForFinished();
+            QVERIFY2(child.exitStatus() == QProcess::CrashExit, (output + child.readAll()).constData());
+            inFlight += readLog(logPath(folder)).pending.isEmpty() ? 0 : 1;
+            checkAfterKill(folder, before);
+        }
+        // The children did book: a run that committed nothing proves nothing.
+        const Expected expected = readLog(logPath(folder));
+        qInfo("%d of %d kills landed inside an operation", inFlight, kills);
+        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed", qint64(expected.serials.size()),
+              qint64(expected.marks.size()), qint64(expected.liveLines.size()), qint64(expected.reversedLines.size()));
+        QVERIFY(!expected.serials.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
+    }
+
+    // The child: books operations until it is killed.
+    void childRuns()
+    {
+        const QString folder = qEnvironmentVariable(kFolderVariable.toLatin1());
+        if (folder.isEmpty())
+            QSKIP("started by killsLoseNothingCommitted");
+        const OperationLog log(logPath(folder));
+        QVERIFY(log.isOpen());
+        const unsigned seed = static_cast<unsigned>(qEnvironmentVariableIntValue(kSeedVariable.toLatin1()));
+        std::mt19937 random(seed);
+        const auto context = bench::schoolContext(folder);
+        const cashdesk::Booker booker{bench::kSchoolUser, context->now()};
+        QList<qint64> posted;
+        const cashdesk::StepHook reportStep = [](cashdesk::Step step) {
+            std::printf("S\t%d\n", static_cast<int>(step));
+            std::fflush(stdout);
+        };
+        for (int i = 0;; ++i) {
+            const QString id = QString::number(seed * 100000 + i);
+            const Database &db = context->year().withCards();
+            const QString cla = kClasses.at(random() % kClasses.size());
+            QStringList done;
+            switch (random() % 4) {
+            case 0: {
+                const auto serial = students::nextSerial(db).serial;
+                QVERIFY(serial.has_value());
+                const students::EnrolmentForm form{cla, QString::number(students::proposeNumber(db, cla).number),
+                                                   QStringLiteral("تلميذ ") + id, students::texts::kGirl, QStringLiteral("0550"),
+                                                   QString(), QString(), QString(), bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("E"), *serial});
+                QCOMPARE(students::enrol(context->year(), form, *serial, QByteArray("photo")), students::EnrolOutcome::Done);
+                done = {QStringLiteral("E"), *serial};
+                break;
+            }
+            case 1: {
+                const auto roster = students::rosterOf(db, cla);
+                const auto &s = roster.at(random() % roster.size());
+                const QString subject = QStringLiteral("مادة %1").arg(random() % 3 + 1);
+                const int column = random() % 2 ? students::markscolumn::kFirstTest + static_cast<int>(random() % 10)
+                                                : students::markscolumn::kFirstExam + static_cast<int>(random() % 3);
+                const QString value = QString::number(random() % 21);
+                const QStringList mark{cla, s.num, subject, markField(column), value};
+                log.write(QStringList{QStringLiteral("B"), QStringLiteral("M")} + mark);
+                const auto result = students::applyMarkEntry(
+                    *context, {{cla, s.num, s.nom, s.ser, QString(), QString()}, subject, column, value});
+                QVERIFY2(result.outcome != students::MarkEntryResult::Outcome::Refused
+                             && result.outcome != students::MarkEntryResult::Outcome::Failed,
+                         qPrintable(result.message));
+                done = QStringList{QStringLiteral("M")} + mark;
+                break;
+            }
+            case 2: {
+                cashdesk::PostingRequest request;
+                request.form = cashdesk::Form::Expense;
+                request.date = bench::schoolToday();
+                request.fields[cashdesk::Field::Amount] = QString::number(1 + random() % 50);
+                request.fields[cashdesk::Field::Code] = QStringLiteral("31");
+                request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف ") + id;
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const cashdesk::Outcome outcome = cashdesk::post(db, request, booker, reportStep);
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append(outcome.aut);
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut)};
+                break;
+            }
+            default: {
+                if (posted.isEmpty())
+                    continue;
+                const qint64 aut = posted.takeAt(random() % posted.size());
+                log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(aut)});
+                const cashdesk::Outcome outcome =
+                    cashdesk::reverse(db, {cashdesk::ReversalSource::Expense, aut, QStringLiteral("مصروف")}, booker, reportStep);
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                done = {QStringLiteral("R"), QString::number(aut)};
+                break;
+            }
+            }
+            log.write(QStringList{QStringLiteral("D")} + done);
+            std::printf("D\t%s\n", qPrintable(id));
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    void checkAfterKill(const QString &folder, Counters &before)
+    {
+        const Expected expected = readLog(logPath(folder));
+        const auto context = bench::schoolContext(folder);
+        const Database &db = context->year().withCards();
+        QCOMPARE(db.value(QStringLiteral("PRAGMA main.integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(db.value(QStringLiteral("PRAGMA cards.integrity_check")).toString(), QStringLiteral("ok"));
+
+        for (const QString &serial : expected.serials) {
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants WHERE ser = ?"), {serial}).toInt(), 1);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {serial}).toInt(), 1);
+        }
+        // The cards database agrees with the year: one identity row per student, nothing half enrolled.
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants")).toInt(),
+                 db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni")).toInt());
+
+        const QString pendingMark = expected.pending.value(1) == QLatin1String("M")
+            ? QStringList(expected.pending.mid(2, 4)).join(u'|')
+            : QString();
+        for (auto it = expected.marks.cbegin(); it != expected.marks.cend(); ++it) {
+            const QStringList key = it.key().split(u'|');
+            const QString stored = db.value(QStringLiteral("SELECT ") + key.at(3)
+                                                + QStringLiteral(" FROM Tnotes WHERE cla = ? AND num = ? AND mat = ?"),
+                                            {key.at(0), key.at(1), key.at(2)})
+                                       .toString();
+            if (it.key() == pendingMark)
+                QVERIFY(stored == it.value() || stored == expected.pending.value(6));
+            else
+                QCOMPARE(stored, it.value());
+        }
+
+        for (qint64 aut : expected.liveLines)
+            QVERIFY2(cashdesk::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
+        for (qint64 aut : expected.reversedLines)
+            QVERIFY2(!cashdesk::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
+        // Every expense row has its cash line and every expense line its row.
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tdepenses d WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM Tcaisse c WHERE c.aut = d.aut)")).toInt(), 0);
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tcaisse c WHERE c.cod = '31' AND NOT EXISTS "
+                                         "(SELECT 1 FROM Tdepenses d WHERE d.aut = c.aut)")).toInt(), 0);
+
+        // The journal balances, operation by operation.
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM (SELECT ord FROM Tjournal GROUP BY ord "
+                                         "HAVING count(*) <> 2 OR sum(cre) <> sum(deb))")).toInt(), 0);
+        const cashdesk::Counters counters = cashdesk::readCounters(db);
+        const cashdesk::Movement movement =
+            cashdesk::movementOf(db, bench::yearStart(), bench::yearStart().addYears(1).addDays(-1));
+        QCOMPARE(Money::read(counters.cca).value_or(Money::fromCents(-1)), movement.closing());
+        QVERIFY(counters.ord > db.value(QStringLiteral("SELECT max(ord) FROM Tjournal")).toLongLong());
+
+        const Counters now{db.value(QStringLiteral("SELECT num FROM Tseries")).toLongLong(), counters.ord, counters.rec};
+        QVERIFY(now.num >= before.num && now.ord >= before.ord && now.rec >= before.rec);
+        before = now;
+    }
+};
+
+QALVOR_TEST(CrashTest)
+#include "crash_test.moc"

@@ -1,0 +1,109 @@
+#include "benchstorage.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <stdexcept>
+
+namespace qalvor::bench::floor {
+namespace {
+
+QSqlQuery exec(const QString &name, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(QSqlDatabase::database(name, false));
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw std::runtime_error(("plain SQLite: " + sql + ": " + query.lastError().text()).toStdString());
+    return query;
+}
+
+// Reads every row, as a page filling its grid does.
+void drain(QSqlQuery query)
+{
+    while (query.next())
+        query.value(0);
+}
+
+} // namespace
+
+PlainConnection::PlainConnection(const QString &yearFile, const QString &cardsFile)
+    : m_name(QUuid::createUuid().toString())
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(yearFile);
+    if (!db.open())
+        throw std::runtime_error("plain SQLite: cannot open the year");
+    exec(m_name, QStringLiteral("PRAGMA synchronous=FULL"));
+    exec(m_name, QStringLiteral("ATTACH DATABASE ? AS cards"), {cardsFile});
+}
+
+PlainConnection::~PlainConnection()
+{
+    QSqlDatabase::database(m_name, false).close();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void PlainConnection::openYear()
+{
+    drain(exec(m_name, QStringLiteral("SELECT * FROM Tseries")));
+    drain(exec(m_name, QStringLiteral("SELECT cla FROM Tclasses ORDER BY cla")));
+}
+
+void PlainConnection::classRoster(const QString &cla)
+{
+    drain(exec(m_name, QStringLiteral("SELECT aut, num, nom, ser, tel, adr FROM Tetudiants WHERE cla = ? ORDER BY aut"), {cla}));
+}
+
+void PlainConnection::studentMarks(const QString &cla, const QString &num)
+{
+    drain(exec(m_name, QStringLiteral("SELECT * FROM Tnotes WHERE cla = ? AND num = ?"), {cla, num}));
+    drain(exec(m_name, QStringLiteral("SELECT * FROM Tmatiers WHERE cla = ?"), {cla}));
+    drain(exec(m_name, QStringLiteral("SELECT * FROM Tcoffdevoirs")));
+}
+
+void PlainConnection::syncedCommit()
+{
+    exec(m_name, QStringLiteral("BEGIN"));
+    exec(m_name, QStringLiteral("UPDATE Tseries SET rsv = rsv"));
+    exec(m_name, QStringLiteral("UPDATE cards.Tcartes SET eco = eco"));
+    exec(m_name, QStringLiteral("INSERT INTO cards.Tcarts (cla) VALUES ('')"));
+    exec(m_name, QStringLiteral("DELETE FROM cards.Tcarts WHERE rowid = last_insert_rowid()"));
+    exec(m_name, QStringLiteral("COMMIT"));
+}
+
+void PlainConnection::recomputeAll()
+{
+    exec(m_name, QStringLiteral("BEGIN"));
+    exec(m_name, QStringLiteral(
+                     "UPDATE Tnotes SET md = (ifnull(de1,0)+ifnull(de2,0)+ifnull(de3,0)+ifnull(de4,0)+ifnull(de5,0)"
+                     "+ifnull(de6,0)+ifnull(de7,0)+ifnull(de8,0)+ifnull(de9,0)+ifnull(de10,0))/10.0"));
+    exec(m_name, QStringLiteral("UPDATE Tnotes SET mm = (md + ifnull(ex1,0) + ifnull(ex2,0) + ifnull(ex3,0)) / 4.0, "
+                                "tot = cof * (md + ifnull(ex1,0) + ifnull(ex2,0) + ifnull(ex3,0)) / 4.0"));
+    exec(m_name, QStringLiteral("UPDATE cards.Tbulletin SET moy = (SELECT sum(tot) / sum(cof) FROM Tnotes n "
+                                "WHERE n.cla = Tbulletin.cla AND n.num = Tbulletin.mtr)"));
+    exec(m_name, QStringLiteral("ROLLBACK"));
+}
+
+void PlainConnection::classList(const QString &cla)
+{
+    exec(m_name, QStringLiteral("BEGIN"));
+    exec(m_name, QStringLiteral("DELETE FROM cards.Tetudiants"));
+    exec(m_name, QStringLiteral("INSERT INTO cards.Tetudiants (cla, num, nom, ser, tel, adr) "
+                                "SELECT cla, num, nom, ser, tel, adr FROM Tetudiants WHERE cla = ? ORDER BY aut"),
+         {cla});
+    exec(m_name, QStringLiteral("COMMIT"));
+    drain(exec(m_name, QStringLiteral("SELECT * FROM cards.Tetudiants")));
+}
+
+void PlainConnection::yearMovement(const QString &from, const QString &to)
+{
+    drain(exec(m_name, QStringLiteral("SELECT * FROM Tcaisse WHERE dat BETWEEN ? AND ? ORDER BY aun"), {from, to}));
+    drain(exec(m_name, QStringLiteral("SELECT cas, sum(mon) FROM Tcaisse WHERE dat < ? GROUP BY cas"), {from}));
+}
+
+} // namespace qalvor::bench::floor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The floor of every measured action: the same reads and writes done with plain SQLite statements on
+// a connection of its own, with none of the program's layers around them.
+namespace qalvor::bench::floor {
+
+class PlainConnection {
+public:
+    // The year's file with its cards file attached, committed with a full disk sync as the program does.
+    PlainConnection(const QString &yearFile, const QString &cardsFile);
+    ~PlainConnection();
+    PlainConnection(const PlainConnection &) = delete;
+    PlainConnection &operator=(const PlainConnection &) = delete;
+
+    void openYear();                                     // the counters and the classes
+    void classRoster(const QString &cla);                // the class's live students
+    void studentMarks(const QString &cla, const QString &num);
+    void syncedCommit();                                 // one row rewritten in each file, one commit
+    void recomputeAll();                                 // every average in one statement per table
+    void classList(const QString &cla);                  // the class list rows read and restaged
+    void yearMovement(const QString &from, const QString &to);
+
+private:
+    QString m_name;
+};
+
+} // namespace qalvor::bench::floor

@@ -1,0 +1,284 @@
+#include "schoolgenerator.h"
+
+#include "schoolstorage.h"
+
+#include "cashdesk/cashposting.h"
+#include "cashdesk/cashtexts.h"
+#include "classes/classstorage.h"
+#include "classes/subjects.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/installation.h"
+#include "core/prompter.h"
+#include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+#include "students/enrolment.h"
+#include "students/recomputation.h"
+#include "students/studentstexts.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace qalvor::bench {
+namespace {
+
+// Nobody answers: the generator and the crash test's child run without a window.
+class SilentPrompter final : public Prompter {
+public:
+    void showMessage(const QString &, Icon, const QString &) override {}
+    bool showYesNo(const QString &, Icon, const QString &) override { return true; }
+    std::optional<QString> showInput(const QString &, const QString &, const QString &) override { return {}; }
+    QString showOpenFile(const QString &, const QString &) override { return {}; }
+    QString showSaveFile(const QString &, const QString &) override { return {}; }
+    QString showFolder(const QString &) override { return {}; }
+};
+
+QString className(int c)
+{
+    return QStringLiteral("قسم %1").arg(c + 1);
+}
+
+QString subjectName(int s)
+{
+    return QStringLiteral("مادة %1").arg(s + 1);
+}
+
+struct Student {
+    QString cla;
+    QString num;
+    QString nom;
+    QString ser;
+};
+
+void require(bool ok, const char *what)
+{
+    if (!ok)
+        throw std::runtime_error(std::string("school generator: ") + what);
+}
+
+QList<Student> enrolStudents(AppContext &context, const SchoolSize &size, std::mt19937 &random)
+{
+    QList<Student> students;
+    for (int c = 0; c < size.classes; ++c) {
+        for (int n = 1; n <= size.studentsPerClass; ++n) {
+            const Database &db = context.year().withCards();
+            const auto serial = students::nextSerial(db).serial;
+            require(serial.has_value(), "no serial");
+            students::EnrolmentForm form{className(c), QString::number(n), QStringLiteral("تلميذ %1-%2").arg(c + 1).arg(n),
+                                         random() % 2 ? students::texts::kBoy : students::texts::kGirl,
+                                         QStringLiteral("05%1").arg(random() % 100000000, 8, 10, QLatin1Char('0')),
+                                         QString::number(100000 + c * 1000 + n), QStringLiteral("وهران"),
+                                         QStringLiteral("01/01/2005"), yearStart()};
+            require(students::enrol(context.year(), form, *serial, QByteArray("photo")) == students::EnrolOutcome::Done,
+                    "enrolment refused");
+            students.append({form.cla, form.number, form.name, *serial});
+        }
+    }
+    return students;
+}
+
+QString randomMark(std::mt19937 &random)
+{
+    return QString::number(random() % 41 / 2.0);
+}
+
+void addMarks(const Database &db, const SchoolSize &size, const QList<Student> &students, std::mt19937 &random)
+{
+    QList<storage::MarksRow> marks;
+    QList<storage::CardRow> cards;
+    for (const Student &student : students) {
+        const int classNumber = student.cla.section(u' ', 1).toInt();
+        cards.append({classNumber, student.cla, student.num, student.nom, student.ser});
+        for (int s = 0; s < size.subjects; ++s) {
+            storage::MarksRow row{student.cla, student.num, subjectName(s), {}, {}, student.nom, student.ser,
+                                  QString::number(1 + s % 4)};
+            for (int t = 0; t < 10; ++t)
+                row.tests << randomMark(random);
+            for (int e = 0; e < 3; ++e)
+                row.exams << randomMark(random);
+            marks.append(row);
+        }
+    }
+    storage::addMarks(db, marks, cards);
+    // The rows written in bulk get their figures from the marks rule, and a second pass must find
+    // nothing left to change.
+    students::recomputeAverages(db);
+    const students::RecomputationCount again = students::recomputeAverages(db);
+    require(again.marksRows == 0 && again.reportCardsChanged == 0, "marks written in bulk do not follow the marks rule");
+}
+
+QString dayOfYear(std::mt19937 &random)
+{
+    const qint64 days = yearStart().daysTo(schoolToday());
+    return yearStart().addDays(static_cast<qint64>(random() % (days + 1))).toString(Qt::ISODate);
+}
+
+void addAbsencesAndTeachers(const Database &db, const SchoolSize &size, const QList<Student> &students,
+                            std::mt19937 &random)
+{
+    QList<storage::AbsenceRow> absences;
+    for (int i = 0; i < size.absences && !students.isEmpty(); ++i) {
+        const Student &student = students.at(random() % students.size());
+        const int hour = 8 + static_cast<int>(random() % 8);
+        absences.append({student.cla, student.num, student.nom, dayOfYear(random),
+                         QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("%1").arg(hour + 1, 2, 10, QLatin1Char('0')),
+                         subjectName(static_cast<int>(random() % size.subjects))});
+    }
+    storage::addAbsences(db, absences);
+    QList<storage::TeacherRow> teachers;
+    for (int t = 0; t < size.teachers; ++t)
+        teachers.append({QStringLiteral("%1").arg(t + 1, 7, 10, QLatin1Char('0')), QStringLiteral("أستاذ %1").arg(t + 1),
+                         QStringLiteral("06%1").arg(t, 8, 10, QLatin1Char('0')), subjectName(t % size.subjects),
+                         yearStart().toString(Qt::ISODate)});
+    storage::addTeachers(db, teachers);
+}
+
+const QStringList kMonths = {QStringLiteral("سبتمبر"), QStringLiteral("اكتوبر"),  QStringLiteral("نوفمبر"),
+                             QStringLiteral("ديسمبر"), QStringLiteral("جانفي"),   QStringLiteral("فيفري"),
+                             QStringLiteral("مارس"),   QStringLiteral("أفريل"),   QStringLiteral("ماي"),
+                             QStringLiteral("جوان")};
+
+cashdesk::PostingRequest receipt(const Student &student, int number, int accountRows, const QDate &date,
+                                 std::mt19937 &random)
+{
+    using cashdesk::Field;
+    cashdesk::PostingRequest request;
+    request.form = cashdesk::Form::Student;
+    request.date = date;
+    const int monthly = 1000 + static_cast<int>(random() % 5) * 500;
+    auto &f = request.fields;
+    f[Field::Amount] = QString::number(monthly);
+    f[Field::Code] = QStringLiteral("11");
+    f[Field::Serial] = student.ser;
+    f[Field::ClassName] = student.cla;
+    f[Field::NumberInClass] = student.num;
+    f[Field::Name] = student.nom;
+    f[Field::State] = cashdesk::texts::kStateComplete;
+    f[Field::PendingLines] = QStringLiteral("1");
+    f[Field::Months] = kMonths.at(number % kMonths.size());
+    f[Field::Receipt] = QString::number(number);
+    for (int r = 0; r < accountRows; ++r) {
+        const QString month = kMonths.at(r % kMonths.size());
+        request.extraRows.append({QStringLiteral("Tcompteetudiants"), false, false,
+                                  {{QStringLiteral("ser"), student.ser}, {QStringLiteral("cla"), student.cla},
+                                   {QStringLiteral("num"), student.num}, {QStringLiteral("nom"), student.nom},
+                                   {QStringLiteral("fra"), monthly}, {QStringLiteral("man"), 0},
+                                   {QStringLiteral("cas"), cashdesk::texts::kStateComplete},
+                                   {QStringLiteral("rec"), QString::number(number)}, {QStringLiteral("moi"), month},
+                                   {QStringLiteral("mon"), monthly}, {QStringLiteral("pay"), monthly},
+                                   {QStringLiteral("res"), 0}, {QStringLiteral("mois"), r + 1},
+                                   {QStringLiteral("dat"), date.toString(Qt::ISODate)}}});
+    }
+    return request;
+}
+
+cashdesk::PostingRequest expense(int number, const QDate &date, std::mt19937 &random)
+{
+    cashdesk::PostingRequest request;
+    request.form = cashdesk::Form::Expense;
+    request.date = date;
+    request.fields[cashdesk::Field::Amount] = QString::number(50 + random() % 450);
+    request.fields[cashdesk::Field::Code] = QStringLiteral("31");
+    request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف %1").arg(number);
+    return request;
+}
+
+void bookTheYear(AppContext &context, const SchoolSize &size, const QList<Student> &students, std::mt19937 &random)
+{
+    const cashdesk::Booker booker{kSchoolUser, context.now()};
+    const Database &db = context.year().withCards();
+    cashdesk::PostingRequest opening;
+    opening.form = cashdesk::Form::Opening;
+    opening.date = yearStart();
+    opening.fields[cashdesk::Field::Amount] = QStringLiteral("100000");
+    opening.fields[cashdesk::Field::Statement] = QStringLiteral("رصيد");
+    require(cashdesk::post(db, opening, booker).done(), "opening refused");
+    const int total = size.receipts + size.expenses;
+    const qint64 days = yearStart().daysTo(schoolToday());
+    int receipts = 0;
+    int expenses = 0;
+    for (int i = 0; i < total; ++i) {
+        const QDate date = yearStart().addDays(days * i / qMax(1, total));
+        // Receipts and expenses interleave in their proportions, so that the balance never runs dry.
+        const bool isReceipt = expenses >= size.expenses
+            || (receipts < size.receipts && static_cast<long long>(receipts) * total <= static_cast<long long>(i) * size.receipts);
+        const cashdesk::PostingRequest request = isReceipt
+            ? receipt(students.at(random() % students.size()), ++receipts, size.accountRowsPerReceipt, date, random)
+            : expense(++expenses, date, random);
+        const cashdesk::Outcome outcome = cashdesk::post(db, request, booker);
+        require(outcome.done(), qPrintable(outcome.message));
+    }
+}
+
+} // namespace
+
+SchoolSize largeSchool()
+{
+    return {60, 50, 12, 20000, 100, 30000, 10, 70000};
+}
+
+SchoolSize smallSchool()
+{
+    return {2, 8, 3, 20, 3, 10, 2, 10};
+}
+
+QDate schoolToday()
+{
+    return QDate(2013, 6, 30);
+}
+
+QDate yearStart()
+{
+    return QDate(2012, 9, 15);
+}
+
+std::unique_ptr<AppContext> schoolContext(const QString &folder)
+{
+    auto context = std::make_unique<AppContext>(folder, std::make_unique<SilentPrompter>(),
+                                                [] { return QDateTime(schoolToday(), QTime(10, 0)); });
+    context->setTimeScale(0);
+    context->setOpener([](const QString &) {});
+    const QString year = yearfiles::schoolYearOf(schoolToday());
+    context->session().setStartYear(year);
+    context->session().setPanel(Session::Year, year);
+    context->session().setPanel(Session::Institution, QStringLiteral("مدرسة المستقبل"));
+    return context;
+}
+
+void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    installation::install(folder, {QStringLiteral("مدرسة المستقبل"), kSchoolUser, kSchoolPassword, schoolToday()});
+    const auto context = schoolContext(folder);
+    const Database &db = context->year().withCards();
+    storage::skipDiskSync(db);
+    storage::setSchoolYear(db, yearStart().toString(Qt::ISODate), yearStart().addYears(1).addDays(-1).toString(Qt::ISODate));
+    storage::addCode(db, 11, QStringLiteral("رسوم التلاميذ"), cashdesk::texts::kStudents);
+    storage::addCode(db, 31, QStringLiteral("مصروفات عامة"), cashdesk::texts::kExpenses);
+    for (int c = 0; c < size.classes; ++c) {
+        classes::insertClass(db, className(c));
+        for (int s = 0; s < size.subjects; ++s) {
+            const classes::SubjectEntry entry{className(c), subjectName(s), QString::number(1 + s % 4),
+                                              QString::number(size.subjects), 0};
+            require(classes::saveSubject(context->year(), entry) == classes::SubjectOutcome::Done, "subject refused");
+        }
+    }
+    const QList<Student> students = enrolStudents(*context, size, random);
+    addMarks(context->year().withCards(), size, students, random);
+    addAbsencesAndTeachers(context->year().withCards(), size, students, random);
+    bookTheYear(*context, size, students, random);
+}
+
+SchoolCounts countSchool(const QString &folder)
+{
+    const auto context = schoolContext(folder);
+    const Database &db = context->year().withCards();
+    return {storage::countRows(db, QStringLiteral("Tetudiants")), storage::countRows(db, QStringLiteral("cards.Tnni")),
+            storage::countRows(db, QStringLiteral("Tnotes")),     storage::countRows(db, QStringLiteral("cards.Tbulletin")),
+            storage::countRows(db, QStringLiteral("Tabsences")),  storage::countRows(db, QStringLiteral("Tprofesseurs")),
+            storage::countRows(db, QStringLiteral("Tcaisse")),    storage::countRows(db, QStringLiteral("Tjournal")),
+            storage::countRows(db, QStringLiteral("Tcompteetudiants"))};
+}
+
+} // namespace qalvor::bench
