@@ -22,8 +22,8 @@ Movement movementOf(const Database &db, const QDate &from, const QDate &to)
         m.previous = m.previous + (direction == kCashIn ? storedAmount(amount) : -storedAmount(amount));
 
     if (from <= to)
-        m.lines = cashLinesBetween(db, from, to);
-    for (const CashLine &line : std::as_const(m.lines)) {
+        m.lines = movementLines(db, from, to);
+    for (const MovementLine &line : std::as_const(m.lines)) {
         qsizetype row = accounts.size();
         for (qsizetype i = 0; i < accounts.size(); ++i) {
             if (accounts.at(i).second == line.com) {

@@ -21,7 +21,7 @@ struct AccountSums {
 };
 
 struct Movement {
-    QList<CashLine> lines;
+    QList<MovementLine> lines;
     // The seven accounts, then the lines of any other account, then the total.
     QList<AccountSums> accounts;
     Money previous;

@@ -175,14 +175,21 @@ bool monthSettled(const Database &db, const QString &mtr, const QString &month)
         > 0;
 }
 
-QList<CashLine> cashLinesBetween(const Database &db, const QDate &from, const QDate &to)
+QList<MovementLine> movementLines(const Database &db, const QDate &from, const QDate &to)
 {
-    QList<CashLine> lines;
-    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kLineColumns
-                                 + QStringLiteral(" FROM Tcaisse WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+    // Only the columns the movement shows or sums: the driver's cost grows with every column read.
+    // The year's table is read in its own order, since a plain scan costs less than sorting a whole
+    // year reached through the date index.
+    QList<MovementLine> lines;
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, mem, mon, cod, dec, cas, dat, heu, ger, com FROM Tcaisse NOT INDEXED "
+                                            "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
                              {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
-    while (query.next())
-        lines.append(lineOf(query));
+    while (query.next()) {
+        lines.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                      query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                      query.value(6).toString(), query.value(7).toString(), query.value(8).toString(),
+                      query.value(9).toString()});
+    }
     return lines;
 }
 

@@ -96,8 +96,21 @@ QList<QPair<QString, QString>> bankMovements(const Database &db);
 QList<QPair<QString, QString>> staffPayments(const Database &db, const QString &mtr);
 bool monthSettled(const Database &db, const QString &mtr, const QString &month);
 
-// Lines dated from `from` to `to`, in table order, and the cas and mon of the lines before `from`.
-QList<CashLine> cashLinesBetween(const Database &db, const QDate &from, const QDate &to);
+// A line as the movement lists and sums it.
+struct MovementLine {
+    qint64 aut = 0;
+    QString mem;
+    QString mon;
+    QString cod;
+    QString dec;
+    QString cas;
+    QString dat;
+    QString heu;
+    QString ger;
+    QString com;
+};
+// The lines dated from `from` to `to`, in table order, and the cas and mon of the lines before `from`.
+QList<MovementLine> movementLines(const Database &db, const QDate &from, const QDate &to);
 QList<QPair<QString, QString>> cashBefore(const Database &db, const QDate &from);
 
 // The movement as printed: one row per listed line, the period's figures on every row.

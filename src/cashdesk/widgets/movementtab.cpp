@@ -30,7 +30,7 @@
 namespace qalvor::cashdesk {
 namespace {
 
-enum Column { Aut, Statement, Amount, Code, Name, State, Date, Time, Operator, Delete, Account, Opening };
+enum Column { Aut, Statement, Amount, Code, Name, State, Date, Time, Operator, Delete };
 
 QLabel *value(const QString &name, QWidget *parent)
 {
@@ -111,9 +111,9 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
 
     grid::prepare(m_lines,
                   {QString(), texts::kColStatement, texts::kColAmount, texts::kColCode, texts::kColName, texts::kColState,
-                   texts::kColDate, texts::kColTime, texts::kColOperator, QString(), QString(), QString()},
+                   texts::kColDate, texts::kColTime, texts::kColOperator, QString()},
                   {0, twips(4400), twips(1200), twips(1000), twips(2000), twips(700), twips(1300), twips(1000),
-                   twips(1200), twips(700), 0, 0});
+                   twips(1200), twips(700)});
     grid::prepare(m_totals, {texts::kColAccount, texts::kColSumIn, texts::kColSumOut, texts::kColBalance},
                   {twips(3400), twips(2800), twips(2800), twips(2800)});
 
@@ -189,10 +189,10 @@ void MovementTab::list()
     }
     m_lines->setRowCount(int(movement.lines.size()));
     for (int row = 0; row < movement.lines.size(); ++row) {
-        const CashLine &line = movement.lines.at(row);
-        const QString cells[] = {QString::number(line.aut), line.mem, line.mon, line.cod, line.dec, line.cas,
-                                 line.dat, line.heu, line.ger, texts::kDeleteCell, line.com, line.act};
-        for (int column = 0; column < 12; ++column)
+        const MovementLine &line = movement.lines.at(row);
+        const QString cells[] = {QString::number(line.aut), line.mem, line.mon, line.cod, line.dec,
+                                 line.cas, line.dat, line.heu, line.ger, texts::kDeleteCell};
+        for (int column = 0; column < int(std::size(cells)); ++column)
             grid::setText(m_lines, row, column, cells[column]);
     }
     m_totals->setRowCount(int(movement.accounts.size()));
