@@ -1,6 +1,7 @@
 #include "platform/reportregistry.h"
 
 #include "cashdesk/movementreport.h"
+#include "students/annualcardreport.h"
 #include "students/classlistreport.h"
 #include "students/entrycardreport.h"
 #include "students/subjectresults.h"
@@ -17,6 +18,8 @@ const Registry &standardReports()
         reports.add(students::cards::cardReport());
         reports.add(students::cards::sheetReport());
         reports.add(students::subjectResultsReport());
+        reports.add(students::smallAnnualCardReport());
+        reports.add(students::largeAnnualCardReport());
         return reports;
     }();
     return registry;

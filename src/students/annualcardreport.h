@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/reportregistry.h"
+
+// The printed annual report cards, one A4 page per student: the institution, the year, the date, the
+// class, number, name and serial, one line per subject (coefficient, tests average, exams, subject
+// average), the general average, the appreciation in both languages, the rank and the absence hours.
+// "notes7" holds up to 12 subjects, "Bulletin20" up to 20.
+namespace qalvor::students {
+
+reports::Definition smallAnnualCardReport();
+reports::Definition largeAnnualCardReport();
+
+reports::Document annualCardLayout(const QString &name, const reports::ReportInput &input);
+
+} // namespace qalvor::students
