@@ -32,6 +32,16 @@ GeneralFigures annualFigures(const ReportCardFigures &figures, const Coefficient
     return computeGeneral(subjects, table);
 }
 
+QString annualClassNumber(AppContext &context, const QString &className)
+{
+    try {
+        return classNumberOf(context.year().withCards(), className).value_or(QString());
+    } catch (const DatabaseError &error) {
+        qWarning("class number not read: %s", error.what());
+        return {};
+    }
+}
+
 AnnualResult fillAnnualCards(AppContext &context, const AnnualRequest &request)
 {
     AnnualResult result;

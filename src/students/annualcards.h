@@ -53,6 +53,9 @@ struct AnnualResult {
     QString openedRank;
 };
 
+// The class's number (Tclasses.num) its cards carry; empty when the class is unknown or unreadable.
+QString annualClassNumber(AppContext &context, const QString &className);
+
 // Fills the class's rows and ranks them when asked, all or nothing.
 AnnualResult fillAnnualCards(AppContext &context, const AnnualRequest &request);
 

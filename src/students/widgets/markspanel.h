@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QCheckBox;
 class QTableWidget;
 
 namespace qalvor {
@@ -48,6 +50,8 @@ private:
     void switchLanguage(bool french);
     // Ranks the opened student's class by its stored averages and shows his place.
     void rankStudent();
+    // Fills the class's annual report cards and opens the opened student's.
+    void printAnnualCard();
 
     AppContext &m_context;
     students::StudentsPageState &m_state;
@@ -66,6 +70,8 @@ private:
     QLabel *m_french;
     QLabel *m_rank;
     QPushButton *m_rankButton;
+    QPushButton *m_cardButton;
+    std::array<QCheckBox *, 4> m_cardOptions{}; // rank, appreciation, date, absences
     QLineEdit *m_remark;
     QTableWidget *m_grid;
     CoefficientPanel *m_table;

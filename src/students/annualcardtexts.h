@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the annual report cards' buttons, options and refusals, as the office knows them.
+namespace qalvor::students::annualcardtexts {
+
+inline const QString kStudentCardButton = QStringLiteral("كشف الدرجات العام");
+inline const QString kClassCardsButton = QStringLiteral("كشف الدرجات لجميع تلاميذ القسم");
+inline const QString kCardNoAverage = QStringLiteral("لا يمكن عرض كشف الدرجات حتى يتم تحديد المعدل العام");
+inline const QString kCardNoClass = QStringLiteral("لا يمكن عرض كشف الدرجات حتى يتم تحديد القسم");
+inline const QString kCardNoSubject = QStringLiteral("يجب تحديد أي مادة لهذا القسم");
+inline const QString kRankOption = QStringLiteral("الرتبة");
+inline const QString kAppreciationOption = QStringLiteral("التقدير");
+inline const QString kDateOption = QStringLiteral("التاريخ");
+inline const QString kAbsencesOption = QStringLiteral("الغياب");
+
+} // namespace qalvor::students::annualcardtexts
