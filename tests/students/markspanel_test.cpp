@@ -5,15 +5,19 @@
 #include "studentsfixture.h"
 #include "marksfixture.h"
 #include "students/markstexts.h"
+#include "students/annualcards.h"
+#include "students/annualcardtexts.h"
 #include "students/recomputation.h"
 #include "students/studentspagestate.h"
 #include "students/widgets/coefficientpanel.h"
 #include "students/widgets/markspanel.h"
+#include "support/reportcapture.h"
 #include "support/scriptedprompter.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +201,32 @@ private slots:
         f.click("Command21");
         QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("لا يمكن تحديد الرتبة حتى يتم تحديد المعدل العام")});
         QCOMPARE(f.label("Label42"), QString());
+    }
+
+    // The student's annual card: refused until his average is shown, then filled with his name and
+    // serial and opened alone, the options as ticked.
+    void annualCardButton()
+    {
+        MarksTabFixture f;
+        test::CapturedReports shown(f.year.context());
+        f.year.db().run("INSERT INTO cards.Tbulletin (cla, mtr, cof1, mm1, dat) VALUES ('A', '1', '2', '13', 'old')");
+        f.year.db().run("INSERT INTO cards.Tbulletin (cla, mtr, cof1, mm1) VALUES ('A', '2', '2', '16')");
+        f.tab->showStudent("A", "2", QString());
+        f.child<QLabel>("Label33")->clear();
+        f.click("Command16");
+        QCOMPARE(f.prompter().texts(), QStringList{students::annualcardtexts::kCardNoAverage});
+        QVERIFY(shown.documents.empty());
+        f.open("1");
+        f.child<QCheckBox>("Check4")->setChecked(false);
+        f.click("Command16");
+        QCOMPARE(f.prompter().texts().size(), 1);
+        QCOMPARE(int(shown.documents.size()), 1);
+        QCOMPARE(shown.documents.front().name, students::kAnnualCardSmall);
+        QCOMPARE(shown.documents.front().pages.size(), std::size_t(1));
+        QCOMPARE(f.label("Label33"), QStringLiteral("13"));
+        QCOMPARE(f.label("Label42"), QStringLiteral("2"));
+        QCOMPARE(f.year.reportCard("A", "1", {"nom", "ser", "dat", "ran"}),
+                 (QStringList{"تلميذ 1", "1000001", "", "2"}));
     }
 
     void coefficientSaveDisablesItsButtonsAndReportsAfterCommit()
