@@ -8,6 +8,8 @@
 #include "students/annualcards.h"
 #include "students/annualcardtexts.h"
 #include "students/recomputation.h"
+#include "students/resultssheet.h"
+#include "platform/xlsxreader.h"
 #include "students/studentspagestate.h"
 #include "students/widgets/coefficientpanel.h"
 #include "students/widgets/markspanel.h"
@@ -227,6 +229,29 @@ private slots:
         QCOMPARE(f.label("Label42"), QStringLiteral("2"));
         QCOMPARE(f.year.reportCard("A", "1", {"nom", "ser", "dat", "ran"}),
                  (QStringList{"تلميذ 1", "1000001", "", "2"}));
+    }
+
+    // The results workbook holds what the tab shows: the summary line and the grid from row 3.
+    void resultsSheetButton()
+    {
+        MarksTabFixture f;
+        QStringList opened;
+        f.year.context().setOpener([&](const QString &path) { opened << path; });
+        f.open("1");
+        f.click("Command42");
+        QCOMPARE(f.prompter().texts(), QStringList());
+        QCOMPARE(opened, QStringList{f.year.context().path(students::kResultsSheetFile)});
+        const XlsxSheet sheet = XlsxSheet::readFirstSheet(opened.first());
+        QCOMPARE(sheet.text(QStringLiteral("C1")), f.label("Label33"));
+        QCOMPARE(sheet.text(QStringLiteral("A1")), f.label("Label40"));
+        QCOMPARE(sheet.text(QStringLiteral("I1")), QStringLiteral("تلميذ 1"));
+        QCOMPARE(sheet.text(QStringLiteral("Q1")), QStringLiteral("1000001"));
+        QCOMPARE(sheet.text(QStringLiteral("A3")), students::markstexts::kSubjectHeader);
+        QCOMPARE(sheet.text(QStringLiteral("A4")), QStringLiteral("رياضيات"));
+        QCOMPARE(sheet.text(QStringLiteral("C4")), QStringLiteral("12"));
+        QCOMPARE(sheet.text(QStringLiteral("N4")), QStringLiteral("10"));
+        QCOMPARE(sheet.text(QStringLiteral("R5")), f.grid()->item(1, 18)->text());
+        QCOMPARE(sheet.lastRow(), 6);
     }
 
     void coefficientSaveDisablesItsButtonsAndReportsAfterCommit()

@@ -10,6 +10,8 @@
 #include "students/annualcards.h"
 #include "students/annualcardtexts.h"
 #include "students/classranking.h"
+#include "students/resultssheet.h"
+#include "students/widgets/exportoutcome.h"
 #include "students/markentry.h"
 #include "students/marksview.h"
 #include "students/markstexts.h"
@@ -107,6 +109,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     , m_rank(valueLabel(QStringLiteral("Label42"), this))
     , m_rankButton(namedButton(captions::kRankCaption, QStringLiteral("Command21"), this))
     , m_cardButton(namedButton(students::annualcardtexts::kStudentCardButton, QStringLiteral("Command16"), this))
+    , m_sheetButton(namedButton(captions::kResultsSheetButton, QStringLiteral("Command42"), this))
     , m_remark(textBox(QStringLiteral("Text17"), this))
     , m_grid(new QTableWidget(this))
     , m_table(new CoefficientPanel(context, this))
@@ -169,6 +172,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
         cardLine->addWidget(m_cardOptions[i]);
     }
     cardLine->addWidget(m_cardButton);
+    cardLine->addWidget(m_sheetButton);
     cardLine->addStretch(1);
 
     // The weights under their caption line, then the rules of the computation.
@@ -209,6 +213,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     connect(show, &QPushButton::clicked, this, &MarksPanel::showResults);
     connect(m_rankButton, &QPushButton::clicked, this, &MarksPanel::rankStudent);
     connect(m_cardButton, &QPushButton::clicked, this, &MarksPanel::printAnnualCard);
+    connect(m_sheetButton, &QPushButton::clicked, this, &MarksPanel::exportResults);
     connect(tableButton, &QPushButton::clicked, this, [this] {
         m_table->loadStored();
         m_table->show();
@@ -364,6 +369,29 @@ void MarksPanel::printAnnualCard()
     if (request.options.rank)
         m_rank->setText(result.openedRank);
     students::openAnnualCards(m_context, m_subjectCount->text().toInt(), request, result);
+}
+
+void MarksPanel::exportResults()
+{
+    students::ResultsSheet sheet{m_arabic->text(), m_average->text(), m_rank->text(), m_absence->text(),
+                                 m_name->text(),   m_number->text(),  m_class->text(), m_hooks.serialBox(),
+                                 {}};
+    QStringList header;
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const QTableWidgetItem *item = m_grid->horizontalHeaderItem(column);
+        header << (item ? item->text() : QString());
+    }
+    sheet.grid << header;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_grid->columnCount(); ++column)
+            cells << grid::text(m_grid, row, column);
+        sheet.grid << cells;
+    }
+    m_sheetButton->setEnabled(false);
+    const QString path = m_context.path(students::kResultsSheetFile);
+    students::showExportOutcome(m_context, students::writeResultsSheet(path, sheet), path);
+    m_sheetButton->setEnabled(true);
 }
 
 } // namespace qalvor

@@ -52,6 +52,8 @@ private:
     void rankStudent();
     // Fills the class's annual report cards and opens the opened student's.
     void printAnnualCard();
+    // Writes what the tab shows into the student's results workbook and opens it.
+    void exportResults();
 
     AppContext &m_context;
     students::StudentsPageState &m_state;
@@ -71,6 +73,7 @@ private:
     QLabel *m_rank;
     QPushButton *m_rankButton;
     QPushButton *m_cardButton;
+    QPushButton *m_sheetButton;
     std::array<QCheckBox *, 4> m_cardOptions{}; // rank, appreciation, date, absences
     QLineEdit *m_remark;
     QTableWidget *m_grid;
