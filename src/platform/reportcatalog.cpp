@@ -2,6 +2,7 @@
 
 #include "cashdesk/movementreport.h"
 #include "students/annualcardreport.h"
+#include "students/averagesreport.h"
 #include "students/classlistreport.h"
 #include "students/entrycardreport.h"
 #include "students/subjectresults.h"
@@ -20,6 +21,7 @@ const Registry &standardReports()
         reports.add(students::subjectResultsReport());
         reports.add(students::smallAnnualCardReport());
         reports.add(students::largeAnnualCardReport());
+        reports.add(students::averagesReport());
         return reports;
     }();
     return registry;

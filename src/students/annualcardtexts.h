@@ -14,5 +14,7 @@ inline const QString kRankOption = QStringLiteral("الرتبة");
 inline const QString kAppreciationOption = QStringLiteral("التقدير");
 inline const QString kDateOption = QStringLiteral("التاريخ");
 inline const QString kAbsencesOption = QStringLiteral("الغياب");
+inline const QString kAveragesButton = QStringLiteral("النتائج حسب المعدلات");
+inline const QString kAveragesNoClass = QStringLiteral("يجب تحديد القسم أولا");
 
 } // namespace qalvor::students::annualcardtexts

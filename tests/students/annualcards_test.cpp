@@ -2,6 +2,7 @@
 #include "core/database.h"
 #include "platform/reportrenderer.h"
 #include "students/annualcards.h"
+#include "students/averagesreport.h"
 #include "marksfixture.h"
 #include "support/reportcapture.h"
 #include "support/testregistry.h"
@@ -205,6 +206,37 @@ private slots:
         test::CapturedReports shown(year.context());
         QVERIFY(openAnnualCards(year.context(), 3, request, result));
         QCOMPARE(shown.documents.size(), std::size_t(1));
+    }
+
+    // The results by averages list the class by rank as a number, unranked students last; the
+    // stored ranks stay as they were.
+    void averagesByRank()
+    {
+        const MarksYear year;
+        const QList<std::pair<QString, QString>> students{{"عمر", "10"}, {"هند", ""}, {"ليلى", "9"}, {"سامي", "2"}};
+        for (int i = 0; i < students.size(); ++i) {
+            addCard(year, "A", QString::number(i + 1), students.at(i).first, {});
+            year.db().run("UPDATE cards.Tbulletin SET numm = '1', ran = ? WHERE mtr = ?",
+                          {students.at(i).second, QString::number(i + 1)});
+        }
+        addCard(year, "B", "1", "يوسف", {});
+        test::CapturedReports shown(year.context());
+        QVERIFY(openAverages(year.context(), "1"));
+        QCOMPARE(int(shown.documents.size()), 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("averages.pdf");
+        QVERIFY(reports::writePdf(shown.documents.front(), path));
+        const QString text = test::squeezed(test::pdfText(path));
+        QStringList positions;
+        for (const QString name : {"سامي", "ليلى", "عمر", "هند"})
+            positions << QString::number(text.indexOf(name)).rightJustified(6, '0');
+        QVERIFY2(!positions.contains("0000-1"), qPrintable(text));
+        QStringList sorted = positions;
+        sorted.sort();
+        QCOMPARE(positions, sorted);
+        QVERIFY(!text.contains("يوسف"));
+        QCOMPARE(year.reportCard("A", "1", {"ran"}), QStringList{"10"});
+        QCOMPARE(year.reportCard("A", "2", {"ran"}), QStringList{""});
     }
 
     // A refused write leaves every row of the class as it was.

@@ -3,6 +3,7 @@
 #include "core/yeardatabase.h"
 #include "students/annualcards.h"
 #include "students/annualcardtexts.h"
+#include "students/averagesreport.h"
 #include "students/classmarkstexts.h"
 #include "studentsfixture.h"
 #include "support/reportcapture.h"
@@ -79,6 +80,10 @@ private slots:
         test::CapturedReports shown(*f.context);
         f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
         f.click("Command34");
+        f.click("Command41");
+        QCOMPARE(f.prompter().shown.size(), 2);
+        QCOMPARE(f.prompter().shown.at(1).text, at::kAveragesNoClass);
+        f.prompter().shown.removeLast();
         f.choose("Combo11", "A");
         f.child<QTabWidget>("SSTab3")->setCurrentIndex(0);
         f.click("Command34");
@@ -98,6 +103,10 @@ private slots:
         QCOMPARE(f.db().value("SELECT moy || '|' || ran FROM cards.Tbulletin WHERE mtr = '1'").toString(),
                  QStringLiteral("14|1"));
         QVERIFY(f.child<QPushButton>("Command34")->isEnabled());
+        f.click("Command41");
+        QCOMPARE(f.prompter().shown.size(), messages);
+        QCOMPARE(int(shown.documents.size()), 2);
+        QCOMPARE(shown.documents.back().name, students::kAveragesReport);
     }
 };
 

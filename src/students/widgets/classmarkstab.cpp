@@ -5,6 +5,7 @@
 #include "core/prompter.h"
 #include "students/annualcards.h"
 #include "students/annualcardtexts.h"
+#include "students/averagesreport.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -59,6 +60,7 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     , m_cardDate(new QCheckBox(students::annualcardtexts::kDateOption, this))
     , m_cardRank(new QCheckBox(students::annualcardtexts::kRankOption, this))
     , m_cards(namedButton(students::annualcardtexts::kClassCardsButton, QStringLiteral("Command34"), this))
+    , m_averages(namedButton(students::annualcardtexts::kAveragesButton, QStringLiteral("Command41"), this))
     , m_grid(new QTableWidget(this))
     , m_wait(new PrintWait(printBar, context, {m_print}))
 {
@@ -80,6 +82,7 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     bar->addWidget(m_cardDate);
     bar->addWidget(m_cardRank);
     bar->addWidget(m_cards);
+    bar->addWidget(m_averages);
     bar->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -89,6 +92,7 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     connect(m_show, &QPushButton::clicked, this, &ClassMarksTab::showResults);
     connect(m_print, &QPushButton::clicked, this, &ClassMarksTab::print);
     connect(m_cards, &QPushButton::clicked, this, &ClassMarksTab::printClassCards);
+    connect(m_averages, &QPushButton::clicked, this, &ClassMarksTab::showAverages);
     connect(m_grid, &QTableWidget::cellClicked, this, &ClassMarksTab::cellClicked);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &ClassMarksTab::headerClicked);
 }
@@ -206,6 +210,15 @@ void ClassMarksTab::printClassCards()
     else
         m_context.prompter().error(result.message);
     m_cards->setEnabled(true);
+}
+
+void ClassMarksTab::showAverages()
+{
+    if (m_class.isEmpty()) {
+        m_context.prompter().error(students::annualcardtexts::kAveragesNoClass);
+        return;
+    }
+    students::openAverages(m_context, students::annualClassNumber(m_context, m_class));
 }
 
 void ClassMarksTab::clearGrid()

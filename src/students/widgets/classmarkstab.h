@@ -37,6 +37,8 @@ private:
     void print();
     // Fills and opens the annual report cards of every student of the class.
     void printClassCards();
+    // Opens the class's results ordered by rank.
+    void showAverages();
     void clearGrid();
     void showRows();
     void showRow(int row);
@@ -53,6 +55,7 @@ private:
     QCheckBox *m_cardDate;
     QCheckBox *m_cardRank;
     QPushButton *m_cards;
+    QPushButton *m_averages;
     QTableWidget *m_grid;
     PrintWait *m_wait;
 };
