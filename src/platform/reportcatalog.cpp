@@ -22,6 +22,8 @@ const Registry &standardReports()
         reports.add(students::smallAnnualCardReport());
         reports.add(students::largeAnnualCardReport());
         reports.add(students::averagesReport());
+        for (reports::Definition definition : students::semesterCardReports())
+            reports.add(std::move(definition));
         return reports;
     }();
     return registry;

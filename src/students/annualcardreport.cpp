@@ -14,6 +14,18 @@ int blocksOf(const QString &name)
     return name == kAnnualCardSmall ? 12 : kBlockCount;
 }
 
+// 0 for the cards of the year, else the semester a name "Bulletin" + semester + size stands for.
+int semesterOf(const QString &name)
+{
+    return name.size() == 11 && name.startsWith(QStringLiteral("Bulletin")) ? name.at(8).digitValue() : 0;
+}
+
+QString titleOf(const QString &name)
+{
+    const int semester = semesterOf(name);
+    return semester == 0 ? kTitle : QStringLiteral("كشف الدرجات للفصل ") + (semester == 1 ? QStringLiteral("الأول") : QStringLiteral("الثاني"));
+}
+
 QString isolated(const QString &text)
 {
     return QChar(0x2068) + text + QChar(0x2069);
@@ -26,7 +38,7 @@ void addCard(reports::Document &document, const QString &name, const reports::Re
     reports::Heading heading = input.heading;
     heading.institution = field(QStringLiteral("eco"));
     heading.year = field(QStringLiteral("ann"));
-    heading.title = kTitle;
+    heading.title = titleOf(name);
     heading.printed = QDate::fromString(field(QStringLiteral("dat")).left(10), Qt::ISODate);
     reports::DocumentBuilder builder(name, heading);
     builder.addText(QStringLiteral("القسم: ") + isolated(field(QStringLiteral("cla"))) + QStringLiteral("    الرقم: ")
@@ -43,11 +55,16 @@ void addCard(reports::Document &document, const QString &name, const reports::Re
                      {markstexts::kExamStem + QStringLiteral("2"), 0.9, Qt::AlignCenter},
                      {markstexts::kExamStem + QStringLiteral("3"), 0.9, Qt::AlignCenter},
                      {markstexts::kSubjectAverageHeader, 1.2, Qt::AlignCenter}};
-    static const char *prefixes[] = {"mat", "cof", "md", "e1", "e2", "e3", "mm"};
+    const int semester = semesterOf(name);
+    QStringList prefixes{"mat", "cof", "md", "e1", "e2", "e3", "mm"};
+    if (semester != 0) {
+        table.columns = {table.columns.at(0), table.columns.at(1), table.columns.at(2 + semester)};
+        prefixes = QStringList{"mat", "cof", QStringLiteral("e%1").arg(semester)};
+    }
     for (int k = 1; k <= blocksOf(name); ++k) {
         QStringList cells;
-        for (const char *prefix : prefixes)
-            cells << field(QString::fromLatin1(prefix) + QString::number(k));
+        for (const QString &prefix : prefixes)
+            cells << field(prefix + QString::number(k));
         if (!cells.front().isEmpty())
             table.rows.push_back(cells);
     }
@@ -81,11 +98,24 @@ reports::Definition largeAnnualCardReport()
             {reports::FilterField::Num, reports::FilterField::Numm}, &annualCardLayout};
 }
 
+QList<reports::Definition> semesterCardReports()
+{
+    QList<reports::Definition> definitions;
+    for (const int semester : {1, 2}) {
+        for (const int size : {7, 13, 20}) {
+            const QString name = semesterCardLayoutFor(semester, size);
+            definitions.append({name, annualCardTable(), titleOf(name),
+                                {reports::FilterField::Num, reports::FilterField::Numm}, &annualCardLayout});
+        }
+    }
+    return definitions;
+}
+
 reports::Document annualCardLayout(const QString &name, const reports::ReportInput &input)
 {
     reports::Document document;
     document.name = name;
-    document.title = kTitle;
+    document.title = titleOf(name);
     for (int row = 0; row < input.rows.count(); ++row)
         addCard(document, name, input, row);
     if (document.pages.empty())

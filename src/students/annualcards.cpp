@@ -18,11 +18,19 @@ QString annualCardLayoutFor(int subjectCount)
     return subjectCount <= 12 ? kAnnualCardSmall : kAnnualCardLarge;
 }
 
-GeneralFigures annualFigures(const ReportCardFigures &figures, const CoefficientTable &table)
+QString semesterCardLayoutFor(int semester, int subjectCount)
 {
+    const int size = subjectCount <= 7 ? 7 : subjectCount <= 13 ? 13 : 20;
+    return QStringLiteral("Bulletin%1%2").arg(semester).arg(size, 2, 10, QChar(u'0'));
+}
+
+GeneralFigures annualFigures(const ReportCardFigures &figures, const CoefficientTable &table, int semester)
+{
+    // Block fields: subject, coefficient, tests average, exams 1 to 3, subject average.
+    const int markField = semester == 0 ? kBlockFields - 1 : 2 + semester;
     QList<SubjectFigures> subjects;
     for (const ReportCardBlock &block : figures.blocks) {
-        const auto average = countedMark(block.at(kBlockFields - 1));
+        const auto average = countedMark(block.at(markField));
         SubjectFigures subject;
         subject.counts = average.has_value();
         subject.coefficient = numberOrZero(block.at(1));
@@ -51,7 +59,7 @@ AnnualResult fillAnnualCards(AppContext &context, const AnnualRequest &request)
         const AnnualOptions &options = request.options;
         Transaction transaction(db);
         for (const StoredReportCard &card : reportCards(db, request.className)) {
-            const GeneralFigures general = annualFigures(card.figures, table);
+            const GeneralFigures general = annualFigures(card.figures, table, request.semester);
             const bool isOpened = request.opened && card.mtr == request.opened->mtr;
             AnnualCardWrite row;
             row.num = card.num;
@@ -93,7 +101,8 @@ AnnualResult fillAnnualCards(AppContext &context, const AnnualRequest &request)
 
 bool openAnnualCards(AppContext &context, int subjectCount, const AnnualRequest &request, const AnnualResult &result)
 {
-    const QString layout = annualCardLayoutFor(subjectCount);
+    const QString layout = request.semester == 0 ? annualCardLayoutFor(subjectCount)
+                                                 : semesterCardLayoutFor(request.semester, subjectCount);
     if (request.opened)
         return reports::open(context, layout, reports::Filter::of(reports::FilterField::Num, result.openedNum));
     bool isNumber = false;

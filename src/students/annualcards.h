@@ -21,8 +21,12 @@ inline const QString kAnnualCardLarge = QStringLiteral("Bulletin20");
 // The layout that holds a class's subjects: up to 12 the small card, more the large one.
 QString annualCardLayoutFor(int subjectCount);
 
-// The general average and the appreciation of a row from its stored subject averages and coefficients.
-GeneralFigures annualFigures(const ReportCardFigures &figures, const CoefficientTable &table);
+// The semester card of a class: semester 1 or 2, up to 7 subjects, 8 to 13, 14 and more.
+QString semesterCardLayoutFor(int semester, int subjectCount);
+
+// The general average and the appreciation of a row from its coefficients and its stored subject
+// averages (semester 0, the year) or the semester's exam (exam 1 or 2).
+GeneralFigures annualFigures(const ReportCardFigures &figures, const CoefficientTable &table, int semester = 0);
 
 struct AnnualOptions {
     bool rank = true;
@@ -43,6 +47,7 @@ struct AnnualRequest {
     AnnualOptions options;
     QDate today;
     std::optional<OpenedCardStudent> opened; // the student's card; none for the whole class
+    int semester = 0;                        // 0 the year's card, 1 or 2 a semester's
 };
 
 struct AnnualResult {
@@ -59,7 +64,8 @@ QString annualClassNumber(AppContext &context, const QString &className);
 // Fills the class's rows and ranks them when asked, all or nothing.
 AnnualResult fillAnnualCards(AppContext &context, const AnnualRequest &request);
 
-// The opened student's card (num) or the class's cards (numm), in the layout of its number of subjects.
+// The opened student's card (num) or the class's cards (numm), in the layout of its number of subjects
+// and of the request's semester.
 bool openAnnualCards(AppContext &context, int subjectCount, const AnnualRequest &request, const AnnualResult &result);
 
 } // namespace qalvor::students

@@ -102,6 +102,57 @@ private slots:
         QCOMPARE(annualCardLayoutFor(subjects), layout);
     }
 
+    void semesterLayoutBySubjectCount_data()
+    {
+        QTest::addColumn<int>("semester");
+        QTest::addColumn<int>("subjects");
+        QTest::addColumn<QString>("layout");
+        const QList<std::pair<int, const char *>> sizes{{7, "07"}, {8, "13"}, {12, "13"}, {13, "13"}, {14, "20"}, {20, "20"}};
+        for (const int semester : {1, 2})
+            for (const auto &[n, size] : sizes)
+                QTest::addRow("s%d %d", semester, n) << semester << n << QStringLiteral("Bulletin%1%2").arg(semester).arg(size);
+    }
+    void semesterLayoutBySubjectCount()
+    {
+        QFETCH(int, semester);
+        QFETCH(int, subjects);
+        QFETCH(QString, layout);
+        QCOMPARE(semesterCardLayoutFor(semester, subjects), layout);
+    }
+
+    // A semester's average weighs that semester's exam alone; its card shows the exam.
+    void semesterAverageAndCard_data()
+    {
+        QTest::addColumn<int>("semester");
+        QTest::addColumn<QString>("average");
+        QTest::newRow("first") << 1 << "13";
+        QTest::newRow("second") << 2 << "9.33";
+    }
+    void semesterAverageAndCard()
+    {
+        QFETCH(int, semester);
+        QFETCH(QString, average);
+        const MarksYear year;
+        addCard(year, "A", "1", "سعيد", {{"2", "18"}, {"1", "0"}});
+        // exam 1: 15 and 9 (13); exam 2: 14 and "00" for the first subject, 0 for the second (9.33).
+        year.db().run("UPDATE cards.Tbulletin SET e11 = '15', e12 = '9', e21 = '14', e22 = '0', e31 = '20'");
+        year.db().run("UPDATE cards.Tbulletin SET e21 = '14', cof1 = '2', cof2 = '1'");
+        AnnualRequest request = classRequest();
+        request.semester = semester;
+        const AnnualResult result = fillAnnualCards(year.context(), request);
+        QVERIFY(result.stored);
+        QCOMPARE(year.reportCard("A", "1", {"moy"}), QStringList{average});
+        test::CapturedReports shown(year.context());
+        QVERIFY(openAnnualCards(year.context(), 2, request, result));
+        QCOMPARE(shown.documents.front().name, semesterCardLayoutFor(semester, 2));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("semester.pdf");
+        QVERIFY(reports::writePdf(shown.documents.front(), path));
+        const QString text = test::squeezed(test::pdfText(path));
+        QVERIFY2(text.contains(test::squeezed("سعيد")) && text.contains(average), qPrintable(text));
+        QVERIFY2(text.contains(semester == 1 ? "15" : "14") && !text.contains(test::squeezed("امـ 3")), qPrintable(text));
+    }
+
     void options_data()
     {
         QTest::addColumn<bool>("rank");
