@@ -16,5 +16,7 @@ inline const QString kDateOption = QStringLiteral("التاريخ");
 inline const QString kAbsencesOption = QStringLiteral("الغياب");
 inline const QString kAveragesButton = QStringLiteral("النتائج حسب المعدلات");
 inline const QString kAveragesNoClass = QStringLiteral("يجب تحديد القسم أولا");
+inline const QString kFirstSemesterButton = QStringLiteral("كشف الدرجات للفصل الأول");
+inline const QString kSecondSemesterButton = QStringLiteral("كشف الدرجات للفصل الثاني");
 
 } // namespace qalvor::students::annualcardtexts

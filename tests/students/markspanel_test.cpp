@@ -229,6 +229,11 @@ private slots:
         QCOMPARE(f.label("Label42"), QStringLiteral("2"));
         QCOMPARE(f.year.reportCard("A", "1", {"nom", "ser", "dat", "ran"}),
                  (QStringList{"تلميذ 1", "1000001", "", "2"}));
+        f.year.db().run("UPDATE cards.Tbulletin SET e21 = '11' WHERE mtr = '1'");
+        f.click("Command37");
+        QCOMPARE(int(shown.documents.size()), 2);
+        QCOMPARE(shown.documents.back().name, students::semesterCardLayoutFor(2, 3));
+        QCOMPARE(f.label("Label33"), QStringLiteral("11"));
     }
 
     // The results workbook holds what the tab shows: the summary line and the grid from row 3.

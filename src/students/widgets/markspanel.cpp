@@ -172,6 +172,13 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
         cardLine->addWidget(m_cardOptions[i]);
     }
     cardLine->addWidget(m_cardButton);
+    m_semesterButtons = {namedButton(students::annualcardtexts::kFirstSemesterButton, QStringLiteral("Command35"), this),
+                         namedButton(students::annualcardtexts::kSecondSemesterButton, QStringLiteral("Command37"), this)};
+    for (int semester = 1; semester <= 2; ++semester) {
+        QPushButton *button = m_semesterButtons.at(semester - 1);
+        cardLine->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, semester] { printAnnualCard(semester); });
+    }
     cardLine->addWidget(m_sheetButton);
     cardLine->addStretch(1);
 
@@ -212,7 +219,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
 
     connect(show, &QPushButton::clicked, this, &MarksPanel::showResults);
     connect(m_rankButton, &QPushButton::clicked, this, &MarksPanel::rankStudent);
-    connect(m_cardButton, &QPushButton::clicked, this, &MarksPanel::printAnnualCard);
+    connect(m_cardButton, &QPushButton::clicked, this, [this] { printAnnualCard(); });
     connect(m_sheetButton, &QPushButton::clicked, this, &MarksPanel::exportResults);
     connect(tableButton, &QPushButton::clicked, this, [this] {
         m_table->loadStored();
@@ -344,7 +351,7 @@ void MarksPanel::rankStudent()
 
 namespace qalvor {
 
-void MarksPanel::printAnnualCard()
+void MarksPanel::printAnnualCard(int semester)
 {
     if (m_average->text().isEmpty()) {
         m_context.prompter().error(students::annualcardtexts::kCardNoAverage);
@@ -356,7 +363,8 @@ void MarksPanel::printAnnualCard()
         {m_cardOptions[0]->isChecked(), m_cardOptions[1]->isChecked(), m_cardOptions[2]->isChecked(),
          m_cardOptions[3]->isChecked()},
         m_context.today(),
-        students::OpenedCardStudent{m_number->text(), m_name->text(), m_state.openedSerial}};
+        students::OpenedCardStudent{m_number->text(), m_name->text(), m_state.openedSerial},
+        semester};
     const students::AnnualResult result = students::fillAnnualCards(m_context, request);
     if (!result.stored) {
         m_context.prompter().error(result.message);

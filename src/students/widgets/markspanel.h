@@ -51,7 +51,7 @@ private:
     // Ranks the opened student's class by its stored averages and shows his place.
     void rankStudent();
     // Fills the class's annual report cards and opens the opened student's.
-    void printAnnualCard();
+    void printAnnualCard(int semester = 0);
     // Writes what the tab shows into the student's results workbook and opens it.
     void exportResults();
 
@@ -74,6 +74,7 @@ private:
     QPushButton *m_rankButton;
     QPushButton *m_cardButton;
     QPushButton *m_sheetButton;
+    std::array<QPushButton *, 2> m_semesterButtons{};
     std::array<QCheckBox *, 4> m_cardOptions{}; // rank, appreciation, date, absences
     QLineEdit *m_remark;
     QTableWidget *m_grid;
