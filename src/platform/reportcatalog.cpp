@@ -1,6 +1,8 @@
 #include "platform/reportregistry.h"
 
 #include "cashdesk/movementreport.h"
+#include "students/annualcardreport.h"
+#include "students/averagesreport.h"
 #include "students/classlistreport.h"
 #include "students/entrycardreport.h"
 #include "students/subjectresults.h"
@@ -17,6 +19,11 @@ const Registry &standardReports()
         reports.add(students::cards::cardReport());
         reports.add(students::cards::sheetReport());
         reports.add(students::subjectResultsReport());
+        reports.add(students::smallAnnualCardReport());
+        reports.add(students::largeAnnualCardReport());
+        reports.add(students::averagesReport());
+        for (reports::Definition definition : students::semesterCardReports())
+            reports.add(std::move(definition));
         return reports;
     }();
     return registry;

@@ -1,12 +1,17 @@
 #include "classes/subjects.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
+#include "students/annualcards.h"
+#include "students/annualcardtexts.h"
+#include "students/averagesreport.h"
 #include "students/classmarkstexts.h"
 #include "studentsfixture.h"
+#include "support/reportcapture.h"
 #include "support/testregistry.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -62,6 +67,46 @@ private slots:
 
         emit grid->horizontalHeader()->sectionClicked(1);
         QCOMPARE(column(grid, 1), (QStringList{"أحمد", "زينب"}));
+    }
+
+    // The class's annual cards: refused without a class or a subject, else filled and opened.
+    void classCards()
+    {
+        namespace at = qalvor::students::annualcardtexts;
+        StudentsPageFixture f({{"A", "1"}});
+        const classes::SubjectEntry entry{"A", kMaths, "3", "1", 0};
+        QCOMPARE(classes::saveSubject(f.context->year(), entry), classes::SubjectOutcome::Done);
+        test::addStudent(f.db(), "A", "1", {}, "زينب", "1000001");
+        test::CapturedReports shown(*f.context);
+        f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        f.click("Command34");
+        f.click("Command41");
+        QCOMPARE(f.prompter().shown.size(), 2);
+        QCOMPARE(f.prompter().shown.at(1).text, at::kAveragesNoClass);
+        f.prompter().shown.removeLast();
+        f.choose("Combo11", "A");
+        f.child<QTabWidget>("SSTab3")->setCurrentIndex(0);
+        f.click("Command34");
+        QCOMPARE(f.prompter().shown.size(), 2);
+        QCOMPARE(f.prompter().shown.at(0).text, at::kCardNoClass);
+        QCOMPARE(f.prompter().shown.at(1).text, at::kCardNoSubject);
+        QVERIFY(shown.documents.empty());
+        f.choose("Combo10", kMaths);
+        f.click("Command33");
+        f.prompter().inputAnswers.push_back(QStringLiteral("14"));
+        emit f.child<QTableWidget>("grd8")->cellClicked(0, 3);
+        const qsizetype messages = f.prompter().shown.size();
+        f.click("Command34");
+        QCOMPARE(f.prompter().shown.size(), messages);
+        QCOMPARE(int(shown.documents.size()), 1);
+        QCOMPARE(shown.documents.front().name, students::kAnnualCardSmall);
+        QCOMPARE(f.db().value("SELECT moy || '|' || ran FROM cards.Tbulletin WHERE mtr = '1'").toString(),
+                 QStringLiteral("14|1"));
+        QVERIFY(f.child<QPushButton>("Command34")->isEnabled());
+        f.click("Command41");
+        QCOMPARE(f.prompter().shown.size(), messages);
+        QCOMPARE(int(shown.documents.size()), 2);
+        QCOMPARE(shown.documents.back().name, students::kAveragesReport);
     }
 };
 

@@ -5,15 +5,21 @@
 #include "studentsfixture.h"
 #include "marksfixture.h"
 #include "students/markstexts.h"
+#include "students/annualcards.h"
+#include "students/annualcardtexts.h"
 #include "students/recomputation.h"
+#include "students/resultssheet.h"
+#include "platform/xlsxreader.h"
 #include "students/studentspagestate.h"
 #include "students/widgets/coefficientpanel.h"
 #include "students/widgets/markspanel.h"
+#include "support/reportcapture.h"
 #include "support/scriptedprompter.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +203,60 @@ private slots:
         f.click("Command21");
         QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("لا يمكن تحديد الرتبة حتى يتم تحديد المعدل العام")});
         QCOMPARE(f.label("Label42"), QString());
+    }
+
+    // The student's annual card: refused until his average is shown, then filled with his name and
+    // serial and opened alone, the options as ticked.
+    void annualCardButton()
+    {
+        MarksTabFixture f;
+        test::CapturedReports shown(f.year.context());
+        f.year.db().run("INSERT INTO cards.Tbulletin (cla, mtr, cof1, mm1, dat) VALUES ('A', '1', '2', '13', 'old')");
+        f.year.db().run("INSERT INTO cards.Tbulletin (cla, mtr, cof1, mm1) VALUES ('A', '2', '2', '16')");
+        f.tab->showStudent("A", "2", QString());
+        f.child<QLabel>("Label33")->clear();
+        f.click("Command16");
+        QCOMPARE(f.prompter().texts(), QStringList{students::annualcardtexts::kCardNoAverage});
+        QVERIFY(shown.documents.empty());
+        f.open("1");
+        f.child<QCheckBox>("Check4")->setChecked(false);
+        f.click("Command16");
+        QCOMPARE(f.prompter().texts().size(), 1);
+        QCOMPARE(int(shown.documents.size()), 1);
+        QCOMPARE(shown.documents.front().name, students::kAnnualCardSmall);
+        QCOMPARE(shown.documents.front().pages.size(), std::size_t(1));
+        QCOMPARE(f.label("Label33"), QStringLiteral("13"));
+        QCOMPARE(f.label("Label42"), QStringLiteral("2"));
+        QCOMPARE(f.year.reportCard("A", "1", {"nom", "ser", "dat", "ran"}),
+                 (QStringList{"تلميذ 1", "1000001", "", "2"}));
+        f.year.db().run("UPDATE cards.Tbulletin SET e21 = '11' WHERE mtr = '1'");
+        f.click("Command37");
+        QCOMPARE(int(shown.documents.size()), 2);
+        QCOMPARE(shown.documents.back().name, students::semesterCardLayoutFor(2, 3));
+        QCOMPARE(f.label("Label33"), QStringLiteral("11"));
+    }
+
+    // The results workbook holds what the tab shows: the summary line and the grid from row 3.
+    void resultsSheetButton()
+    {
+        MarksTabFixture f;
+        QStringList opened;
+        f.year.context().setOpener([&](const QString &path) { opened << path; });
+        f.open("1");
+        f.click("Command42");
+        QCOMPARE(f.prompter().texts(), QStringList());
+        QCOMPARE(opened, QStringList{f.year.context().path(students::kResultsSheetFile)});
+        const XlsxSheet sheet = XlsxSheet::readFirstSheet(opened.first());
+        QCOMPARE(sheet.text(QStringLiteral("C1")), f.label("Label33"));
+        QCOMPARE(sheet.text(QStringLiteral("A1")), f.label("Label40"));
+        QCOMPARE(sheet.text(QStringLiteral("I1")), QStringLiteral("تلميذ 1"));
+        QCOMPARE(sheet.text(QStringLiteral("Q1")), QStringLiteral("1000001"));
+        QCOMPARE(sheet.text(QStringLiteral("A3")), students::markstexts::kSubjectHeader);
+        QCOMPARE(sheet.text(QStringLiteral("A4")), QStringLiteral("رياضيات"));
+        QCOMPARE(sheet.text(QStringLiteral("C4")), QStringLiteral("12"));
+        QCOMPARE(sheet.text(QStringLiteral("N4")), QStringLiteral("10"));
+        QCOMPARE(sheet.text(QStringLiteral("R5")), f.grid()->item(1, 18)->text());
+        QCOMPARE(sheet.lastRow(), 6);
     }
 
     void coefficientSaveDisablesItsButtonsAndReportsAfterCommit()

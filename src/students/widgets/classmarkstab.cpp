@@ -3,6 +3,9 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
+#include "students/annualcards.h"
+#include "students/annualcardtexts.h"
+#include "students/averagesreport.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -20,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -53,6 +57,10 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     , m_teacher(textBox(QStringLiteral("Text12"), this))
     , m_show(namedButton(cm::kShowResults, QStringLiteral("Command33"), this))
     , m_print(namedButton(cm::kPrintResults, QStringLiteral("Command2"), this))
+    , m_cardDate(new QCheckBox(students::annualcardtexts::kDateOption, this))
+    , m_cardRank(new QCheckBox(students::annualcardtexts::kRankOption, this))
+    , m_cards(namedButton(students::annualcardtexts::kClassCardsButton, QStringLiteral("Command34"), this))
+    , m_averages(namedButton(students::annualcardtexts::kAveragesButton, QStringLiteral("Command41"), this))
     , m_grid(new QTableWidget(this))
     , m_wait(new PrintWait(printBar, context, {m_print}))
 {
@@ -66,6 +74,15 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     bar->addWidget(m_teacher);
     bar->addWidget(m_show);
     bar->addWidget(m_print);
+    m_cardDate->setObjectName(QStringLiteral("Check9"));
+    m_cardRank->setObjectName(QStringLiteral("Check6"));
+    m_cardDate->setChecked(true);
+    m_cardRank->setChecked(true);
+    bar->addSpacing(12);
+    bar->addWidget(m_cardDate);
+    bar->addWidget(m_cardRank);
+    bar->addWidget(m_cards);
+    bar->addWidget(m_averages);
     bar->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -74,6 +91,8 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     connect(m_subject, &QComboBox::activated, this, &ClassMarksTab::subjectChosen);
     connect(m_show, &QPushButton::clicked, this, &ClassMarksTab::showResults);
     connect(m_print, &QPushButton::clicked, this, &ClassMarksTab::print);
+    connect(m_cards, &QPushButton::clicked, this, &ClassMarksTab::printClassCards);
+    connect(m_averages, &QPushButton::clicked, this, &ClassMarksTab::showAverages);
     connect(m_grid, &QTableWidget::cellClicked, this, &ClassMarksTab::cellClicked);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &ClassMarksTab::headerClicked);
 }
@@ -168,6 +187,38 @@ void ClassMarksTab::print()
     if (!stageSubjectResults(m_context, m_class, m_subject->currentText(), m_teacher->text(), m_rows))
         return;
     m_wait->start([this] { openSubjectResults(m_context); });
+}
+
+void ClassMarksTab::printClassCards()
+{
+    if (m_class.isEmpty()) {
+        m_context.prompter().error(students::annualcardtexts::kCardNoClass);
+        return;
+    }
+    if (m_subject->currentText().isEmpty()) {
+        m_context.prompter().error(students::annualcardtexts::kCardNoSubject);
+        return;
+    }
+    m_cards->setEnabled(false);
+    // The class's cards always carry their appreciation and each student's own absence hours.
+    const students::AnnualRequest request{m_class, students::annualClassNumber(m_context, m_class),
+                                          {m_cardRank->isChecked(), true, m_cardDate->isChecked(), true},
+                                          m_context.today(), std::nullopt};
+    const students::AnnualResult result = students::fillAnnualCards(m_context, request);
+    if (result.stored)
+        students::openAnnualCards(m_context, m_subject->count(), request, result);
+    else
+        m_context.prompter().error(result.message);
+    m_cards->setEnabled(true);
+}
+
+void ClassMarksTab::showAverages()
+{
+    if (m_class.isEmpty()) {
+        m_context.prompter().error(students::annualcardtexts::kAveragesNoClass);
+        return;
+    }
+    students::openAverages(m_context, students::annualClassNumber(m_context, m_class));
 }
 
 void ClassMarksTab::clearGrid()

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
@@ -34,6 +35,10 @@ private:
     void cellClicked(int row, int column);
     void headerClicked(int column);
     void print();
+    // Fills and opens the annual report cards of every student of the class.
+    void printClassCards();
+    // Opens the class's results ordered by rank.
+    void showAverages();
     void clearGrid();
     void showRows();
     void showRow(int row);
@@ -47,6 +52,10 @@ private:
     QLineEdit *m_teacher;
     QPushButton *m_show;
     QPushButton *m_print;
+    QCheckBox *m_cardDate;
+    QCheckBox *m_cardRank;
+    QPushButton *m_cards;
+    QPushButton *m_averages;
     QTableWidget *m_grid;
     PrintWait *m_wait;
 };

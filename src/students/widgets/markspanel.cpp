@@ -7,7 +7,11 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "students/annualcards.h"
+#include "students/annualcardtexts.h"
 #include "students/classranking.h"
+#include "students/resultssheet.h"
+#include "students/widgets/exportoutcome.h"
 #include "students/markentry.h"
 #include "students/marksview.h"
 #include "students/markstexts.h"
@@ -24,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -103,6 +108,8 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     , m_french(valueLabel(QStringLiteral("Label29"), this))
     , m_rank(valueLabel(QStringLiteral("Label42"), this))
     , m_rankButton(namedButton(captions::kRankCaption, QStringLiteral("Command21"), this))
+    , m_cardButton(namedButton(students::annualcardtexts::kStudentCardButton, QStringLiteral("Command16"), this))
+    , m_sheetButton(namedButton(captions::kResultsSheetButton, QStringLiteral("Command42"), this))
     , m_remark(textBox(QStringLiteral("Text17"), this))
     , m_grid(new QTableWidget(this))
     , m_table(new CoefficientPanel(context, this))
@@ -152,6 +159,29 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     resultsLayout->addWidget(m_rankButton);
     resultsLayout->addWidget(m_remark, 1);
 
+    // The annual report card with its options, all ticked at first.
+    auto *cardLine = new QHBoxLayout;
+    const QList<std::pair<QString, QString>> options{{students::annualcardtexts::kRankOption, QStringLiteral("Check2")},
+                                                     {students::annualcardtexts::kAppreciationOption, QStringLiteral("Check3")},
+                                                     {students::annualcardtexts::kDateOption, QStringLiteral("Check4")},
+                                                     {students::annualcardtexts::kAbsencesOption, QStringLiteral("Check5")}};
+    for (int i = 0; i < 4; ++i) {
+        m_cardOptions[i] = new QCheckBox(options.at(i).first, this);
+        m_cardOptions[i]->setObjectName(options.at(i).second);
+        m_cardOptions[i]->setChecked(true);
+        cardLine->addWidget(m_cardOptions[i]);
+    }
+    cardLine->addWidget(m_cardButton);
+    m_semesterButtons = {namedButton(students::annualcardtexts::kFirstSemesterButton, QStringLiteral("Command35"), this),
+                         namedButton(students::annualcardtexts::kSecondSemesterButton, QStringLiteral("Command37"), this)};
+    for (int semester = 1; semester <= 2; ++semester) {
+        QPushButton *button = m_semesterButtons.at(semester - 1);
+        cardLine->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, semester] { printAnnualCard(semester); });
+    }
+    cardLine->addWidget(m_sheetButton);
+    cardLine->addStretch(1);
+
     // The weights under their caption line, then the rules of the computation.
     QWidget *explanation = panel(QStringLiteral("Picture10"), this);
     std::array<QLabel *, 4> weights{};
@@ -176,6 +206,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     auto *marks = new QVBoxLayout;
     marks->addWidget(m_grid, 1);
     marks->addWidget(results);
+    marks->addLayout(cardLine);
     marks->addWidget(explanation);
     auto *body = new QGridLayout;
     body->addLayout(marks, 0, 0);
@@ -188,6 +219,8 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
 
     connect(show, &QPushButton::clicked, this, &MarksPanel::showResults);
     connect(m_rankButton, &QPushButton::clicked, this, &MarksPanel::rankStudent);
+    connect(m_cardButton, &QPushButton::clicked, this, [this] { printAnnualCard(); });
+    connect(m_sheetButton, &QPushButton::clicked, this, &MarksPanel::exportResults);
     connect(tableButton, &QPushButton::clicked, this, [this] {
         m_table->loadStored();
         m_table->show();
@@ -312,6 +345,61 @@ void MarksPanel::rankStudent()
         m_rank->setText(*rank);
     m_rank->show();
     m_rankButton->setEnabled(true);
+}
+
+} // namespace qalvor
+
+namespace qalvor {
+
+void MarksPanel::printAnnualCard(int semester)
+{
+    if (m_average->text().isEmpty()) {
+        m_context.prompter().error(students::annualcardtexts::kCardNoAverage);
+        return;
+    }
+    const students::AnnualRequest request{
+        m_class->text(),
+        m_classNumber->text(),
+        {m_cardOptions[0]->isChecked(), m_cardOptions[1]->isChecked(), m_cardOptions[2]->isChecked(),
+         m_cardOptions[3]->isChecked()},
+        m_context.today(),
+        students::OpenedCardStudent{m_number->text(), m_name->text(), m_state.openedSerial},
+        semester};
+    const students::AnnualResult result = students::fillAnnualCards(m_context, request);
+    if (!result.stored) {
+        m_context.prompter().error(result.message);
+        return;
+    }
+    const QString average = result.openedFigures.average;
+    m_average->setText(average.isEmpty() ? QStringLiteral("0") : average);
+    m_arabic->setText(result.openedFigures.appreciation.arabic);
+    m_french->setText(result.openedFigures.appreciation.french);
+    if (request.options.rank)
+        m_rank->setText(result.openedRank);
+    students::openAnnualCards(m_context, m_subjectCount->text().toInt(), request, result);
+}
+
+void MarksPanel::exportResults()
+{
+    students::ResultsSheet sheet{m_arabic->text(), m_average->text(), m_rank->text(), m_absence->text(),
+                                 m_name->text(),   m_number->text(),  m_class->text(), m_hooks.serialBox(),
+                                 {}};
+    QStringList header;
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const QTableWidgetItem *item = m_grid->horizontalHeaderItem(column);
+        header << (item ? item->text() : QString());
+    }
+    sheet.grid << header;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_grid->columnCount(); ++column)
+            cells << grid::text(m_grid, row, column);
+        sheet.grid << cells;
+    }
+    m_sheetButton->setEnabled(false);
+    const QString path = m_context.path(students::kResultsSheetFile);
+    students::showExportOutcome(m_context, students::writeResultsSheet(path, sheet), path);
+    m_sheetButton->setEnabled(true);
 }
 
 } // namespace qalvor

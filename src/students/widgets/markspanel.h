@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QCheckBox;
 class QTableWidget;
 
 namespace qalvor {
@@ -48,6 +50,10 @@ private:
     void switchLanguage(bool french);
     // Ranks the opened student's class by its stored averages and shows his place.
     void rankStudent();
+    // Fills the class's annual report cards and opens the opened student's.
+    void printAnnualCard(int semester = 0);
+    // Writes what the tab shows into the student's results workbook and opens it.
+    void exportResults();
 
     AppContext &m_context;
     students::StudentsPageState &m_state;
@@ -66,6 +72,10 @@ private:
     QLabel *m_french;
     QLabel *m_rank;
     QPushButton *m_rankButton;
+    QPushButton *m_cardButton;
+    QPushButton *m_sheetButton;
+    std::array<QPushButton *, 2> m_semesterButtons{};
+    std::array<QCheckBox *, 4> m_cardOptions{}; // rank, appreciation, date, absences
     QLineEdit *m_remark;
     QTableWidget *m_grid;
     CoefficientPanel *m_table;

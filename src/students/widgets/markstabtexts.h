@@ -27,6 +27,7 @@ inline const QString kExplanation0 = QStringLiteral("معدل الاختبارا
 inline const QString kExplanation1 = QStringLiteral(" معدل المادة = ( معدل الاختبارات في ضاربه + الامتحان الأول في ضاربه + الامتحان الثاني في ضاربه + الامتحان الثالث في ضاربه ) / مجموع تلك الضوارب ");
 inline const QString kExplanation3 = QStringLiteral("المجموع = معدل المادة * ضارب المادة       المعدل العام = مجموع مجاميع كل المواد / مجموع ضوارب كل المواد ");
 inline const QString kExplanation5 = QStringLiteral("لن يتم احتساب أي اختبار أو امتحان تم اعطاءه نتيجة غير رقمية  * يجب الانتباه إلى أن أي نتيجة لاختبار أو امتحان تفيد 0 يجب ادخال الرقم 0 فقط بدون زيادة مثل 0.0 أو00 أو ماشابه  * لحذف أي نتيجة تم ادخالها سابقا يرجى الضغط عليها ثم الضغط على زر مسافة.ـ ");
+inline const QString kResultsSheetButton = QStringLiteral("نتائج التلميذ");
 inline const QString kFrom = QStringLiteral("من");
 inline const QString kTo = QStringLiteral("إلى");
 // The weight labels before the first load of the table.
