@@ -48,6 +48,7 @@ private slots:
         test::addStudent(f.db(), "A", "10", {}, "زينب", "1000010");
         test::addStudent(f.db(), "A", "2", {}, "أحمد", "1000002");
         f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        f.child<QTabWidget>("SSTab3")->setCurrentIndex(0);
         f.click("Command33");
         QCOMPARE(f.prompter().shown.value(0).text, cm::kShowNoClass);
         f.choose("Combo11", "A");
@@ -79,6 +80,7 @@ private slots:
         test::addStudent(f.db(), "A", "1", {}, "زينب", "1000001");
         test::CapturedReports shown(*f.context);
         f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        f.child<QTabWidget>("SSTab3")->setCurrentIndex(0);
         f.click("Command34");
         f.click("Command41");
         QCOMPARE(f.prompter().shown.size(), 2);
@@ -107,6 +109,10 @@ private slots:
         QCOMPARE(f.prompter().shown.size(), messages);
         QCOMPARE(int(shown.documents.size()), 2);
         QCOMPARE(shown.documents.back().name, students::kAveragesReport);
+        f.click("Command39");
+        QCOMPARE(f.prompter().shown.size(), messages);
+        QCOMPARE(int(shown.documents.size()), 3);
+        QCOMPARE(shown.documents.back().name, students::semesterCardLayoutFor(2, 1));
     }
 };
 

@@ -91,7 +91,7 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     connect(m_subject, &QComboBox::activated, this, &ClassMarksTab::subjectChosen);
     connect(m_show, &QPushButton::clicked, this, &ClassMarksTab::showResults);
     connect(m_print, &QPushButton::clicked, this, &ClassMarksTab::print);
-    connect(m_cards, &QPushButton::clicked, this, &ClassMarksTab::printClassCards);
+    connect(m_cards, &QPushButton::clicked, this, [this] { printClassCards(0); });
     connect(m_averages, &QPushButton::clicked, this, &ClassMarksTab::showAverages);
     connect(m_grid, &QTableWidget::cellClicked, this, &ClassMarksTab::cellClicked);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &ClassMarksTab::headerClicked);
@@ -189,7 +189,7 @@ void ClassMarksTab::print()
     m_wait->start([this] { openSubjectResults(m_context); });
 }
 
-void ClassMarksTab::printClassCards()
+void ClassMarksTab::printClassCards(int semester)
 {
     if (m_class.isEmpty()) {
         m_context.prompter().error(students::annualcardtexts::kCardNoClass);
@@ -203,7 +203,7 @@ void ClassMarksTab::printClassCards()
     // The class's cards always carry their appreciation and each student's own absence hours.
     const students::AnnualRequest request{m_class, students::annualClassNumber(m_context, m_class),
                                           {m_cardRank->isChecked(), true, m_cardDate->isChecked(), true},
-                                          m_context.today(), std::nullopt};
+                                          m_context.today(), std::nullopt, semester};
     const students::AnnualResult result = students::fillAnnualCards(m_context, request);
     if (result.stored)
         students::openAnnualCards(m_context, m_subject->count(), request, result);

@@ -28,6 +28,9 @@ public:
     void showClass(const QString &cla);
     // The class tab is entered again: the grid empty.
     void reset();
+    // Fills and opens the report cards of every student of the class: the year's (semester 0) or
+    // semester 1's or 2's.
+    void printClassCards(int semester);
 
 private:
     void subjectChosen();
@@ -35,8 +38,6 @@ private:
     void cellClicked(int row, int column);
     void headerClicked(int column);
     void print();
-    // Fills and opens the annual report cards of every student of the class.
-    void printClassCards();
     // Opens the class's results ordered by rank.
     void showAverages();
     void clearGrid();

@@ -8,6 +8,7 @@
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
+#include "students/annualcardtexts.h"
 #include "students/studentstexts.h"
 #include "students/widgets/absencespanel.h"
 #include "students/widgets/classmarkstab.h"
@@ -126,6 +127,15 @@ QWidget *StudentsPage::buildClassTab()
     auto *choiceLayout = new QHBoxLayout(choice);
     choiceLayout->addWidget(plainLabel(texts::kClass, choice));
     choiceLayout->addWidget(m_classTabClass);
+    // The class's semester report cards, beside the class they print.
+    const QList<QPair<QString, QString>> semesterButtons{
+        {students::annualcardtexts::kFirstSemesterButton, QStringLiteral("Command38")},
+        {students::annualcardtexts::kSecondSemesterButton, QStringLiteral("Command39")}};
+    QList<QPushButton *> semesterCards;
+    for (const auto &[caption, name] : semesterButtons) {
+        semesterCards << namedButton(caption, name, choice);
+        choiceLayout->addWidget(semesterCards.last());
+    }
     choiceLayout->addStretch(1);
     choiceLayout->addWidget(printWait);
 
@@ -133,6 +143,10 @@ QWidget *StudentsPage::buildClassTab()
     m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
     // The class marks with their results; the class's entry cards.
     m_classMarks = new ClassMarksTab(m_context, printWait, m_classTabs);
+    for (int semester = 1; semester <= 2; ++semester) {
+        connect(semesterCards.at(semester - 1), &QPushButton::clicked, m_classMarks,
+                [this, semester] { m_classMarks->printClassCards(semester); });
+    }
     m_classTabs->addTab(m_classMarks, texts::kClassMarksTab);
     QWidget *cardsPlace = panel(QStringLiteral("Picture17"), this);
     m_entryCards = new EntryCardsPanel(m_context, m_state, printWait, cardsPlace);
