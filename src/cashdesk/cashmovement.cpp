@@ -1,6 +1,7 @@
 #include "cashdesk/cashmovement.h"
 
 #include "cashdesk/cashamount.h"
+#include "cashdesk/cashstorage.h"
 #include "cashdesk/cashtexts.h"
 
 namespace qalvor::cashdesk {
@@ -8,34 +9,23 @@ namespace qalvor::cashdesk {
 Movement movementOf(const Database &db, const QDate &from, const QDate &to)
 {
     using namespace texts;
-    // Row title and the line account it counts.
-    const QList<QPair<QString, QString>> accounts = {
-        {kRowStudents, kStudents}, {kRowTeachers, kTeachers}, {kRowPartners, kPartners}, {kRowStaff, kStaff},
-        {kRowExpenses, kExpenses}, {kRowBank, kBank},         {kRowOpening, kOpening},
-    };
+    const QStringList titles = {kRowStudents, kRowTeachers, kRowPartners, kRowStaff, kRowExpenses, kRowBank, kRowOpening};
+    // The line account each row counts, in the rows' order.
+    const QStringList accounts = {kStudents, kTeachers, kPartners, kStaff, kExpenses, kBank, kOpening};
     Movement m;
-    for (const auto &account : accounts)
-        m.accounts.append({account.first, Money(), Money()});
+    for (const QString &title : titles)
+        m.accounts.append({title, Money(), Money()});
     m.accounts.append({kRowOther, Money(), Money()});
 
-    for (const auto &[direction, amount] : cashBefore(db, from))
-        m.previous = m.previous + (direction == kCashIn ? storedAmount(amount) : -storedAmount(amount));
-
-    if (from <= to)
-        m.lines = movementLines(db, from, to);
-    for (const MovementLine &line : std::as_const(m.lines)) {
-        qsizetype row = accounts.size();
-        for (qsizetype i = 0; i < accounts.size(); ++i) {
-            if (accounts.at(i).second == line.com) {
-                row = i;
-                break;
-            }
-        }
-        const Money amount = storedAmount(line.mon);
-        if (line.cas == kCashIn)
-            m.accounts[row].in = m.accounts[row].in + amount;
-        else
-            m.accounts[row].out = m.accounts[row].out + amount;
+    visitCashBefore(db, from, kCashIn, [&m](bool in, const QString &mon) {
+        m.previous = m.previous + (in ? storedAmount(mon) : -storedAmount(mon));
+    });
+    if (from <= to) {
+        visitMovementLines(db, from, to, accounts, kCashIn, [&m](qint64 aun, int account, bool in, const QString &mon) {
+            m.lines.append(aun);
+            Money &sum = in ? m.accounts[account].in : m.accounts[account].out;
+            sum = sum + storedAmount(mon);
+        });
     }
     for (const AccountSums &sums : std::as_const(m.accounts)) {
         m.totalIn = m.totalIn + sums.in;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cashdesk/cashstorage.h"
 #include "core/money.h"
 
 #include <QDate>
@@ -21,7 +20,8 @@ struct AccountSums {
 };
 
 struct Movement {
-    QList<MovementLine> lines;
+    // The aun of every listed line, in table order; the lines themselves are read when shown.
+    QList<qint64> lines;
     // The seven accounts, then the lines of any other account, then the total.
     QList<AccountSums> accounts;
     Money previous;

@@ -33,6 +33,14 @@ CashLine lineOf(const QSqlQuery &query)
     return line;
 }
 
+// Bound values per statement when a list of lines is read or staged by aun.
+constexpr qsizetype kAunsPerStatement = 500;
+
+QString aunList(qsizetype count)
+{
+    return QStringLiteral("?,").repeated(count).chopped(1);
+}
+
 QList<QPair<QString, QString>> pairs(QSqlQuery query)
 {
     QList<QPair<QString, QString>> rows;
@@ -175,37 +183,75 @@ bool monthSettled(const Database &db, const QString &mtr, const QString &month)
         > 0;
 }
 
-QList<MovementLine> movementLines(const Database &db, const QDate &from, const QDate &to)
+void visitMovementLines(const Database &db, const QDate &from, const QDate &to, const QStringList &accounts,
+                        const QString &cashIn, const MovementVisit &visit)
 {
-    // Only the columns the movement shows or sums: the driver's cost grows with every column read.
-    // The year's table is read in its own order, since a plain scan costs less than sorting a whole
-    // year reached through the date index.
-    QList<MovementLine> lines;
-    QSqlQuery query = db.run(QStringLiteral("SELECT aut, mem, mon, cod, dec, cas, dat, heu, ger, com FROM Tcaisse NOT INDEXED "
-                                            "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
-                             {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    // The account and direction come out of SQL as one small number, so that the driver hands over three
+    // cells a line. The year's table is read in its own order, since a plain scan costs less than sorting
+    // a whole year reached through the date index.
+    QString account = QStringLiteral("CASE com");
+    QVariantList values;
+    for (qsizetype i = 0; i < accounts.size(); ++i) {
+        account += QStringLiteral(" WHEN ? THEN %1").arg(i);
+        values << accounts.at(i);
+    }
+    account += QStringLiteral(" ELSE %1 END").arg(accounts.size());
+    values << cashIn << from.toString(Qt::ISODate) << to.toString(Qt::ISODate);
+    QSqlQuery query = db.run(QStringLiteral("SELECT aun, (") + account
+                                 + QStringLiteral(") * 2 + (cas IS ?), mon FROM Tcaisse NOT INDEXED "
+                                                  "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                             values);
     while (query.next()) {
-        lines.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
-                      query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
-                      query.value(6).toString(), query.value(7).toString(), query.value(8).toString(),
-                      query.value(9).toString()});
+        const int key = query.value(1).toInt();
+        visit(query.value(0).toLongLong(), key / 2, key % 2 == 1, query.value(2).toString());
+    }
+}
+
+void visitCashBefore(const Database &db, const QDate &from, const QString &cashIn,
+                     const std::function<void(bool in, const QString &mon)> &visit)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT cas IS ?, mon FROM Tcaisse WHERE dat < ?"),
+                             {cashIn, from.toString(Qt::ISODate)});
+    while (query.next())
+        visit(query.value(0).toInt() == 1, query.value(1).toString());
+}
+
+QList<MovementLine> movementLinesByAun(const Database &db, const QList<qint64> &auns)
+{
+    QList<MovementLine> lines;
+    for (qsizetype first = 0; first < auns.size(); first += kAunsPerStatement) {
+        const QList<qint64> part = auns.mid(first, kAunsPerStatement);
+        const QVariantList values(part.begin(), part.end());
+        QSqlQuery query = db.run(QStringLiteral("SELECT aun, aut, mem, mon, cod, dec, cas, dat, heu, ger, com FROM Tcaisse "
+                                                "WHERE aun IN (%1) ORDER BY aun")
+                                     .arg(aunList(part.size())),
+                                 values);
+        while (query.next()) {
+            lines.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString(),
+                          query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                          query.value(6).toString(), query.value(7).toString(), query.value(8).toString(),
+                          query.value(9).toString(), query.value(10).toString()});
+        }
     }
     return lines;
 }
 
-QList<QPair<QString, QString>> cashBefore(const Database &db, const QDate &from)
-{
-    return pairs(db.run(QStringLiteral("SELECT cas, mon FROM Tcaisse WHERE dat < ?"), {from.toString(Qt::ISODate)}));
-}
-
-void stageMovementPrint(const Database &db, const QList<MovementPrintRow> &rows, const MovementPrintTotals &totals)
+void stageMovementPrint(const Database &db, const QList<qint64> &auns, const MovementPrintTotals &totals)
 {
     db.run(QStringLiteral("DELETE FROM cards.Tcaisses"));
-    for (const MovementPrintRow &row : rows) {
+    const QVariantList figures = {totals.previous, totals.closing,
+                                  totals.in,       totals.out,
+                                  totals.net,      totals.from.toString(Qt::ISODate),
+                                  totals.to.toString(Qt::ISODate)};
+    // The listed lines are in table order, so staging them part after part keeps that order.
+    for (qsizetype first = 0; first < auns.size(); first += kAunsPerStatement) {
+        const QList<qint64> part = auns.mid(first, kAunsPerStatement);
+        QVariantList values = figures;
+        values.append(QVariantList(part.begin(), part.end()));
         db.run(QStringLiteral("INSERT INTO cards.Tcaisses (dec, mon, dat, heu, ger, crp, cra, moe, mos, dif, dat1, dat2) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {row.dec, row.mon, row.dat, row.heu, row.ger, totals.previous, totals.closing, totals.in, totals.out,
-                totals.net, totals.from.toString(Qt::ISODate), totals.to.toString(Qt::ISODate)});
+                              "SELECT mem, mon, dat, heu, ger, ?, ?, ?, ?, ?, ?, ? FROM Tcaisse WHERE aun IN (%1) ORDER BY aun")
+                   .arg(aunList(part.size())),
+               values);
     }
 }
 

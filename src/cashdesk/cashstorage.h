@@ -4,8 +4,10 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace qalvor {
@@ -96,8 +98,9 @@ QList<QPair<QString, QString>> bankMovements(const Database &db);
 QList<QPair<QString, QString>> staffPayments(const Database &db, const QString &mtr);
 bool monthSettled(const Database &db, const QString &mtr, const QString &month);
 
-// A line as the movement lists and sums it.
+// A line as the movement lists it.
 struct MovementLine {
+    qint64 aun = 0;
     qint64 aut = 0;
     QString mem;
     QString mon;
@@ -109,18 +112,20 @@ struct MovementLine {
     QString ger;
     QString com;
 };
-// The lines dated from `from` to `to`, in table order, and the cas and mon of the lines before `from`.
-QList<MovementLine> movementLines(const Database &db, const QDate &from, const QDate &to);
-QList<QPair<QString, QString>> cashBefore(const Database &db, const QDate &from);
+// Visits the lines dated from `from` to `to`, in table order, with only what the sums need: the line's
+// aun, the place of its com in `accounts` (accounts.size() for any other), whether its cas is `cashIn`
+// and its stored amount. A year holds a hundred thousand lines: reading three cells of each keeps the
+// whole year's totals quick.
+using MovementVisit = std::function<void(qint64 aun, int account, bool in, const QString &mon)>;
+void visitMovementLines(const Database &db, const QDate &from, const QDate &to, const QStringList &accounts,
+                        const QString &cashIn, const MovementVisit &visit);
+// Visits whether each line dated before `from` is an in-line, and its stored amount.
+void visitCashBefore(const Database &db, const QDate &from, const QString &cashIn,
+                     const std::function<void(bool in, const QString &mon)> &visit);
+// The lines with these aun, in table order; a line deleted since is not there.
+QList<MovementLine> movementLinesByAun(const Database &db, const QList<qint64> &auns);
 
-// The movement as printed: one row per listed line, the period's figures on every row.
-struct MovementPrintRow {
-    QString dec;
-    QString mon;
-    QString dat;
-    QString heu;
-    QString ger;
-};
+// The period's figures as printed on every row of the movement.
 struct MovementPrintTotals {
     QString previous;
     QString closing;
@@ -130,7 +135,8 @@ struct MovementPrintTotals {
     QDate from;
     QDate to;
 };
-// Empties the staging table Tcaisses of the cards database and fills it with the rows.
-void stageMovementPrint(const Database &db, const QList<MovementPrintRow> &rows, const MovementPrintTotals &totals);
+// Empties the staging table Tcaisses of the cards database and fills it with one row per listed line
+// still stored (its statement, amount, date, time and operator), in table order.
+void stageMovementPrint(const Database &db, const QList<qint64> &auns, const MovementPrintTotals &totals);
 
 } // namespace qalvor::cashdesk

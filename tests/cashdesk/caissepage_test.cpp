@@ -249,8 +249,12 @@ private slots:
         const auto page = openPage(f);
         control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(1);
         control<QPushButton>(page.get(), "Command36")->click();
-        auto *lines = control<QTableWidget>(page.get(), "grd22");
-        QCOMPARE(lines->rowCount(), 2);
+        auto *lines = control<QTableView>(page.get(), "grd22");
+        QCOMPARE(lines->model()->rowCount(), 2);
+        const QString expenseRow = test::gridRows(lines, 1).at(1);
+        QVERIFY2(expenseRow.startsWith(QStringLiteral("صرف مبلغ 40 من أجل أدوات|40|")), qPrintable(expenseRow));
+        QVERIFY2(expenseRow.endsWith(texts::kCashOut + QStringLiteral("|2012-10-01|10:30:15|admin|") + texts::kDeleteCell),
+                 qPrintable(expenseRow));
         QCOMPARE(control<QLabel>(page.get(), "Label36")->text(), QStringLiteral("60"));
         QCOMPARE(control<QLabel>(page.get(), "Label5(26)")->text(), texts::kNetYear);
         QCOMPARE(control<QDateEdit>(page.get(), "DT21")->date(), QDate(2012, 9, 15));
@@ -263,12 +267,12 @@ private slots:
         prompter.yesNoAnswers = {false};
         test::clickGridCell(lines, 1, 9);
         QCOMPARE(prompter.texts(), QStringList({texts::kConfirmAmountDelete + QStringLiteral("40")}));
-        QCOMPARE(lines->rowCount(), 2);
+        QCOMPARE(lines->model()->rowCount(), 2);
         prompter.clear();
         test::clickGridCell(lines, 1, 9);
         QCOMPARE(prompter.texts(), QStringList({texts::kConfirmAmountDelete + QStringLiteral("40"), texts::kDone}));
         QCOMPARE(prompter.last().icon, Icon::Information);
-        QCOMPARE(lines->rowCount(), 1);
+        QCOMPARE(lines->model()->rowCount(), 1);
         QCOMPARE(control<QLabel>(page.get(), "Label36")->text(), QStringLiteral("100"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("100"));
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);

@@ -2,8 +2,10 @@
 
 #include "cashdesk/cashmovement.h"
 #include "cashdesk/cashtexts.h"
+#include "cashdesk/movementlinesmodel.h"
 #include "support/testregistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qalvor;
@@ -82,6 +84,61 @@ private slots:
         const Movement reversed = movementOf(f.db(), QDate(2012, 9, 28), QDate(2012, 9, 20));
         QVERIFY(reversed.lines.isEmpty());
         QCOMPARE(reversed.closing(), reversed.previous);
+    }
+
+    // The grid's model reads the listed lines a block at a time: every row shows its own line across
+    // block boundaries, a line deleted after the listing leaves its row empty, and a line added since
+    // is not listed until the next listing.
+    void linesReadOnDemand()
+    {
+        CashFixture f;
+        Statement insert(f.db(), QStringLiteral("INSERT INTO Tcaisse (aut, mem, mon, cod, dec, cas, dat, heu, ger, com) "
+                                                "VALUES (?, ?, ?, '31', 'أدوات', ?, ?, '10:00', 'admin', ?)"));
+        {
+            Transaction transaction(f.db());
+            for (int i = 1; i <= 450; ++i) {
+                // Every third line lies outside the period, so that the listed aun have gaps.
+                const QString date = i % 3 == 0 ? QStringLiteral("2012-11-01") : QStringLiteral("2012-10-01");
+                insert.run({i, QStringLiteral("سطر %1").arg(i), QString::number(i), texts::kCashIn, date, texts::kExpenses});
+            }
+            transaction.commit();
+        }
+        const Movement m = movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31));
+        QCOMPARE(m.lines.size(), 300);
+        QCOMPARE(m.accounts.at(4).in.toText(), QString::number(450 * 451 / 2 - 3 * (150 * 151 / 2)));
+
+        MovementLinesModel model([&f]() -> const Database & { return f.db(); }, nullptr);
+        model.setLines(m.lines);
+        QCOMPARE(model.rowCount(), 300);
+        QCOMPARE(model.headerData(MovementLinesModel::Statement, Qt::Horizontal).toString(), texts::kColStatement);
+        for (const int row : {0, 199, 200, 201, 299}) {
+            const int aut = row / 2 * 3 + row % 2 + 1;
+            QCOMPARE(model.text(row, MovementLinesModel::Aut), QString::number(aut));
+            QCOMPARE(model.index(row, MovementLinesModel::Statement).data().toString(), QStringLiteral("سطر %1").arg(aut));
+            QCOMPARE(model.text(row, MovementLinesModel::Delete), texts::kDeleteCell);
+        }
+
+        f.db().run(QStringLiteral("DELETE FROM Tcaisse WHERE aut = 4"));
+        f.db().run(QStringLiteral("INSERT INTO Tcaisse (aut, mem, mon, cas, dat, com) VALUES (0, 'جديد', '1', ?, '2012-10-01', ?)"),
+                   {texts::kCashIn, texts::kExpenses});
+        model.setLines(m.lines);
+        QCOMPARE(model.rowCount(), 300);
+        QVERIFY(!model.lineAt(2).has_value());
+        QCOMPARE(model.text(2, MovementLinesModel::Delete), QString());
+        QCOMPARE(model.text(3, MovementLinesModel::Aut), QStringLiteral("5"));
+        QCOMPARE(movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31)).lines.size(), 300);
+    }
+
+    // A listing that cannot be read shows empty rows and says so once, never from inside the painting.
+    void unreadableLinesAreTold()
+    {
+        MovementLinesModel model([]() -> const Database & { throw DatabaseError(QStringLiteral("gone")); }, nullptr);
+        QSignalSpy failed(&model, &MovementLinesModel::readFailed);
+        model.setLines({1, 2, 3});
+        QCOMPARE(model.text(0, MovementLinesModel::Statement), QString());
+        QCOMPARE(model.text(2, MovementLinesModel::Delete), QString());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("gone"));
     }
 };
 

@@ -33,6 +33,12 @@ private slots:
         QTest::newRow("point last") << "7." << true << 700LL << "7";
         QTest::newRow("blanks around") << " 3.75 " << true << 375LL << "3.75";
         QTest::newRow("negative") << "-3.75" << true << -375LL << "-3.75";
+        QTest::newRow("zeros after the digits") << "1200" << true << 120000LL << "1200";
+        QTest::newRow("negative zero") << "-0.00" << true << 0LL << "0";
+        QTest::newRow("eighteen digits of hundredths") << "9999999999999999.99" << true << 999999999999999999LL
+                                                       << "9999999999999999.99";
+        QTest::newRow("nineteen digits of hundredths") << "10000000000000000" << true << 1000000000000000000LL
+                                                       << "10000000000000000";
         QTest::newRow("largest") << "92233720368547758.07" << true << kMax << "92233720368547758.07";
         QTest::newRow("smallest") << "-92233720368547758.08" << true << kMin << "-92233720368547758.08";
         QTest::newRow("three decimals") << "12.505" << false << 0LL << "";

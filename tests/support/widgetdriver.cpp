@@ -1,27 +1,28 @@
 #include "widgetdriver.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace qalvor::test {
 
-QStringList gridRows(const QTableWidget *grid, int firstColumn)
+QStringList gridRows(const QTableView *grid, int firstColumn)
 {
+    const QAbstractItemModel *model = grid->model();
     QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int r = 0; r < model->rowCount(); ++r) {
         QStringList cells;
-        for (int c = firstColumn; c < grid->columnCount(); ++c)
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        for (int c = firstColumn; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
         out << cells.join(u'|');
     }
     return out;
 }
 
-void clickGridCell(QTableWidget *grid, int row, int column)
+void clickGridCell(QTableView *grid, int row, int column)
 {
-    QTableWidgetItem *item = grid->item(row, column);
-    grid->scrollToItem(item);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
 } // namespace qalvor::test

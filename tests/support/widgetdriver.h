@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-class QTableWidget;
+class QTableView;
 
 // Finding controls by name, reading and clicking list grids as a user would.
 namespace qalvor::test {
@@ -22,8 +22,8 @@ T *control(const QWidget *root, const char *name)
 }
 
 // Each row's cells from `firstColumn` on, joined with "|" (a missing cell reads as empty).
-QStringList gridRows(const QTableWidget *grid, int firstColumn = 0);
+QStringList gridRows(const QTableView *grid, int firstColumn = 0);
 // A left click in the middle of a cell, scrolled into view first.
-void clickGridCell(QTableWidget *grid, int row, int column);
+void clickGridCell(QTableView *grid, int row, int column);
 
 } // namespace qalvor::test

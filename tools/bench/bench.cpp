@@ -7,6 +7,8 @@
 #include "cashdesk/cashmovement.h"
 #include "cashdesk/cashposting.h"
 #include "cashdesk/cashreversal.h"
+#include "cashdesk/cashtexts.h"
+#include "cashdesk/movementlinesmodel.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/session.h"
@@ -212,9 +214,19 @@ void measure(const QString &folder, int runs)
          commit, "< 2x commit");
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);
-    line("cash-box movement of the whole year",
-         medianMs(runs, [&] { cashdesk::movementOf(context->year().withCards(), from, to); }),
-         medianMs(runs, [&] { plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate)); }), "< 200 ms");
+    // The totals and the lines of the grid's first screen, as the tab shows them.
+    cashdesk::MovementLinesModel shownLines([&]() -> const Database & { return context->year().withCards(); }, nullptr);
+    line("cash-box movement of the whole year", medianMs(runs, [&] {
+             shownLines.setLines(cashdesk::movementOf(context->year().withCards(), from, to).lines);
+             for (int row = 0; row < 30; ++row) {
+                 for (int column = 0; column < shownLines.columnCount(); ++column)
+                     shownLines.index(row, column).data();
+             }
+         }),
+         medianMs(runs, [&] {
+             plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate), cashdesk::texts::kCashIn);
+         }),
+         "< 200 ms");
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -100,10 +100,25 @@ void PlainConnection::classList(const QString &cla)
     drain(exec(m_name, QStringLiteral("SELECT * FROM cards.Tetudiants")));
 }
 
-void PlainConnection::yearMovement(const QString &from, const QString &to)
+void PlainConnection::yearMovement(const QString &from, const QString &to, const QString &cashIn)
 {
-    drain(exec(m_name, QStringLiteral("SELECT * FROM Tcaisse WHERE dat BETWEEN ? AND ? ORDER BY aun"), {from, to}));
-    drain(exec(m_name, QStringLiteral("SELECT cas, sum(mon) FROM Tcaisse WHERE dat < ? GROUP BY cas"), {from}));
+    // The period's lines as the sums need them (aun, account and direction, amount), the lines before it,
+    // then one block of whole lines for the grid's first screen.
+    QSqlQuery lines = exec(m_name, QStringLiteral("SELECT aun, (CASE com WHEN 'a' THEN 0 WHEN 'b' THEN 1 WHEN 'c' THEN 2 "
+                                                  "WHEN 'd' THEN 3 WHEN 'e' THEN 4 WHEN 'f' THEN 5 WHEN 'g' THEN 6 ELSE 7 END)"
+                                                  " * 2 + (cas IS ?), mon FROM Tcaisse NOT INDEXED WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                           {cashIn, from, to});
+    QVariantList firstAuns;
+    while (lines.next()) {
+        if (firstAuns.size() < 200)
+            firstAuns << lines.value(0);
+        lines.value(1);
+        lines.value(2);
+    }
+    drain(exec(m_name, QStringLiteral("SELECT cas IS ?, mon FROM Tcaisse WHERE dat < ?"), {cashIn, from}));
+    drain(exec(m_name, QStringLiteral("SELECT aun, aut, mem, mon, cod, dec, cas, dat, heu, ger, com FROM Tcaisse WHERE aun IN (%1)")
+                           .arg(QStringLiteral("?,").repeated(firstAuns.size()).chopped(1)),
+               firstAuns));
 }
 
 } // namespace qalvor::bench::floor

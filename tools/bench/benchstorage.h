@@ -20,7 +20,7 @@ public:
     void syncedCommit();                                 // one row rewritten in each file, one commit
     void recomputeAll();                                 // every average in one statement per table
     void classList(const QString &cla);                  // the class list rows read and restaged
-    void yearMovement(const QString &from, const QString &to);
+    void yearMovement(const QString &from, const QString &to, const QString &cashIn);
 
 private:
     QString m_name;

@@ -2,6 +2,7 @@
 
 #include "cashdesk/cashamount.h"
 #include "cashdesk/cashmovement.h"
+#include "cashdesk/movementlinesmodel.h"
 #include "cashdesk/movementreport.h"
 #include "cashdesk/cashreversal.h"
 #include "cashdesk/cashstorage.h"
@@ -24,13 +25,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace qalvor::cashdesk {
 namespace {
-
-enum Column { Aut, Statement, Amount, Code, Name, State, Date, Time, Operator, Delete };
 
 QLabel *value(const QString &name, QWidget *parent)
 {
@@ -50,7 +50,8 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_from(datePicker(QStringLiteral("DT21"), context.today(), this))
     , m_to(datePicker(QStringLiteral("DT22"), context.today(), this))
-    , m_lines(new QTableWidget(this))
+    , m_model(new MovementLinesModel([&context]() -> const Database & { return context.year().cont1(); }, this))
+    , m_lines(new QTableView(this))
     , m_totals(new QTableWidget(this))
     , m_previous(value(QStringLiteral("Label42"), this))
     , m_in(value(QStringLiteral("Label34"), this))
@@ -109,11 +110,9 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(box);
 
-    grid::prepare(m_lines,
-                  {QString(), texts::kColStatement, texts::kColAmount, texts::kColCode, texts::kColName, texts::kColState,
-                   texts::kColDate, texts::kColTime, texts::kColOperator, QString()},
-                  {0, twips(4400), twips(1200), twips(1000), twips(2000), twips(700), twips(1300), twips(1000),
-                   twips(1200), twips(700)});
+    m_lines->setModel(m_model);
+    grid::prepareView(m_lines, {0, twips(4400), twips(1200), twips(1000), twips(2000), twips(700), twips(1300),
+                                twips(1000), twips(1200), twips(700)});
     grid::prepare(m_totals, {texts::kColAccount, texts::kColSumIn, texts::kColSumOut, texts::kColBalance},
                   {twips(3400), twips(2800), twips(2800), twips(2800)});
 
@@ -139,24 +138,24 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
         }
         showPeriod(texts::kNetYear);
     });
-    connect(m_lines, &QTableWidget::cellClicked, this, &MovementTab::cellClicked);
+    connect(m_lines, &QTableView::clicked, this, &MovementTab::cellClicked);
+    // Told after the painting that found it, never from inside it.
+    connect(m_model, &MovementLinesModel::readFailed, this, [this](const QString &detail) {
+        qWarning("cash desk: %s", qPrintable(detail));
+        m_context.prompter().error(sharedtexts::kReadFailed);
+    }, Qt::QueuedConnection);
     connect(m_print, &QPushButton::clicked, this, &MovementTab::print);
 }
 
 void MovementTab::print()
 {
     // What the tab shows now: the lines as last listed, the period as the pickers hold it.
-    QList<MovementPrintRow> rows;
-    for (int row = 0; row < m_lines->rowCount(); ++row) {
-        rows.append({grid::text(m_lines, row, Statement), grid::text(m_lines, row, Amount), grid::text(m_lines, row, Date),
-                     grid::text(m_lines, row, Time), grid::text(m_lines, row, Operator)});
-    }
     const MovementPrintTotals totals{m_previous->text(), m_closing->text(), m_in->text(), m_out->text(),
                                      m_net->text(),      m_from->date(),    m_to->date()};
     try {
         const Database &db = m_context.year().withCards();
         Transaction transaction(db);
-        stageMovementPrint(db, rows, totals);
+        stageMovementPrint(db, m_model->lines(), totals);
         transaction.commit();
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);
@@ -178,7 +177,7 @@ void MovementTab::showPeriod(const QString &netCaption)
 
 void MovementTab::list()
 {
-    m_lines->setRowCount(0);
+    m_model->setLines({});
     m_totals->setRowCount(0);
     Movement movement;
     try {
@@ -187,14 +186,7 @@ void MovementTab::list()
         qWarning("cash desk: %s", error.what());
         m_context.prompter().error(sharedtexts::kReadFailed);
     }
-    m_lines->setRowCount(int(movement.lines.size()));
-    for (int row = 0; row < movement.lines.size(); ++row) {
-        const MovementLine &line = movement.lines.at(row);
-        const QString cells[] = {QString::number(line.aut), line.mem, line.mon, line.cod, line.dec,
-                                 line.cas, line.dat, line.heu, line.ger, texts::kDeleteCell};
-        for (int column = 0; column < int(std::size(cells)); ++column)
-            grid::setText(m_lines, row, column, cells[column]);
-    }
+    m_model->setLines(movement.lines);
     m_totals->setRowCount(int(movement.accounts.size()));
     for (int row = 0; row < movement.accounts.size(); ++row) {
         const AccountSums &sums = movement.accounts.at(row);
@@ -212,19 +204,23 @@ void MovementTab::list()
     m_net->setText(movement.net().toText());
 }
 
-void MovementTab::cellClicked(int row, int column)
+void MovementTab::cellClicked(const QModelIndex &index)
 {
-    if (column != Delete) {
-        m_lines->setToolTip(grid::text(m_lines, row, column));
+    const int row = index.row();
+    if (index.column() != MovementLinesModel::Delete) {
+        m_lines->setToolTip(m_model->text(row, index.column()));
         return;
     }
     if (!hasAccountingRight(m_context))
         return;
     ReversalRequest request;
     request.source = ReversalSource::Movement;
-    request.aut = grid::text(m_lines, row, Aut).toLongLong();
-    request.shownText = grid::text(m_lines, row, Statement);
-    const QString amount = grid::text(m_lines, row, Amount);
+    const std::optional<MovementLine> line = m_model->lineAt(row);
+    if (!line)
+        return;
+    request.aut = line->aut;
+    request.shownText = line->mem;
+    const QString amount = line->mon;
     Prompter &prompter = m_context.prompter();
     try {
         const Database &db = m_context.year().withCards();

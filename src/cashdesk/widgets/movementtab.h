@@ -5,6 +5,8 @@
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QModelIndex;
+class QTableView;
 class QTableWidget;
 
 namespace qalvor {
@@ -14,6 +16,8 @@ class ProgressRamp;
 } // namespace qalvor
 
 namespace qalvor::cashdesk {
+
+class MovementLinesModel;
 
 // The tab "حركة الصندوق": the cash lines of a period with the previous balance, the money in and out
 // per account and the closing balance; a line can be taken back from its delete cell.
@@ -29,14 +33,15 @@ public:
 private:
     void showPeriod(const QString &netCaption);
     void list();
-    void cellClicked(int row, int column);
+    void cellClicked(const QModelIndex &index);
     void finishDeletion();
     void print();
 
     AppContext &m_context;
     QDateEdit *m_from;
     QDateEdit *m_to;
-    QTableWidget *m_lines;
+    MovementLinesModel *m_model;
+    QTableView *m_lines;
     QTableWidget *m_totals;
     QLabel *m_previous;
     QLabel *m_in;

@@ -9,7 +9,7 @@ namespace qalvor::grid {
 namespace {
 
 // Brings a row into view by scrolling up or down only.
-void keepRowInView(QTableWidget *grid, int row)
+void keepRowInView(QTableView *grid, int row)
 {
     if (row < 0)
         return;
@@ -22,7 +22,7 @@ void keepRowInView(QTableWidget *grid, int row)
         bar->setValue(bar->value() + bottom - grid->viewport()->height());
 }
 
-void setUpOnce(QTableWidget *grid)
+void setUpOnce(QTableView *grid)
 {
     static const char *const kReady = "qalvorGridReady";
     if (grid->property(kReady).toBool())
@@ -40,6 +40,18 @@ void setUpOnce(QTableWidget *grid)
                      [grid](const QModelIndex &current) { keepRowInView(grid, current.row()); });
 }
 
+void setColumns(QTableView *grid, const QList<int> &widths)
+{
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->setVisible(false);
+    for (int c = 0; c < widths.size(); ++c) {
+        grid->setColumnHidden(c, widths.at(c) == 0);
+        if (widths.at(c) > 0)
+            grid->setColumnWidth(c, widths.at(c));
+    }
+}
+
 } // namespace
 
 void prepare(QTableWidget *grid, const QStringList &headers, const QList<int> &widths)
@@ -49,14 +61,15 @@ void prepare(QTableWidget *grid, const QStringList &headers, const QList<int> &w
     grid->setRowCount(0);
     grid->setColumnCount(int(headers.size()));
     grid->setHorizontalHeaderLabels(headers);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->verticalHeader()->setVisible(false);
-    for (int c = 0; c < headers.size() && c < widths.size(); ++c) {
-        grid->setColumnHidden(c, widths.at(c) == 0);
-        if (widths.at(c) > 0)
-            grid->setColumnWidth(c, widths.at(c));
-    }
+    setColumns(grid, widths.mid(0, headers.size()));
+}
+
+void prepareView(QTableView *grid, const QList<int> &widths)
+{
+    setUpOnce(grid);
+    // Every row of a large list is as tall as the first, so that the view never measures them all.
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setColumns(grid, widths);
 }
 
 void setText(QTableWidget *grid, int row, int column, const QString &text)

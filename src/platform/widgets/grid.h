@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+class QTableView;
 class QTableWidget;
 
 // Helpers for the list grids. A grid's header row is the table's horizontal header, so the first
@@ -14,6 +15,8 @@ namespace qalvor::grid {
 // The last shown column takes the rest of the width and gives way to the vertical scroll bar, so that
 // columns that fit never need a horizontal one; a click scrolls rows into view, never sideways.
 void prepare(QTableWidget *grid, const QStringList &headers, const QList<int> &widths);
+// The same for a view over a model of its own, which gives the headers; call it once the model is set.
+void prepareView(QTableView *grid, const QList<int> &widths);
 void setText(QTableWidget *grid, int row, int column, const QString &text);
 QString text(const QTableWidget *grid, int row, int column);
 void setBackground(QTableWidget *grid, int row, int column, const QColor &color);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "cashdesk/cashstorage.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+namespace qalvor {
+class Database;
+}
+
+namespace qalvor::cashdesk {
+
+// The lines of a listed movement, as its grid shows them. A whole year is a hundred thousand lines:
+// the model holds their aun only and reads the lines a screen needs, a block at a time, from the stored
+// table. A line deleted since the listing shows as an empty row.
+class MovementLinesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Aut, Statement, Amount, Code, Name, State, Date, Time, Operator, Delete, ColumnCount };
+    // Gives the connection to read from at the time of reading, so that a reopened year is followed.
+    using Source = std::function<const Database &()>;
+
+    MovementLinesModel(Source source, QObject *parent);
+
+    void setLines(QList<qint64> auns);
+    const QList<qint64> &lines() const { return m_lines; }
+    // The stored line on a row; nothing when the row is out of range, the line is gone or cannot be read.
+    std::optional<MovementLine> lineAt(int row) const;
+    QString text(int row, int column) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // The stored lines could not be read; emitted once per listing, with the database's words.
+    void readFailed(const QString &detail);
+
+private:
+    using Block = QList<std::optional<MovementLine>>;
+    const Block &blockOf(int row) const;
+
+    Source m_source;
+    QList<qint64> m_lines;
+    mutable QHash<int, Block> m_blocks;
+    mutable bool m_failureTold = false;
+};
+
+} // namespace qalvor::cashdesk
