@@ -5,12 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QALVOR_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target qalvor_bench
-school="$build/bench-school"
-if [ ! -d "$school" ]; then
-    "$build/tools/bench/qalvor_bench" generate "$school.part" "${1:-large}"
-    mv "$school.part" "$school"
-fi
+source scripts/large-school.sh
 "$build/tools/bench/qalvor_bench" count "$school"
 # The measures write (marks, enrolments, postings): they run on a copy.
 run=$(mktemp -d)

@@ -12,9 +12,11 @@
 #include "students/markentry.h"
 #include "students/roster.h"
 #include "students/studentstexts.h"
+#include "support/testfolder.h"
 #include "support/testregistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -30,7 +32,8 @@
 
 using namespace qalvor;
 
-// A child books a random mix of enrolments, marks, postings and reversals on a small school; the
+// A child books a random mix of enrolments, marks, postings and reversals on a school (a small one
+// generated here, or a copy of the school QALVOR_CRASH_SCHOOL names, as the full run does); the
 // parent kills it at random moments and, after each kill, checks that every operation the child saw
 // committed is stored, that nothing is half stored and that the books still agree. The child writes
 // "B" before an operation and "D" once it is committed to a log that outlives it.
@@ -38,6 +41,7 @@ namespace {
 
 const QString kFolderVariable = QStringLiteral("QALVOR_CRASH_FOLDER");
 const QString kSeedVariable = QStringLiteral("QALVOR_CRASH_SEED");
+const QString kSchoolVariable = QStringLiteral("QALVOR_CRASH_SCHOOL");
 const QStringList kClasses = {QStringLiteral("قسم 1"), QStringLiteral("قسم 2")};
 
 QString logPath(const QString &folder)
@@ -146,7 +150,13 @@ private slots:
             QSKIP("inside the child");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("data"));
-        bench::generateSchool(folder, bench::smallSchool(), 11);
+        const QString school = qEnvironmentVariable(kSchoolVariable.toLatin1());
+        if (school.isEmpty()) {
+            bench::generateSchool(folder, bench::smallSchool(), 11);
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            test::copyFolder(school, folder);
+        }
         const int kills = qEnvironmentVariableIsEmpty("QALVOR_CRASH_KILLS") ? 20 : qEnvironmentVariableIntValue("QALVOR_CRASH_KILLS");
         std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_CRASH_RANDOM") + 5));
         Counters before;

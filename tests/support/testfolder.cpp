@@ -27,6 +27,8 @@ const QTemporaryDir &installedOnce(QDate today)
     return *dir;
 }
 
+} // namespace
+
 void copyFolder(const QString &from, const QString &to)
 {
     const QDir source(from);
@@ -34,16 +36,14 @@ void copyFolder(const QString &from, const QString &to)
         const QString target = QDir(to).filePath(entry.fileName());
         if (entry.isDir()) {
             if (!QDir().mkpath(target))
-                throw std::runtime_error("cannot copy the installation");
+                throw std::runtime_error("cannot copy the folder");
             copyFolder(entry.filePath(), target);
         } else if (!QFile::copy(entry.filePath(), target)) {
-            throw std::runtime_error("cannot copy the installation");
+            throw std::runtime_error("cannot copy the folder");
         }
         QFile::setPermissions(target, entry.permissions());
     }
 }
-
-} // namespace
 
 TestFolder::TestFolder(QDate today)
     : m_now(today, QTime(10, 30, 15))

@@ -34,6 +34,9 @@ private:
     QDateTime m_now;
 };
 
+// Copies every file and folder of `from` into the existing folder `to`, with their permissions.
+void copyFolder(const QString &from, const QString &to);
+
 // The scripted prompter of a context made by TestFolder.
 ScriptedPrompter &prompterOf(AppContext &context);
 
