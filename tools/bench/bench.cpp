@@ -15,10 +15,12 @@
 #include "platform/widgets/applicationlook.h"
 #include "shell/widgets/mainwindow.h"
 #include "platform/reportservice.h"
+#include "students/annualcards.h"
 #include "students/classlistreport.h"
 #include "students/classliststorage.h"
 #include "students/enrolment.h"
 #include "students/markentry.h"
+#include "students/marksstorage.h"
 #include "students/marksview.h"
 #include "students/recomputation.h"
 #include "students/roster.h"
@@ -42,6 +44,14 @@ using namespace qalvor;
 
 namespace {
 
+double median(QList<double> times)
+{
+    if (times.isEmpty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 double medianMs(int runs, const std::function<void()> &action)
 {
     QList<double> times;
@@ -51,8 +61,7 @@ double medianMs(int runs, const std::function<void()> &action)
         action();
         times.append(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }
 
 // The lines of one run: every line, or only those whose name holds the filter (case ignored).
@@ -145,8 +154,7 @@ void measure(const QString &folder, int runs, const Lines &lines)
                 QApplication::processEvents();
                 pageTimes.append(timer.nsecsElapsed() / 1e6);
             }
-            std::sort(pageTimes.begin(), pageTimes.end());
-            return pageTimes.at(pageTimes.size() / 2);
+            return median(pageTimes);
         },
         [&] {
             return medianMs(runs, [&] {
@@ -219,6 +227,42 @@ void measure(const QString &folder, int runs, const Lines &lines)
             });
         },
         [&] { return medianMs(runs, [&] { plain.classList(cla); }); }, "< 100 ms");
+
+    // The annual report cards of the class, as its class tab prints them: every row filled and ranked,
+    // then the class's cards laid out and written to PDF, one page a student. The parts are shown too.
+    const int subjectCount = int(students::subjectsInOrder(db, cla).size());
+    const char *cardsLine = "one class's report cards: fill, render to PDF";
+    QList<double> fillTimes, layoutTimes, pdfTimes;
+    int cardPages = 0;
+    lines.print(
+        cardsLine,
+        [&] {
+            return medianMs(runs, [&] {
+                QElapsedTimer part;
+                part.start();
+                const students::AnnualRequest request{cla, students::annualClassNumber(*context, cla), {},
+                                                      bench::schoolToday(), std::nullopt, 0};
+                const students::AnnualResult result = students::fillAnnualCards(*context, request);
+                require(result.stored, result.message);
+                fillTimes.append(part.nsecsElapsed() / 1e6);
+                part.restart();
+                const reports::Built built = reports::build(
+                    *context, reports::standardReports(), students::annualCardLayoutFor(subjectCount),
+                    reports::Filter::of(reports::FilterField::Numm, request.classNumber.toLongLong()));
+                require(built.document.has_value(), built.error);
+                layoutTimes.append(part.nsecsElapsed() / 1e6);
+                cardPages = int(built.document->pages.size());
+                part.restart();
+                require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("cards.pdf"))), "PDF not written");
+                pdfTimes.append(part.nsecsElapsed() / 1e6);
+            });
+        },
+        [&] { return medianMs(runs, [&] { plain.classCards(cla, bench::schoolToday().toString(Qt::ISODate)); }); },
+        "< 100 ms");
+    if (lines.wanted(cardsLine)) {
+        std::printf("    of which: fill %.2f ms, read and lay out %.2f ms (first %.2f ms), PDF of %d pages %.2f ms\n",
+                    median(fillTimes), median(layoutTimes), layoutTimes.value(0), cardPages, median(pdfTimes));
+    }
 
     const QString lastClass = QStringLiteral("قسم 2");
     lines.print(
