@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmark, generates the large school once into the build folder (kept for later runs;
 # delete it to build it again) and prints each everyday action's time next to plain SQLite's.
+# BENCH_RUNS sets the runs per line; BENCH_FILTER keeps only the lines whose name holds it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QALVOR_BUILD_DIR:-build}
@@ -11,4 +12,4 @@ source scripts/large-school.sh
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 cp -a "$school" "$run/data"
-"$build/tools/bench/qalvor_bench" run "$run/data" "${BENCH_RUNS:-7}"
+"$build/tools/bench/qalvor_bench" run "$run/data" "${BENCH_RUNS:-7}" "${BENCH_FILTER:-}"

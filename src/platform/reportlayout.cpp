@@ -3,10 +3,10 @@
 #include "platform/reportrenderer.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 namespace qalvor::reports {
 namespace {
@@ -32,9 +32,37 @@ QFontMetricsF metrics(double size, bool bold)
     return QFontMetricsF(reportFont(size, bold));
 }
 
+// The width of a text on one line. Measuring is most of a layout's work and a report repeats its
+// texts (captions, subjects, marks on every card), so each is measured once per size and weight.
+double naturalWidth(const QString &text, double size, bool bold)
+{
+    struct Key {
+        QString text;
+        double size;
+        bool bold;
+        bool operator==(const Key &other) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const noexcept
+        {
+            return qHashMulti(0, key.text, key.size, key.bold);
+        }
+    };
+    thread_local std::unordered_map<Key, double, KeyHash> widths;
+    // Bounded: a long report of distinct texts starts afresh rather than growing without end.
+    if (widths.size() > 20000)
+        widths.clear();
+    Key key{text, size, bold};
+    if (const auto found = widths.find(key); found != widths.end())
+        return found->second;
+    const double width = metrics(size, bold).horizontalAdvance(text);
+    widths.emplace(std::move(key), width);
+    return width;
+}
+
 Fit fitInto(const QString &text, double width, double size, bool bold)
 {
-    const double natural = metrics(size, bold).horizontalAdvance(text);
+    const double natural = naturalWidth(text, size, bold);
     if (natural <= width)
         return {size, false, metrics(size, bold).height()};
     const double shrunk = std::floor(size * width / natural);
@@ -54,7 +82,7 @@ Fit fitInto(const QString &text, double width, double size, bool bold)
 // A single line that shrinks until it fits (headings).
 double sizeForOneLine(const QString &text, double width, double size, bool bold)
 {
-    const double natural = metrics(size, bold).horizontalAdvance(text);
+    const double natural = naturalWidth(text, size, bold);
     return natural <= width ? size : qMax(1.0, std::floor(size * width / natural));
 }
 
@@ -67,17 +95,33 @@ TextItem oneLine(const QRectF &box, const QString &text, double size, bool bold,
 
 QString keepNumbersLeftToRight(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("[0-9](?:[0-9 .,:/+-]*[0-9])?"));
+    // A number runs from a digit to the last digit reached through digits and the separators of
+    // years, dates, amounts and phone numbers. Scanned by hand: every cell of every report passes here.
+    const auto isDigit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
+    const auto isSeparator = [](QChar ch) { return QStringView(u" .,:/+-").contains(ch); };
     QString result;
-    qsizetype from = 0;
-    auto match = number.globalMatch(text);
-    while (match.hasNext()) {
-        const auto found = match.next();
-        result += text.mid(from, found.capturedStart() - from);
-        result += QChar(0x2066) + found.captured() + QChar(0x2069);
-        from = found.capturedEnd();
+    qsizetype copied = 0;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (!isDigit(text.at(at))) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at + 1;
+        for (qsizetype next = at + 1; next < text.size() && (isDigit(text.at(next)) || isSeparator(text.at(next))); ++next) {
+            if (isDigit(text.at(next)))
+                end = next + 1;
+        }
+        result += QStringView(text).mid(copied, at - copied);
+        result += QChar(0x2066);
+        result += QStringView(text).mid(at, end - at);
+        result += QChar(0x2069);
+        copied = at = end;
     }
-    return result + text.mid(from);
+    if (copied == 0)
+        return text;
+    result += QStringView(text).mid(copied);
+    return result;
 }
 
 QString pageNumberText(int page, int count)

@@ -3,11 +3,15 @@
 #include "platform/reportdocument.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+
+#include <optional>
+#include <utility>
 
 namespace qalvor::reports {
 namespace {
@@ -16,6 +20,8 @@ constexpr int kPdfResolution = 300;
 
 struct ItemPainter {
     QPainter &painter;
+    // The size and weight the painter's font has: setting a font resolves it for the device again.
+    std::optional<std::pair<double, bool>> &font;
 
     void operator()(const FillItem &item) const { painter.fillRect(item.box, item.colour); }
     void operator()(const LineItem &item) const
@@ -26,7 +32,10 @@ struct ItemPainter {
     void operator()(const TextItem &item) const
     {
         painter.setPen(Qt::black);
-        painter.setFont(reportFont(item.size, item.bold));
+        if (font != std::pair(item.size, item.bold)) {
+            painter.setFont(reportFont(item.size, item.bold));
+            font = std::pair(item.size, item.bold);
+        }
         painter.drawText(item.box, int(item.alignment) | (item.wrap ? Qt::TextWordWrap : 0), item.text);
     }
     void operator()(const ImageItem &item) const { painter.drawImage(item.box, item.image); }
@@ -36,13 +45,21 @@ struct ItemPainter {
 
 QFont reportFont(double size, bool bold)
 {
+    // Kept per size and weight: a copy shares the fonts already found for its scripts, where a new
+    // font looks them up again for every text of every page.
+    thread_local QHash<int, QFont> fonts;
+    const int pixels = qMax(1, qRound(size));
+    const int key = pixels * 2 + (bold ? 1 : 0);
+    if (const auto found = fonts.constFind(key); found != fonts.constEnd())
+        return *found;
     QFont font;
     font.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")});
-    font.setPixelSize(qMax(1, qRound(size)));
+    font.setPixelSize(pixels);
     font.setBold(bold);
     // Glyph positions must not depend on the device's hinting, or a cell measured for the PDF
     // could overflow on the screen.
     font.setHintingPreference(QFont::PreferNoHinting);
+    fonts.insert(key, font);
     return font;
 }
 
@@ -55,8 +72,9 @@ void paintPage(QPainter &painter, const Document &document, int page, double sca
     painter.setLayoutDirection(Qt::RightToLeft);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    std::optional<std::pair<double, bool>> font;
     for (const Item &item : document.pages.at(page).items)
-        std::visit(ItemPainter{painter}, item);
+        std::visit(ItemPainter{painter, font}, item);
     painter.restore();
 }
 

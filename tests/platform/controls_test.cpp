@@ -60,8 +60,13 @@ private slots:
         QDateEdit *picker = datePicker(QStringLiteral("DT1"), QDate(2012, 10, 1), &form);
         QCOMPARE(picker->text(), QStringLiteral("01/10/2012"));
         QVERIFY(onlyLatinDigits(picker->text()));
+        // The calendar the user opens with the picker's arrow, at its right end.
+        picker->resize(160, 30);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(picker->width() - 6, picker->height() / 2));
         QCalendarWidget *calendar = picker->calendarWidget();
-        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->isVisible());
         calendar->setSelectedDate(picker->date());
         const QLocale shown = calendar->locale();
         QVERIFY2(arabicWord(shown.standaloneMonthName(10)), qPrintable(shown.standaloneMonthName(10)));

@@ -194,6 +194,8 @@ private slots:
         QTest::newRow("page number") << "صفحة 1 من 3" << "صفحة " + lri + "1" + pdi + " من " + lri + "3" + pdi;
         QTest::newRow("amount") << "1500.50 دج" << lri + "1500.50" + pdi + " دج";
         QTest::newRow("no number") << "الاسم" << "الاسم";
+        QTest::newRow("separators after the last digit") << "من 12- إلى 3/ " << "من " + lri + "12" + pdi + "- إلى " + lri + "3" + pdi + "/ ";
+        QTest::newRow("numbers already kept") << lri + "7" + pdi + " و 8" << lri + lri + "7" + pdi + pdi + " و " + lri + "8" + pdi;
     }
     void numbersKeepTheirOrder()
     {

@@ -17,10 +17,12 @@
 #include "platform/widgets/applicationlook.h"
 #include "shell/widgets/mainwindow.h"
 #include "platform/reportservice.h"
+#include "students/annualcards.h"
 #include "students/classlistreport.h"
 #include "students/classliststorage.h"
 #include "students/enrolment.h"
 #include "students/markentry.h"
+#include "students/marksstorage.h"
 #include "students/marksview.h"
 #include "students/recomputation.h"
 #include "students/roster.h"
@@ -44,6 +46,14 @@ using namespace qalvor;
 
 namespace {
 
+double median(QList<double> times)
+{
+    if (times.isEmpty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 double medianMs(int runs, const std::function<void()> &action)
 {
     QList<double> times;
@@ -53,16 +63,28 @@ double medianMs(int runs, const std::function<void()> &action)
         action();
         times.append(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }
 
-void line(const char *what, double ms, double floorMs, const char *goal)
-{
-    std::printf("%-44s %9.2f ms   plain SQLite %8.2f ms   ratio %6.1f   goal %s\n", what, ms, floorMs,
-                floorMs > 0 ? ms / floorMs : 0.0, goal);
-    std::fflush(stdout);
-}
+// The lines of one run: every line, or only those whose name holds the filter (case ignored).
+struct Lines {
+    QString filter;
+
+    bool wanted(const char *what) const { return QString::fromUtf8(what).contains(filter, Qt::CaseInsensitive); }
+
+    // Times the action and its floor, and prints them side by side, if the line is wanted.
+    void print(const char *what, const std::function<double()> &action, const std::function<double()> &floor,
+               const char *goal) const
+    {
+        if (!wanted(what))
+            return;
+        const double ms = action();
+        const double floorMs = floor();
+        std::printf("%-44s %9.2f ms   plain SQLite %8.2f ms   ratio %6.1f   goal %s\n", what, ms, floorMs,
+                    floorMs > 0 ? ms / floorMs : 0.0, goal);
+        std::fflush(stdout);
+    }
+};
 
 void require(bool ok, const QString &what)
 {
@@ -70,7 +92,7 @@ void require(bool ok, const QString &what)
         throw std::runtime_error(what.toStdString());
 }
 
-void measure(const QString &folder, int runs)
+void measure(const QString &folder, int runs, const Lines &lines)
 {
     std::unique_ptr<AppContext> context = bench::schoolContext(folder);
     const Database &db = context->year().withCards();
@@ -85,6 +107,7 @@ void measure(const QString &folder, int runs)
 
     const double commit = medianMs(runs, [&] { plain.syncedCommit(); });
     std::printf("bare synced commit of the year and cards files: %.2f ms\n", commit);
+    const auto commitFloor = [&] { return commit; };
 
     // The windows, as the office meets them: a logged-in user with every right.
     std::unique_ptr<shell::MainWindow> window;
@@ -104,129 +127,213 @@ void measure(const QString &folder, int runs)
         window->show();
         QApplication::processEvents();
     };
-    const double plainOpen = medianMs(runs, [&] {
-        bench::floor::PlainConnection fresh(yearFile, cardsFile);
-        fresh.openYear();
-    });
-    line("start-up to the main window", medianMs(runs, startUp), plainOpen, "< 100 ms");
-    QList<double> pageTimes;
-    for (int run = 0; run < runs; ++run) {
-        startUp();
-        QElapsedTimer timer;
-        timer.start();
-        window->findChild<QAction *>(QStringLiteral("etud"))->trigger();
-        while (window->isSliding())
-            window->slideStep();
-        QApplication::processEvents();
-        require(window->currentPage() != nullptr, QStringLiteral("the students page did not open"));
-        auto *box = window->currentPage()->findChild<QComboBox *>(QStringLiteral("Combo1"));
-        require(box != nullptr, QStringLiteral("no class box on the students page"));
-        box->setCurrentIndex(box->findText(cla));
-        QApplication::processEvents();
-        pageTimes.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(pageTimes.begin(), pageTimes.end());
-    line("open the students page, choose a class", pageTimes.at(pageTimes.size() / 2), medianMs(runs, [&] {
-             plain.openYear();
-             plain.classRoster(cla);
-         }),
-         "< 100 ms");
+    const auto plainOpen = [&] {
+        return medianMs(runs, [&] {
+            bench::floor::PlainConnection fresh(yearFile, cardsFile);
+            fresh.openYear();
+        });
+    };
+    lines.print("start-up to the main window", [&] { return medianMs(runs, startUp); }, plainOpen, "< 100 ms");
+    lines.print(
+        "open the students page, choose a class",
+        [&] {
+            QList<double> pageTimes;
+            for (int run = 0; run < runs; ++run) {
+                startUp();
+                QElapsedTimer timer;
+                timer.start();
+                window->findChild<QAction *>(QStringLiteral("etud"))->trigger();
+                while (window->isSliding())
+                    window->slideStep();
+                QApplication::processEvents();
+                require(window->currentPage() != nullptr, QStringLiteral("the students page did not open"));
+                // The class box of the one-student tab, the tab the page opens on: the class's list fills.
+                auto *box = window->currentPage()->findChild<QComboBox *>(QStringLiteral("Combo5"));
+                require(box != nullptr, QStringLiteral("no class box on the students page"));
+                const int index = box->findText(cla);
+                box->setCurrentIndex(index);
+                emit box->activated(index);
+                QApplication::processEvents();
+                pageTimes.append(timer.nsecsElapsed() / 1e6);
+            }
+            return median(pageTimes);
+        },
+        [&] {
+            return medianMs(runs, [&] {
+                plain.openYear();
+                plain.classRoster(cla);
+            });
+        },
+        "< 100 ms");
     window.reset();
     windowContext.reset();
 
-    line("open the year and its counters (no window)", medianMs(runs, [&] {
-             const auto fresh = bench::schoolContext(folder);
-             const Database &opened = fresh->year().withCards();
-             students::record::chooseClass(opened, cla);
-         }),
-         medianMs(runs, [&] {
-             bench::floor::PlainConnection fresh(yearFile, cardsFile);
-             fresh.openYear();
-         }),
-         "< 100 ms");
-    line("choose a class: its roster (no window)", medianMs(runs, [&] {
-             students::record::chooseClass(db, cla);
-             students::rosterOf(db, cla);
-         }),
-         medianMs(runs, [&] { plain.classRoster(cla); }), "< 100 ms");
-    line("open a student with his marks", medianMs(runs, [&] {
-             require(students::record::openStudent(context->year(), firstStudent.ser).has_value(), "student not found");
-             students::marksViewOf(context->year().withCards(), cla, firstStudent.num);
-         }),
-         medianMs(runs, [&] { plain.studentMarks(cla, firstStudent.num); }), "< 100 ms");
+    lines.print(
+        "open the year and its counters (no window)",
+        [&] {
+            return medianMs(runs, [&] {
+                const auto fresh = bench::schoolContext(folder);
+                const Database &opened = fresh->year().withCards();
+                students::record::chooseClass(opened, cla);
+            });
+        },
+        plainOpen, "< 100 ms");
+    lines.print(
+        "choose a class: its roster (no window)",
+        [&] {
+            return medianMs(runs, [&] {
+                students::record::chooseClass(db, cla);
+                students::rosterOf(db, cla);
+            });
+        },
+        [&] { return medianMs(runs, [&] { plain.classRoster(cla); }); }, "< 100 ms");
+    lines.print(
+        "open a student with his marks",
+        [&] {
+            return medianMs(runs, [&] {
+                require(students::record::openStudent(context->year(), firstStudent.ser).has_value(), "student not found");
+                students::marksViewOf(context->year().withCards(), cla, firstStudent.num);
+            });
+        },
+        [&] { return medianMs(runs, [&] { plain.studentMarks(cla, firstStudent.num); }); }, "< 100 ms");
     int markRun = 0;
-    line("one mark entry", medianMs(runs, [&] {
-             const students::OpenedStudent who{cla, firstStudent.num, firstStudent.nom, firstStudent.ser, QString(), QString()};
-             const auto result = students::applyMarkEntry(
-                 *context, {who, subject, students::markscolumn::kFirstTest, QString::number(10 + (markRun++ % 2))});
-             require(result.outcome == students::MarkEntryResult::Outcome::Stored, result.message);
-         }),
-         commit, "< 2x commit");
-    line("recompute every average", medianMs(qMin(runs, 3), [&] { students::recomputeAverages(context->year().withCards()); }),
-         medianMs(qMin(runs, 3), [&] { plain.recomputeAll(); }), "< 1 s, < 2x plain");
+    lines.print(
+        "one mark entry",
+        [&] {
+            return medianMs(runs, [&] {
+                const students::OpenedStudent who{cla, firstStudent.num, firstStudent.nom, firstStudent.ser, QString(), QString()};
+                const auto result = students::applyMarkEntry(
+                    *context, {who, subject, students::markscolumn::kFirstTest, QString::number(10 + (markRun++ % 2))});
+                require(result.outcome == students::MarkEntryResult::Outcome::Stored, result.message);
+            });
+        },
+        commitFloor, "< 2x commit");
+    lines.print(
+        "recompute every average",
+        [&] { return medianMs(qMin(runs, 3), [&] { students::recomputeAverages(context->year().withCards()); }); },
+        [&] { return medianMs(qMin(runs, 3), [&] { plain.recomputeAll(); }); }, "< 1 s, < 2x plain");
 
     QTemporaryDir pdfDir;
-    line("class list: fill, build, render to PDF", medianMs(runs, [&] {
-             const Database &year = context->year().withCards();
-             students::ClassListPrintRows rows;
-             for (const auto &s : students::rosterOf(year, cla))
-                 rows.append({s.num, s.nom, s.ser, s.tel, s.adr});
-             students::refillClassListPrint(year, cla, rows);
-             const reports::Built built = reports::build(*context, reports::standardReports(), students::kClassListReport);
-             require(built.document.has_value(), built.error);
-             require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("list.pdf"))), "PDF not written");
-         }),
-         medianMs(runs, [&] { plain.classList(cla); }), "< 100 ms");
+    lines.print(
+        "class list: fill, build, render to PDF",
+        [&] {
+            return medianMs(runs, [&] {
+                const Database &year = context->year().withCards();
+                students::ClassListPrintRows rows;
+                for (const auto &s : students::rosterOf(year, cla))
+                    rows.append({s.num, s.nom, s.ser, s.tel, s.adr});
+                students::refillClassListPrint(year, cla, rows);
+                const reports::Built built = reports::build(*context, reports::standardReports(), students::kClassListReport);
+                require(built.document.has_value(), built.error);
+                require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("list.pdf"))), "PDF not written");
+            });
+        },
+        [&] { return medianMs(runs, [&] { plain.classList(cla); }); }, "< 100 ms");
+
+    // The annual report cards of the class, as its class tab prints them: every row filled and ranked,
+    // then the class's cards laid out and written to PDF, one page a student. The parts are shown too.
+    const int subjectCount = int(students::subjectsInOrder(db, cla).size());
+    const char *cardsLine = "one class's report cards: fill, render to PDF";
+    QList<double> fillTimes, layoutTimes, pdfTimes;
+    int cardPages = 0;
+    lines.print(
+        cardsLine,
+        [&] {
+            return medianMs(runs, [&] {
+                QElapsedTimer part;
+                part.start();
+                const students::AnnualRequest request{cla, students::annualClassNumber(*context, cla), {},
+                                                      bench::schoolToday(), std::nullopt, 0};
+                const students::AnnualResult result = students::fillAnnualCards(*context, request);
+                require(result.stored, result.message);
+                fillTimes.append(part.nsecsElapsed() / 1e6);
+                part.restart();
+                const reports::Built built = reports::build(
+                    *context, reports::standardReports(), students::annualCardLayoutFor(subjectCount),
+                    reports::Filter::of(reports::FilterField::Numm, request.classNumber.toLongLong()));
+                require(built.document.has_value(), built.error);
+                layoutTimes.append(part.nsecsElapsed() / 1e6);
+                cardPages = int(built.document->pages.size());
+                part.restart();
+                require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("cards.pdf"))), "PDF not written");
+                pdfTimes.append(part.nsecsElapsed() / 1e6);
+            });
+        },
+        [&] { return medianMs(runs, [&] { plain.classCards(cla, bench::schoolToday().toString(Qt::ISODate)); }); },
+        "< 100 ms");
+    if (lines.wanted(cardsLine)) {
+        std::printf("    of which: fill %.2f ms, read and lay out %.2f ms (first %.2f ms), PDF of %d pages %.2f ms\n",
+                    median(fillTimes), median(layoutTimes), layoutTimes.value(0), cardPages, median(pdfTimes));
+    }
 
     const QString lastClass = QStringLiteral("قسم 2");
-    line("one enrolment", medianMs(runs, [&] {
-             const Database &year = context->year().withCards();
-             const auto serial = students::nextSerial(year).serial;
-             require(serial.has_value(), "no serial");
-             const students::EnrolmentForm form{lastClass, QString::number(students::proposeNumber(year, lastClass).number),
-                                                QStringLiteral("تلميذ جديد"), students::texts::kBoy, QStringLiteral("0550"),
-                                                QString(), QString(), QString(), bench::schoolToday()};
-             require(students::enrol(context->year(), form, *serial, QByteArray("photo")) == students::EnrolOutcome::Done,
-                     "enrolment refused");
-         }),
-         commit, "< 2x commit");
+    lines.print(
+        "one enrolment",
+        [&] {
+            return medianMs(runs, [&] {
+                const Database &year = context->year().withCards();
+                const auto serial = students::nextSerial(year).serial;
+                require(serial.has_value(), "no serial");
+                const students::EnrolmentForm form{lastClass, QString::number(students::proposeNumber(year, lastClass).number),
+                                                   QStringLiteral("تلميذ جديد"), students::texts::kBoy, QStringLiteral("0550"),
+                                                   QString(), QString(), QString(), bench::schoolToday()};
+                require(students::enrol(context->year(), form, *serial, QByteArray("photo")) == students::EnrolOutcome::Done,
+                        "enrolment refused");
+            });
+        },
+        commitFloor, "< 2x commit");
 
     const cashdesk::Booker booker{bench::kSchoolUser, context->now()};
     QList<qint64> posted;
-    line("one cash posting", medianMs(runs, [&] {
-             cashdesk::PostingRequest request;
-             request.form = cashdesk::Form::Expense;
-             request.date = bench::schoolToday();
-             request.fields[cashdesk::Field::Amount] = QStringLiteral("25");
-             request.fields[cashdesk::Field::Code] = QStringLiteral("31");
-             request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف");
-             const cashdesk::Outcome outcome = cashdesk::post(context->year().withCards(), request, booker);
-             require(outcome.done(), outcome.message);
-             posted.append(outcome.aut);
-         }),
-         commit, "< 2x commit");
-    line("one reversal", medianMs(runs, [&] {
-             const cashdesk::Outcome outcome = cashdesk::reverse(
-                 context->year().withCards(), {cashdesk::ReversalSource::Expense, posted.takeLast(), QStringLiteral("مصروف")},
-                 booker);
-             require(outcome.done(), outcome.message);
-         }),
-         commit, "< 2x commit");
+    const auto post = [&] {
+        cashdesk::PostingRequest request;
+        request.form = cashdesk::Form::Expense;
+        request.date = bench::schoolToday();
+        request.fields[cashdesk::Field::Amount] = QStringLiteral("25");
+        request.fields[cashdesk::Field::Code] = QStringLiteral("31");
+        request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف");
+        const cashdesk::Outcome outcome = cashdesk::post(context->year().withCards(), request, booker);
+        require(outcome.done(), outcome.message);
+        posted.append(outcome.aut);
+    };
+    lines.print("one cash posting", [&] { return medianMs(runs, post); }, commitFloor, "< 2x commit");
+    // The reversals undo the postings above; a run of the reversals alone posts its own first.
+    if (lines.wanted("one reversal") && posted.isEmpty()) {
+        for (int i = 0; i < runs; ++i)
+            post();
+    }
+    lines.print(
+        "one reversal",
+        [&] {
+            return medianMs(runs, [&] {
+                const cashdesk::Outcome outcome = cashdesk::reverse(
+                    context->year().withCards(), {cashdesk::ReversalSource::Expense, posted.takeLast(), QStringLiteral("مصروف")},
+                    booker);
+                require(outcome.done(), outcome.message);
+            });
+        },
+        commitFloor, "< 2x commit");
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);
     // The totals and the lines of the grid's first screen, as the tab shows them.
     cashdesk::MovementLinesModel shownLines([&]() -> const Database & { return context->year().withCards(); }, nullptr);
-    line("cash-box movement of the whole year", medianMs(runs, [&] {
-             shownLines.setLines(cashdesk::movementOf(context->year().withCards(), from, to).lines);
-             for (int row = 0; row < 30; ++row) {
-                 for (int column = 0; column < shownLines.columnCount(); ++column)
-                     shownLines.index(row, column).data();
-             }
-         }),
-         medianMs(runs, [&] {
-             plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate), cashdesk::texts::kCashIn);
-         }),
-         "< 200 ms");
+    lines.print(
+        "cash-box movement of the whole year",
+        [&] {
+            return medianMs(runs, [&] {
+                shownLines.setLines(cashdesk::movementOf(context->year().withCards(), from, to).lines);
+                for (int row = 0; row < 30; ++row) {
+                    for (int column = 0; column < shownLines.columnCount(); ++column)
+                        shownLines.index(row, column).data();
+                }
+            });
+        },
+        [&] {
+            return medianMs(runs, [&] {
+                plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate), cashdesk::texts::kCashIn);
+            });
+        },
+        "< 200 ms");
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -237,7 +344,7 @@ int usage()
 {
     std::fprintf(stderr, "usage: qalvor_bench generate FOLDER [large|small] [SEED]\n"
                          "       qalvor_bench count FOLDER\n"
-                         "       qalvor_bench run FOLDER [RUNS]\n");
+                         "       qalvor_bench run FOLDER [RUNS] [FILTER]   (FILTER: the lines whose name holds it)\n");
     return 2;
 }
 
@@ -267,7 +374,7 @@ int main(int argc, char **argv)
                         c.students, c.identities, c.marksRows, c.reportCards, c.absences, c.teachers, c.cashLines,
                         c.journalLines, c.accountRows);
         } else if (command == QLatin1String("run")) {
-            measure(folder, args.value(3, "7").toInt());
+            measure(folder, args.value(3, "7").toInt(), {args.value(4)});
         } else {
             return usage();
         }

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QUuid>
 
 #include <stdexcept>
@@ -27,6 +29,53 @@ void drain(QSqlQuery query)
 {
     while (query.next())
         query.value(0);
+}
+
+// Reads every field of every row as text, as a report reads its rows.
+void drainAll(QSqlQuery query)
+{
+    const int columns = query.record().count();
+    while (query.next()) {
+        for (int column = 0; column < columns; ++column)
+            query.value(column).toString();
+    }
+}
+
+// A statement prepared once and run for many rows.
+class Prepared {
+public:
+    Prepared(const QString &name, const QString &sql)
+        : m_query(QSqlDatabase::database(name, false))
+        , m_sql(sql)
+    {
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(sql))
+            throw std::runtime_error(("plain SQLite: " + sql + ": " + m_query.lastError().text()).toStdString());
+    }
+    QSqlQuery &run(const QVariantList &values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            m_query.bindValue(i, values.at(i));
+        if (!m_query.exec())
+            throw std::runtime_error(("plain SQLite: " + m_sql + ": " + m_query.lastError().text()).toStdString());
+        return m_query;
+    }
+
+private:
+    QSqlQuery m_query;
+    QString m_sql;
+};
+
+// The figures of a report card: twenty subject blocks, then the general average and appreciations.
+QString cardFigureColumns()
+{
+    QStringList columns;
+    for (int k = 1; k <= 20; ++k) {
+        for (const char *prefix : {"mat", "cof", "md", "e1", "e2", "e3", "mm"})
+            columns << QString::fromLatin1(prefix) + QString::number(k);
+    }
+    columns << QStringLiteral("moy") << QStringLiteral("mena") << QStringLiteral("menf");
+    return columns.join(u',');
 }
 
 } // namespace
@@ -98,6 +147,49 @@ void PlainConnection::classList(const QString &cla)
          {cla});
     exec(m_name, QStringLiteral("COMMIT"));
     drain(exec(m_name, QStringLiteral("SELECT * FROM cards.Tetudiants")));
+}
+
+void PlainConnection::classCards(const QString &cla, const QString &today)
+{
+    QStringList coefficients;
+    for (int i = 0; i <= 15; ++i)
+        coefficients << QStringLiteral("cof%1").arg(i);
+    for (int i : {9, 12, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26})
+        coefficients << QStringLiteral("tex%1").arg(i);
+    drainAll(exec(m_name, QStringLiteral("SELECT %1 FROM Tcoffdevoirs ORDER BY rowid LIMIT 1").arg(coefficients.join(u','))));
+    QSqlQuery number = exec(m_name, QStringLiteral("SELECT num FROM Tclasses WHERE cla = ? ORDER BY aut LIMIT 1"), {cla});
+    const QVariant classNumber = number.next() ? number.value(0) : QVariant();
+
+    exec(m_name, QStringLiteral("BEGIN"));
+    struct Card {
+        QVariant num, mtr, moy, mena, menf;
+    };
+    QList<Card> cards;
+    QSqlQuery read = exec(m_name, QStringLiteral("SELECT num, cla, mtr, %1 FROM cards.Tbulletin WHERE cla = ? ORDER BY num")
+                                      .arg(cardFigureColumns()),
+                          {cla});
+    const int columns = read.record().count();
+    while (read.next()) {
+        for (int column = 0; column < columns; ++column)
+            read.value(column).toString();
+        cards.append({read.value(0), read.value(2), read.value(columns - 3), read.value(columns - 2), read.value(columns - 1)});
+    }
+    Prepared absences(m_name, QStringLiteral("SELECT nbr FROM Tabsences WHERE cla = ? AND num = ?"));
+    Prepared write(m_name, QStringLiteral("UPDATE cards.Tbulletin SET moy = ?, mena = ?, menf = ?, dat = ?, ran = ?, "
+                                          "numm = ?, eco = ?, ann = ?, Abs = ? WHERE num = ?"));
+    for (const Card &card : std::as_const(cards)) {
+        QSqlQuery &hours = absences.run({cla, card.mtr});
+        while (hours.next())
+            hours.value(0).toString();
+        write.run({card.moy, card.mena, card.menf, today, QString(), classNumber, QStringLiteral("eco"),
+                   QStringLiteral("ann"), QStringLiteral("0"), card.num});
+    }
+    drainAll(exec(m_name, QStringLiteral("SELECT num, mtr, nom, moy FROM cards.Tbulletin WHERE cla = ? ORDER BY num"), {cla}));
+    Prepared rank(m_name, QStringLiteral("UPDATE cards.Tbulletin SET ran = ? WHERE num = ?"));
+    for (int i = 0; i < cards.size(); ++i)
+        rank.run({QString::number(i + 1), cards.at(i).num});
+    exec(m_name, QStringLiteral("COMMIT"));
+    drainAll(exec(m_name, QStringLiteral("SELECT * FROM cards.Tbulletin WHERE numm = ? ORDER BY rowid"), {classNumber}));
 }
 
 void PlainConnection::yearMovement(const QString &from, const QString &to, const QString &cashIn)

@@ -20,6 +20,9 @@ public:
     void syncedCommit();                                 // one row rewritten in each file, one commit
     void recomputeAll();                                 // every average in one statement per table
     void classList(const QString &cla);                  // the class list rows read and restaged
+    // The class's report cards: the coefficients and the class number read, every card read with its
+    // absence hours and rewritten, the class ranked, one commit, then the cards read back for printing.
+    void classCards(const QString &cla, const QString &today);
     void yearMovement(const QString &from, const QString &to, const QString &cashIn);
 
 private:

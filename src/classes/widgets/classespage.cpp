@@ -68,11 +68,6 @@ ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("classes"));
 
-    QFont panelFont = font();
-    panelFont.setPointSize(12);
-    panelFont.setBold(true);
-    m_register->setFont(panelFont);
-    m_subjects->setFont(panelFont);
     // The working panels keep one narrow width; the headings take the rest of the page.
     m_register->setFixedWidth(313);
     m_subjects->setFixedWidth(313);

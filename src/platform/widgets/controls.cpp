@@ -66,6 +66,49 @@ QWidget *panel(const QString &objectName, QWidget *parent)
     return widget;
 }
 
+namespace {
+
+// The picker's calendar in Arabic month and day names, small enough to leave most of the form in view.
+QCalendarWidget *pickerCalendar(QDateEdit *picker)
+{
+    auto *calendar = new QCalendarWidget(picker);
+    calendar->setLocale(programLocale());
+    calendar->setLayoutDirection(Qt::RightToLeft);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Arabic has no short day names: the narrow ones (one letter each) keep the calendar small.
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar->setGridVisible(false);
+    // The day table's columns would keep a minimum width of their own and push it wide.
+    if (auto *days = calendar->findChild<QTableView *>()) {
+        days->horizontalHeader()->setMinimumSectionSize(0);
+        days->verticalHeader()->setMinimumSectionSize(0);
+    }
+    calendar->setFixedSize(300, 220);
+    return calendar;
+}
+
+// Gives a picker its calendar at the first press of a key or a mouse button on it, before the picker
+// opens its popup: a calendar is some fifty widgets, a page holds several pickers, and most are never
+// opened.
+class CalendarOnFirstPress : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+            auto *picker = static_cast<QDateEdit *>(watched);
+            picker->removeEventFilter(this);
+            picker->setCalendarWidget(pickerCalendar(picker));
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)
 {
     auto *picker = new QDateEdit(initial, parent);
@@ -78,21 +121,7 @@ QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *
     picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     picker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     picker->setCalendarPopup(true);
-    auto *calendar = new QCalendarWidget(picker);
-    calendar->setLocale(programLocale());
-    calendar->setLayoutDirection(Qt::RightToLeft);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // Arabic has no short day names: the narrow ones (one letter each) keep the calendar small.
-    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    calendar->setGridVisible(false);
-    // Small enough to leave most of the form in view.
-    // The day table's columns would keep a minimum width of their own and push it wide.
-    if (auto *days = calendar->findChild<QTableView *>()) {
-        days->horizontalHeader()->setMinimumSectionSize(0);
-        days->verticalHeader()->setMinimumSectionSize(0);
-    }
-    calendar->setFixedSize(300, 220);
-    picker->setCalendarWidget(calendar);
+    picker->installEventFilter(new CalendarOnFirstPress(picker));
     return picker;
 }
 

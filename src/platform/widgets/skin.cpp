@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/yearfiles.h"
+#include "platform/widgets/tabstrip.h"
 
 #include <QFile>
 #include <QWidget>
@@ -18,9 +19,7 @@ QString skinStyleSheet(const QString &folder)
 
 void applySkin(QWidget *window, const AppContext &context)
 {
-    const QString skin = skinStyleSheet(context.folder());
-    if (!skin.isEmpty())
-        window->setStyleSheet(skin);
+    window->setStyleSheet(skinStyleSheet(context.folder()) + tabsAsDrawnRule());
 }
 
 } // namespace qalvor
