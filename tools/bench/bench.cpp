@@ -92,6 +92,9 @@ void require(bool ok, const QString &what)
         throw std::runtime_error(what.toStdString());
 }
 
+// Printed outputs have no goal of their own: most of their time is the PDF engine's, page by page.
+const char *const kNoGoal = "none (a print)";
+
 void measure(const QString &folder, int runs, const Lines &lines)
 {
     std::unique_ptr<AppContext> context = bench::schoolContext(folder);
@@ -228,7 +231,7 @@ void measure(const QString &folder, int runs, const Lines &lines)
                 require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("list.pdf"))), "PDF not written");
             });
         },
-        [&] { return medianMs(runs, [&] { plain.classList(cla); }); }, "< 100 ms");
+        [&] { return medianMs(runs, [&] { plain.classList(cla); }); }, kNoGoal);
 
     // The annual report cards of the class, as its class tab prints them: every row filled and ranked,
     // then the class's cards laid out and written to PDF, one page a student. The parts are shown too.
@@ -260,7 +263,7 @@ void measure(const QString &folder, int runs, const Lines &lines)
             });
         },
         [&] { return medianMs(runs, [&] { plain.classCards(cla, bench::schoolToday().toString(Qt::ISODate)); }); },
-        "< 100 ms");
+        kNoGoal);
     if (lines.wanted(cardsLine)) {
         std::printf("    of which: fill %.2f ms, read and lay out %.2f ms (first %.2f ms), PDF of %d pages %.2f ms\n",
                     median(fillTimes), median(layoutTimes), layoutTimes.value(0), cardPages, median(pdfTimes));
