@@ -16,4 +16,5 @@ fi
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 cp -a "$school" "$run/data"
-"$build/tools/bench/qalvor_bench" run "$run/data" "${BENCH_RUNS:-7}"
+# BENCH_ONLY=text measures only the lines whose title holds the text.
+"$build/tools/bench/qalvor_bench" run "$run/data" "${BENCH_RUNS:-7}" "${BENCH_ONLY:-}"

@@ -55,6 +55,14 @@ double medianMs(int runs, const std::function<void()> &action)
     return times.at(times.size() / 2);
 }
 
+// Only the lines whose title holds this text are measured; empty, all of them.
+QString onlyLines;
+
+bool wanted(const char *what)
+{
+    return QString::fromUtf8(what).contains(onlyLines);
+}
+
 void line(const char *what, double ms, double floorMs, const char *goal)
 {
     std::printf("%-44s %9.2f ms   plain SQLite %8.2f ms   ratio %6.1f   goal %s\n", what, ms, floorMs,
@@ -102,119 +110,144 @@ void measure(const QString &folder, int runs)
         window->show();
         QApplication::processEvents();
     };
-    const double plainOpen = medianMs(runs, [&] {
-        bench::floor::PlainConnection fresh(yearFile, cardsFile);
-        fresh.openYear();
-    });
-    line("start-up to the main window", medianMs(runs, startUp), plainOpen, "< 100 ms");
-    QList<double> pageTimes;
-    for (int run = 0; run < runs; ++run) {
-        startUp();
-        QElapsedTimer timer;
-        timer.start();
-        window->findChild<QAction *>(QStringLiteral("etud"))->trigger();
-        while (window->isSliding())
-            window->slideStep();
-        QApplication::processEvents();
-        require(window->currentPage() != nullptr, QStringLiteral("the students page did not open"));
-        auto *box = window->currentPage()->findChild<QComboBox *>(QStringLiteral("Combo1"));
-        require(box != nullptr, QStringLiteral("no class box on the students page"));
-        box->setCurrentIndex(box->findText(cla));
-        QApplication::processEvents();
-        pageTimes.append(timer.nsecsElapsed() / 1e6);
+    if (wanted("start-up to the main window")) {
+        const double plainOpen = medianMs(runs, [&] {
+            bench::floor::PlainConnection fresh(yearFile, cardsFile);
+            fresh.openYear();
+        });
+        line("start-up to the main window", medianMs(runs, startUp), plainOpen, "< 100 ms");
     }
-    std::sort(pageTimes.begin(), pageTimes.end());
-    line("open the students page, choose a class", pageTimes.at(pageTimes.size() / 2), medianMs(runs, [&] {
-             plain.openYear();
-             plain.classRoster(cla);
-         }),
-         "< 100 ms");
+    if (wanted("open the students page, choose a class")) {
+        QList<double> pageTimes;
+        for (int run = 0; run < runs; ++run) {
+            startUp();
+            QElapsedTimer timer;
+            timer.start();
+            window->findChild<QAction *>(QStringLiteral("etud"))->trigger();
+            while (window->isSliding())
+                window->slideStep();
+            QApplication::processEvents();
+            require(window->currentPage() != nullptr, QStringLiteral("the students page did not open"));
+            auto *box = window->currentPage()->findChild<QComboBox *>(QStringLiteral("Combo1"));
+            require(box != nullptr, QStringLiteral("no class box on the students page"));
+            box->setCurrentIndex(box->findText(cla));
+            QApplication::processEvents();
+            pageTimes.append(timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(pageTimes.begin(), pageTimes.end());
+        line("open the students page, choose a class", pageTimes.at(pageTimes.size() / 2), medianMs(runs, [&] {
+                 plain.openYear();
+                 plain.classRoster(cla);
+             }),
+             "< 100 ms");
+    }
     window.reset();
     windowContext.reset();
 
-    line("open the year and its counters (no window)", medianMs(runs, [&] {
-             const auto fresh = bench::schoolContext(folder);
-             const Database &opened = fresh->year().withCards();
-             students::record::chooseClass(opened, cla);
-         }),
-         medianMs(runs, [&] {
-             bench::floor::PlainConnection fresh(yearFile, cardsFile);
-             fresh.openYear();
-         }),
-         "< 100 ms");
-    line("choose a class: its roster (no window)", medianMs(runs, [&] {
-             students::record::chooseClass(db, cla);
-             students::rosterOf(db, cla);
-         }),
-         medianMs(runs, [&] { plain.classRoster(cla); }), "< 100 ms");
-    line("open a student with his marks", medianMs(runs, [&] {
-             require(students::record::openStudent(context->year(), firstStudent.ser).has_value(), "student not found");
-             students::marksViewOf(context->year().withCards(), cla, firstStudent.num);
-         }),
-         medianMs(runs, [&] { plain.studentMarks(cla, firstStudent.num); }), "< 100 ms");
+    if (wanted("open the year and its counters (no window)")) {
+        line("open the year and its counters (no window)", medianMs(runs, [&] {
+                 const auto fresh = bench::schoolContext(folder);
+                 const Database &opened = fresh->year().withCards();
+                 students::record::chooseClass(opened, cla);
+             }),
+             medianMs(runs, [&] {
+                 bench::floor::PlainConnection fresh(yearFile, cardsFile);
+                 fresh.openYear();
+             }),
+             "< 100 ms");
+    }
+    if (wanted("choose a class: its roster (no window)")) {
+        line("choose a class: its roster (no window)", medianMs(runs, [&] {
+                 students::record::chooseClass(db, cla);
+                 students::rosterOf(db, cla);
+             }),
+             medianMs(runs, [&] { plain.classRoster(cla); }), "< 100 ms");
+    }
+    if (wanted("open a student with his marks")) {
+        line("open a student with his marks", medianMs(runs, [&] {
+                 require(students::record::openStudent(context->year(), firstStudent.ser).has_value(), "student not found");
+                 students::marksViewOf(context->year().withCards(), cla, firstStudent.num);
+             }),
+             medianMs(runs, [&] { plain.studentMarks(cla, firstStudent.num); }), "< 100 ms");
+    }
     int markRun = 0;
-    line("one mark entry", medianMs(runs, [&] {
-             const students::OpenedStudent who{cla, firstStudent.num, firstStudent.nom, firstStudent.ser, QString(), QString()};
-             const auto result = students::applyMarkEntry(
-                 *context, {who, subject, students::markscolumn::kFirstTest, QString::number(10 + (markRun++ % 2))});
-             require(result.outcome == students::MarkEntryResult::Outcome::Stored, result.message);
-         }),
-         commit, "< 2x commit");
-    line("recompute every average", medianMs(qMin(runs, 3), [&] { students::recomputeAverages(context->year().withCards()); }),
-         medianMs(qMin(runs, 3), [&] { plain.recomputeAll(); }), "< 1 s, < 2x plain");
+    if (wanted("one mark entry")) {
+        line("one mark entry", medianMs(runs, [&] {
+                 const students::OpenedStudent who{cla, firstStudent.num, firstStudent.nom, firstStudent.ser, QString(), QString()};
+                 const auto result = students::applyMarkEntry(
+                     *context, {who, subject, students::markscolumn::kFirstTest, QString::number(10 + (markRun++ % 2))});
+                 require(result.outcome == students::MarkEntryResult::Outcome::Stored, result.message);
+             }),
+             commit, "< 2x commit");
+    }
+    if (wanted("recompute every average")) {
+        line("recompute every average", medianMs(qMin(runs, 3), [&] { students::recomputeAverages(context->year().withCards()); }),
+             medianMs(qMin(runs, 3), [&] { plain.recomputeAll(); }), "< 1 s, < 2x plain");
+    }
 
     QTemporaryDir pdfDir;
-    line("class list: fill, build, render to PDF", medianMs(runs, [&] {
-             const Database &year = context->year().withCards();
-             students::ClassListPrintRows rows;
-             for (const auto &s : students::rosterOf(year, cla))
-                 rows.append({s.num, s.nom, s.ser, s.tel, s.adr});
-             students::refillClassListPrint(year, cla, rows);
-             const reports::Built built = reports::build(*context, reports::standardReports(), students::kClassListReport);
-             require(built.document.has_value(), built.error);
-             require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("list.pdf"))), "PDF not written");
-         }),
-         medianMs(runs, [&] { plain.classList(cla); }), "< 100 ms");
+    if (wanted("class list: fill, build, render to PDF")) {
+        line("class list: fill, build, render to PDF", medianMs(runs, [&] {
+                 const Database &year = context->year().withCards();
+                 students::ClassListPrintRows rows;
+                 for (const auto &s : students::rosterOf(year, cla))
+                     rows.append({s.num, s.nom, s.ser, s.tel, s.adr});
+                 students::refillClassListPrint(year, cla, rows);
+                 const reports::Built built = reports::build(*context, reports::standardReports(), students::kClassListReport);
+                 require(built.document.has_value(), built.error);
+                 require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("list.pdf"))), "PDF not written");
+             }),
+             medianMs(runs, [&] { plain.classList(cla); }), "< 100 ms");
+    }
 
     const QString lastClass = QStringLiteral("قسم 2");
-    line("one enrolment", medianMs(runs, [&] {
-             const Database &year = context->year().withCards();
-             const auto serial = students::nextSerial(year).serial;
-             require(serial.has_value(), "no serial");
-             const students::EnrolmentForm form{lastClass, QString::number(students::proposeNumber(year, lastClass).number),
-                                                QStringLiteral("تلميذ جديد"), students::texts::kBoy, QStringLiteral("0550"),
-                                                QString(), QString(), QString(), bench::schoolToday()};
-             require(students::enrol(context->year(), form, *serial, QByteArray("photo")) == students::EnrolOutcome::Done,
-                     "enrolment refused");
-         }),
-         commit, "< 2x commit");
+    if (wanted("one enrolment")) {
+        line("one enrolment", medianMs(runs, [&] {
+                 const Database &year = context->year().withCards();
+                 const auto serial = students::nextSerial(year).serial;
+                 require(serial.has_value(), "no serial");
+                 const students::EnrolmentForm form{lastClass, QString::number(students::proposeNumber(year, lastClass).number),
+                                                    QStringLiteral("تلميذ جديد"), students::texts::kBoy, QStringLiteral("0550"),
+                                                    QString(), QString(), QString(), bench::schoolToday()};
+                 require(students::enrol(context->year(), form, *serial, QByteArray("photo")) == students::EnrolOutcome::Done,
+                         "enrolment refused");
+             }),
+             commit, "< 2x commit");
+    }
 
     const cashdesk::Booker booker{bench::kSchoolUser, context->now()};
     QList<qint64> posted;
-    line("one cash posting", medianMs(runs, [&] {
-             cashdesk::PostingRequest request;
-             request.form = cashdesk::Form::Expense;
-             request.date = bench::schoolToday();
-             request.fields[cashdesk::Field::Amount] = QStringLiteral("25");
-             request.fields[cashdesk::Field::Code] = QStringLiteral("31");
-             request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف");
-             const cashdesk::Outcome outcome = cashdesk::post(context->year().withCards(), request, booker);
-             require(outcome.done(), outcome.message);
-             posted.append(outcome.aut);
-         }),
-         commit, "< 2x commit");
-    line("one reversal", medianMs(runs, [&] {
-             const cashdesk::Outcome outcome = cashdesk::reverse(
-                 context->year().withCards(), {cashdesk::ReversalSource::Expense, posted.takeLast(), QStringLiteral("مصروف")},
-                 booker);
-             require(outcome.done(), outcome.message);
-         }),
-         commit, "< 2x commit");
+    // The reversals undo the postings.
+    if (wanted("one cash posting") || wanted("one reversal")) {
+        line("one cash posting", medianMs(runs, [&] {
+                 cashdesk::PostingRequest request;
+                 request.form = cashdesk::Form::Expense;
+                 request.date = bench::schoolToday();
+                 request.fields[cashdesk::Field::Amount] = QStringLiteral("25");
+                 request.fields[cashdesk::Field::Code] = QStringLiteral("31");
+                 request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف");
+                 const cashdesk::Outcome outcome = cashdesk::post(context->year().withCards(), request, booker);
+                 require(outcome.done(), outcome.message);
+                 posted.append(outcome.aut);
+             }),
+             commit, "< 2x commit");
+    }
+    if (!posted.isEmpty()) {
+        line("one reversal", medianMs(runs, [&] {
+                 const cashdesk::Outcome outcome = cashdesk::reverse(
+                     context->year().withCards(), {cashdesk::ReversalSource::Expense, posted.takeLast(), QStringLiteral("مصروف")},
+                     booker);
+                 require(outcome.done(), outcome.message);
+             }),
+             commit, "< 2x commit");
+    }
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);
-    line("cash-box movement of the whole year",
-         medianMs(runs, [&] { cashdesk::movementOf(context->year().withCards(), from, to); }),
-         medianMs(runs, [&] { plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate)); }), "< 200 ms");
+    if (wanted("cash-box movement of the whole year")) {
+        line("cash-box movement of the whole year",
+             medianMs(runs, [&] { cashdesk::movementOf(context->year().withCards(), from, to); }),
+             medianMs(runs, [&] { plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate)); }), "< 200 ms");
+    }
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -225,7 +258,7 @@ int usage()
 {
     std::fprintf(stderr, "usage: qalvor_bench generate FOLDER [large|small] [SEED]\n"
                          "       qalvor_bench count FOLDER\n"
-                         "       qalvor_bench run FOLDER [RUNS]\n");
+                         "       qalvor_bench run FOLDER [RUNS] [ONLY: the lines whose title holds this text]\n");
     return 2;
 }
 
@@ -255,6 +288,7 @@ int main(int argc, char **argv)
                         c.students, c.identities, c.marksRows, c.reportCards, c.absences, c.teachers, c.cashLines,
                         c.journalLines, c.accountRows);
         } else if (command == QLatin1String("run")) {
+            onlyLines = args.value(4);
             measure(folder, args.value(3, "7").toInt());
         } else {
             return usage();
