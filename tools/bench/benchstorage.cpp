@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QUuid>
 
 #include <stdexcept>
@@ -27,6 +29,16 @@ void drain(QSqlQuery query)
 {
     while (query.next())
         query.value(0);
+}
+
+// Reads every value of every row, as a computation over the rows does.
+void readAll(QSqlQuery query)
+{
+    const int columns = query.record().count();
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i)
+            query.value(i);
+    }
 }
 
 } // namespace
@@ -78,15 +90,33 @@ void PlainConnection::syncedCommit()
 
 void PlainConnection::recomputeAll()
 {
+    // The recomputation's reads, every value of every column it reads, with its statements' shapes:
+    // the coefficient table, the subjects, the marks rows and the report-card rows. It writes only
+    // the rows whose figures changed, which in a repeated run are none: neither does this.
+    QStringList coefficients;
+    for (int i = 0; i <= 15; ++i)
+        coefficients << QStringLiteral("cof%1").arg(i);
+    for (const int i : {9, 12, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26})
+        coefficients << QStringLiteral("tex%1").arg(i);
+    QStringList marks{QStringLiteral("rowid"), QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("mat")};
+    for (int i = 1; i <= 10; ++i)
+        marks << QStringLiteral("de%1").arg(i);
+    for (int i = 1; i <= 3; ++i)
+        marks << QStringLiteral("ex%1").arg(i);
+    marks << QStringLiteral("cof") << QStringLiteral("md") << QStringLiteral("mm") << QStringLiteral("tot");
+    QStringList cards{QStringLiteral("num"), QStringLiteral("cla"), QStringLiteral("mtr")};
+    for (int k = 1; k <= 20; ++k) {
+        for (const char *prefix : {"mat", "cof", "md", "e1", "e2", "e3", "mm"})
+            cards << QString::fromLatin1(prefix) + QString::number(k);
+    }
+    cards << QStringLiteral("moy") << QStringLiteral("mena") << QStringLiteral("menf");
+
     exec(m_name, QStringLiteral("BEGIN"));
-    exec(m_name, QStringLiteral(
-                     "UPDATE Tnotes SET md = (ifnull(de1,0)+ifnull(de2,0)+ifnull(de3,0)+ifnull(de4,0)+ifnull(de5,0)"
-                     "+ifnull(de6,0)+ifnull(de7,0)+ifnull(de8,0)+ifnull(de9,0)+ifnull(de10,0))/10.0"));
-    exec(m_name, QStringLiteral("UPDATE Tnotes SET mm = (md + ifnull(ex1,0) + ifnull(ex2,0) + ifnull(ex3,0)) / 4.0, "
-                                "tot = cof * (md + ifnull(ex1,0) + ifnull(ex2,0) + ifnull(ex3,0)) / 4.0"));
-    exec(m_name, QStringLiteral("UPDATE cards.Tbulletin SET moy = (SELECT sum(tot) / sum(cof) FROM Tnotes n "
-                                "WHERE n.cla = Tbulletin.cla AND n.num = Tbulletin.mtr)"));
-    exec(m_name, QStringLiteral("ROLLBACK"));
+    readAll(exec(m_name, QStringLiteral("SELECT %1 FROM Tcoffdevoirs ORDER BY rowid LIMIT 1").arg(coefficients.join(u','))));
+    readAll(exec(m_name, QStringLiteral("SELECT aut, cla, mat, cof, nbr, nme FROM Tmatiers ORDER BY aut, rowid")));
+    readAll(exec(m_name, QStringLiteral("SELECT %1 FROM Tnotes ORDER BY rowid").arg(marks.join(u','))));
+    readAll(exec(m_name, QStringLiteral("SELECT %1 FROM cards.Tbulletin ORDER BY num").arg(cards.join(u','))));
+    exec(m_name, QStringLiteral("COMMIT"));
 }
 
 void PlainConnection::classList(const QString &cla)
