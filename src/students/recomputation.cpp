@@ -54,11 +54,20 @@ RecomputationCount recomputeAverages(
         }
         writer.flush();
     }
-    // The first row of a student and subject is the one the report card shows: the rows are taken
-    // from the last to the first, each over the one after it.
-    QHash<Key, QHash<QString, qsizetype>> firstOfStudent;
-    for (qsizetype i = records.size() - 1; i >= 0; --i)
-        firstOfStudent[{records.at(i).cla, records.at(i).num}].insert(records.at(i).mat, i);
+    // Each student's marks rows chained in reading order: the first row of a subject is the one the
+    // report card shows.
+    QHash<Key, qsizetype> firstRowOf;
+    QList<qsizetype> nextRowOf(records.size(), -1);
+    for (qsizetype i = records.size() - 1; i >= 0; --i) {
+        const Key student{records.at(i).cla, records.at(i).num};
+        const auto found = firstRowOf.find(student);
+        if (found == firstRowOf.end()) {
+            firstRowOf.insert(student, i);
+        } else {
+            nextRowOf[i] = *found;
+            *found = i;
+        }
+    }
 
     // Report cards: each rewritten from its class's subjects and the first marks row of each, whose
     // figures the marks pass computed with the same coefficient.
@@ -68,29 +77,36 @@ RecomputationCount recomputeAverages(
         progress(0, count.reportCards);
     {
         ReportCardFiguresWriter writer(db);
+        const SubjectFigures noFigures;
+        const SubjectMarks noMarks;
+        QList<qsizetype> rowOfSubject;
+        QList<SubjectFigures> subjectFigures;
         int done = 0;
         for (const StoredReportCard &card : cards) {
-            const auto found = firstOfStudent.constFind({card.cla, card.mtr});
-            const QHash<QString, qsizetype> *ofStudent = found == firstOfStudent.cend() ? nullptr : &found.value();
-            QList<MarksRow> rows;
-            QList<SubjectFigures> subjectFigures;
-            for (const SubjectOfClass &subject : subjectsOf.value(card.cla)) {
-                MarksRow row;
-                row.subject = subject.mat;
-                SubjectFigures figures;
-                const qsizetype first = ofStudent ? ofStudent->value(subject.mat, -1) : -1;
-                if (first >= 0) {
-                    row.marks = records.at(first).marks;
-                    figures = figuresOf.at(first);
-                    row.testsAverage = figures.testsAverage;
-                    row.subjectAverage = figures.subjectAverage;
-                    row.total = figures.total;
+            const QList<SubjectOfClass> subjects = subjectsOf.value(card.cla);
+            rowOfSubject.fill(-1, subjects.size());
+            for (qsizetype i = firstRowOf.value({card.cla, card.mtr}, -1); i >= 0; i = nextRowOf.at(i)) {
+                for (qsizetype k = 0; k < subjects.size(); ++k) {
+                    if (rowOfSubject.at(k) < 0 && subjects.at(k).mat == records.at(i).mat)
+                        rowOfSubject[k] = i;
                 }
-                row.marks.coefficient = subject.cof;
-                rows.append(row);
-                subjectFigures.append(figures);
             }
-            const ReportCardFigures figures = reportCardFigures(rows, computeGeneral(subjectFigures, table));
+            ReportCardFigures figures;
+            subjectFigures.clear();
+            for (qsizetype k = 0; k < subjects.size(); ++k) {
+                const qsizetype row = rowOfSubject.at(k);
+                const SubjectFigures &subject = row >= 0 ? figuresOf.at(row) : noFigures;
+                const SubjectMarks &marks = row >= 0 ? records.at(row).marks : noMarks;
+                if (k < kBlockCount) {
+                    figures.blocks.at(k) = reportCardBlock(subjects.at(k).mat, subjects.at(k).cof, subject.testsAverage,
+                                                           marks.exams, subject.subjectAverage);
+                }
+                subjectFigures.append(subject);
+            }
+            const GeneralFigures general = computeGeneral(subjectFigures, table);
+            figures.moy = general.average;
+            figures.mena = general.appreciation.arabic;
+            figures.menf = general.appreciation.french;
             if (figures != card.figures) {
                 writer.write(card.num, figures, card.figures);
                 ++count.reportCardsChanged;
