@@ -31,14 +31,14 @@ QString marksColumns()
     return columns.join(u',');
 }
 
-QList<MarksRecord> readMarks(const Database &db, const QString &where, const QVariantList &values)
+void visitMarks(const Database &db, const QString &where, const QVariantList &values,
+                const std::function<void(const MarksRecord &)> &visit)
 {
-    QList<MarksRecord> rows;
     QSqlQuery query = db.run(QStringLiteral("SELECT ") + marksColumns() + QStringLiteral(" FROM Tnotes") + where
                                  + QStringLiteral(" ORDER BY rowid"),
                              values);
+    MarksRecord row;
     while (query.next()) {
-        MarksRecord row;
         row.rowid = query.value(0).toLongLong();
         row.cla = query.value(1).toString();
         row.num = query.value(2).toString();
@@ -52,9 +52,25 @@ QList<MarksRecord> readMarks(const Database &db, const QString &where, const QVa
         row.md = query.value(c++).toString();
         row.mm = query.value(c++).toString();
         row.tot = query.value(c++).toString();
-        rows.append(std::move(row));
+        visit(row);
     }
+}
+
+QList<MarksRecord> readMarks(const Database &db, const QString &where, const QVariantList &values)
+{
+    QList<MarksRecord> rows;
+    visitMarks(db, where, values, [&rows](const MarksRecord &row) { rows.append(row); });
     return rows;
+}
+
+QString classFilter(const QString &className)
+{
+    return className.isNull() ? QString() : QStringLiteral(" WHERE cla = ?");
+}
+
+QVariantList classValues(const QString &className)
+{
+    return className.isNull() ? QVariantList() : QVariantList{className};
 }
 
 QStringList markFields()
@@ -191,9 +207,12 @@ QList<MarksRecord> marksOfStudent(const Database &db, const QString &className, 
 
 QList<MarksRecord> marksRows(const Database &db, const QString &className)
 {
-    if (className.isNull())
-        return readMarks(db, {}, {});
-    return readMarks(db, QStringLiteral(" WHERE cla = ?"), {className});
+    return readMarks(db, classFilter(className), classValues(className));
+}
+
+void forEachMarksRow(const Database &db, const QString &className, const std::function<void(const MarksRecord &)> &visit)
+{
+    visitMarks(db, classFilter(className), classValues(className), visit);
 }
 
 void insertMarksRow(const Database &db, const MarksRowWrite &row)
@@ -302,16 +321,15 @@ void MarksFiguresWriter::flush()
             m_prepared->rows);
 }
 
-QList<StoredReportCard> reportCards(const Database &db, const QString &className)
+void forEachReportCard(const Database &db, const QString &className,
+                       const std::function<void(const StoredReportCard &)> &visit)
 {
-    const QString select = QStringLiteral("SELECT num, cla, mtr, ") + figureColumns().join(u',')
-        + QStringLiteral(" FROM cards.Tbulletin");
-    QSqlQuery query = className.isNull()
-        ? db.run(select + QStringLiteral(" ORDER BY num"))
-        : db.run(select + QStringLiteral(" WHERE cla = ? ORDER BY num"), {className});
-    QList<StoredReportCard> cards;
+    QSqlQuery query = db.run(QStringLiteral("SELECT num, cla, mtr, ") + figureColumns().join(u',')
+                                 + QStringLiteral(" FROM cards.Tbulletin") + classFilter(className)
+                                 + QStringLiteral(" ORDER BY num"),
+                             classValues(className));
+    StoredReportCard card;
     while (query.next()) {
-        StoredReportCard card;
         card.num = query.value(0).toLongLong();
         card.cla = query.value(1).toString();
         card.mtr = query.value(2).toString();
@@ -323,9 +341,21 @@ QList<StoredReportCard> reportCards(const Database &db, const QString &className
         card.figures.moy = query.value(c++).toString();
         card.figures.mena = query.value(c++).toString();
         card.figures.menf = query.value(c++).toString();
-        cards.append(std::move(card));
+        visit(card);
     }
+}
+
+QList<StoredReportCard> reportCards(const Database &db, const QString &className)
+{
+    QList<StoredReportCard> cards;
+    forEachReportCard(db, className, [&cards](const StoredReportCard &card) { cards.append(card); });
     return cards;
+}
+
+int reportCardCount(const Database &db, const QString &className)
+{
+    return db.value(QStringLiteral("SELECT count(*) FROM cards.Tbulletin") + classFilter(className), classValues(className))
+        .toInt();
 }
 
 namespace {
