@@ -80,9 +80,11 @@ void PlainConnection::studentMarks(const QString &cla, const QString &num)
 
 void PlainConnection::syncedCommit()
 {
+    // A row added and taken away again in each file: rewriting a row with the values it holds would
+    // write no page at all, and a commit of one file costs fewer syncs than a commit of two.
     exec(m_name, QStringLiteral("BEGIN"));
-    exec(m_name, QStringLiteral("UPDATE Tseries SET rsv = rsv"));
-    exec(m_name, QStringLiteral("UPDATE cards.Tcartes SET eco = eco"));
+    exec(m_name, QStringLiteral("INSERT INTO Tseries (rsv) VALUES ('')"));
+    exec(m_name, QStringLiteral("DELETE FROM Tseries WHERE rowid = last_insert_rowid()"));
     exec(m_name, QStringLiteral("INSERT INTO cards.Tcarts (cla) VALUES ('')"));
     exec(m_name, QStringLiteral("DELETE FROM cards.Tcarts WHERE rowid = last_insert_rowid()"));
     exec(m_name, QStringLiteral("COMMIT"));
