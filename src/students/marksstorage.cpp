@@ -217,25 +217,30 @@ void forEachMarksRow(const Database &db, const QString &className, const std::fu
 
 void insertMarksRow(const Database &db, const MarksRowWrite &row)
 {
-    const QStringList columns = QStringList{QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("nom"),
-                                            QStringLiteral("ser"), QStringLiteral("nbr"), QStringLiteral("nme"),
-                                            QStringLiteral("mat"), QStringLiteral("cof")}
-        + markFields() + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+    static const QString sql = [] {
+        const QStringList columns = QStringList{QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("nom"),
+                                                QStringLiteral("ser"), QStringLiteral("nbr"), QStringLiteral("nme"),
+                                                QStringLiteral("mat"), QStringLiteral("cof")}
+            + markFields() + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+        return QStringLiteral("INSERT INTO Tnotes (%1) VALUES (%2)").arg(columns.join(u','), placeholders(columns.size()));
+    }();
     QVariantList values{stored(row.cla), stored(row.num), stored(row.nom), stored(row.ser),
                         stored(row.nbr), stored(row.nme), stored(row.mat), stored(row.cof)};
     appendMarks(values, row);
-    db.run(QStringLiteral("INSERT INTO Tnotes (%1) VALUES (%2)").arg(columns.join(u','), placeholders(columns.size())),
-           values);
+    db.runPrepared(sql, values);
 }
 
 void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row)
 {
-    const QStringList columns = QStringList{QStringLiteral("mat"), QStringLiteral("cof")} + markFields()
-        + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+    static const QString sql = [] {
+        const QStringList columns = QStringList{QStringLiteral("mat"), QStringLiteral("cof")} + markFields()
+            + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+        return QStringLiteral("UPDATE Tnotes SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?");
+    }();
     QVariantList values{stored(row.mat), stored(row.cof)};
     appendMarks(values, row);
     values << rowid;
-    db.run(QStringLiteral("UPDATE Tnotes SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?"), values);
+    db.runPrepared(sql, values);
 }
 
 namespace {
@@ -442,42 +447,45 @@ std::optional<QString> reportCardRemark(const Database &db, const QString &class
 
 void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row)
 {
+    static const QString sql = QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns() + figureColumns())
+        + QStringLiteral(" WHERE num = ?");
     QVariantList values = headerValues(row);
     appendFigures(values, row.figures);
     values << num;
-    db.run(QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns() + figureColumns())
-               + QStringLiteral(" WHERE num = ?"),
-           values);
+    db.runPrepared(sql, values);
 }
 
 void updateReportCardMarks(const Database &db, qint64 num, const ReportCardWrite &row)
 {
     constexpr int kIdentity = 8; // cla .. dat of the header columns
+    static const QString sql = QStringLiteral("UPDATE cards.Tbulletin SET ")
+        + assignments(headerColumns().mid(0, kIdentity) + blockColumns()) + QStringLiteral(" WHERE num = ?");
     QVariantList values = headerValues(row).mid(0, kIdentity);
     for (const ReportCardBlock &block : row.figures.blocks) {
         for (const QString &field : block)
             values << stored(field);
     }
     values << num;
-    db.run(QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns().mid(0, kIdentity) + blockColumns())
-               + QStringLiteral(" WHERE num = ?"),
-           values);
+    db.runPrepared(sql, values);
 }
 
 void insertReportCard(const Database &db, const ReportCardWrite &row)
 {
-    QStringList columns = headerColumns() + figureColumns();
+    constexpr int kEmptyRemarks = 18; // remarks 1 to 17 and 20
+    static const QString sql = [] {
+        QStringList columns = headerColumns() + figureColumns();
+        for (int i = 1; i <= 20; ++i) {
+            if (i != 18 && i != 19)
+                columns << QStringLiteral("obs%1").arg(i);
+        }
+        return QStringLiteral("INSERT INTO cards.Tbulletin (%1) VALUES (%2)")
+            .arg(columns.join(u','), placeholders(columns.size()));
+    }();
     QVariantList values = headerValues(row);
     appendFigures(values, row.figures);
-    for (int i = 1; i <= 20; ++i) {
-        if (i == 18 || i == 19)
-            continue;
-        columns << QStringLiteral("obs%1").arg(i);
+    for (int i = 0; i < kEmptyRemarks; ++i)
         values << stored(QString());
-    }
-    db.run(QStringLiteral("INSERT INTO cards.Tbulletin (%1) VALUES (%2)")
-               .arg(columns.join(u','), placeholders(columns.size())),
-           values);
+    db.runPrepared(sql, values);
 }
 
 QStringList absenceHours(const Database &db, const QString &className, const QString &number)
