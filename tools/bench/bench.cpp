@@ -89,8 +89,11 @@ void measure(const QString &folder, int runs)
     const auto firstStudent = students::rosterOf(db, cla).value(0);
     require(!firstStudent.ser.isEmpty(), QStringLiteral("the school has no student in ") + cla);
 
-    const double commit = medianMs(runs, [&] { plain.syncedCommit(); });
+    // A save is held against a commit of the files it writes.
+    const double commit = medianMs(runs, [&] { plain.syncedCommit(true); });
     std::printf("bare synced commit of the year and cards files: %.2f ms\n", commit);
+    const double yearCommit = medianMs(runs, [&] { plain.syncedCommit(false); });
+    std::printf("bare synced commit of the year file: %.2f ms\n", yearCommit);
 
     // The windows, as the office meets them: a logged-in user with every right.
     std::unique_ptr<shell::MainWindow> window;
@@ -230,7 +233,7 @@ void measure(const QString &folder, int runs)
                  require(outcome.done(), outcome.message);
                  posted.append(outcome.aut);
              }),
-             commit, "< 2x commit");
+             yearCommit, "< 2x commit");
     }
     if (!posted.isEmpty()) {
         line("one reversal", medianMs(runs, [&] {
@@ -239,7 +242,7 @@ void measure(const QString &folder, int runs)
                      booker);
                  require(outcome.done(), outcome.message);
              }),
-             commit, "< 2x commit");
+             yearCommit, "< 2x commit");
     }
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);

@@ -78,15 +78,17 @@ void PlainConnection::studentMarks(const QString &cla, const QString &num)
     drain(exec(m_name, QStringLiteral("SELECT * FROM Tcoffdevoirs")));
 }
 
-void PlainConnection::syncedCommit()
+void PlainConnection::syncedCommit(bool withCards)
 {
-    // A row added and taken away again in each file: rewriting a row with the values it holds would
-    // write no page at all, and a commit of one file costs fewer syncs than a commit of two.
+    // A row added and taken away again in each file written: rewriting a row with the values it holds
+    // would write no page at all, and a commit of one file costs fewer syncs than a commit of two.
     exec(m_name, QStringLiteral("BEGIN"));
     exec(m_name, QStringLiteral("INSERT INTO Tseries (rsv) VALUES ('')"));
     exec(m_name, QStringLiteral("DELETE FROM Tseries WHERE rowid = last_insert_rowid()"));
-    exec(m_name, QStringLiteral("INSERT INTO cards.Tcarts (cla) VALUES ('')"));
-    exec(m_name, QStringLiteral("DELETE FROM cards.Tcarts WHERE rowid = last_insert_rowid()"));
+    if (withCards) {
+        exec(m_name, QStringLiteral("INSERT INTO cards.Tcarts (cla) VALUES ('')"));
+        exec(m_name, QStringLiteral("DELETE FROM cards.Tcarts WHERE rowid = last_insert_rowid()"));
+    }
     exec(m_name, QStringLiteral("COMMIT"));
 }
 

@@ -17,7 +17,7 @@ public:
     void openYear();                                     // the counters and the classes
     void classRoster(const QString &cla);                // the class's live students
     void studentMarks(const QString &cla, const QString &num);
-    void syncedCommit();                                 // a page written in each file, one commit
+    void syncedCommit(bool withCards);                   // a page written in the year (and cards) file, one commit
     void recomputeAll();                                 // every value the recomputation reads
     void classList(const QString &cla);                  // the class list rows read and restaged
     void yearMovement(const QString &from, const QString &to);
