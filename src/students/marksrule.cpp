@@ -121,7 +121,7 @@ GeneralFigures exactGeneral(const QList<SubjectFigures> &subjects, const Coeffic
 using Wide = __int128;
 constexpr int kFixedDecimals = 6;
 constexpr qint64 kMillion = 1'000'000;
-constexpr qint64 kHundredthsPerMillionth = kMillion / 100;
+constexpr qint64 kMillionthsPerHundredth = kMillion / 100;
 constexpr qint64 kFixedLimit = 1'000'000'000'000'000; // 10^9 in millionths, 10^13 in hundredths
 
 struct Fixed {
@@ -242,8 +242,8 @@ int significantDigits(const QString &text)
 
 ExactNumber fromMillionths(qint64 millionths)
 {
-    if (millionths % kHundredthsPerMillionth == 0)
-        return ExactNumber::fromCents(millionths / kHundredthsPerMillionth);
+    if (millionths % kMillionthsPerHundredth == 0)
+        return ExactNumber::fromCents(millionths / kMillionthsPerHundredth);
     return *ExactNumber(millionths).dividedBy(ExactNumber(kMillion));
 }
 
@@ -310,7 +310,7 @@ std::optional<Appreciation> fixedAppreciation(Wide hundredths, const Coefficient
 {
     if (hundredths == 0)
         return Appreciation{table.mens.at(kRangeCount - 1), table.mens.at(2 * kRangeCount - 1)};
-    const Wide average = hundredths * kHundredthsPerMillionth;
+    const Wide average = hundredths * kMillionthsPerHundredth;
     for (int i = 5; i <= 15; ++i) {
         const Fixed lower = fixedOf(table.coff.at(i));
         const Fixed upper = fixedOf(table.coff.at(i - 1));

@@ -3,11 +3,11 @@
 #include "core/database.h"
 #include "students/markstexts.h"
 #include "students/marksrule.h"
-#include "students/marksview.h"
 #include "students/reportcardrow.h"
 
 #include <QHash>
 
+#include <array>
 #include <utility>
 
 namespace qalvor::students {
