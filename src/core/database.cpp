@@ -151,6 +151,7 @@ void Database::connect() const
 
 Database::~Database()
 {
+    forgetPrepared();
     {
         QSqlDatabase db = handle();
         if (db.isOpen())
@@ -233,6 +234,20 @@ qint64 Database::insert(const QString &sql, const QVariantList &values) const
     return run(sql, values).lastInsertId().toLongLong();
 }
 
+void Database::runPrepared(const QString &sql, const QVariantList &values) const
+{
+    refuseInsideAbandoned(sql);
+    auto kept = m_prepared.constFind(sql);
+    if (kept == m_prepared.cend())
+        kept = m_prepared.insert(sql, std::make_shared<Statement>(*this, sql));
+    (*kept)->run(values);
+}
+
+void Database::forgetPrepared() const
+{
+    m_prepared.clear();
+}
+
 void Database::attach(const QString &path, const QString &alias) const
 {
     if (!QFileInfo(path).isFile())
@@ -243,6 +258,7 @@ void Database::attach(const QString &path, const QString &alias) const
 
 void Database::attachFile(const QString &path, const QString &alias) const
 {
+    forgetPrepared();
     execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {path});
     if (const auto error = probe(handle(), QStringLiteral("SELECT count(*) FROM ") + alias + QStringLiteral(".sqlite_master"))) {
         execute(QStringLiteral("DETACH DATABASE ") + alias);
@@ -252,6 +268,7 @@ void Database::attachFile(const QString &path, const QString &alias) const
 
 void Database::detach(const QString &alias) const
 {
+    forgetPrepared();
     run(QStringLiteral("DETACH DATABASE ") + alias);
     m_attachments.removeIf([&alias](const Attachment &attachment) { return attachment.alias == alias; });
 }
@@ -295,6 +312,7 @@ void Database::abandonTransaction() const
         return;
     // Closing the connection discards what the rollback could not.
     qWarning("rollback failed, reopening %s", qPrintable(m_path));
+    forgetPrepared();
     handle().close();
     try {
         connect();

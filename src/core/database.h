@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,6 +16,8 @@
 class QSqlRecord;
 
 namespace qalvor {
+
+class Statement;
 
 // A failed database step. text() is for the log: the statement and the driver's words, never a bound
 // value (a password hash, a typed text). userText() says in Arabic what went wrong when the database
@@ -79,6 +82,10 @@ public:
     QVariant value(const QString &sql, const QVariantList &values = {}) const;
     // Runs an INSERT and gives the new row's rowid (its automatic number).
     qint64 insert(const QString &sql, const QVariantList &values = {}) const;
+    // Runs a statement that returns no rows, prepared on the first run and kept on this connection for
+    // the next run of the same text: for the wide writes an everyday action repeats, whose preparation
+    // costs more than their work. Throws DatabaseError on failure.
+    void runPrepared(const QString &sql, const QVariantList &values) const;
 
     // Makes another file reachable as <alias>.<table> on this connection, so that one transaction
     // covers both files.
@@ -112,6 +119,8 @@ private:
     // Ends the open transaction with a full rollback, else by closing and reopening the connection, so
     // that the next operation starts clean. Every guard still open belongs to the abandoned transaction.
     void abandonTransaction() const;
+    // Drops the kept statements, before the handle closes or the attached files change.
+    void forgetPrepared() const;
     // Refusals shared by every way of running a statement.
     void refuseInsideAbandoned(const QString &sql) const;
     static void refuseUnstorable(const QString &sql, const QVariantList &values);
@@ -127,6 +136,7 @@ private:
     // so that nothing of their operation is written outside a transaction.
     mutable int m_abandonedGuards = 0;
     mutable std::vector<PendingCheck> m_checks;
+    mutable QHash<QString, std::shared_ptr<Statement>> m_prepared;
 };
 
 // One statement prepared once and run many times with new values: bulk writes inside one

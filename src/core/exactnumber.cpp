@@ -4,6 +4,7 @@
 
 #include <gmp.h>
 
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -213,6 +214,36 @@ std::optional<long long> ExactNumber::wholePart() const
     if (!mpz_fits_slong_p(whole.get()))
         return std::nullopt;
     return mpz_get_si(whole.get());
+}
+
+std::optional<long long> ExactNumber::scaledWhole(int decimals) const
+{
+    if (decimals < 0)
+        throw std::invalid_argument("scaling by a negative number of decimals");
+    const mpq_srcptr value = Rational::of(*this);
+    constexpr int kLongPowers = 18; // 10^18 is the largest power of ten in 64 bits
+    if (decimals <= kLongPowers && mpz_fits_slong_p(mpq_numref(value)) && mpz_fits_ulong_p(mpq_denref(value))) {
+        unsigned long long power = 1;
+        for (int i = 0; i < decimals; ++i)
+            power *= 10;
+        // The fraction is in lowest terms: the product is whole only when the denominator divides the power.
+        const unsigned long long den = mpz_get_ui(mpq_denref(value));
+        if (power % den != 0)
+            return std::nullopt;
+        const __int128 scaled = static_cast<__int128>(mpz_get_si(mpq_numref(value))) * (power / den);
+        if (scaled < std::numeric_limits<long long>::min() || scaled > std::numeric_limits<long long>::max())
+            return std::nullopt;
+        return static_cast<long long>(scaled);
+    }
+    Integer scaled;
+    mpz_ui_pow_ui(scaled.get(), 10, static_cast<unsigned long>(decimals));
+    mpz_mul(scaled.get(), scaled.get(), mpq_numref(value));
+    if (!mpz_divisible_p(scaled.get(), mpq_denref(value)))
+        return std::nullopt;
+    mpz_divexact(scaled.get(), scaled.get(), mpq_denref(value));
+    if (!mpz_fits_slong_p(scaled.get()))
+        return std::nullopt;
+    return mpz_get_si(scaled.get());
 }
 
 bool ExactNumber::isWhole() const

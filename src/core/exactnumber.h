@@ -59,6 +59,9 @@ public:
     long long cents() const;
     // The whole part, the fraction dropped toward zero; std::nullopt beyond 64 bits.
     std::optional<long long> wholePart() const;
+    // The value times 10^decimals (0 or more) when that is a whole number within 64 bits: the value as a
+    // count of hundredths, millionths…; std::nullopt otherwise. Allocates nothing for small values.
+    std::optional<long long> scaledWhole(int decimals) const;
     bool isWhole() const;
     bool isZero() const;
     bool isNegative() const;

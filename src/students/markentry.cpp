@@ -53,14 +53,16 @@ MarkEntryResult store(AppContext &context, const Database &db, const MarkEntry &
         return refused(markstexts::kShowResultsFirst);
     QList<MarksRow> rows = marksRowsOf(stored);
     setCell(rows[index], entry.column, entry.answer);
-    const GeneralFigures general = computeMarks(rows, storedCoefficientTable(db).value_or(CoefficientTable{}));
+    const std::optional<CoefficientTable> table = storedCoefficientTable(db);
+    const GeneralFigures general = computeMarks(rows, table.value_or(CoefficientTable{}));
+    const std::optional<QString> classNumber = classNumberOf(db, student.className);
 
     ReportCardWrite card;
     card.cla = student.className;
     card.mtr = student.number;
     card.nom = student.name;
     card.ser = student.serial;
-    card.numm = classNumberOf(db, student.className).value_or(QString());
+    card.numm = classNumber.value_or(QString());
     card.eco = context.session().panel(Session::Institution);
     card.ann = context.session().panel(Session::Year);
     card.dat = context.today();
@@ -84,7 +86,17 @@ MarkEntryResult store(AppContext &context, const Database &db, const MarkEntry &
 
     if (!existing)
         insertReportCard(db, card);
-    return {MarkEntryResult::Outcome::Stored, {}, marksViewOf(db, student.className, student.number)};
+
+    // The marks as they now stand, from what was just written: reading them back would give the same.
+    MarksView view;
+    view.classNumber = classNumber;
+    view.subjectCount = stored.subjects.last().nbr;
+    view.classNumberOfSubjects = stored.subjects.last().nme;
+    view.table = table;
+    view.rows = rows;
+    view.general = general;
+    view.remark = student.remark.isNull() ? QStringLiteral("") : student.remark;
+    return {MarkEntryResult::Outcome::Stored, {}, view};
 }
 
 } // namespace

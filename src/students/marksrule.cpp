@@ -1,5 +1,6 @@
 #include "students/marksrule.h"
 
+#include "core/numberreading.h"
 #include "students/coefficienttable.h"
 
 namespace qalvor::students {
@@ -59,7 +60,10 @@ PartWeights weightsOf(const CoefficientTable &table)
             numberOrZero(table.coff.at(3))};
 }
 
-SubjectFigures computeSubject(const SubjectMarks &marks, const PartWeights &weights)
+namespace {
+
+// The rational path: any numbers, any size.
+SubjectFigures exactSubject(const SubjectMarks &marks, const PartWeights &weights)
 {
     SubjectFigures figures;
     int count = 0;
@@ -94,7 +98,7 @@ SubjectFigures computeSubject(const SubjectMarks &marks, const PartWeights &weig
     return figures;
 }
 
-GeneralFigures computeGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
+GeneralFigures exactGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
 {
     ExactNumber totals;
     ExactNumber coefficients;
@@ -108,6 +112,258 @@ GeneralFigures computeGeneral(const QList<SubjectFigures> &subjects, const Coeff
         return {};
     const ExactNumber average = roundedAverage(*totals.dividedBy(coefficients));
     return {shownNumber(average), appreciationOf(average, table)};
+}
+
+// The whole-number path, the same rule on the same exact values: marks, weights and coefficients of at
+// most 6 decimals below 10^9 are whole millionths, every sum and product stays within 128 bits, and a
+// quotient is rounded half to even on its exact remainder. It is most of the work of a large school;
+// any number outside that range sends the computation to the rational path.
+using Wide = __int128;
+constexpr int kFixedDecimals = 6;
+constexpr qint64 kMillion = 1'000'000;
+constexpr qint64 kMillionthsPerHundredth = kMillion / 100;
+constexpr qint64 kFixedLimit = 1'000'000'000'000'000; // 10^9 in millionths, 10^13 in hundredths
+
+struct Fixed {
+    enum class Kind { NoNumber, Value, Outside };
+    Kind kind = Kind::NoNumber;
+    qint64 millionths = 0;
+};
+
+Fixed fixedOf(const DecimalNumber &number)
+{
+    if (number.isZero())
+        return {Fixed::Kind::Value, 0};
+    if (number.exponent < -kFixedDecimals || number.magnitude() > 9)
+        return {Fixed::Kind::Outside, 0};
+    qint64 value = 0;
+    for (const QChar digit : number.digits)
+        value = value * 10 + (digit.unicode() - u'0');
+    for (qint64 e = number.exponent; e > -kFixedDecimals; --e)
+        value *= 10;
+    return {Fixed::Kind::Value, number.negative ? -value : value};
+}
+
+// A typed text as the number reader reads it; the usual shape, digits with at most one point, is read
+// here without building the reader's digits.
+Fixed fixedOf(const QString &text)
+{
+    qint64 whole = 0;
+    qint64 fraction = 0;
+    int decimals = 0;
+    bool point = false;
+    bool anyDigit = false;
+    for (const QChar c : text) {
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') {
+            const auto number = readNumber(text);
+            return number ? fixedOf(*number) : Fixed{};
+        }
+        anyDigit = true;
+        const int digit = c.unicode() - u'0';
+        if (!point) {
+            whole = whole * 10 + digit;
+            if (whole >= kFixedLimit / kMillion)
+                return {Fixed::Kind::Outside, 0};
+        } else if (decimals < kFixedDecimals) {
+            fraction = fraction * 10 + digit;
+            ++decimals;
+        } else if (digit != 0) {
+            return {Fixed::Kind::Outside, 0};
+        }
+    }
+    if (!anyDigit)
+        return {};
+    for (int d = decimals; d < kFixedDecimals; ++d)
+        fraction *= 10;
+    return {Fixed::Kind::Value, whole * kMillion + fraction};
+}
+
+bool counted(const Fixed &mark, const QString &text)
+{
+    return mark.kind == Fixed::Kind::Value && (mark.millionths > 0 || text == QLatin1String("0"));
+}
+
+Wide roundedQuotient(Wide numerator, Wide denominator)
+{
+    Wide quotient = numerator / denominator;
+    Wide remainder = numerator % denominator;
+    if (remainder < 0)
+        remainder = -remainder;
+    if (2 * remainder > denominator || (2 * remainder == denominator && (quotient & 1) != 0))
+        quotient += numerator < 0 ? -1 : 1;
+    return quotient;
+}
+
+bool withinLimit(Wide value)
+{
+    return value > -kFixedLimit && value < kFixedLimit;
+}
+
+// The shortest text of value / 10^decimals.
+QString fixedText(Wide value, int decimals)
+{
+    const bool negative = value < 0;
+    unsigned __int128 rest = negative ? -static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
+    char buffer[48];
+    int end = sizeof buffer;
+    int written = 0;
+    bool significant = false;
+    while (rest != 0 || written <= decimals) {
+        const char digit = char('0' + int(rest % 10));
+        rest /= 10;
+        if (written < decimals && !significant && digit == '0') {
+            ++written; // a trailing zero of the decimals
+            continue;
+        }
+        if (written == decimals && significant)
+            buffer[--end] = '.';
+        significant = true;
+        buffer[--end] = digit;
+        ++written;
+    }
+    if (negative)
+        buffer[--end] = '-';
+    return QString::fromLatin1(buffer + end, qsizetype(sizeof buffer) - end);
+}
+
+int significantDigits(const QString &text)
+{
+    int count = 0;
+    for (const QChar c : text) {
+        if (c.isDigit() && (count > 0 || c != u'0'))
+            ++count;
+    }
+    return count;
+}
+
+ExactNumber fromMillionths(qint64 millionths)
+{
+    if (millionths % kMillionthsPerHundredth == 0)
+        return ExactNumber::fromCents(millionths / kMillionthsPerHundredth);
+    return *ExactNumber(millionths).dividedBy(ExactNumber(kMillion));
+}
+
+std::optional<SubjectFigures> fixedSubject(const SubjectMarks &marks, const PartWeights &weights)
+{
+    std::array<qint64, 4> w{};
+    for (int k = 0; k < 4; ++k) {
+        const auto millionths = weights.at(k).scaledWhole(kFixedDecimals);
+        if (!millionths || !withinLimit(*millionths))
+            return std::nullopt;
+        w.at(k) = *millionths;
+    }
+    int count = 0;
+    Wide sum = 0;
+    for (const QString &test : marks.tests) {
+        const Fixed mark = fixedOf(test);
+        if (mark.kind == Fixed::Kind::Outside)
+            return std::nullopt;
+        if (counted(mark, test)) {
+            ++count;
+            sum += mark.millionths;
+        }
+    }
+    SubjectFigures figures;
+    // weighted is in units of 10^-14 (hundredths times millionths of a weight, or millionths of a mark
+    // times millionths of a weight, times 100); weightSum in millionths.
+    Wide weighted = 0;
+    Wide weightSum = 0;
+    if (count > 0) {
+        const Wide testsAverage = roundedQuotient(sum * 100, Wide(count) * kMillion);
+        figures.testsAverage = fixedText(testsAverage, 2);
+        weighted = testsAverage * w.at(0) * kMillion;
+        weightSum = w.at(0);
+    }
+    for (int k = 0; k < kExamCount; ++k) {
+        const Fixed exam = fixedOf(marks.exams.at(k));
+        if (exam.kind == Fixed::Kind::Outside)
+            return std::nullopt;
+        if (counted(exam, marks.exams.at(k))) {
+            weighted += Wide(exam.millionths) * w.at(k + 1) * 100;
+            weightSum += w.at(k + 1);
+        }
+    }
+    if (weightSum <= 0)
+        return figures;
+    const Wide average = roundedQuotient(weighted, weightSum * kMillion);
+    const Fixed coefficient = fixedOf(marks.coefficient);
+    if (!withinLimit(average) || coefficient.kind == Fixed::Kind::Outside)
+        return std::nullopt;
+    const QString total = fixedText(average * coefficient.millionths, 2 + kFixedDecimals);
+    if (significantDigits(total) > kSignificantDigits)
+        return std::nullopt;
+    figures.counts = true;
+    figures.average = ExactNumber::fromCents(qint64(average));
+    figures.coefficient = fromMillionths(coefficient.millionths);
+    figures.subjectAverage = fixedText(average, 2);
+    figures.total = total;
+    return figures;
+}
+
+// Bounds that are not numbers are passed over as the rational path does; a bound outside the range
+// sends the appreciation there.
+std::optional<Appreciation> fixedAppreciation(Wide hundredths, const CoefficientTable &table)
+{
+    if (hundredths == 0)
+        return Appreciation{table.mens.at(kRangeCount - 1), table.mens.at(2 * kRangeCount - 1)};
+    const Wide average = hundredths * kMillionthsPerHundredth;
+    for (int i = 5; i <= 15; ++i) {
+        const Fixed lower = fixedOf(table.coff.at(i));
+        const Fixed upper = fixedOf(table.coff.at(i - 1));
+        if (lower.kind == Fixed::Kind::Outside || upper.kind == Fixed::Kind::Outside)
+            return std::nullopt;
+        if (lower.kind != Fixed::Kind::Value || upper.kind != Fixed::Kind::Value
+            || !(lower.millionths < average && average <= upper.millionths))
+            continue;
+        const int range = (i - 4) / 2;
+        return Appreciation{table.mens.at(range), table.mens.at(range + kRangeCount)};
+    }
+    return Appreciation{};
+}
+
+std::optional<GeneralFigures> fixedGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
+{
+    // totals in units of 10^-8 (hundredths times millionths), coefficients in millionths.
+    Wide totals = 0;
+    Wide coefficients = 0;
+    for (const SubjectFigures &subject : subjects) {
+        if (!subject.counts)
+            continue;
+        const auto average = subject.average.scaledWhole(2);
+        const auto coefficient = subject.coefficient.scaledWhole(kFixedDecimals);
+        if (!average || !coefficient || !withinLimit(*average) || !withinLimit(*coefficient))
+            return std::nullopt;
+        totals += Wide(*average) * *coefficient;
+        coefficients += *coefficient;
+    }
+    if (coefficients <= 0)
+        return GeneralFigures{};
+    const Wide average = roundedQuotient(totals, coefficients);
+    if (!withinLimit(average))
+        return std::nullopt;
+    const auto appreciation = fixedAppreciation(average, table);
+    return GeneralFigures{fixedText(average, 2),
+                          appreciation ? *appreciation : appreciationOf(ExactNumber::fromCents(qint64(average)), table)};
+}
+
+} // namespace
+
+SubjectFigures computeSubject(const SubjectMarks &marks, const PartWeights &weights)
+{
+    if (auto figures = fixedSubject(marks, weights))
+        return std::move(*figures);
+    return exactSubject(marks, weights);
+}
+
+GeneralFigures computeGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
+{
+    if (auto figures = fixedGeneral(subjects, table))
+        return std::move(*figures);
+    return exactGeneral(subjects, table);
 }
 
 Appreciation appreciationOf(const ExactNumber &average, const CoefficientTable &table)

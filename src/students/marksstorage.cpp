@@ -31,14 +31,14 @@ QString marksColumns()
     return columns.join(u',');
 }
 
-QList<MarksRecord> readMarks(const Database &db, const QString &where, const QVariantList &values)
+void visitMarks(const Database &db, const QString &where, const QVariantList &values,
+                const std::function<void(const MarksRecord &)> &visit)
 {
-    QList<MarksRecord> rows;
     QSqlQuery query = db.run(QStringLiteral("SELECT ") + marksColumns() + QStringLiteral(" FROM Tnotes") + where
                                  + QStringLiteral(" ORDER BY rowid"),
                              values);
+    MarksRecord row;
     while (query.next()) {
-        MarksRecord row;
         row.rowid = query.value(0).toLongLong();
         row.cla = query.value(1).toString();
         row.num = query.value(2).toString();
@@ -52,9 +52,25 @@ QList<MarksRecord> readMarks(const Database &db, const QString &where, const QVa
         row.md = query.value(c++).toString();
         row.mm = query.value(c++).toString();
         row.tot = query.value(c++).toString();
-        rows.append(std::move(row));
+        visit(row);
     }
+}
+
+QList<MarksRecord> readMarks(const Database &db, const QString &where, const QVariantList &values)
+{
+    QList<MarksRecord> rows;
+    visitMarks(db, where, values, [&rows](const MarksRecord &row) { rows.append(row); });
     return rows;
+}
+
+QString classFilter(const QString &className)
+{
+    return className.isNull() ? QString() : QStringLiteral(" WHERE cla = ?");
+}
+
+QVariantList classValues(const QString &className)
+{
+    return className.isNull() ? QVariantList() : QVariantList{className};
 }
 
 QStringList markFields()
@@ -191,32 +207,40 @@ QList<MarksRecord> marksOfStudent(const Database &db, const QString &className, 
 
 QList<MarksRecord> marksRows(const Database &db, const QString &className)
 {
-    if (className.isNull())
-        return readMarks(db, {}, {});
-    return readMarks(db, QStringLiteral(" WHERE cla = ?"), {className});
+    return readMarks(db, classFilter(className), classValues(className));
+}
+
+void forEachMarksRow(const Database &db, const QString &className, const std::function<void(const MarksRecord &)> &visit)
+{
+    visitMarks(db, classFilter(className), classValues(className), visit);
 }
 
 void insertMarksRow(const Database &db, const MarksRowWrite &row)
 {
-    const QStringList columns = QStringList{QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("nom"),
-                                            QStringLiteral("ser"), QStringLiteral("nbr"), QStringLiteral("nme"),
-                                            QStringLiteral("mat"), QStringLiteral("cof")}
-        + markFields() + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+    static const QString sql = [] {
+        const QStringList columns = QStringList{QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("nom"),
+                                                QStringLiteral("ser"), QStringLiteral("nbr"), QStringLiteral("nme"),
+                                                QStringLiteral("mat"), QStringLiteral("cof")}
+            + markFields() + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+        return QStringLiteral("INSERT INTO Tnotes (%1) VALUES (%2)").arg(columns.join(u','), placeholders(columns.size()));
+    }();
     QVariantList values{stored(row.cla), stored(row.num), stored(row.nom), stored(row.ser),
                         stored(row.nbr), stored(row.nme), stored(row.mat), stored(row.cof)};
     appendMarks(values, row);
-    db.run(QStringLiteral("INSERT INTO Tnotes (%1) VALUES (%2)").arg(columns.join(u','), placeholders(columns.size())),
-           values);
+    db.runPrepared(sql, values);
 }
 
 void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row)
 {
-    const QStringList columns = QStringList{QStringLiteral("mat"), QStringLiteral("cof")} + markFields()
-        + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+    static const QString sql = [] {
+        const QStringList columns = QStringList{QStringLiteral("mat"), QStringLiteral("cof")} + markFields()
+            + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
+        return QStringLiteral("UPDATE Tnotes SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?");
+    }();
     QVariantList values{stored(row.mat), stored(row.cof)};
     appendMarks(values, row);
     values << rowid;
-    db.run(QStringLiteral("UPDATE Tnotes SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?"), values);
+    db.runPrepared(sql, values);
 }
 
 namespace {
@@ -302,16 +326,15 @@ void MarksFiguresWriter::flush()
             m_prepared->rows);
 }
 
-QList<StoredReportCard> reportCards(const Database &db, const QString &className)
+void forEachReportCard(const Database &db, const QString &className,
+                       const std::function<void(const StoredReportCard &)> &visit)
 {
-    const QString select = QStringLiteral("SELECT num, cla, mtr, ") + figureColumns().join(u',')
-        + QStringLiteral(" FROM cards.Tbulletin");
-    QSqlQuery query = className.isNull()
-        ? db.run(select + QStringLiteral(" ORDER BY num"))
-        : db.run(select + QStringLiteral(" WHERE cla = ? ORDER BY num"), {className});
-    QList<StoredReportCard> cards;
+    QSqlQuery query = db.run(QStringLiteral("SELECT num, cla, mtr, ") + figureColumns().join(u',')
+                                 + QStringLiteral(" FROM cards.Tbulletin") + classFilter(className)
+                                 + QStringLiteral(" ORDER BY num"),
+                             classValues(className));
+    StoredReportCard card;
     while (query.next()) {
-        StoredReportCard card;
         card.num = query.value(0).toLongLong();
         card.cla = query.value(1).toString();
         card.mtr = query.value(2).toString();
@@ -323,9 +346,21 @@ QList<StoredReportCard> reportCards(const Database &db, const QString &className
         card.figures.moy = query.value(c++).toString();
         card.figures.mena = query.value(c++).toString();
         card.figures.menf = query.value(c++).toString();
-        cards.append(std::move(card));
+        visit(card);
     }
+}
+
+QList<StoredReportCard> reportCards(const Database &db, const QString &className)
+{
+    QList<StoredReportCard> cards;
+    forEachReportCard(db, className, [&cards](const StoredReportCard &card) { cards.append(card); });
     return cards;
+}
+
+int reportCardCount(const Database &db, const QString &className)
+{
+    return db.value(QStringLiteral("SELECT count(*) FROM cards.Tbulletin") + classFilter(className), classValues(className))
+        .toInt();
 }
 
 namespace {
@@ -412,42 +447,45 @@ std::optional<QString> reportCardRemark(const Database &db, const QString &class
 
 void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row)
 {
+    static const QString sql = QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns() + figureColumns())
+        + QStringLiteral(" WHERE num = ?");
     QVariantList values = headerValues(row);
     appendFigures(values, row.figures);
     values << num;
-    db.run(QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns() + figureColumns())
-               + QStringLiteral(" WHERE num = ?"),
-           values);
+    db.runPrepared(sql, values);
 }
 
 void updateReportCardMarks(const Database &db, qint64 num, const ReportCardWrite &row)
 {
     constexpr int kIdentity = 8; // cla .. dat of the header columns
+    static const QString sql = QStringLiteral("UPDATE cards.Tbulletin SET ")
+        + assignments(headerColumns().mid(0, kIdentity) + blockColumns()) + QStringLiteral(" WHERE num = ?");
     QVariantList values = headerValues(row).mid(0, kIdentity);
     for (const ReportCardBlock &block : row.figures.blocks) {
         for (const QString &field : block)
             values << stored(field);
     }
     values << num;
-    db.run(QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns().mid(0, kIdentity) + blockColumns())
-               + QStringLiteral(" WHERE num = ?"),
-           values);
+    db.runPrepared(sql, values);
 }
 
 void insertReportCard(const Database &db, const ReportCardWrite &row)
 {
-    QStringList columns = headerColumns() + figureColumns();
+    constexpr int kEmptyRemarks = 18; // remarks 1 to 17 and 20
+    static const QString sql = [] {
+        QStringList columns = headerColumns() + figureColumns();
+        for (int i = 1; i <= 20; ++i) {
+            if (i != 18 && i != 19)
+                columns << QStringLiteral("obs%1").arg(i);
+        }
+        return QStringLiteral("INSERT INTO cards.Tbulletin (%1) VALUES (%2)")
+            .arg(columns.join(u','), placeholders(columns.size()));
+    }();
     QVariantList values = headerValues(row);
     appendFigures(values, row.figures);
-    for (int i = 1; i <= 20; ++i) {
-        if (i == 18 || i == 19)
-            continue;
-        columns << QStringLiteral("obs%1").arg(i);
+    for (int i = 0; i < kEmptyRemarks; ++i)
         values << stored(QString());
-    }
-    db.run(QStringLiteral("INSERT INTO cards.Tbulletin (%1) VALUES (%2)")
-               .arg(columns.join(u','), placeholders(columns.size())),
-           values);
+    db.runPrepared(sql, values);
 }
 
 QStringList absenceHours(const Database &db, const QString &className, const QString &number)

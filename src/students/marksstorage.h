@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,9 @@ struct MarksRecord {
 QList<MarksRecord> marksOfStudent(const Database &db, const QString &className, const QString &number);
 // The marks rows of one class, or of the whole year when the name is null, in reading order.
 QList<MarksRecord> marksRows(const Database &db, const QString &className = QString());
+// The same rows handed one by one to visit, in one record reused from row to row, so that a pass over a
+// large year keeps none of them; visit must not write while the rows are being read.
+void forEachMarksRow(const Database &db, const QString &className, const std::function<void(const MarksRecord &)> &visit);
 
 // What a mark entry writes into a marks row; the identity fields go only into a new row.
 struct MarksRowWrite {
@@ -111,6 +115,10 @@ struct StoredReportCard {
 };
 // The report-card rows of one class, or of every class when the name is null, in reading order.
 QList<StoredReportCard> reportCards(const Database &db, const QString &className = QString());
+// The same rows handed one by one to visit, as forEachMarksRow does.
+void forEachReportCard(const Database &db, const QString &className,
+                       const std::function<void(const StoredReportCard &)> &visit);
+int reportCardCount(const Database &db, const QString &className = QString());
 
 class ReportCardFiguresWriter {
 public:

@@ -3,11 +3,11 @@
 #include "core/database.h"
 #include "students/markstexts.h"
 #include "students/marksrule.h"
-#include "students/marksview.h"
 #include "students/reportcardrow.h"
 
 #include <QHash>
 
+#include <array>
 #include <utility>
 
 namespace qalvor::students {
@@ -15,6 +15,30 @@ namespace {
 
 // (class, subject) or (class, number in class).
 using Key = std::pair<QString, QString>;
+
+// The first subject row of a name in its class: its position among the class's subjects and its
+// coefficient, which every marks row of that subject takes.
+struct SubjectPlace {
+    qsizetype position = 0;
+    QString cof;
+};
+
+struct ClassSubjects {
+    QList<SubjectOfClass> inOrder;
+    QList<qsizetype> firstOfName; // for each subject row, the position of the first row of its name
+};
+
+// What a report card shows of the first marks row of a student and subject.
+struct CardPart {
+    std::array<QString, kExamCount> exams;
+    SubjectFigures figures;
+};
+
+struct ChangedCard {
+    qint64 num = 0;
+    ReportCardFigures figures;
+    ReportCardFigures before;
+};
 
 } // namespace
 
@@ -26,80 +50,100 @@ RecomputationCount recomputeAverages(
     const CoefficientTable table = storedCoefficientTable(db).value_or(CoefficientTable{});
     const PartWeights weights = weightsOf(table);
 
-    QHash<Key, QString> coefficientOf;
-    QHash<QString, QList<SubjectOfClass>> subjectsOf;
+    QHash<QString, ClassSubjects> subjectsOf;
+    QHash<Key, SubjectPlace> placeOf;
     for (const SubjectOfClass &subject : subjectsInOrder(db, className)) {
-        if (!coefficientOf.contains({subject.cla, subject.mat}))
-            coefficientOf.insert({subject.cla, subject.mat}, subject.cof);
-        subjectsOf[subject.cla].append(subject);
+        ClassSubjects &ofClass = subjectsOf[subject.cla];
+        const qsizetype position = ofClass.inOrder.size();
+        const auto first = placeOf.constFind({subject.cla, subject.mat});
+        if (first == placeOf.cend())
+            placeOf.insert({subject.cla, subject.mat}, {position, subject.cof});
+        ofClass.firstOfName.append(first == placeOf.cend() ? position : first->position);
+        ofClass.inOrder.append(subject);
     }
 
-    // Marks rows: a row of a current subject takes the subject's coefficient, any other keeps its own.
-    QList<MarksRecord> records = marksRows(db, className);
-    QList<SubjectFigures> figuresOf;
-    figuresOf.reserve(records.size());
+    // Marks rows, read one by one: a row of a current subject takes the subject's coefficient, any other
+    // keeps its own. The first row of each student and current subject, in reading order, is kept for
+    // the report cards: slotsOf gives where the student's slots begin, one per subject of his class.
+    QHash<Key, qsizetype> slotsOf;
+    QList<qsizetype> partOfSlot;
+    QList<CardPart> parts;
     {
         MarksFiguresWriter writer(db);
-        for (MarksRecord &record : records) {
-            const QString storedCoefficient = record.marks.coefficient;
-            record.marks.coefficient = coefficientOf.value({record.cla, record.mat}, storedCoefficient);
-            figuresOf.append(computeSubject(record.marks, weights));
-            const SubjectFigures &figures = figuresOf.constLast();
-            if (record.marks.coefficient == storedCoefficient && record.md == figures.testsAverage
-                && record.mm == figures.subjectAverage && record.tot == figures.total)
-                continue;
-            writer.write(record.rowid, record.marks.coefficient, figures.testsAverage, figures.subjectAverage,
-                         figures.total);
-            ++count.marksRows;
-        }
+        SubjectMarks marks;
+        forEachMarksRow(db, className, [&](const MarksRecord &record) {
+            const auto place = placeOf.constFind({record.cla, record.mat});
+            marks = record.marks;
+            if (place != placeOf.cend())
+                marks.coefficient = place->cof;
+            SubjectFigures figures = computeSubject(marks, weights);
+            if (marks.coefficient != record.marks.coefficient || record.md != figures.testsAverage
+                || record.mm != figures.subjectAverage || record.tot != figures.total) {
+                writer.write(record.rowid, marks.coefficient, figures.testsAverage, figures.subjectAverage,
+                             figures.total);
+                ++count.marksRows;
+            }
+            if (place == placeOf.cend())
+                return;
+            const Key student{record.cla, record.num};
+            auto studentSlots = slotsOf.constFind(student);
+            if (studentSlots == slotsOf.cend()) {
+                studentSlots = slotsOf.insert(student, partOfSlot.size());
+                partOfSlot.insert(partOfSlot.size(), subjectsOf.value(record.cla).inOrder.size(), -1);
+            }
+            qsizetype &part = partOfSlot[*studentSlots + place->position];
+            if (part >= 0)
+                return;
+            part = parts.size();
+            parts.append({record.marks.exams, std::move(figures)});
+        });
         writer.flush();
     }
-    // The first row of a student and subject is the one the report card shows: the rows are taken
-    // from the last to the first, each over the one after it.
-    QHash<Key, QHash<QString, qsizetype>> firstOfStudent;
-    for (qsizetype i = records.size() - 1; i >= 0; --i)
-        firstOfStudent[{records.at(i).cla, records.at(i).num}].insert(records.at(i).mat, i);
 
-    // Report cards: each rewritten from its class's subjects and the first marks row of each, whose
-    // figures the marks pass computed with the same coefficient.
-    const QList<StoredReportCard> cards = reportCards(db, className);
-    count.reportCards = int(cards.size());
+    // Report cards, read one by one: each rewritten from its class's subjects and the first marks row of
+    // each, whose figures the marks pass computed with the same coefficient. The rows that change are
+    // written once the reading is over.
+    const int total = progress ? reportCardCount(db, className) : 0;
     if (progress)
-        progress(0, count.reportCards);
+        progress(0, total);
+    QList<ChangedCard> changed;
     {
-        ReportCardFiguresWriter writer(db);
-        int done = 0;
-        for (const StoredReportCard &card : cards) {
-            const auto found = firstOfStudent.constFind({card.cla, card.mtr});
-            const QHash<QString, qsizetype> *ofStudent = found == firstOfStudent.cend() ? nullptr : &found.value();
-            QList<MarksRow> rows;
-            QList<SubjectFigures> subjectFigures;
-            for (const SubjectOfClass &subject : subjectsOf.value(card.cla)) {
-                MarksRow row;
-                row.subject = subject.mat;
-                SubjectFigures figures;
-                const qsizetype first = ofStudent ? ofStudent->value(subject.mat, -1) : -1;
-                if (first >= 0) {
-                    row.marks = records.at(first).marks;
-                    figures = figuresOf.at(first);
-                    row.testsAverage = figures.testsAverage;
-                    row.subjectAverage = figures.subjectAverage;
-                    row.total = figures.total;
+        const CardPart none;
+        QList<SubjectFigures> subjectFigures;
+        forEachReportCard(db, className, [&](const StoredReportCard &card) {
+            ++count.reportCards;
+            ReportCardFigures figures;
+            subjectFigures.clear();
+            const auto ofClass = subjectsOf.constFind(card.cla);
+            if (ofClass != subjectsOf.cend()) {
+                const auto studentSlots = slotsOf.constFind({card.cla, card.mtr});
+                for (qsizetype k = 0; k < ofClass->inOrder.size(); ++k) {
+                    const qsizetype part
+                        = studentSlots == slotsOf.cend() ? -1 : partOfSlot.at(*studentSlots + ofClass->firstOfName.at(k));
+                    const CardPart &shown = part >= 0 ? parts.at(part) : none;
+                    const SubjectOfClass &subject = ofClass->inOrder.at(k);
+                    if (k < kBlockCount) {
+                        figures.blocks.at(k) = reportCardBlock(subject.mat, subject.cof, shown.figures.testsAverage,
+                                                               shown.exams, shown.figures.subjectAverage);
+                    }
+                    subjectFigures.append(shown.figures);
                 }
-                row.marks.coefficient = subject.cof;
-                rows.append(row);
-                subjectFigures.append(figures);
             }
-            const ReportCardFigures figures = reportCardFigures(rows, computeGeneral(subjectFigures, table));
-            if (figures != card.figures) {
-                writer.write(card.num, figures, card.figures);
-                ++count.reportCardsChanged;
-            }
+            const GeneralFigures general = computeGeneral(subjectFigures, table);
+            figures.moy = general.average;
+            figures.mena = general.appreciation.arabic;
+            figures.menf = general.appreciation.french;
+            if (figures != card.figures)
+                changed.append({card.num, figures, card.figures});
             if (progress)
-                progress(++done, count.reportCards);
-        }
-        writer.flush();
+                progress(count.reportCards, total);
+        });
     }
+    ReportCardFiguresWriter writer(db);
+    for (const ChangedCard &card : std::as_const(changed))
+        writer.write(card.num, card.figures, card.before);
+    writer.flush();
+    count.reportCardsChanged = int(changed.size());
     transaction.commit();
     return count;
 }

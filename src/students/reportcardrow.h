@@ -9,6 +9,9 @@
 namespace qalvor::students {
 
 ReportCardFigures reportCardFigures(const QList<MarksRow> &rows, const GeneralFigures &general);
+// One block: the subject, its coefficient, the tests average, exams 1 to 3 and the subject average.
+ReportCardBlock reportCardBlock(const QString &subject, const QString &coefficient, const QString &testsAverage,
+                                const std::array<QString, kExamCount> &exams, const QString &subjectAverage);
 
 // The student's total absence hours from the stored absences; an hour count that is not a number
 // adds nothing.

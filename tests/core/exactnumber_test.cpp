@@ -149,6 +149,36 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(std::overflow_error, n.cents());
     }
 
+    void scaledWholeIsExactOrNone_data()
+    {
+        QTest::addColumn<ExactNumber>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<qlonglong>("scaled");
+        QTest::newRow("hundredths") << number("12.25") << 2 << true << 1225LL;
+        QTest::newRow("millionths of a negative") << number("-0.000125") << 6 << true << -125LL;
+        QTest::newRow("whole at no decimals") << number("-7") << 0 << true << -7LL;
+        QTest::newRow("one decimal too many") << number("12.125") << 2 << false << 0LL;
+        QTest::newRow("a third") << *ExactNumber(1).dividedBy(3) << 6 << false << 0LL;
+        QTest::newRow("largest") << number("9.223372036854775807") << 18 << true << 9223372036854775807LL;
+        QTest::newRow("smallest") << number("-9.223372036854775808") << 18 << true << (-9223372036854775807LL - 1);
+        QTest::newRow("one above the largest") << number("9.223372036854775808") << 18 << false << 0LL;
+        QTest::newRow("beyond 64 bits before scaling") << number("123456789012345678901234567890") << 0 << false << 0LL;
+        QTest::newRow("a denominator beyond 64 bits") << number("0.00000000000000000001") << 2 << false << 0LL;
+        QTest::newRow("twenty decimals") << number("0.00000000000000000001") << 20 << true << 1LL;
+        QTest::newRow("twenty decimals, a thousandth") << number("0.001") << 20 << true << 100000000000000000LL;
+    }
+    void scaledWholeIsExactOrNone()
+    {
+        QFETCH(ExactNumber, value);
+        QFETCH(int, decimals);
+        QFETCH(bool, fits);
+        const auto scaled = value.scaledWhole(decimals);
+        QCOMPARE(scaled.has_value(), fits);
+        if (fits)
+            QTEST(qlonglong(*scaled), "scaled");
+    }
+
     void textsThatAreNotNumbers_data()
     {
         QTest::addColumn<QString>("typed");

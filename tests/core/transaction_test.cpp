@@ -125,6 +125,28 @@ private slots:
         QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), QStringList{"next"});
     }
 
+    // A statement kept on the connection writes as a fresh one would, inside and outside guards, refuses
+    // what run() refuses, and follows the cards file when it is detached and attached again.
+    void keptStatementsFollowTheConnection()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        const Database &db = context->year().withCards();
+        const QString insert = "INSERT INTO cards.Tnni (ser, nom) VALUES ('1', ?)";
+        db.runPrepared(insert, {"first"});
+        {
+            const Transaction rolledBack(db);
+            db.runPrepared(insert, {"rolled back"});
+        }
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.runPrepared(insert, {QString(QChar(0))}));
+        db.detach("cards");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.runPrepared(insert, {"no cards file"}));
+        context->year().withCards();
+        db.runPrepared(insert, {"attached again"});
+        context->year().close();
+        QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), (QStringList{"first", "attached again"}));
+    }
+
     // Checks run just before the outermost commit, see the operation's own rows, and a refusal rolls
     // back both files. A check of an inner guard that rolled back is dropped with it.
     void checksBeforeTheCommit_data()

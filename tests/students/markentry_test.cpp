@@ -34,6 +34,25 @@ QStringList tests1to10()
     return fields;
 }
 
+// Everything the marks tab shows of a view, row by row.
+QStringList shown(const MarksView &view)
+{
+    QStringList texts{view.classNumber.value_or("<none>"), view.subjectCount.value_or("<none>"),
+                      view.classNumberOfSubjects.value_or("<none>"), view.remark.value_or("<none>"),
+                      view.general.average, view.general.appreciation.arabic, view.general.appreciation.french};
+    if (view.table) {
+        texts += QStringList(view.table->coff.begin(), view.table->coff.end());
+        texts += QStringList(view.table->mens.begin(), view.table->mens.end());
+    }
+    for (const MarksRow &row : view.rows) {
+        QStringList cells;
+        for (int column = 0; column < markscolumn::kCount; ++column)
+            cells << row.cell(column);
+        texts << cells.join(u'|');
+    }
+    return texts;
+}
+
 } // namespace
 
 class MarkEntryTest : public QObject {
@@ -195,6 +214,30 @@ private slots:
         QCOMPARE(year.reportCard("A", "1", {"moy", "obs1", "obs17"}), (QStringList{"12", "kept", "ناجح"}));
         QCOMPARE(year.reportCard("A", "1", test::blockFields(1)), (QStringList{kMaths, "4", "12", "15", "", "", "13.5"}));
         QCOMPARE(year.reportCard("A", "1", test::blockFields(2)), (QStringList{kPhysics, "2", "", "", "", "9", "9"}));
+    }
+
+    // The marks an entry hands back are those a fresh reading of the year shows.
+    void theMarksHandedBackAreTheStoredOnes()
+    {
+        MarksYear year;
+        auto withRemark = year.student();
+        withRemark.remark = "مجتهد";
+        const struct {
+            QString subject;
+            int column;
+            QString answer;
+            OpenedStudent who;
+        } entries[] = {{kMaths, testColumn(1), "12.5", withRemark},
+                       {kMaths, examColumn(2), "17", withRemark},
+                       {kPhysics, examColumn(3), "غائب", year.student()},
+                       {kMaths, testColumn(1), " ", withRemark}};
+        for (const auto &entry : entries) {
+            const MarkEntryResult result = year.enter(entry.subject, entry.column, entry.answer, entry.who);
+            QCOMPARE(result.outcome, Outcome::Stored);
+            QCOMPARE(shown(result.view), shown(marksViewOf(year.db(), "A", "1")));
+            // The next entry meets a coefficient changed since.
+            year.db().run("UPDATE Tmatiers SET cof = cof + 1 WHERE mat = ?", {kMaths});
+        }
     }
 
     // A blank takes a mark back.

@@ -55,6 +55,117 @@ SubjectFigures subjectWithAverage(const QString &average, const QString &coeffic
     return computeSubject(marksOf({average}, {}, coefficient), weights({"1", "0", "0", "0"}));
 }
 
+
+// The rule written out plainly with exact numbers, the oracle of the random comparison below.
+SubjectFigures plainSubject(const SubjectMarks &marks, const PartWeights &w)
+{
+    SubjectFigures figures;
+    QList<ExactNumber> tests;
+    for (const QString &test : marks.tests) {
+        if (const auto mark = countedMark(test))
+            tests << *mark;
+    }
+    ExactNumber weighted;
+    ExactNumber weightSum;
+    if (!tests.isEmpty()) {
+        ExactNumber sum;
+        for (const ExactNumber &mark : tests)
+            sum = sum + mark;
+        const ExactNumber average = (*sum.dividedBy(ExactNumber(tests.size()))).roundedHalfEven(2);
+        figures.testsAverage = shownNumber(average);
+        weighted = average * w.at(0);
+        weightSum = w.at(0);
+    }
+    for (int k = 0; k < kExamCount; ++k) {
+        if (const auto exam = countedMark(marks.exams.at(k))) {
+            weighted = weighted + *exam * w.at(k + 1);
+            weightSum = weightSum + w.at(k + 1);
+        }
+    }
+    if (weightSum <= ExactNumber(0))
+        return figures;
+    figures.counts = true;
+    figures.average = (*weighted.dividedBy(weightSum)).roundedHalfEven(2);
+    figures.coefficient = numberOrZero(marks.coefficient);
+    figures.subjectAverage = shownNumber(figures.average);
+    figures.total = shownNumber(figures.average * figures.coefficient);
+    return figures;
+}
+
+GeneralFigures plainGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
+{
+    ExactNumber totals;
+    ExactNumber coefficients;
+    for (const SubjectFigures &subject : subjects) {
+        if (subject.counts) {
+            totals = totals + subject.average * subject.coefficient;
+            coefficients = coefficients + subject.coefficient;
+        }
+    }
+    if (coefficients <= ExactNumber(0))
+        return {};
+    const ExactNumber average = (*totals.dividedBy(coefficients)).roundedHalfEven(2);
+    Appreciation appreciation;
+    if (average.isZero())
+        appreciation = {table.mens.at(kRangeCount - 1), table.mens.at(2 * kRangeCount - 1)};
+    for (int i = 5; i <= 15 && !average.isZero(); ++i) {
+        const auto lower = ExactNumber::read(table.coff.at(i));
+        const auto upper = ExactNumber::read(table.coff.at(i - 1));
+        if (lower && upper && *lower < average && average <= *upper) {
+            appreciation = {table.mens.at((i - 4) / 2), table.mens.at((i - 4) / 2 + kRangeCount)};
+            break;
+        }
+    }
+    return {shownNumber(average), appreciation};
+}
+
+// Numbers of every shape the rule meets: ordinary marks, ties, many decimals, signs and blanks, huge
+// values, and texts that are no numbers.
+QString anyNumberText(QRandomGenerator &random)
+{
+    const auto digits = [&random](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QChar(u'0' + random.bounded(10));
+        return text;
+    };
+    switch (random.bounded(16)) {
+    case 0:
+        return {};
+    case 1:
+        return "0";
+    case 2:
+        return QStringList{"00", "0.0", "غائب", " ", ".", "12abc", "1e3", "-"}.at(random.bounded(8));
+    case 3:
+        return QString::number(random.bounded(21)) + "." + digits(1 + random.bounded(9));
+    case 4:
+        return QString::number(random.bounded(1, 10)) + digits(random.bounded(20));
+    case 5:
+        return QStringList{" ", "+", "-", " -", "\t"}.at(random.bounded(5)) + QString::number(random.bounded(21))
+            + QStringList{"", " ", "."}.at(random.bounded(3));
+    case 6:
+        return "." + digits(1 + random.bounded(8));
+    case 7:
+        return QString::number(random.bounded(21)) + ".";
+    default:
+        return ExactNumber::fromCents(random.bounded(2001)).toText();
+    }
+}
+
+ExactNumber anyWeight(QRandomGenerator &random)
+{
+    switch (random.bounded(6)) {
+    case 0:
+        return ExactNumber(random.bounded(-3, 4));
+    case 1:
+        return *ExactNumber(1).dividedBy(ExactNumber(random.bounded(1, 8)));
+    case 2:
+        return numberOrZero(anyNumberText(random));
+    default:
+        return ExactNumber(random.bounded(4));
+    }
+}
+
 } // namespace
 
 class MarksRuleTest : public QObject {
@@ -301,6 +412,53 @@ private slots:
                 QVERIFY(g <= *std::max_element(averages.begin(), averages.end()));
                 QVERIFY(!general.appreciation.arabic.isEmpty());
             }
+        }
+    }
+
+    // Whatever the marks, weights, coefficients and bounds, the figures are those of the rule computed
+    // plainly with exact numbers, to the last digit.
+    void figuresEqualThePlainExactRule()
+    {
+        QRandomGenerator random(20130601);
+        for (int round = 0; round < 3000; ++round) {
+            const PartWeights w{anyWeight(random), anyWeight(random), anyWeight(random), anyWeight(random)};
+            CoefficientTable table = tableWith(kChained);
+            for (int i = 0; i < 16; ++i) {
+                if (random.bounded(8) == 0)
+                    table.coff.at(i) = anyNumberText(random);
+            }
+            QList<SubjectFigures> subjects;
+            for (int s = 0; s < 1 + random.bounded(12); ++s) {
+                SubjectMarks marks;
+                for (QString &test : marks.tests)
+                    test = random.bounded(3) == 0 ? QString() : anyNumberText(random);
+                for (QString &exam : marks.exams)
+                    exam = anyNumberText(random);
+                marks.coefficient = random.bounded(2) == 0 ? QString::number(random.bounded(1, 8)) : anyNumberText(random);
+                const SubjectFigures figures = computeSubject(marks, w);
+                const SubjectFigures plain = plainSubject(marks, w);
+                const QStringList seen{figures.testsAverage, figures.subjectAverage, figures.total};
+                const QStringList expected{plain.testsAverage, plain.subjectAverage, plain.total};
+                QCOMPARE(seen, expected);
+                QCOMPARE(figures.counts, plain.counts);
+                if (plain.counts) {
+                    QCOMPARE(figures.average.toText(), plain.average.toText());
+                    QCOMPARE(figures.coefficient.toText(), plain.coefficient.toText());
+                }
+                subjects << figures;
+            }
+            // Figures built by hand, as the annual cards do, with averages of any shape.
+            if (random.bounded(4) == 0) {
+                SubjectFigures byHand;
+                byHand.counts = true;
+                byHand.average = numberOrZero(anyNumberText(random));
+                byHand.coefficient = anyWeight(random);
+                subjects << byHand;
+            }
+            const GeneralFigures general = computeGeneral(subjects, table);
+            const GeneralFigures plain = plainGeneral(subjects, table);
+            QCOMPARE(general.average, plain.average);
+            QCOMPARE(general.appreciation, plain.appreciation);
         }
     }
 };

@@ -108,9 +108,14 @@ void measure(const QString &folder, int runs, const Lines &lines)
     const auto firstStudent = students::rosterOf(db, cla).value(0);
     require(!firstStudent.ser.isEmpty(), QStringLiteral("the school has no student in ") + cla);
 
-    const double commit = medianMs(runs, [&] { plain.syncedCommit(); });
+    // A save is held against a commit of the files it writes: marks and enrolments write both, the cash
+    // desk the year file only.
+    const double commit = medianMs(runs, [&] { plain.syncedCommit(true); });
     std::printf("bare synced commit of the year and cards files: %.2f ms\n", commit);
+    const double yearCommit = medianMs(runs, [&] { plain.syncedCommit(false); });
+    std::printf("bare synced commit of the year file: %.2f ms\n", yearCommit);
     const auto commitFloor = [&] { return commit; };
+    const auto yearCommitFloor = [&] { return yearCommit; };
 
     // The windows, as the office meets them: a logged-in user with every right.
     std::unique_ptr<shell::MainWindow> window;
@@ -299,7 +304,7 @@ void measure(const QString &folder, int runs, const Lines &lines)
         require(outcome.done(), outcome.message);
         posted.append(outcome.aut);
     };
-    lines.print("one cash posting", [&] { return medianMs(runs, post); }, commitFloor, "< 2x commit");
+    lines.print("one cash posting", [&] { return medianMs(runs, post); }, yearCommitFloor, "< 2x commit");
     // The reversals undo the postings above; a run of the reversals alone posts its own first.
     if (lines.wanted("one reversal") && posted.isEmpty()) {
         for (int i = 0; i < runs; ++i)
@@ -315,7 +320,7 @@ void measure(const QString &folder, int runs, const Lines &lines)
                 require(outcome.done(), outcome.message);
             });
         },
-        commitFloor, "< 2x commit");
+        yearCommitFloor, "< 2x commit");
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);
     // The totals and the lines of the grid's first screen, as the tab shows them.

@@ -115,27 +115,49 @@ void PlainConnection::studentMarks(const QString &cla, const QString &num)
     drain(exec(m_name, QStringLiteral("SELECT * FROM Tcoffdevoirs")));
 }
 
-void PlainConnection::syncedCommit()
+void PlainConnection::syncedCommit(bool withCards)
 {
+    // A row added and taken away again in each file written: rewriting a row with the values it holds
+    // would write no page at all, and a commit of one file costs fewer syncs than a commit of two.
     exec(m_name, QStringLiteral("BEGIN"));
-    exec(m_name, QStringLiteral("UPDATE Tseries SET rsv = rsv"));
-    exec(m_name, QStringLiteral("UPDATE cards.Tcartes SET eco = eco"));
-    exec(m_name, QStringLiteral("INSERT INTO cards.Tcarts (cla) VALUES ('')"));
-    exec(m_name, QStringLiteral("DELETE FROM cards.Tcarts WHERE rowid = last_insert_rowid()"));
+    exec(m_name, QStringLiteral("INSERT INTO Tseries (rsv) VALUES ('')"));
+    exec(m_name, QStringLiteral("DELETE FROM Tseries WHERE rowid = last_insert_rowid()"));
+    if (withCards) {
+        exec(m_name, QStringLiteral("INSERT INTO cards.Tcarts (cla) VALUES ('')"));
+        exec(m_name, QStringLiteral("DELETE FROM cards.Tcarts WHERE rowid = last_insert_rowid()"));
+    }
     exec(m_name, QStringLiteral("COMMIT"));
 }
 
 void PlainConnection::recomputeAll()
 {
+    // The recomputation's reads, every value of every column it reads, with its statements' shapes:
+    // the coefficient table, the subjects, the marks rows and the report-card rows. It writes only
+    // the rows whose figures changed, which in a repeated run are none: neither does this.
+    QStringList coefficients;
+    for (int i = 0; i <= 15; ++i)
+        coefficients << QStringLiteral("cof%1").arg(i);
+    for (const int i : {9, 12, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26})
+        coefficients << QStringLiteral("tex%1").arg(i);
+    QStringList marks{QStringLiteral("rowid"), QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("mat")};
+    for (int i = 1; i <= 10; ++i)
+        marks << QStringLiteral("de%1").arg(i);
+    for (int i = 1; i <= 3; ++i)
+        marks << QStringLiteral("ex%1").arg(i);
+    marks << QStringLiteral("cof") << QStringLiteral("md") << QStringLiteral("mm") << QStringLiteral("tot");
+    QStringList cards{QStringLiteral("num"), QStringLiteral("cla"), QStringLiteral("mtr")};
+    for (int k = 1; k <= 20; ++k) {
+        for (const char *prefix : {"mat", "cof", "md", "e1", "e2", "e3", "mm"})
+            cards << QString::fromLatin1(prefix) + QString::number(k);
+    }
+    cards << QStringLiteral("moy") << QStringLiteral("mena") << QStringLiteral("menf");
+
     exec(m_name, QStringLiteral("BEGIN"));
-    exec(m_name, QStringLiteral(
-                     "UPDATE Tnotes SET md = (ifnull(de1,0)+ifnull(de2,0)+ifnull(de3,0)+ifnull(de4,0)+ifnull(de5,0)"
-                     "+ifnull(de6,0)+ifnull(de7,0)+ifnull(de8,0)+ifnull(de9,0)+ifnull(de10,0))/10.0"));
-    exec(m_name, QStringLiteral("UPDATE Tnotes SET mm = (md + ifnull(ex1,0) + ifnull(ex2,0) + ifnull(ex3,0)) / 4.0, "
-                                "tot = cof * (md + ifnull(ex1,0) + ifnull(ex2,0) + ifnull(ex3,0)) / 4.0"));
-    exec(m_name, QStringLiteral("UPDATE cards.Tbulletin SET moy = (SELECT sum(tot) / sum(cof) FROM Tnotes n "
-                                "WHERE n.cla = Tbulletin.cla AND n.num = Tbulletin.mtr)"));
-    exec(m_name, QStringLiteral("ROLLBACK"));
+    drainAll(exec(m_name, QStringLiteral("SELECT %1 FROM Tcoffdevoirs ORDER BY rowid LIMIT 1").arg(coefficients.join(u','))));
+    drainAll(exec(m_name, QStringLiteral("SELECT aut, cla, mat, cof, nbr, nme FROM Tmatiers ORDER BY aut, rowid")));
+    drainAll(exec(m_name, QStringLiteral("SELECT %1 FROM Tnotes ORDER BY rowid").arg(marks.join(u','))));
+    drainAll(exec(m_name, QStringLiteral("SELECT %1 FROM cards.Tbulletin ORDER BY num").arg(cards.join(u','))));
+    exec(m_name, QStringLiteral("COMMIT"));
 }
 
 void PlainConnection::classList(const QString &cla)

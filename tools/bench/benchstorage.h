@@ -17,8 +17,8 @@ public:
     void openYear();                                     // the counters and the classes
     void classRoster(const QString &cla);                // the class's live students
     void studentMarks(const QString &cla, const QString &num);
-    void syncedCommit();                                 // one row rewritten in each file, one commit
-    void recomputeAll();                                 // every average in one statement per table
+    void syncedCommit(bool withCards);                   // a page written in the year (and cards) file, one commit
+    void recomputeAll();                                 // every value the recomputation reads
     void classList(const QString &cla);                  // the class list rows read and restaged
     // The class's report cards: the coefficients and the class number read, every card read with its
     // absence hours and rewritten, the class ranked, one commit, then the cards read back for printing.
