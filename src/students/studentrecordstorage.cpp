@@ -3,6 +3,9 @@
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
+#include "students/absencestorage.h"
+#include "students/marksstorage.h"
+#include "students/reportcardstorage.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -101,13 +104,9 @@ void updateStudent(const Database &db, qint64 aut, const StudentFields &fields)
 void moveLinkedRows(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
                     const QString &toNum, qint64 toClassNumber)
 {
-    db.run(QStringLiteral("UPDATE Tnotes SET cla = ?, num = ?, nme = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
-           {toCla, toNum, toClassNumber, fromCla, fromNum});
-    db.run(QStringLiteral("UPDATE Tabsences SET cla = ?, num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
-           {toCla, toNum, fromCla, fromNum});
-    db.run(QStringLiteral("UPDATE cards.Tbulletin SET cla = ?, mtr = ?, numm = ? "
-                          "WHERE cla = ? AND CAST(mtr AS INTEGER) = ?"),
-           {toCla, toNum, toClassNumber, fromCla, fromNum});
+    moveMarks(db, fromCla, fromNum, toCla, toNum, toClassNumber);
+    absences::storage::moveAbsences(db, fromCla, fromNum, toCla, toNum);
+    moveReportCards(db, fromCla, fromNum, toCla, toNum, toClassNumber);
 }
 
 long long nextDeletedNumber(const Database &db)
@@ -132,16 +131,13 @@ void setStudentNumber(const Database &db, qint64 aut, const QString &num)
 
 void rekeyMarksAndAbsences(const Database &db, const QString &cla, long long fromNum, const QString &toNum)
 {
-    for (const char *table : {"Tnotes", "Tabsences"}) {
-        db.run(QStringLiteral("UPDATE %1 SET num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?").arg(QLatin1String(table)),
-               {toNum, cla, fromNum});
-    }
+    renumberMarks(db, cla, fromNum, toNum);
+    absences::storage::renumberAbsences(db, cla, fromNum, toNum);
 }
 
 void removeReportCardsAndIdentity(const Database &db, const QString &ser, const QString &cla, long long num)
 {
-    db.run(QStringLiteral("DELETE FROM cards.Tbulletin WHERE ser = ? OR (cla = ? AND CAST(mtr AS INTEGER) = ?)"),
-           {ser, cla, num});
+    removeReportCards(db, ser, cla, num);
     db.run(QStringLiteral("DELETE FROM cards.Tnni WHERE ser = ?"), {ser});
 }
 

@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("subjects") << "Tmatiers" << "classes/subjectstorage.cpp";
         QTest::newRow("timetable") << "Templois" << "classes/timetablestorage.cpp";
         QTest::newRow("partners") << "Tpartenaires" << "administration/partnerstorage.cpp";
+        QTest::newRow("operation codes") << "Tcodes" << "cashdesk/codestorage.cpp";
+        QTest::newRow("marks") << "Tnotes" << "students/marksstorage.cpp";
+        QTest::newRow("absences") << "Tabsences" << "students/absencestorage.cpp";
+        QTest::newRow("report cards") << "Tbulletin" << "students/reportcardstorage.cpp";
     }
 
     void tablesHaveOneOwner()
