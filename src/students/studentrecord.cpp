@@ -4,7 +4,10 @@
 #include "core/database.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "students/absencestorage.h"
 #include "students/enrolment.h"
+#include "students/marksstorage.h"
+#include "students/reportcardstorage.h"
 #include "students/serialnumber.h"
 #include "students/studentstexts.h"
 
@@ -14,6 +17,21 @@ namespace {
 bool isLive(const StudentRow &row)
 {
     return leadingNumber(row.num) < kFirstDeletedNumber;
+}
+
+storage::IdentityFields identityOf(const StudentFields &fields)
+{
+    return {fields.nni, fields.liu, fields.birth, fields.cla, fields.num,
+            fields.enrolled, fields.nom, fields.sex, fields.tel, fields.classNumber};
+}
+
+// The marks, absences and report cards filed under a class and number follow the student to another.
+void moveFiledRows(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+                   const QString &toNum, qint64 toClassNumber)
+{
+    moveMarks(db, fromCla, fromNum, toCla, toNum, toClassNumber);
+    absences::storage::moveAbsences(db, fromCla, fromNum, toCla, toNum);
+    moveReportCards(db, fromCla, fromNum, toCla, toNum, toClassNumber);
 }
 
 } // namespace
@@ -27,7 +45,7 @@ std::optional<OpenedStudent> openStudent(YearDatabase &year, const QString &type
     const qint64 value = leadingNumber(typedSerial);
     for (const StudentRow &row : liveStudentsNearSerial(db, typedSerial, value)) {
         if (row.ser == typedSerial || (value > 0 && leadingNumber(row.ser) == value))
-            return OpenedStudent{row, identityBySerial(db, row.ser)};
+            return OpenedStudent{row, storage::identityBySerial(db, row.ser)};
     }
     return std::nullopt;
 }
@@ -97,11 +115,11 @@ SaveOutcome saveRecord(YearDatabase &year, qint64 aut, const RecordEntry &entry)
                                entry.photo.isEmpty() ? QByteArrayLiteral("01") : entry.photo};
     // An empty serial names no identity row of his.
     if (!stored->ser.isEmpty())
-        updateIdentity(db, stored->ser, fields);
+        storage::updateIdentity(db, stored->ser, identityOf(fields));
     updateStudent(db, aut, fields);
     const long long storedNumber = leadingNumber(stored->num);
     if (stored->cla != entry.cla || storedNumber != number)
-        moveLinkedRows(db, stored->cla, storedNumber, entry.cla, entry.num, owner->number);
+        moveFiledRows(db, stored->cla, storedNumber, entry.cla, entry.num, owner->number);
     transaction.commit();
     return SaveOutcome::Done;
 }
@@ -121,8 +139,10 @@ Deletion deleteStudent(YearDatabase &year, qint64 aut)
     setNextDeletedNumber(db, deleted + 1);
     setStudentNumber(db, aut, deletedText);
     const long long number = leadingNumber(stored->num);
-    rekeyMarksAndAbsences(db, stored->cla, number, deletedText);
-    removeReportCardsAndIdentity(db, stored->ser, stored->cla, number);
+    renumberMarks(db, stored->cla, number, deletedText);
+    absences::storage::renumberAbsences(db, stored->cla, number, deletedText);
+    removeReportCards(db, stored->ser, stored->cla, number);
+    storage::removeIdentities(db, stored->ser);
     transaction.commit();
     return {DeleteOutcome::Done, deleted};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "students/identitystorage.h"
 #include "students/studentrecordstorage.h"
 
 #include <QDate>
@@ -19,7 +20,7 @@ namespace qalvor::students::record {
 struct OpenedStudent {
     StudentRow row;
     // None for students that came without identity row (imported or brought from a past year).
-    std::optional<IdentityRow> identity;
+    std::optional<storage::IdentityRow> identity;
 };
 
 // The live student of an active class whose serial is the typed text or has its value as a number

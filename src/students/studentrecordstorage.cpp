@@ -3,9 +3,6 @@
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
-#include "students/absencestorage.h"
-#include "students/marksstorage.h"
-#include "students/reportcardstorage.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,17 +57,6 @@ std::optional<StudentRow> studentByKey(const Database &db, qint64 aut)
     return studentFrom(query);
 }
 
-std::optional<IdentityRow> identityBySerial(const Database &db, const QString &ser)
-{
-    const auto row = db.firstRow(QStringLiteral("SELECT liu, dat FROM cards.Tnni WHERE ser = ?")
-                                     + schema::readingOrder(schema::Kind::Cards, QStringLiteral("Tnni"))
-                                     + QStringLiteral(" LIMIT 1"),
-                                 {ser});
-    if (!row)
-        return std::nullopt;
-    return IdentityRow{row->value(0).toString(), row->value(1).toString()};
-}
-
 long long highestLiveNumber(const Database &db, const QString &cla)
 {
     return db.value(QStringLiteral("SELECT max(CAST(num AS INTEGER)) FROM Tetudiants WHERE cla = ? AND ") + kLive, {cla})
@@ -85,28 +71,11 @@ bool numberTakenByOther(const Database &db, const QString &cla, long long number
         .has_value();
 }
 
-void updateIdentity(const Database &db, const QString &ser, const StudentFields &fields)
-{
-    db.run(QStringLiteral("UPDATE cards.Tnni SET nni = ?, liu = ?, dat = ?, cla = ?, num = ?, dti = ?, nom = ?, "
-                          "sex = ?, tel = ?, ncla = ? WHERE aut = (SELECT aut FROM cards.Tnni WHERE ser = ?")
-               + schema::readingOrder(schema::Kind::Cards, QStringLiteral("Tnni")) + QStringLiteral(" LIMIT 1)"),
-           {fields.nni, fields.liu, fields.birth, fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex,
-            fields.tel, fields.classNumber, ser});
-}
-
 void updateStudent(const Database &db, qint64 aut, const StudentFields &fields)
 {
     db.run(QStringLiteral("UPDATE Tetudiants SET cla = ?, num = ?, dat = ?, nom = ?, sex = ?, tel = ?, adr = ?, "
                           "pho = ? WHERE aut = ?"),
            {fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex, fields.tel, fields.nni, fields.photo, aut});
-}
-
-void moveLinkedRows(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
-                    const QString &toNum, qint64 toClassNumber)
-{
-    moveMarks(db, fromCla, fromNum, toCla, toNum, toClassNumber);
-    absences::storage::moveAbsences(db, fromCla, fromNum, toCla, toNum);
-    moveReportCards(db, fromCla, fromNum, toCla, toNum, toClassNumber);
 }
 
 long long nextDeletedNumber(const Database &db)
@@ -127,18 +96,6 @@ void setNextDeletedNumber(const Database &db, long long next)
 void setStudentNumber(const Database &db, qint64 aut, const QString &num)
 {
     db.run(QStringLiteral("UPDATE Tetudiants SET num = ? WHERE aut = ?"), {num, aut});
-}
-
-void rekeyMarksAndAbsences(const Database &db, const QString &cla, long long fromNum, const QString &toNum)
-{
-    renumberMarks(db, cla, fromNum, toNum);
-    absences::storage::renumberAbsences(db, cla, fromNum, toNum);
-}
-
-void removeReportCardsAndIdentity(const Database &db, const QString &ser, const QString &cla, long long num)
-{
-    removeReportCards(db, ser, cla, num);
-    db.run(QStringLiteral("DELETE FROM cards.Tnni WHERE ser = ?"), {ser});
 }
 
 } // namespace qalvor::students::record

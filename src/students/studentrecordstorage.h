@@ -32,11 +32,6 @@ struct StudentRow {
     QByteArray pho;
 };
 
-struct IdentityRow {
-    QString liu;
-    QString dat;
-};
-
 // The fields a record save writes.
 struct StudentFields {
     QString cla;
@@ -56,29 +51,18 @@ struct StudentFields {
 // reading order.
 QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value);
 std::optional<StudentRow> studentByKey(const Database &db, qint64 aut);
-// The first identity row of the serial, in reading order.
-std::optional<IdentityRow> identityBySerial(const Database &db, const QString &ser);
 
 // The highest number in class of the live students of the class, disabled or not; 0 when none.
 long long highestLiveNumber(const Database &db, const QString &cla);
 // Whether a student other than the given one has the class and the number in class.
 bool numberTakenByOther(const Database &db, const QString &cla, long long number, qint64 aut);
 
-// The first identity row of the serial takes the fields; none is created when the serial has none.
-void updateIdentity(const Database &db, const QString &ser, const StudentFields &fields);
 void updateStudent(const Database &db, qint64 aut, const StudentFields &fields);
-// Refiles the marks, absences and report cards of a class and number under another.
-void moveLinkedRows(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
-                    const QString &toNum, qint64 toClassNumber);
 
 // The larger of the settings row's next deleted number, the first deleted number and one above the
 // highest deleted number stored. Throws DatabaseError when there is no settings row.
 long long nextDeletedNumber(const Database &db);
 void setNextDeletedNumber(const Database &db, long long next);
 void setStudentNumber(const Database &db, qint64 aut, const QString &num);
-// Refiles the marks and absences of a class and number under another number of the same class.
-void rekeyMarksAndAbsences(const Database &db, const QString &cla, long long fromNum, const QString &toNum);
-// Removes the report cards of the serial or of the class and number, and the identity rows of the serial.
-void removeReportCardsAndIdentity(const Database &db, const QString &ser, const QString &cla, long long num);
 
 } // namespace qalvor::students::record

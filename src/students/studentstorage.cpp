@@ -69,15 +69,6 @@ void insertStudent(const Database &db, const NewStudent &student)
             isoDate(f.enrolled)});
 }
 
-void insertIdentity(const Database &db, const NewStudent &student)
-{
-    const EnrolmentForm &f = student.form;
-    db.run(QStringLiteral("INSERT INTO cards.Tnni (ser, nni, liu, dat, cla, num, dti, nom, sex, tel, ncla) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {student.serial, f.nationalNumber, f.birthPlace, f.birthDate, f.cla, f.number, isoDate(f.enrolled), f.name,
-            f.sex, f.phone, student.classNumber});
-}
-
 QList<ListedStudent> liveStudentsOf(const Database &db, const QString &cla)
 {
     QList<ListedStudent> students;

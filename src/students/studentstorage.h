@@ -4,7 +4,7 @@
 
 #include <QList>
 
-// What the students page reads and writes of Tetudiants and the cards database's Tnni;
+// What the students page reads and writes of Tetudiants;
 // the student import of the classes page writes its rows through here too.
 namespace qalvor::students::storage {
 
@@ -32,8 +32,6 @@ struct NewStudent {
     qint64 classNumber = 0;
 };
 void insertStudent(const Database &db, const NewStudent &student);
-// Into the attached cards database.
-void insertIdentity(const Database &db, const NewStudent &student);
 
 // One student of a class list.
 struct ListedStudent {

@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("marks") << "Tnotes" << "students/marksstorage.cpp";
         QTest::newRow("absences") << "Tabsences" << "students/absencestorage.cpp";
         QTest::newRow("report cards") << "Tbulletin" << "students/reportcardstorage.cpp";
+        QTest::newRow("identities") << "Tnni" << "students/identitystorage.cpp";
     }
 
     void tablesHaveOneOwner()
