@@ -14,12 +14,12 @@
 namespace qalvor::students::record {
 namespace {
 
-bool isLive(const StudentRow &row)
+bool isLive(const storage::StudentRow &row)
 {
-    return leadingNumber(row.num) < kFirstDeletedNumber;
+    return leadingNumber(row.num) < storage::kFirstDeletedNumber;
 }
 
-storage::IdentityFields identityOf(const StudentFields &fields)
+storage::IdentityFields identityOf(const storage::StudentFields &fields)
 {
     return {fields.nni, fields.liu, fields.birth, fields.cla, fields.num,
             fields.enrolled, fields.nom, fields.sex, fields.tel, fields.classNumber};
@@ -43,7 +43,7 @@ std::optional<OpenedStudent> openStudent(YearDatabase &year, const QString &type
     const Database &db = year.withCards();
     // A text that reads as no serial number opens only the serial written exactly so.
     const qint64 value = leadingNumber(typedSerial);
-    for (const StudentRow &row : liveStudentsNearSerial(db, typedSerial, value)) {
+    for (const storage::StudentRow &row : storage::liveStudentsNearSerial(db, typedSerial, value)) {
         if (row.ser == typedSerial || (value > 0 && leadingNumber(row.ser) == value))
             return OpenedStudent{row, storage::identityBySerial(db, row.ser)};
     }
@@ -53,7 +53,7 @@ std::optional<OpenedStudent> openStudent(YearDatabase &year, const QString &type
 ClassChoice chooseClass(const Database &db, const QString &cla)
 {
     const auto stored = classes::classByName(db, cla);
-    return {QString::number(highestLiveNumber(db, cla) + 1),
+    return {QString::number(storage::highestLiveNumber(db, cla) + 1),
             stored ? std::optional<qint64>(stored->number) : std::nullopt};
 }
 
@@ -101,22 +101,22 @@ SaveOutcome saveRecord(YearDatabase &year, qint64 aut, const RecordEntry &entry)
     // Attached before the transaction: SQLite attaches no file inside one.
     const Database &db = year.withCards();
     Transaction transaction(db);
-    const auto stored = studentByKey(db, aut);
+    const auto stored = storage::studentByKey(db, aut);
     if (!stored || !isLive(*stored))
         return SaveOutcome::NotStored;
-    if (numberTakenByOther(db, entry.cla, number, aut))
+    if (storage::numberTakenByOther(db, entry.cla, number, aut))
         return SaveOutcome::NumberTaken;
     const auto owner = classes::classByName(db, entry.cla);
     if (!owner)
         return SaveOutcome::NoClass;
 
-    const StudentFields fields{entry.cla, entry.num, entry.nom, entry.sex, entry.tel, entry.nni, entry.liu,
+    const storage::StudentFields fields{entry.cla, entry.num, entry.nom, entry.sex, entry.tel, entry.nni, entry.liu,
                                entry.birth, entry.enrolled.toString(Qt::ISODate), owner->number,
                                entry.photo.isEmpty() ? QByteArrayLiteral("01") : entry.photo};
     // An empty serial names no identity row of his.
     if (!stored->ser.isEmpty())
         storage::updateIdentity(db, stored->ser, identityOf(fields));
-    updateStudent(db, aut, fields);
+    storage::updateStudent(db, aut, fields);
     const long long storedNumber = leadingNumber(stored->num);
     if (stored->cla != entry.cla || storedNumber != number)
         moveFiledRows(db, stored->cla, storedNumber, entry.cla, entry.num, owner->number);
@@ -128,16 +128,16 @@ Deletion deleteStudent(YearDatabase &year, qint64 aut)
 {
     const Database &db = year.withCards();
     Transaction transaction(db);
-    const auto stored = studentByKey(db, aut);
+    const auto stored = storage::studentByKey(db, aut);
     if (!stored || !isLive(*stored))
         return {};
     // His report card and identity rows are found by his serial.
     if (stored->ser.isEmpty())
         return {DeleteOutcome::NoSerial};
-    const long long deleted = nextDeletedNumber(db);
+    const long long deleted = storage::nextDeletedNumber(db);
     const QString deletedText = QString::number(deleted);
-    setNextDeletedNumber(db, deleted + 1);
-    setStudentNumber(db, aut, deletedText);
+    storage::setNextDeletedNumber(db, deleted + 1);
+    storage::setStudentNumber(db, aut, deletedText);
     const long long number = leadingNumber(stored->num);
     renumberMarks(db, stored->cla, number, deletedText);
     absences::storage::renumberAbsences(db, stored->cla, number, deletedText);

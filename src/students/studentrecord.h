@@ -1,7 +1,7 @@
 #pragma once
 
 #include "students/identitystorage.h"
-#include "students/studentrecordstorage.h"
+#include "students/studentstorage.h"
 
 #include <QDate>
 
@@ -18,7 +18,7 @@ class YearDatabase;
 namespace qalvor::students::record {
 
 struct OpenedStudent {
-    StudentRow row;
+    storage::StudentRow row;
     // None for students that came without identity row (imported or brought from a past year).
     std::optional<storage::IdentityRow> identity;
 };
