@@ -75,7 +75,8 @@ QStringList absenceHours(const Database &db, const QString &cla, const QString &
     return hours;
 }
 
-void moveAbsences(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla, const QString &toNum)
+void moveAbsences(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+                  const QString &toNum)
 {
     db.run(QStringLiteral("UPDATE Tabsences SET cla = ?, num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
            {toCla, toNum, fromCla, fromNum});
@@ -83,7 +84,8 @@ void moveAbsences(const Database &db, const QString &fromCla, long long fromNum,
 
 void renumberAbsences(const Database &db, const QString &cla, long long fromNum, const QString &toNum)
 {
-    db.run(QStringLiteral("UPDATE Tabsences SET num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"), {toNum, cla, fromNum});
+    db.run(QStringLiteral("UPDATE Tabsences SET num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
+           {toNum, cla, fromNum});
 }
 
 } // namespace qalvor::students::absences::storage

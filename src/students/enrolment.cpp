@@ -94,8 +94,8 @@ EnrolOutcome enrol(YearDatabase &year, const EnrolmentForm &form, const QString 
     storage::setSerialCounter(db, *counter + 1);
     const EnrolmentForm &f = student.form;
     storage::insertIdentity(db, serial,
-                            {f.nationalNumber, f.birthPlace, f.birthDate, f.cla, f.number, f.enrolled.toString(Qt::ISODate),
-                             f.name, f.sex, f.phone, student.classNumber});
+                            {f.nationalNumber, f.birthPlace, f.birthDate, f.cla, f.number,
+                             f.enrolled.toString(Qt::ISODate), f.name, f.sex, f.phone, student.classNumber});
     transaction.commit();
     return EnrolOutcome::Done;
 }

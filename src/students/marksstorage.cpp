@@ -11,11 +11,7 @@
 #include <QStringList>
 
 namespace qalvor::students {
-using rowstatement::assignments;
-using rowstatement::classFilter;
-using rowstatement::classValues;
-using rowstatement::placeholders;
-using rowstatement::stored;
+using namespace rowstatement;
 
 namespace {
 
@@ -183,8 +179,8 @@ void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row)
     db.runPrepared(sql, values);
 }
 
-void moveMarks(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla, const QString &toNum,
-               qint64 toClassNumber)
+void moveMarks(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+               const QString &toNum, qint64 toClassNumber)
 {
     db.run(QStringLiteral("UPDATE Tnotes SET cla = ?, num = ?, nme = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
            {toCla, toNum, toClassNumber, fromCla, fromNum});

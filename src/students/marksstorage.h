@@ -76,8 +76,8 @@ void insertMarksRow(const Database &db, const MarksRowWrite &row);
 void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row);
 // Refiles the marks rows of a class and number (compared by value) under another class, number and
 // class number.
-void moveMarks(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla, const QString &toNum,
-               qint64 toClassNumber);
+void moveMarks(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+               const QString &toNum, qint64 toClassNumber);
 // Refiles the marks rows of a class and number (compared by value) under another number of the class.
 void renumberMarks(const Database &db, const QString &cla, long long fromNum, const QString &toNum);
 

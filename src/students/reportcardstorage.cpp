@@ -9,11 +9,7 @@
 #include <QVariantList>
 
 namespace qalvor::students {
-using rowstatement::assignments;
-using rowstatement::classFilter;
-using rowstatement::classValues;
-using rowstatement::placeholders;
-using rowstatement::stored;
+using namespace rowstatement;
 
 namespace {
 

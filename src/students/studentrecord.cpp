@@ -21,8 +21,8 @@ bool isLive(const storage::StudentRow &row)
 
 storage::IdentityFields identityOf(const storage::StudentFields &fields)
 {
-    return {fields.nni, fields.liu, fields.birth, fields.cla, fields.num,
-            fields.enrolled, fields.nom, fields.sex, fields.tel, fields.classNumber};
+    return {fields.nni, fields.liu, fields.birth, fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex,
+            fields.tel, fields.classNumber};
 }
 
 // The marks, absences and report cards filed under a class and number follow the student to another.
