@@ -1,6 +1,7 @@
 #include "administration/staffstorage.h"
 
 #include "administration/administrationtexts.h"
+#include "cashdesk/codestorage.h"
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
@@ -24,13 +25,7 @@ QList<StaffRecord> listStaff(const Database &db)
 QStringList staffPayCodes(const Database &db, bool salarySettlement)
 {
     const bool showCodes = readSettings(db).cdc == 1;
-    QSqlQuery query = db.run(QStringLiteral("SELECT cod, dec FROM Tcodes WHERE cas = ?")
-                                 + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tcodes")),
-                             {salarySettlement ? texts::kExpenses : texts::kStaffAccount});
-    QStringList codes;
-    while (query.next())
-        codes << query.value(showCodes ? 0 : 1).toString();
-    return codes;
+    return cashdesk::codeTextsOf(db, salarySettlement ? texts::kExpenses : texts::kStaffAccount, showCodes);
 }
 
 } // namespace qalvor::administration

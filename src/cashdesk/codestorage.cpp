@@ -1,6 +1,7 @@
 #include "cashdesk/codestorage.h"
 
 #include "core/database.h"
+#include "core/schema.h"
 #include "core/settingsstorage.h"
 
 #include <QSqlQuery>
@@ -37,6 +38,17 @@ std::optional<CodeMatch> findCode(const Database &db, const QString &category, c
     if (!record)
         return std::nullopt;
     return CodeMatch{rowOf(*record), record->value(5).toInt() == 1};
+}
+
+QStringList codeTextsOf(const Database &db, const QString &category, bool numbers)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT cod, dec FROM Tcodes WHERE cas = ?")
+                                 + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tcodes")),
+                             {category});
+    QStringList texts;
+    while (query.next())
+        texts << query.value(numbers ? 0 : 1).toString();
+    return texts;
 }
 
 std::optional<CodeRow> lastCodeOf(const Database &db, const QString &category)

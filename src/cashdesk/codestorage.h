@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,6 +32,8 @@ QList<CodeRow> allCodes(const Database &db);
 // The first code of the category, in stored order, whose number (as text) or statement is exactly
 // the text; within one row the number is tried first.
 std::optional<CodeMatch> findCode(const Database &db, const QString &category, const QString &text);
+// The numbers (as stored, read as texts) or the statements of the category's codes, in reading order.
+QStringList codeTextsOf(const Database &db, const QString &category, bool numbers);
 // The last code of the category in stored order.
 std::optional<CodeRow> lastCodeOf(const Database &db, const QString &category);
 

@@ -4,20 +4,8 @@
 #include "core/schema.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace qalvor::classes {
-namespace {
-
-// The fields of report-card block k: subject, coefficient, tests average, the three exams, average.
-QStringList blockFields(int k)
-{
-    const QString n = QString::number(k);
-    return {QStringLiteral("mat") + n, QStringLiteral("cof") + n, QStringLiteral("md") + n, QStringLiteral("e1") + n,
-            QStringLiteral("e2") + n, QStringLiteral("e3") + n, QStringLiteral("mm") + n};
-}
-
-} // namespace
 
 void renameSubjectReferences(const Database &db, const QString &className, const QString &oldName,
                              const QString &newName)
@@ -37,25 +25,6 @@ void renameSubjectReferences(const Database &db, const QString &className, const
             db.run(sql, values);
         }
     }
-}
-
-void closeReportCardGap(const Database &db, const QString &className, int position)
-{
-    if (position < 1 || position > kMaxSubjects)
-        return;
-    QStringList assignments;
-    for (int k = position; k < kMaxSubjects; ++k) {
-        const QStringList to = blockFields(k);
-        const QStringList from = blockFields(k + 1);
-        for (int f = 0; f < to.size(); ++f)
-            assignments << to.at(f) + QStringLiteral(" = ") + from.at(f);
-    }
-    for (const QString &field : blockFields(kMaxSubjects))
-        assignments << field + QStringLiteral(" = NULL");
-    // Every assignment reads the row as it was before the statement, so the blocks move as a whole.
-    db.run(QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments.join(QStringLiteral(", "))
-               + QStringLiteral(" WHERE cla = ?"),
-           {className});
 }
 
 } // namespace qalvor::classes

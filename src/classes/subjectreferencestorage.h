@@ -7,8 +7,8 @@ class Database;
 }
 
 // The rows of other tables that name a subject of a class, in the columns the schema marks: marks,
-// absences, marks print rows, and the 20 subject blocks of the report cards (cards.Tbulletin), block
-// k holding the class's subject at position k.
+// absences, marks print rows, and the 20 subject blocks of the report cards, block k holding the
+// class's subject at position k.
 // The connection must have the cards database attached as "cards".
 namespace qalvor::classes {
 
@@ -18,10 +18,5 @@ constexpr int kMaxSubjects = 20;
 // columns (a report card) only the first that holds the old name takes the new one.
 void renameSubjectReferences(const Database &db, const QString &className, const QString &oldName,
                              const QString &newName);
-
-// After the subject at the given position left the class: on each report card of the class the
-// blocks after it move one place towards the front and the last block is emptied, so that every
-// block holds the subject at its position again.
-void closeReportCardGap(const Database &db, const QString &className, int position);
 
 } // namespace qalvor::classes

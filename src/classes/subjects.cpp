@@ -8,6 +8,7 @@
 #include "core/gridsort.h"
 #include "core/yeardatabase.h"
 #include "students/recomputation.h"
+#include "students/reportcardstorage.h"
 
 #include <algorithm>
 
@@ -119,7 +120,7 @@ SubjectOutcome deleteSubject(YearDatabase &year, qint64 key)
     Transaction transaction(db);
     const int position = subjectPosition(db, *subject);
     removeSubject(db, key);
-    closeReportCardGap(db, subject->className, position);
+    students::closeReportCardGap(db, subject->className, position);
     transaction.commit();
     return SubjectOutcome::Done;
 }

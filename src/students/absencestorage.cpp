@@ -66,4 +66,26 @@ bool deleteAbsence(const Database &db, qint64 aut, const QString &cla, const QSt
     return query.numRowsAffected() == 1;
 }
 
+QStringList absenceHours(const Database &db, const QString &cla, const QString &num)
+{
+    QStringList hours;
+    QSqlQuery query = db.run(QStringLiteral("SELECT nbr FROM Tabsences WHERE cla = ? AND num = ?"), {cla, num});
+    while (query.next())
+        hours << query.value(0).toString();
+    return hours;
+}
+
+void moveAbsences(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+                  const QString &toNum)
+{
+    db.run(QStringLiteral("UPDATE Tabsences SET cla = ?, num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
+           {toCla, toNum, fromCla, fromNum});
+}
+
+void renumberAbsences(const Database &db, const QString &cla, long long fromNum, const QString &toNum)
+{
+    db.run(QStringLiteral("UPDATE Tabsences SET num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"),
+           {toNum, cla, fromNum});
+}
+
 } // namespace qalvor::students::absences::storage

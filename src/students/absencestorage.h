@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -10,8 +11,9 @@ namespace qalvor {
 class Database;
 }
 
-// What the absences tab reads and writes of Tabsences. A student's absences are the rows carrying his
-// class and number, compared as text.
+// What is read and written of Tabsences: the absences tab, the absence hours of report cards, and the
+// student record refiling a student's rows. A student's absences are the rows carrying his class and
+// number, compared as text (by value where a function says so).
 namespace qalvor::students::absences::storage {
 
 struct AbsenceRow {
@@ -48,5 +50,14 @@ qint64 insertAbsence(const Database &db, const AbsenceValues &values);
 bool updateAbsence(const Database &db, qint64 aut, const AbsenceValues &values);
 // Deletes the student's row `aut`; false when the student has no such row.
 bool deleteAbsence(const Database &db, qint64 aut, const QString &cla, const QString &num);
+
+// The student's absence hours, one stored text per absence.
+QStringList absenceHours(const Database &db, const QString &cla, const QString &num);
+
+// Refiles the rows of a class and number (compared by value) under another class and number.
+void moveAbsences(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+                  const QString &toNum);
+// Refiles the rows of a class and number (compared by value) under another number of the class.
+void renumberAbsences(const Database &db, const QString &cla, long long fromNum, const QString &toNum);
 
 } // namespace qalvor::students::absences::storage

@@ -1,7 +1,7 @@
 #include "students/annualcardreport.h"
 
 #include "students/annualcards.h"
-#include "students/annualcardstorage.h"
+#include "students/reportcardstorage.h"
 #include "students/markstexts.h"
 
 namespace qalvor::students {

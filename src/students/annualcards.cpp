@@ -6,10 +6,10 @@
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/reportservice.h"
-#include "students/annualcardstorage.h"
-#include "students/classmarksstorage.h"
+#include "students/absencestorage.h"
 #include "students/classranking.h"
 #include "students/reportcardrow.h"
+#include "students/reportcardstorage.h"
 
 namespace qalvor::students {
 
@@ -70,7 +70,7 @@ AnnualResult fillAnnualCards(AppContext &context, const AnnualRequest &request)
             }
             if (options.date)
                 row.dat = request.today.toString(Qt::ISODate);
-            row.abs = options.absences ? absenceTotal(absenceHours(db, card.cla, card.mtr)) : QString();
+            row.abs = options.absences ? absenceTotal(absences::storage::absenceHours(db, card.cla, card.mtr)) : QString();
             row.numm = request.classNumber;
             row.eco = context.session().panel(Session::Institution);
             row.ann = context.session().workingYear();

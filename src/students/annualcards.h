@@ -2,6 +2,7 @@
 
 #include "students/marksrule.h"
 #include "students/marksstorage.h"
+#include "students/reportcardstorage.h"
 
 #include <QDate>
 #include <QString>

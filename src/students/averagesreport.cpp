@@ -2,7 +2,7 @@
 
 #include "core/exactnumber.h"
 #include "platform/reportservice.h"
-#include "students/annualcardstorage.h"
+#include "students/reportcardstorage.h"
 
 #include <algorithm>
 

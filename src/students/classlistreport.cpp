@@ -30,7 +30,7 @@ const Shown kColumns[] = {
 
 reports::Definition classListReport()
 {
-    return {kClassListReport, QStringLiteral("Tetudiants"), QStringLiteral("قائمة تلاميذ القسم"), {}, &classListLayout};
+    return {kClassListReport, classListPrintTable(), QStringLiteral("قائمة تلاميذ القسم"), {}, &classListLayout};
 }
 
 reports::Document classListLayout(const QString &name, const reports::ReportInput &input)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "students/identityliststorage.h"
+#include "students/identitystorage.h"
 #include "students/sheetoutcome.h"
 
 // A class's identity list as the workbooks "TEL.xlsx" (with the guardians' phones) and "NNI.xlsx"

@@ -23,4 +23,10 @@ void refillClassListPrint(const Database &db, const QString &cla, const ClassLis
     transaction.commit();
 }
 
+QString classListPrintTable()
+{
+    // Written qualified, as in the statements above: the year database has a table of that name too.
+    return QStringLiteral("cards.Tetudiants").section(u'.', 1);
+}
+
 } // namespace qalvor::students

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "students/classmarksstorage.h"
+#include "students/reportcardstorage.h"
 
 #include <QList>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "classes/classstorage.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
+#include "students/identitystorage.h"
 #include "students/serialnumber.h"
 #include "students/studentstexts.h"
 #include "students/studentstorage.h"
@@ -91,7 +92,10 @@ EnrolOutcome enrol(YearDatabase &year, const EnrolmentForm &form, const QString 
     student.classNumber = chosenClass->number;
     storage::insertStudent(db, student);
     storage::setSerialCounter(db, *counter + 1);
-    storage::insertIdentity(db, student);
+    const EnrolmentForm &f = student.form;
+    storage::insertIdentity(db, serial,
+                            {f.nationalNumber, f.birthPlace, f.birthDate, f.cla, f.number,
+                             f.enrolled.toString(Qt::ISODate), f.name, f.sex, f.phone, student.classNumber});
     transaction.commit();
     return EnrolOutcome::Done;
 }

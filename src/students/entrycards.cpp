@@ -6,7 +6,7 @@
 
 namespace qalvor::students::cards {
 
-QByteArray cardPhoto(const storage::CardStudent &student)
+QByteArray cardPhoto(const students::storage::StudentRow &student)
 {
     const bool none = student.pho.isEmpty() || student.pho == QByteArrayLiteral("01");
     return none ? defaultPhoto(student.sex) : student.pho;
@@ -19,7 +19,7 @@ QByteArray panelCardPhoto(const QByteArray &panelPhoto, const QString &sex)
 
 std::optional<CardStudent> chooseStudent(const Database &db, qint64 aut, const QString &listClass)
 {
-    const auto stored = storage::studentByKey(db, aut);
+    const auto stored = students::storage::studentByKey(db, aut);
     if (!stored)
         return std::nullopt;
     return CardStudent{listClass, stored->num, stored->nom, stored->ser, cardPhoto(*stored)};

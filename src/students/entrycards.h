@@ -1,6 +1,7 @@
 #pragma once
 
 #include "students/entrycardstorage.h"
+#include "students/studentstorage.h"
 
 namespace qalvor::students::cards {
 
@@ -16,7 +17,7 @@ struct CardStudent {
 };
 
 // The photograph a stored student's card shows: his own, or the default picture of his sex.
-QByteArray cardPhoto(const storage::CardStudent &student);
+QByteArray cardPhoto(const students::storage::StudentRow &student);
 // The photograph a panel's card shows: none when the panel has none (the card is then refused), the
 // default picture of the sex for the stored "01" of a student without photograph.
 QByteArray panelCardPhoto(const QByteArray &panelPhoto, const QString &sex);

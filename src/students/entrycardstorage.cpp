@@ -3,20 +3,7 @@
 #include "core/cardsheetstorage.h"
 #include "core/database.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace qalvor::students::cards::storage {
-
-std::optional<CardStudent> studentByKey(const Database &db, qint64 aut)
-{
-    const auto row =
-        db.firstRow(QStringLiteral("SELECT cla, num, nom, ser, sex, pho FROM Tetudiants WHERE aut = ? LIMIT 1"), {aut});
-    if (!row)
-        return std::nullopt;
-    return CardStudent{row->value(0).toString(), row->value(1).toString(), row->value(2).toString(),
-                       row->value(3).toString(), row->value(4).toString(), row->value(5).toByteArray()};
-}
 
 void replaceCard(const Database &db, const CardFields &card)
 {

@@ -1,31 +1,17 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace qalvor {
 class Database;
 }
 
-// What the entry cards read of Tetudiants and write into the cards database's print tables Tcarts
+// What the entry cards write into the cards database's print tables Tcarts
 // (one card) and Tcartes (the ten-card sheet). The connection must have the cards database attached
 // for the writes.
 namespace qalvor::students::cards::storage {
-
-// A stored student as a card shows him.
-struct CardStudent {
-    QString cla;
-    QString num;
-    QString nom;
-    QString ser;
-    QString sex;
-    QByteArray pho; // picture bytes, or "01" for none
-};
-std::optional<CardStudent> studentByKey(const Database &db, qint64 aut);
 
 // One card's fields as the panel shows them.
 struct CardFields {

@@ -5,6 +5,7 @@
 #include "core/exactnumber.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "students/absencestorage.h"
 #include "students/markstexts.h"
 #include "students/reportcardrow.h"
 
@@ -66,7 +67,7 @@ MarkEntryResult store(AppContext &context, const Database &db, const MarkEntry &
     card.eco = context.session().panel(Session::Institution);
     card.ann = context.session().panel(Session::Year);
     card.dat = context.today();
-    card.abs = absenceTotal(absenceHours(db, student.className, student.number));
+    card.abs = absenceTotal(absences::storage::absenceHours(db, student.className, student.number));
     card.obs18 = student.nationalNumber;
     card.obs19 = student.remark;
     card.figures = reportCardFigures(rows, general);

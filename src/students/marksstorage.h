@@ -3,11 +3,9 @@
 #include "students/coefficienttable.h"
 #include "students/marksrule.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,15 +15,9 @@ class Database;
 }
 
 // The stored side of marks: the coefficient table (Tcoffdevoirs and its defaults Tcoffdevoirs1), the
-// marks rows (Tnotes), the report-card rows (cards.Tbulletin), and what they read from the classes,
-// subjects and absences. A stored Null reads as an empty text. Report cards need the cards database
-// attached as "cards".
+// marks rows (Tnotes), and what they read from the classes and subjects. A stored Null reads as an
+// empty text.
 namespace qalvor::students {
-
-constexpr int kBlockCount = 20;
-// Fields of a report-card block: subject, coefficient, tests average, exams 1 to 3, subject average.
-constexpr int kBlockFields = 7;
-using ReportCardBlock = std::array<QString, kBlockFields>;
 
 std::optional<CoefficientTable> storedCoefficientTable(const Database &db);
 std::optional<CoefficientTable> defaultCoefficientTable(const Database &db);
@@ -82,6 +74,12 @@ struct MarksRowWrite {
 void insertMarksRow(const Database &db, const MarksRowWrite &row);
 // Rewrites subject, coefficient, marks and figures of a stored row; its identity stays.
 void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row);
+// Refiles the marks rows of a class and number (compared by value) under another class, number and
+// class number.
+void moveMarks(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+               const QString &toNum, qint64 toClassNumber);
+// Refiles the marks rows of a class and number (compared by value) under another number of the class.
+void renumberMarks(const Database &db, const QString &cla, long long fromNum, const QString &toNum);
 
 // Bulk rewrite of the figures of marks rows.
 class MarksFiguresWriter {
@@ -96,73 +94,5 @@ private:
     struct Prepared;
     std::unique_ptr<Prepared> m_prepared;
 };
-
-// The figures of a report-card row that follow the marks: the blocks, the general average and its
-// appreciation.
-struct ReportCardFigures {
-    std::array<ReportCardBlock, kBlockCount> blocks;
-    QString moy;
-    QString mena;
-    QString menf;
-    bool operator==(const ReportCardFigures &) const = default;
-};
-
-struct StoredReportCard {
-    qint64 num = 0;
-    QString cla;
-    QString mtr;
-    ReportCardFigures figures;
-};
-// The report-card rows of one class, or of every class when the name is null, in reading order.
-QList<StoredReportCard> reportCards(const Database &db, const QString &className = QString());
-// The same rows handed one by one to visit, as forEachMarksRow does.
-void forEachReportCard(const Database &db, const QString &className,
-                       const std::function<void(const StoredReportCard &)> &visit);
-int reportCardCount(const Database &db, const QString &className = QString());
-
-class ReportCardFiguresWriter {
-public:
-    explicit ReportCardFiguresWriter(const Database &db);
-    ~ReportCardFiguresWriter();
-    // Writes the figures over the stored ones; when only averages and appreciations differ, only
-    // those are written, queued until flush().
-    void write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before);
-    void flush();
-
-private:
-    struct Prepared;
-    std::unique_ptr<Prepared> m_prepared;
-};
-
-// A whole report-card row as a mark entry writes it.
-struct ReportCardWrite {
-    QString cla;
-    QString mtr;
-    QString nom;
-    QString ser;
-    QString numm;
-    QString eco;
-    QString ann;
-    QDate dat;
-    QString abs;
-    QString ran;
-    QString obs18;
-    QString obs19;
-    ReportCardFigures figures;
-};
-// The first report-card row of the student (class, number in class).
-std::optional<qint64> reportCardOf(const Database &db, const QString &className, const QString &number);
-// Its remark typed on the marks tab (obs19).
-std::optional<QString> reportCardRemark(const Database &db, const QString &className, const QString &number);
-// Rewrites the row's header, remarks 18 and 19 and all 20 blocks; remarks 1 to 17 and 20 stay.
-void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row);
-// Rewrites the row's identity (class, number, name, serial, class number, institution, year, date) and
-// all 20 blocks; averages, appreciations, rank, absences and remarks stay.
-void updateReportCardMarks(const Database &db, qint64 num, const ReportCardWrite &row);
-// Adds the row, remarks 1 to 17 and 20 empty.
-void insertReportCard(const Database &db, const ReportCardWrite &row);
-
-// The student's absence hours, one stored text per absence.
-QStringList absenceHours(const Database &db, const QString &className, const QString &number);
 
 } // namespace qalvor::students

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "students/markstexts.h"
+#include "students/reportcardstorage.h"
 
 #include <QHash>
 

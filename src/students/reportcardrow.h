@@ -2,6 +2,7 @@
 
 #include "students/marksstorage.h"
 #include "students/marksview.h"
+#include "students/reportcardstorage.h"
 
 // The report-card row of a student, written in one go from the class's current subjects: block k is
 // the k-th subject's row of the marks grid, the blocks after the last subject are emptied, so a class

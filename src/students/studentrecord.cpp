@@ -4,16 +4,34 @@
 #include "core/database.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "students/absencestorage.h"
 #include "students/enrolment.h"
+#include "students/marksstorage.h"
+#include "students/reportcardstorage.h"
 #include "students/serialnumber.h"
 #include "students/studentstexts.h"
 
 namespace qalvor::students::record {
 namespace {
 
-bool isLive(const StudentRow &row)
+bool isLive(const storage::StudentRow &row)
 {
-    return leadingNumber(row.num) < kFirstDeletedNumber;
+    return leadingNumber(row.num) < storage::kFirstDeletedNumber;
+}
+
+storage::IdentityFields identityOf(const storage::StudentFields &fields)
+{
+    return {fields.nni, fields.liu, fields.birth, fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex,
+            fields.tel, fields.classNumber};
+}
+
+// The marks, absences and report cards filed under a class and number follow the student to another.
+void moveFiledRows(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+                   const QString &toNum, qint64 toClassNumber)
+{
+    moveMarks(db, fromCla, fromNum, toCla, toNum, toClassNumber);
+    absences::storage::moveAbsences(db, fromCla, fromNum, toCla, toNum);
+    moveReportCards(db, fromCla, fromNum, toCla, toNum, toClassNumber);
 }
 
 } // namespace
@@ -25,9 +43,9 @@ std::optional<OpenedStudent> openStudent(YearDatabase &year, const QString &type
     const Database &db = year.withCards();
     // A text that reads as no serial number opens only the serial written exactly so.
     const qint64 value = leadingNumber(typedSerial);
-    for (const StudentRow &row : liveStudentsNearSerial(db, typedSerial, value)) {
+    for (const storage::StudentRow &row : storage::liveStudentsNearSerial(db, typedSerial, value)) {
         if (row.ser == typedSerial || (value > 0 && leadingNumber(row.ser) == value))
-            return OpenedStudent{row, identityBySerial(db, row.ser)};
+            return OpenedStudent{row, storage::identityBySerial(db, row.ser)};
     }
     return std::nullopt;
 }
@@ -35,7 +53,7 @@ std::optional<OpenedStudent> openStudent(YearDatabase &year, const QString &type
 ClassChoice chooseClass(const Database &db, const QString &cla)
 {
     const auto stored = classes::classByName(db, cla);
-    return {QString::number(highestLiveNumber(db, cla) + 1),
+    return {QString::number(storage::highestLiveNumber(db, cla) + 1),
             stored ? std::optional<qint64>(stored->number) : std::nullopt};
 }
 
@@ -83,25 +101,25 @@ SaveOutcome saveRecord(YearDatabase &year, qint64 aut, const RecordEntry &entry)
     // Attached before the transaction: SQLite attaches no file inside one.
     const Database &db = year.withCards();
     Transaction transaction(db);
-    const auto stored = studentByKey(db, aut);
+    const auto stored = storage::studentByKey(db, aut);
     if (!stored || !isLive(*stored))
         return SaveOutcome::NotStored;
-    if (numberTakenByOther(db, entry.cla, number, aut))
+    if (storage::numberTakenByOther(db, entry.cla, number, aut))
         return SaveOutcome::NumberTaken;
     const auto owner = classes::classByName(db, entry.cla);
     if (!owner)
         return SaveOutcome::NoClass;
 
-    const StudentFields fields{entry.cla, entry.num, entry.nom, entry.sex, entry.tel, entry.nni, entry.liu,
+    const storage::StudentFields fields{entry.cla, entry.num, entry.nom, entry.sex, entry.tel, entry.nni, entry.liu,
                                entry.birth, entry.enrolled.toString(Qt::ISODate), owner->number,
                                entry.photo.isEmpty() ? QByteArrayLiteral("01") : entry.photo};
     // An empty serial names no identity row of his.
     if (!stored->ser.isEmpty())
-        updateIdentity(db, stored->ser, fields);
-    updateStudent(db, aut, fields);
+        storage::updateIdentity(db, stored->ser, identityOf(fields));
+    storage::updateStudent(db, aut, fields);
     const long long storedNumber = leadingNumber(stored->num);
     if (stored->cla != entry.cla || storedNumber != number)
-        moveLinkedRows(db, stored->cla, storedNumber, entry.cla, entry.num, owner->number);
+        moveFiledRows(db, stored->cla, storedNumber, entry.cla, entry.num, owner->number);
     transaction.commit();
     return SaveOutcome::Done;
 }
@@ -110,19 +128,21 @@ Deletion deleteStudent(YearDatabase &year, qint64 aut)
 {
     const Database &db = year.withCards();
     Transaction transaction(db);
-    const auto stored = studentByKey(db, aut);
+    const auto stored = storage::studentByKey(db, aut);
     if (!stored || !isLive(*stored))
         return {};
     // His report card and identity rows are found by his serial.
     if (stored->ser.isEmpty())
         return {DeleteOutcome::NoSerial};
-    const long long deleted = nextDeletedNumber(db);
+    const long long deleted = storage::nextDeletedNumber(db);
     const QString deletedText = QString::number(deleted);
-    setNextDeletedNumber(db, deleted + 1);
-    setStudentNumber(db, aut, deletedText);
+    storage::setNextDeletedNumber(db, deleted + 1);
+    storage::setStudentNumber(db, aut, deletedText);
     const long long number = leadingNumber(stored->num);
-    rekeyMarksAndAbsences(db, stored->cla, number, deletedText);
-    removeReportCardsAndIdentity(db, stored->ser, stored->cla, number);
+    renumberMarks(db, stored->cla, number, deletedText);
+    absences::storage::renumberAbsences(db, stored->cla, number, deletedText);
+    removeReportCards(db, stored->ser, stored->cla, number);
+    storage::removeIdentities(db, stored->ser);
     transaction.commit();
     return {DeleteOutcome::Done, deleted};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "students/studentrecordstorage.h"
+#include "students/identitystorage.h"
+#include "students/studentstorage.h"
 
 #include <QDate>
 
@@ -17,9 +18,9 @@ class YearDatabase;
 namespace qalvor::students::record {
 
 struct OpenedStudent {
-    StudentRow row;
+    storage::StudentRow row;
     // None for students that came without identity row (imported or brought from a past year).
-    std::optional<IdentityRow> identity;
+    std::optional<storage::IdentityRow> identity;
 };
 
 // The live student of an active class whose serial is the typed text or has its value as a number

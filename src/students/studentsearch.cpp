@@ -19,14 +19,14 @@ QString containsPattern(const QString &text)
 
 QList<Result> byField(const Database &db, Field field, const QString &text)
 {
-    QList<Result> results = studentsWhereFieldLike(db, field, containsPattern(text));
+    QList<Result> results = storage::studentsWhereFieldLike(db, field, containsPattern(text));
     sortResults(results);
     return results;
 }
 
 QList<Result> byEnrolment(const Database &db, const QDate &day)
 {
-    QList<Result> results = studentsEnrolledOn(db, day.toString(Qt::ISODate));
+    QList<Result> results = storage::studentsEnrolledOn(db, day.toString(Qt::ISODate));
     sortResults(results);
     return results;
 }

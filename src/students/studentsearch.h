@@ -1,10 +1,15 @@
 #pragma once
 
-#include "students/studentsearchstorage.h"
+#include "students/studentstorage.h"
 
 #include <QDate>
 
 namespace qalvor::students::search {
+
+using Field = storage::SearchField;
+using Result = storage::SearchResult;
+using Detail = storage::SearchDetail;
+using storage::studentByClassAndNumber;
 
 // The LIKE pattern that finds the text anywhere in a field, each of its characters matching itself.
 QString containsPattern(const QString &text);

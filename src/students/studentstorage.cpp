@@ -7,11 +7,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace qalvor::students::storage {
 namespace {
-
-// Live students carry numbers below this; deleted students this and above.
-constexpr qint64 kFirstDeletedNumber = 1000000;
 
 QString isoDate(const QDate &date)
 {
@@ -22,6 +21,57 @@ QString isoDate(const QDate &date)
 QString storedText(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+// A number in class is read as the whole number its text begins with.
+const QString kLive = QStringLiteral("CAST(num AS INTEGER) < 1000000");
+const QString kActive = QStringLiteral("CAST(act AS INTEGER) = 1");
+const QString kStudentColumns = QStringLiteral("aut, cla, num, nom, sex, tel, adr, ser, dat, act, pho");
+
+StudentRow studentFrom(const QSqlQuery &query)
+{
+    StudentRow row;
+    row.aut = query.value(0).toLongLong();
+    row.cla = query.value(1).toString();
+    row.num = query.value(2).toString();
+    row.nom = query.value(3).toString();
+    row.sex = query.value(4).toString();
+    row.tel = query.value(5).toString();
+    row.adr = query.value(6).toString();
+    row.ser = query.value(7).toString();
+    row.dat = query.value(8).toString();
+    row.act = query.value(9).toString();
+    row.pho = query.value(10).toByteArray();
+    return row;
+}
+
+// Deleted students (numbers of 1000000 and more) and students of disabled classes are never listed.
+const QString kListed = QStringLiteral("SELECT num, cla, nom, ser FROM Tetudiants WHERE CAST(num AS INTEGER) < 1000000 "
+                                       "AND CAST(act AS INTEGER) = 1 AND ");
+
+QString columnOf(SearchField field)
+{
+    switch (field) {
+    case SearchField::Name:
+        return QStringLiteral("nom");
+    case SearchField::Number:
+        return QStringLiteral("num");
+    case SearchField::Serial:
+        return QStringLiteral("ser");
+    case SearchField::Phone:
+        return QStringLiteral("tel");
+    }
+    return QStringLiteral("nom");
+}
+
+QList<SearchResult> resultsOf(QSqlQuery query)
+{
+    QList<SearchResult> results;
+    while (query.next()) {
+        results.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                        query.value(3).toString()});
+    }
+    return results;
 }
 
 } // namespace
@@ -69,15 +119,6 @@ void insertStudent(const Database &db, const NewStudent &student)
             isoDate(f.enrolled)});
 }
 
-void insertIdentity(const Database &db, const NewStudent &student)
-{
-    const EnrolmentForm &f = student.form;
-    db.run(QStringLiteral("INSERT INTO cards.Tnni (ser, nni, liu, dat, cla, num, dti, nom, sex, tel, ncla) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {student.serial, f.nationalNumber, f.birthPlace, f.birthDate, f.cla, f.number, isoDate(f.enrolled), f.name,
-            f.sex, f.phone, student.classNumber});
-}
-
 QList<ListedStudent> liveStudentsOf(const Database &db, const QString &cla)
 {
     QList<ListedStudent> students;
@@ -119,6 +160,91 @@ void insertImportedStudent(const Database &db, const ImportedStudent &student)
 void setClassStudentsState(const Database &db, const QString &className, const QString &act)
 {
     db.run(QStringLiteral("UPDATE Tetudiants SET act = ? WHERE cla = ?"), {act, className});
+}
+
+QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE ")
+                                 + kLive + QStringLiteral(" AND ") + kActive
+                                 + QStringLiteral(" AND (ser = ? OR CAST(ser AS INTEGER) = ?) ORDER BY rowid"),
+                             {typed, value});
+    QList<StudentRow> rows;
+    while (query.next())
+        rows << studentFrom(query);
+    return rows;
+}
+
+std::optional<StudentRow> studentByKey(const Database &db, qint64 aut)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE aut = ?"),
+                             {aut});
+    if (!query.next())
+        return std::nullopt;
+    return studentFrom(query);
+}
+
+long long highestLiveNumber(const Database &db, const QString &cla)
+{
+    return db.value(QStringLiteral("SELECT max(CAST(num AS INTEGER)) FROM Tetudiants WHERE cla = ? AND ") + kLive, {cla})
+        .toLongLong();
+}
+
+bool numberTakenByOther(const Database &db, const QString &cla, long long number, qint64 aut)
+{
+    return db.firstRow(QStringLiteral("SELECT 1 FROM Tetudiants WHERE cla = ? AND CAST(num AS INTEGER) = ? "
+                                      "AND aut <> ? LIMIT 1"),
+                       {cla, number, aut})
+        .has_value();
+}
+
+void updateStudent(const Database &db, qint64 aut, const StudentFields &fields)
+{
+    db.run(QStringLiteral("UPDATE Tetudiants SET cla = ?, num = ?, dat = ?, nom = ?, sex = ?, tel = ?, adr = ?, "
+                          "pho = ? WHERE aut = ?"),
+           {fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex, fields.tel, fields.nni, fields.photo, aut});
+}
+
+long long nextDeletedNumber(const Database &db)
+{
+    const long long stored = readSettings(db).nes;
+    const long long highest =
+        db.value(QStringLiteral("SELECT max(CAST(num AS INTEGER)) FROM Tetudiants WHERE CAST(num AS INTEGER) >= ?"),
+                 {kFirstDeletedNumber})
+            .toLongLong();
+    return std::max({stored, kFirstDeletedNumber, highest + 1});
+}
+
+void setNextDeletedNumber(const Database &db, long long next)
+{
+    setNextDeletedStudentNumber(db, next);
+}
+
+void setStudentNumber(const Database &db, qint64 aut, const QString &num)
+{
+    db.run(QStringLiteral("UPDATE Tetudiants SET num = ? WHERE aut = ?"), {num, aut});
+}
+
+QList<SearchResult> studentsWhereFieldLike(const Database &db, SearchField field, const QString &pattern)
+{
+    // Numbers are matched on their stored text.
+    return resultsOf(db.run(kListed + QStringLiteral("CAST(%1 AS TEXT) LIKE ? ESCAPE '\\'").arg(columnOf(field)),
+                            {pattern}));
+}
+
+QList<SearchResult> studentsEnrolledOn(const Database &db, const QString &isoDate)
+{
+    return resultsOf(db.run(kListed + QStringLiteral("dat = ?"), {isoDate}));
+}
+
+std::optional<SearchDetail> studentByClassAndNumber(const Database &db, const QString &cla, const QString &num)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT cla, num, nom, ser, tel, pho FROM Tetudiants "
+                                                "WHERE cla = ? AND num = ? ORDER BY rowid LIMIT 1"),
+                                 {cla, num});
+    if (!row)
+        return std::nullopt;
+    return SearchDetail{row->value(0).toString(), row->value(1).toString(), row->value(2).toString(),
+                  row->value(3).toString(), row->value(4).toString(), row->value(5).toByteArray()};
 }
 
 } // namespace qalvor::students::storage

@@ -2,10 +2,15 @@
 
 #include "students/enrolment.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QString>
 
-// What the students page reads and writes of Tetudiants and the cards database's Tnni;
-// the student import of the classes page writes its rows through here too.
+#include <optional>
+
+// What is read and written of the year's students, Tetudiants: the students page (enrolment, class
+// lists, the student record, the general search, entry cards) and the student import of the classes
+// page. Numbers in class are compared by value.
 namespace qalvor::students::storage {
 
 struct ClassCounts {
@@ -32,8 +37,6 @@ struct NewStudent {
     qint64 classNumber = 0;
 };
 void insertStudent(const Database &db, const NewStudent &student);
-// Into the attached cards database.
-void insertIdentity(const Database &db, const NewStudent &student);
 
 // One student of a class list.
 struct ListedStudent {
@@ -64,5 +67,85 @@ void insertImportedStudent(const Database &db, const ImportedStudent &student);
 
 // Gives every student row of the class, deleted students included, the class's state.
 void setClassStudentsState(const Database &db, const QString &className, const QString &act);
+
+// The student record.
+// A number in class of this value or more marks a deleted student.
+constexpr long long kFirstDeletedNumber = 1'000'000;
+
+struct StudentRow {
+    qint64 aut = 0;
+    QString cla;
+    QString num;
+    QString nom;
+    QString sex;
+    QString tel;
+    QString adr;
+    QString ser;
+    QString dat;
+    QString act;
+    QByteArray pho;
+};
+
+// The fields a record save writes.
+struct StudentFields {
+    QString cla;
+    QString num;
+    QString nom;
+    QString sex;
+    QString tel;
+    QString nni;
+    QString liu;
+    QString birth;
+    QString enrolled; // ISO date
+    qint64 classNumber = 0;
+    QByteArray photo; // picture bytes, or "01" for none
+};
+
+// Live students of active classes whose serial is the typed text or reads as the given number, in
+// reading order.
+QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value);
+std::optional<StudentRow> studentByKey(const Database &db, qint64 aut);
+
+// The highest number in class of the live students of the class, disabled or not; 0 when none.
+long long highestLiveNumber(const Database &db, const QString &cla);
+// Whether a student other than the given one has the class and the number in class.
+bool numberTakenByOther(const Database &db, const QString &cla, long long number, qint64 aut);
+
+void updateStudent(const Database &db, qint64 aut, const StudentFields &fields);
+
+// The larger of the settings row's next deleted number, the first deleted number and one above the
+// highest deleted number stored. Throws DatabaseError when there is no settings row.
+long long nextDeletedNumber(const Database &db);
+void setNextDeletedNumber(const Database &db, long long next);
+void setStudentNumber(const Database &db, qint64 aut, const QString &num);
+
+// The general search; it writes nothing.
+// The fields a search box searches.
+enum class SearchField { Name, Number, Serial, Phone };
+
+// One listed student, in the result grid's columns.
+struct SearchResult {
+    QString num;
+    QString cla;
+    QString nom;
+    QString ser;
+};
+
+// The student shown on the detail card.
+struct SearchDetail {
+    QString cla;
+    QString num;
+    QString nom;
+    QString ser;
+    QString tel;
+    QByteArray photo; // picture bytes, or "01" for none
+};
+
+// Live students of active classes whose field's text is like the pattern (LIKE with "\" as escape).
+QList<SearchResult> studentsWhereFieldLike(const Database &db, SearchField field, const QString &pattern);
+// Live students of active classes enrolled on the day (ISO date).
+QList<SearchResult> studentsEnrolledOn(const Database &db, const QString &isoDate);
+// The first student, in reading order, with exactly this class and number in class.
+std::optional<SearchDetail> studentByClassAndNumber(const Database &db, const QString &cla, const QString &num);
 
 } // namespace qalvor::students::storage

@@ -2,7 +2,7 @@
 
 #include "platform/reportregistry.h"
 #include "students/classmarks.h"
-#include "students/classmarksstorage.h"
+#include "students/subjectresultsstorage.h"
 
 namespace qalvor {
 class AppContext;

@@ -91,7 +91,9 @@ private slots:
     }
 
     // A table's name appears in the sources of its owner only (the schema aside; headers may name it
-    // in their comments): every other area reaches it through the owner's functions.
+    // in their comments): every other area reaches it through the owner's functions. Where the year
+    // and cards databases each have a table of one name, the rows tell them apart by the "cards."
+    // qualifier the statements give the cards table.
     void tablesHaveOneOwner_data()
     {
         QTest::addColumn<QString>("table");
@@ -104,6 +106,13 @@ private slots:
         QTest::newRow("subjects") << "Tmatiers" << "classes/subjectstorage.cpp";
         QTest::newRow("timetable") << "Templois" << "classes/timetablestorage.cpp";
         QTest::newRow("partners") << "Tpartenaires" << "administration/partnerstorage.cpp";
+        QTest::newRow("operation codes") << "Tcodes" << "cashdesk/codestorage.cpp";
+        QTest::newRow("marks") << "Tnotes" << "students/marksstorage.cpp";
+        QTest::newRow("absences") << "Tabsences" << "students/absencestorage.cpp";
+        QTest::newRow("report cards") << "Tbulletin" << "students/reportcardstorage.cpp";
+        QTest::newRow("identities") << "Tnni" << "students/identitystorage.cpp";
+        QTest::newRow("students") << R"((?<!cards\.)Tetudiants)" << "students/studentstorage.cpp";
+        QTest::newRow("class list print") << R"(cards\.Tetudiants)" << "students/classliststorage.cpp";
     }
 
     void tablesHaveOneOwner()

@@ -170,7 +170,7 @@ bool RecordPanel::open(const QString &typedSerial)
         m_context.prompter().message(sharedtexts::kSerialNotStored, Prompter::Icon::Warning);
         return false;
     }
-    const record::StudentRow &row = student->row;
+    const storage::StudentRow &row = student->row;
     m_state.openedKey = row.aut;
     m_state.openedSerial = row.ser;
     m_name->setText(row.nom);

@@ -1,4 +1,4 @@
-#include "students/classmarksstorage.h"
+#include "students/subjectresultsstorage.h"
 
 #include "core/database.h"
 
@@ -15,23 +15,6 @@ QVariant stored(const QString &text)
 }
 
 } // namespace
-
-QList<RankedCard> classReportCards(const Database &db, const QString &className)
-{
-    QList<RankedCard> cards;
-    QSqlQuery query = db.run(QStringLiteral("SELECT num, mtr, nom, moy FROM cards.Tbulletin WHERE cla = ? ORDER BY num"),
-                             {className});
-    while (query.next()) {
-        cards.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
-                      query.value(3).toString(), {}});
-    }
-    return cards;
-}
-
-void writeRank(const Database &db, qint64 num, const QString &ran)
-{
-    db.run(QStringLiteral("UPDATE cards.Tbulletin SET ran = ? WHERE num = ?"), {ran, num});
-}
 
 void refillSubjectResults(const Database &db, const QString &cla, const QString &mat, const QString &pro,
                           const QList<SubjectResultsRow> &rows)

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qalvor {
+class Database;
+}
+
+// The report-card rows (cards.Tbulletin): what mark entry, recomputation, the annual cards, the
+// class ranking, the subjects of a class and the student record read and write of them. A stored Null
+// reads as an empty text. The connection must have the cards database attached as "cards".
+namespace qalvor::students {
+
+constexpr int kBlockCount = 20;
+// Fields of a report-card block: subject, coefficient, tests average, exams 1 to 3, subject average.
+constexpr int kBlockFields = 7;
+using ReportCardBlock = std::array<QString, kBlockFields>;
+
+// The figures of a report-card row that follow the marks: the blocks, the general average and its
+// appreciation.
+struct ReportCardFigures {
+    std::array<ReportCardBlock, kBlockCount> blocks;
+    QString moy;
+    QString mena;
+    QString menf;
+    bool operator==(const ReportCardFigures &) const = default;
+};
+
+struct StoredReportCard {
+    qint64 num = 0;
+    QString cla;
+    QString mtr;
+    ReportCardFigures figures;
+};
+// The report-card rows of one class, or of every class when the name is null, in reading order.
+QList<StoredReportCard> reportCards(const Database &db, const QString &className = QString());
+// The same rows handed one by one to visit, in one record reused from row to row; visit must not
+// write while the rows are being read.
+void forEachReportCard(const Database &db, const QString &className,
+                       const std::function<void(const StoredReportCard &)> &visit);
+int reportCardCount(const Database &db, const QString &className = QString());
+
+class ReportCardFiguresWriter {
+public:
+    explicit ReportCardFiguresWriter(const Database &db);
+    ~ReportCardFiguresWriter();
+    // Writes the figures over the stored ones; when only averages and appreciations differ, only
+    // those are written, queued until flush().
+    void write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before);
+    void flush();
+
+private:
+    struct Prepared;
+    std::unique_ptr<Prepared> m_prepared;
+};
+
+// A whole report-card row as a mark entry writes it.
+struct ReportCardWrite {
+    QString cla;
+    QString mtr;
+    QString nom;
+    QString ser;
+    QString numm;
+    QString eco;
+    QString ann;
+    QDate dat;
+    QString abs;
+    QString ran;
+    QString obs18;
+    QString obs19;
+    ReportCardFigures figures;
+};
+// The first report-card row of the student (class, number in class).
+std::optional<qint64> reportCardOf(const Database &db, const QString &className, const QString &number);
+// Its remark typed on the marks tab (obs19).
+std::optional<QString> reportCardRemark(const Database &db, const QString &className, const QString &number);
+// Rewrites the row's header, remarks 18 and 19 and all 20 blocks; remarks 1 to 17 and 20 stay.
+void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row);
+// Rewrites the row's identity (class, number, name, serial, class number, institution, year, date) and
+// all 20 blocks; averages, appreciations, rank, absences and remarks stay.
+void updateReportCardMarks(const Database &db, qint64 num, const ReportCardWrite &row);
+// Adds the row, remarks 1 to 17 and 20 empty.
+void insertReportCard(const Database &db, const ReportCardWrite &row);
+
+// What the annual report cards write into a row.
+struct AnnualCardWrite {
+    qint64 num = 0;
+    QString moy;
+    QString mena;
+    QString menf;
+    QString dat;
+    std::optional<QString> abs; // none: the stored hours stay
+    QString ran;
+    QString numm;
+    QString eco;
+    QString ann;
+    std::optional<QString> nom; // the opened student's name and serial; none on the class's other rows
+    QString ser;
+};
+void writeAnnualCard(const Database &db, const AnnualCardWrite &row);
+// The table the report cards are printed from.
+QString annualCardTable();
+
+struct RankedCard {
+    qint64 num = 0; // the report-card row
+    QString mtr;    // number in class
+    QString nom;
+    QString moy;    // the general average as stored
+    QString ran;    // the rank given
+};
+// The report-card rows of the class (exact name), in reading order.
+QList<RankedCard> classReportCards(const Database &db, const QString &className);
+void writeRank(const Database &db, qint64 num, const QString &ran);
+
+// After the subject at the given position left the class: on each report card of the class the
+// blocks after it move one place towards the front and the last block is emptied, so that every
+// block holds the subject at its position again.
+void closeReportCardGap(const Database &db, const QString &className, int position);
+
+// Refiles the rows of a class and number in class (compared by value) under another class, number
+// and class number.
+void moveReportCards(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
+                     const QString &toNum, qint64 toClassNumber);
+// Removes the rows of the serial or of the class and number in class (compared by value).
+void removeReportCards(const Database &db, const QString &ser, const QString &cla, long long num);
+
+} // namespace qalvor::students
