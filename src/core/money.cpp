@@ -26,17 +26,9 @@ std::optional<Money> Money::read(const QString &text)
     const auto number = readNumber(text);
     if (!number || number->decimalsWritten > 2)
         return std::nullopt;
-    // At most two decimals written puts the last digit at 10^-2 or above. Up to 18 digits of hundredths
-    // fit in 64 bits: counted directly, since a year's cash lines are read a hundred thousand at a time.
-    const qint64 shift = number->exponent + 2;
-    if (number->digits.size() + shift <= 18) {
-        long long cents = 0;
-        for (const QChar digit : number->digits)
-            cents = cents * 10 + (digit.unicode() - u'0');
-        for (qint64 i = 0; i < shift; ++i)
-            cents *= 10;
-        return Money(number->negative ? -cents : cents);
-    }
+    // Counted directly when it fits, since a year's cash lines are read a hundred thousand at a time.
+    if (const auto cents = scaledWhole(*number, 2))
+        return Money(*cents);
     return fromExact(ExactNumber(*number));
 }
 

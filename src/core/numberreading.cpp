@@ -131,6 +131,19 @@ std::strong_ordering compareValues(const DecimalNumber &a, const DecimalNumber &
     return a.negative ? 0 <=> size : size;
 }
 
+std::optional<qint64> scaledWhole(const DecimalNumber &number, int decimals)
+{
+    const qint64 shift = number.exponent + decimals;
+    if (shift < 0 || number.digits.size() + shift > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar digit : number.digits)
+        value = value * 10 + (digit.unicode() - u'0');
+    for (qint64 i = 0; i < shift; ++i)
+        value *= 10;
+    return number.negative ? -value : value;
+}
+
 std::optional<DecimalNumber> readNumber(QStringView text)
 {
     return scan(text, {});

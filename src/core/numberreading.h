@@ -32,6 +32,10 @@ std::strong_ordering compareValues(const DecimalNumber &a, const DecimalNumber &
 // "1.2.3" do not.
 std::optional<DecimalNumber> readNumber(QStringView text);
 
+// The value times 10^decimals when that is a whole number of at most 18 digits, which 64 bits always
+// hold; nothing otherwise. Money in hundredths and marks in millionths are counted this way.
+std::optional<qint64> scaledWhole(const DecimalNumber &number, int decimals);
+
 // A number as a spreadsheet stores it in a cell: the typed form, then an optional exponent of one to six
 // digits ("1.25E1", "-5e-3").
 std::optional<DecimalNumber> readStoredNumber(QStringView text);

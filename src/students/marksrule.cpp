@@ -132,16 +132,10 @@ struct Fixed {
 
 Fixed fixedOf(const DecimalNumber &number)
 {
-    if (number.isZero())
-        return {Fixed::Kind::Value, 0};
-    if (number.exponent < -kFixedDecimals || number.magnitude() > 9)
+    if (number.magnitude() > 9)
         return {Fixed::Kind::Outside, 0};
-    qint64 value = 0;
-    for (const QChar digit : number.digits)
-        value = value * 10 + (digit.unicode() - u'0');
-    for (qint64 e = number.exponent; e > -kFixedDecimals; --e)
-        value *= 10;
-    return {Fixed::Kind::Value, number.negative ? -value : value};
+    const auto millionths = scaledWhole(number, kFixedDecimals);
+    return millionths ? Fixed{Fixed::Kind::Value, *millionths} : Fixed{Fixed::Kind::Outside, 0};
 }
 
 // A typed text as the number reader reads it; the usual shape, digits with at most one point, is read

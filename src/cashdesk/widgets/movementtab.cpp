@@ -177,8 +177,6 @@ void MovementTab::showPeriod(const QString &netCaption)
 
 void MovementTab::list()
 {
-    m_model->setLines({});
-    m_totals->setRowCount(0);
     Movement movement;
     try {
         movement = movementOf(m_context.year().cont1(), m_from->date(), m_to->date());
