@@ -2,11 +2,16 @@
 #include "support/testregistry.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QPushButton>
+#include <QToolButton>
 
 using namespace qalvor;
 
@@ -66,6 +71,31 @@ private slots:
         QCOMPARE(box->textValue(), QStringLiteral("8"));
         QVERIFY2(box->width() >= QFontMetrics(box->font()).horizontalAdvance(title) + 150, qPrintable(QString::number(box->width())));
         checkButtonsHoldTheirText(box->findChildren<QAbstractButton *>());
+    }
+
+    // The chooser opens wide enough for its answer buttons, keeps the pictures of its tool buttons and
+    // gives back the proposed file unchanged.
+    void fileChooserFitsAndProposes()
+    {
+        QTemporaryDir dir;
+        const QString proposed = dir.filePath(QStringLiteral("caisses.pdf"));
+        const auto dialog = promptdialogs::fileDialog(QStringLiteral("حفظ"), proposed, QString(), skin());
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(dialog->width() >= 780);
+        const auto answers = dialog->findChild<QDialogButtonBox *>()->buttons();
+        checkButtonsHoldTheirText(answers);
+        for (const QAbstractButton *button : answers) {
+            const QRect inDialog(button->mapTo(dialog.get(), QPoint(0, 0)), button->size());
+            QVERIFY2(dialog->rect().contains(inDialog), qPrintable(button->text()));
+        }
+        for (const QToolButton *tool : dialog->findChildren<QToolButton *>())
+            QVERIFY2(!tool->icon().isNull(), qPrintable(tool->objectName()));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->selectedFiles(), QStringList{proposed});
     }
 };
 

@@ -1,12 +1,15 @@
 #include "platform/widgets/promptdialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStyledItemDelegate>
 
 namespace qalvor::promptdialogs {
 namespace {
@@ -16,6 +19,8 @@ constexpr int kButtonRoom = 44;
 // The title bar's own buttons and margins beside the window title.
 constexpr int kTitleBarRoom = 160;
 constexpr int kInputMinimumWidth = 380;
+// Qt's own file dialog opens narrower than its Arabic buttons and labels.
+constexpr QSize kFileDialogMinimum(780, 480);
 
 class FitButtonsOnShow : public QObject {
 public:
@@ -27,6 +32,22 @@ protected:
         if (event->type() == QEvent::Show)
             fitButtons(watched->findChildren<QAbstractButton *>());
         return QObject::eventFilter(watched, event);
+    }
+};
+
+// Each cell takes the direction of its own first letter: a file name, a size or a date reads left to
+// right, an Arabic type name right to left. Only the painted text changes; the names the dialog
+// reads back stay as they are.
+class WrittenOrder : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!option->text.isEmpty())
+            option->text = QChar(0x2068) + option->text + QChar(0x2069);
     }
 };
 
@@ -96,6 +117,23 @@ std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text
                                     qMax(metrics.horizontalAdvance(title) + kTitleBarRoom, metrics.horizontalAdvance(text))));
     keepButtonsFitted(box.get());
     return box;
+}
+
+std::unique_ptr<QFileDialog> fileDialog(const QString &title, const QString &path, const QString &filter,
+                                        const QString &skin, QWidget *parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, title, path, filter);
+    dialog->setStyleSheet(skin);
+    // The dialog's file list and its detailed view; the side bar keeps its own painting.
+    for (const char *name : {"listView", "treeView"}) {
+        if (auto *view = dialog->findChild<QAbstractItemView *>(QLatin1String(name)))
+            view->setItemDelegate(new WrittenOrder(view));
+    }
+    dialog->resize(dialog->sizeHint().expandedTo(kFileDialogMinimum));
+    // Only the answer buttons: the tool buttons above the list are pictures alone.
+    if (auto *answers = dialog->findChild<QDialogButtonBox *>())
+        keepButtonsFitted(answers);
+    return dialog;
 }
 
 } // namespace qalvor::promptdialogs

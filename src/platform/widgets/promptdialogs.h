@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QFileDialog;
 class QInputDialog;
 class QMessageBox;
 
@@ -27,5 +28,10 @@ std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon
                                         QWidget *parent = nullptr);
 std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text, const QString &defaultText,
                                        const QString &skin, QWidget *parent = nullptr);
+// The file and folder chooser, opened on `path` (a folder, or a file to propose): wide enough for its
+// Arabic buttons and labels, with names, sizes and dates in their written order inside its
+// right-to-left lists ("2012-2013.mdb" never reads "mdb.2012-2013").
+std::unique_ptr<QFileDialog> fileDialog(const QString &title, const QString &path, const QString &filter,
+                                        const QString &skin, QWidget *parent = nullptr);
 
 } // namespace qalvor::promptdialogs

@@ -8,6 +8,15 @@
 #include <QMessageBox>
 
 namespace qalvor {
+namespace {
+
+// The chosen file or folder; empty when the user cancelled.
+QString chosen(QFileDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
 
 QtPrompter::QtPrompter(QString skin)
     : m_skin(std::move(skin))
@@ -37,17 +46,24 @@ std::optional<QString> QtPrompter::showInput(const QString &title, const QString
 
 QString QtPrompter::showOpenFile(const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+    const auto dialog = promptdialogs::fileDialog(title, QString(), filter, m_skin, QApplication::activeWindow());
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return chosen(*dialog);
 }
 
 QString QtPrompter::showSaveFile(const QString &title, const QString &proposedPath)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposedPath);
+    const auto dialog = promptdialogs::fileDialog(title, proposedPath, QString(), m_skin, QApplication::activeWindow());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    return chosen(*dialog);
 }
 
 QString QtPrompter::showFolder(const QString &title)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
+    const auto dialog = promptdialogs::fileDialog(title, QString(), QString(), m_skin, QApplication::activeWindow());
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    return chosen(*dialog);
 }
 
 } // namespace qalvor
