@@ -3,6 +3,7 @@
 #include "administration/administrationtexts.h"
 #include "core/database.h"
 #include "core/password.h"
+#include "core/storabletext.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace qalvor::administration {
 
 UserForm trimmed(UserForm form)
 {
-    form.name = form.name.trimmed();
+    form.name = oneLine(form.name).trimmed();
     form.password = form.password.trimmed();
     form.repeat = form.repeat.trimmed();
     return form;

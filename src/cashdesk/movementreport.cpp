@@ -1,5 +1,6 @@
 #include "cashdesk/movementreport.h"
 
+#include "core/displaytext.h"
 #include "cashdesk/cashtexts.h"
 
 #include <QDate>
@@ -32,7 +33,7 @@ reports::Document movementLayout(const QString &name, const reports::ReportInput
     using namespace texts;
     const reports::Rows &rows = input.rows;
     reports::DocumentBuilder builder(name, input.heading);
-    builder.addText(reports::keepNumbersLeftToRight(kFrom + u' ' + dayOf(rows.at(0, QStringLiteral("dat1"))) + QStringLiteral("   ")
+    builder.addText(isolateNumbers(kFrom + u' ' + dayOf(rows.at(0, QStringLiteral("dat1"))) + QStringLiteral("   ")
                                                     + kTo + u' ' + dayOf(rows.at(0, QStringLiteral("dat2")))),
                     reports::DocumentBuilder::kBodySize * 1.1, true);
 

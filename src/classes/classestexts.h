@@ -28,6 +28,7 @@ inline const QString kSave = QStringLiteral("حفظ البيانات");
 inline const QString kRefresh = QStringLiteral("تحديث البيانات");
 using qalvor::sharedtexts::kDone;
 using qalvor::sharedtexts::kChooseClass;
+using qalvor::sharedtexts::kNoData;
 
 // Class register.
 inline const QString kClassesHeader = QStringLiteral("الأقسام");

@@ -35,6 +35,15 @@ QString serialValue(const QString &text)
 CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const QStringList &classNames)
 {
     CheckResult result{CheckFault::None, rows, {}};
+    const bool blank = std::all_of(rows.begin(), rows.end(), [](const ImportRow &row) {
+        const QStringList cells = row.cells();
+        return std::all_of(cells.begin(), cells.end(), [](const QString &cell) { return cell.trimmed().isEmpty(); });
+    });
+    // An empty sheet passes; the grid of empty rows that stands before any sheet is shown has no data.
+    if (!rows.isEmpty() && blank) {
+        result.fault = CheckFault::NoData;
+        return result;
+    }
     auto paint = [&result](int row, int column) { result.redCells.append({row, column}); };
 
     for (int i = 0; i < result.rows.size(); ++i) {

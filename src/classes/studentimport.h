@@ -37,6 +37,7 @@ QString serialValue(const QString &text);
 
 enum class CheckFault {
     None,
+    NoData,          // the grid holds blank rows only: no sheet was shown
     InvalidText,     // a cell holds a control character or a broken character the database cannot store
     UnknownClass,    // a class cell names no class of the class list
     StoredSerial,    // a serial has the value of a stored student's serial

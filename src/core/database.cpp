@@ -1,11 +1,15 @@
 #include "core/database.h"
 
 #include "core/displaytext.h"
+#include "core/searchfolding.h"
 #include "core/storabletext.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -135,11 +139,42 @@ std::unique_ptr<Database> Database::open(const QString &path, Mode mode, int bus
     return db;
 }
 
+namespace {
+
+void searchFold(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = static_cast<const char16_t *>(sqlite3_value_text16(arguments[0]));
+    const int bytes = sqlite3_value_bytes16(arguments[0]);
+    const QString folded = foldForSearch(QStringView(text, bytes / 2));
+    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+}
+
+// search_fold(text): the text as the search compares it (see foldForSearch).
+void addSearchFold(const QSqlDatabase &db, const QString &path)
+{
+    const QVariant driverHandle = db.driver()->handle();
+    sqlite3 *connection = driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0
+        ? *static_cast<sqlite3 *const *>(driverHandle.data())
+        : nullptr;
+    if (!connection
+        || sqlite3_create_function_v2(connection, "search_fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                      &searchFold, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+        throw DatabaseError::aboutFile(Reason::Failed, path, QStringLiteral("cannot add the search function"));
+}
+
+} // namespace
+
 void Database::connect() const
 {
     QSqlDatabase db = handle();
     if (!db.open())
         throw DatabaseError::aboutFile(Reason::Failed, m_path, describe(db.lastError()));
+    addSearchFold(db, m_path);
     setBusyTimeout(m_busyTimeoutMs);
     // A file that is not SQLite opens silently and fails at its first query.
     for (const QString &sql : {QStringLiteral("SELECT count(*) FROM sqlite_master"), QStringLiteral("PRAGMA journal_mode=DELETE"),

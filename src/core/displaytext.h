@@ -12,4 +12,11 @@ inline QString leftToRight(const QString &text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
+// The text with every number in it kept left to right as leftToRight does: a number runs from a digit
+// (or a sign just before it) to the last digit reached through digits and the separators of years,
+// dates, amounts and phone numbers. A whole number of one part, which keeps its order anyway, a
+// number inside a word ("2AS") and runs already isolated are left as they are. Every message box,
+// label that joins words and numbers, and report line shows its text through here.
+QString isolateNumbers(const QString &text);
+
 } // namespace qalvor

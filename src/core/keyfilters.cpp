@@ -1,5 +1,7 @@
 #include "core/keyfilters.h"
 
+#include "core/numberreading.h"
+
 #include <QString>
 #include <QValidator>
 
@@ -13,11 +15,25 @@ public:
         , m_rule(rule)
     {
     }
-    State validate(QString &input, int &) const override { return m_rule(input) ? Acceptable : Invalid; }
+    State validate(QString &input, int &) const override
+    {
+        // The digits are replaced one for one, so the cursor keeps its place.
+        const QString latin = qalvor::latinDigits(input);
+        if (!m_rule(latin))
+            return Invalid;
+        input = latin;
+        return Acceptable;
+    }
 
 private:
     bool (*m_rule)(const QString &);
 };
+
+bool hasNoLineBreak(const QString &text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r') && !text.contains(QChar::LineSeparator)
+        && !text.contains(QChar::ParagraphSeparator);
+}
 
 } // namespace
 
@@ -47,6 +63,11 @@ QValidator *digitsOnly(QObject *parent)
 QValidator *amount(QObject *parent)
 {
     return new RuleValidator(&isAmount, parent);
+}
+
+QValidator *latinDigits(QObject *parent)
+{
+    return new RuleValidator(&hasNoLineBreak, parent);
 }
 
 } // namespace qalvor::keyfilters

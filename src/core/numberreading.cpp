@@ -11,9 +11,14 @@ struct Surface {
 
 constexpr qsizetype kExponentDigits = 6;
 
-bool isDigit(QChar c)
+// The value 0 to 9 of a Latin, Arabic-Indic or Extended Arabic-Indic digit; -1 for anything else.
+int digitValue(QChar c)
 {
-    return c >= u'0' && c <= u'9';
+    const char16_t u = c.unicode();
+    for (const char16_t zero : {u'0', char16_t(0x0660), char16_t(0x06F0)})
+        if (u >= zero && u <= zero + 9)
+            return u - zero;
+    return -1;
 }
 
 bool isBlank(QChar c)
@@ -55,10 +60,10 @@ std::optional<qint64> exponentAt(QStringView t, qsizetype &i)
         negative = t[i++] == u'-';
     qint64 value = 0;
     const qsizetype start = i;
-    for (; i < t.size() && isDigit(t[i]); ++i) {
+    for (; i < t.size() && digitValue(t[i]) >= 0; ++i) {
         if (i - start == kExponentDigits)
             return std::nullopt;
-        value = value * 10 + (t[i].unicode() - u'0');
+        value = value * 10 + digitValue(t[i]);
     }
     if (i == start)
         return std::nullopt;
@@ -81,9 +86,10 @@ std::optional<DecimalNumber> scan(QStringView text, Surface surface)
             point = true;
             continue;
         }
-        if (!isDigit(t[i]))
+        const int value = digitValue(t[i]);
+        if (value < 0)
             break;
-        digits += t[i];
+        digits += QChar(u'0' + value);
         if (point)
             ++decimals;
     }
@@ -102,6 +108,17 @@ std::optional<DecimalNumber> scan(QStringView text, Surface surface)
 }
 
 } // namespace
+
+QString latinDigits(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar &c : out) {
+        const int value = digitValue(c);
+        if (value >= 0)
+            c = QChar(u'0' + value);
+    }
+    return out;
+}
 
 QString DecimalNumber::toText() const
 {

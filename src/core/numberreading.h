@@ -24,12 +24,16 @@ struct DecimalNumber {
     QString toText() const;
 };
 
+// The text with every Arabic-Indic (U+0660..U+0669) and Extended Arabic-Indic (U+06F0..U+06F9) digit
+// replaced by the Latin digit of the same value; an Arabic keyboard types those, the program stores these.
+QString latinDigits(QStringView text);
+
 // Order by value, exact at any length.
 std::strong_ordering compareValues(const DecimalNumber &a, const DecimalNumber &b);
 
 // A typed number, the whole text: optional blanks around, an optional sign, digits with at most one "."
 // (digits on at least one side), nothing else. "12", "12.5", ".5", "12.", "-3" read; "", "1e3", "12,5",
-// "1.2.3" do not.
+// "1.2.3" do not. Every entry reads Arabic-Indic digits as their Latin ones: "١٥" reads 15.
 std::optional<DecimalNumber> readNumber(QStringView text);
 
 // The value times 10^decimals when that is a whole number of at most 18 digits, which 64 bits always

@@ -1,5 +1,8 @@
 #include "core/prompter.h"
 
+#include "core/displaytext.h"
+#include "core/numberreading.h"
+
 namespace qalvor {
 
 template <class F>
@@ -17,19 +20,27 @@ auto Prompter::whileOpen(F &&show)
     return show();
 }
 
+// Every text a prompt shows keeps its years, dates, amounts and serials left to right (a window's
+// title is drawn by the desktop, which may not know the isolating marks: titles stay as they are).
 void Prompter::message(const QString &text, Icon icon, const QString &caption)
 {
-    whileOpen([&] { showMessage(text, icon, caption); });
+    whileOpen([&] { showMessage(isolateNumbers(text), icon, caption); });
 }
 
 bool Prompter::askYesNo(const QString &text, Icon icon, const QString &caption)
 {
-    return whileOpen([&] { return showYesNo(text, icon, caption); });
+    return whileOpen([&] { return showYesNo(isolateNumbers(text), icon, caption); });
 }
 
 std::optional<QString> Prompter::input(const QString &title, const QString &text, const QString &defaultText)
 {
-    return whileOpen([&] { return showInput(title, text, defaultText); });
+    return whileOpen([&] { return showInput(title, isolateNumbers(text), defaultText); });
+}
+
+std::optional<QString> Prompter::inputNumber(const QString &title, const QString &text, const QString &defaultText)
+{
+    const auto answer = input(title, text, defaultText);
+    return answer ? std::optional(latinDigits(*answer)) : std::nullopt;
 }
 
 QString Prompter::openFile(const QString &title, const QString &filter)

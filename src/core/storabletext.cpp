@@ -27,4 +27,18 @@ bool isStorableText(QStringView text)
     return true;
 }
 
+QString oneLine(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineBreak = c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        out += lineBreak ? QChar(u' ') : c;
+    }
+    return out;
+}
+
 } // namespace qalvor

@@ -1,5 +1,6 @@
 #include "platform/reportlayout.h"
 
+#include "core/displaytext.h"
 #include "platform/reportrenderer.h"
 
 #include <QFontMetricsF>
@@ -93,37 +94,6 @@ TextItem oneLine(const QRectF &box, const QString &text, double size, bool bold,
 
 } // namespace
 
-QString keepNumbersLeftToRight(const QString &text)
-{
-    // A number runs from a digit to the last digit reached through digits and the separators of
-    // years, dates, amounts and phone numbers. Scanned by hand: every cell of every report passes here.
-    const auto isDigit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
-    const auto isSeparator = [](QChar ch) { return QStringView(u" .,:/+-").contains(ch); };
-    QString result;
-    qsizetype copied = 0;
-    qsizetype at = 0;
-    while (at < text.size()) {
-        if (!isDigit(text.at(at))) {
-            ++at;
-            continue;
-        }
-        qsizetype end = at + 1;
-        for (qsizetype next = at + 1; next < text.size() && (isDigit(text.at(next)) || isSeparator(text.at(next))); ++next) {
-            if (isDigit(text.at(next)))
-                end = next + 1;
-        }
-        result += QStringView(text).mid(copied, at - copied);
-        result += QChar(0x2066);
-        result += QStringView(text).mid(at, end - at);
-        result += QChar(0x2069);
-        copied = at = end;
-    }
-    if (copied == 0)
-        return text;
-    result += QStringView(text).mid(copied);
-    return result;
-}
-
 QString pageNumberText(int page, int count)
 {
     return QStringLiteral("صفحة %1 من %2").arg(page).arg(count);
@@ -160,18 +130,18 @@ void DocumentBuilder::startPage()
     m_y = kMargin;
     Page &sheet = page();
     const double top = qMax(metrics(kInstitutionSize, true).height(), metrics(kDateSize, false).height());
-    sheet.add(oneLine(QRectF(kMargin + half, m_y, half, top), keepNumbersLeftToRight(m_heading.institution),
+    sheet.add(oneLine(QRectF(kMargin + half, m_y, half, top), isolateNumbers(m_heading.institution),
                       kInstitutionSize, true, Qt::AlignRight | Qt::AlignAbsolute));
     sheet.add(oneLine(QRectF(kMargin, m_y, half, top),
                       QStringLiteral("تاريخ الطبع: ")
-                          + keepNumbersLeftToRight(m_heading.printed.toString(QStringLiteral("dd/MM/yyyy"))),
+                          + isolateNumbers(m_heading.printed.toString(QStringLiteral("dd/MM/yyyy"))),
                       kDateSize, false, Qt::AlignLeft | Qt::AlignAbsolute));
     m_y += top + kLineGap;
     const double title = metrics(kTitleSize, true).height();
-    sheet.add(oneLine(across(title), keepNumbersLeftToRight(m_heading.title), kTitleSize, true, Qt::AlignHCenter));
+    sheet.add(oneLine(across(title), isolateNumbers(m_heading.title), kTitleSize, true, Qt::AlignHCenter));
     m_y += title;
     const double year = metrics(kInstitutionSize, false).height();
-    sheet.add(oneLine(across(year), QStringLiteral("السنة الدراسية: ") + keepNumbersLeftToRight(m_heading.year),
+    sheet.add(oneLine(across(year), QStringLiteral("السنة الدراسية: ") + isolateNumbers(m_heading.year),
                       kInstitutionSize, false, Qt::AlignHCenter));
     m_y += year + kLineGap;
     sheet.add(LineItem{QLineF(kMargin, m_y, kMargin + width, m_y), 6});
@@ -187,7 +157,7 @@ void DocumentBuilder::ensureRoom(double height)
 
 void DocumentBuilder::addText(const QString &text, double size, bool bold, Qt::Alignment alignment)
 {
-    const QString shown = keepNumbersLeftToRight(text);
+    const QString shown = isolateNumbers(text);
     const Fit fit = fitInto(shown, contentWidth(), size, bold);
     ensureRoom(fit.height);
     page().add(TextItem{across(fit.height), shown, fit.size, bold, alignment | Qt::AlignVCenter, fit.wrap});
@@ -220,7 +190,7 @@ void DocumentBuilder::addRow(const QStringList &cells, const Table &table, const
     double x = right;
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const QRectF cell(x - widths[column], m_y, widths[column], height);
-        const QString text = keepNumbersLeftToRight(cells.value(int(column)));
+        const QString text = isolateNumbers(cells.value(int(column)));
         const Fit fit = fitInto(text, cell.width() - 2 * kCellPadding, kBodySize, header);
         const Qt::Alignment alignment = header ? Qt::AlignCenter : table.columns[column].alignment;
         sheet.add(TextItem{cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding), text,
@@ -246,7 +216,7 @@ void DocumentBuilder::addTable(const Table &table)
     const auto rowHeight = [&](const QStringList &cells, bool header) {
         double height = metrics(kBodySize, header).height();
         for (std::size_t column = 0; column < widths.size(); ++column) {
-            const QString text = keepNumbersLeftToRight(cells.value(int(column)));
+            const QString text = isolateNumbers(cells.value(int(column)));
             height = qMax(height, fitInto(text, widths[column] - 2 * kCellPadding, kBodySize, header).height);
         }
         return height + 2 * kCellPadding;
@@ -281,7 +251,7 @@ Document DocumentBuilder::finish()
     for (int number = 1; number <= count; ++number) {
         const QRectF box(kMargin, size.height() - kMargin - height, size.width() - 2 * kMargin, height);
         m_document.pages[number - 1].add(
-            TextItem{box, keepNumbersLeftToRight(pageNumberText(number, count)), kDateSize, false, Qt::AlignCenter});
+            TextItem{box, isolateNumbers(pageNumberText(number, count)), kDateSize, false, Qt::AlignCenter});
     }
     return m_document;
 }

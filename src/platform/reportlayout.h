@@ -31,10 +31,6 @@ struct Table {
     std::vector<QStringList> rows;
 };
 
-// Wraps each run of digits (with the separators of years, dates, amounts and phone numbers between
-// them) in a left-to-right isolate, so that "2012-2013" never reads "2013-2012" inside Arabic text.
-QString keepNumbersLeftToRight(const QString &text);
-
 // "صفحة 1 من 3"
 QString pageNumberText(int page, int count);
 

@@ -1,5 +1,6 @@
 #include "students/annualcardreport.h"
 
+#include "core/displaytext.h"
 #include "students/annualcards.h"
 #include "students/reportcardstorage.h"
 #include "students/markstexts.h"
@@ -42,9 +43,9 @@ void addCard(reports::Document &document, const QString &name, const reports::Re
     heading.printed = QDate::fromString(field(QStringLiteral("dat")).left(10), Qt::ISODate);
     reports::DocumentBuilder builder(name, heading);
     builder.addText(QStringLiteral("القسم: ") + isolated(field(QStringLiteral("cla"))) + QStringLiteral("    الرقم: ")
-                        + reports::keepNumbersLeftToRight(field(QStringLiteral("mtr"))) + QStringLiteral("    الاسم: ")
+                        + isolateNumbers(field(QStringLiteral("mtr"))) + QStringLiteral("    الاسم: ")
                         + field(QStringLiteral("nom")) + QStringLiteral("    الرقم التسلسلي: ")
-                        + reports::keepNumbersLeftToRight(field(QStringLiteral("ser"))),
+                        + isolateNumbers(field(QStringLiteral("ser"))),
                     reports::DocumentBuilder::kBodySize, true);
 
     reports::Table table;

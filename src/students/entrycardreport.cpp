@@ -1,5 +1,6 @@
 #include "students/entrycardreport.h"
 
+#include "core/displaytext.h"
 #include "core/cardsheetstorage.h"
 
 #include "platform/barcode.h"
@@ -73,7 +74,7 @@ void drawCard(reports::Page &page, const QRectF &card, const Face &face)
                       face.institution, 3.6 * unit, true, Qt::AlignCenter});
     page.add(TextItem{QRectF(band.left() + pad, band.top() + 5.8 * unit, band.width() - 2 * pad, 4.6 * unit),
                       texts::kEntryCard + QStringLiteral(" - ") + kYearCaption
-                          + reports::keepNumbersLeftToRight(face.year),
+                          + isolateNumbers(face.year),
                       2.8 * unit, false, Qt::AlignCenter});
 
     const QRectF photoBox(card.left() + pad, band.bottom() + pad, 24 * unit, 30 * unit);
@@ -85,8 +86,8 @@ void drawCard(reports::Page &page, const QRectF &card, const Face &face)
     const double line = 5.2 * unit;
     double y = band.bottom() + pad;
     const QStringList lines{kNameCaption + face.nom, kClassCaption + ownDirection(face.cla),
-                            kNumberCaption + reports::keepNumbersLeftToRight(face.num),
-                            kSerialCaption + reports::keepNumbersLeftToRight(face.ser)};
+                            kNumberCaption + isolateNumbers(face.num),
+                            kSerialCaption + isolateNumbers(face.ser)};
     for (int i = 0; i < lines.size(); ++i) {
         page.add(TextItem{QRectF(textLeft, y, textWidth, line), lines.at(i), 3.3 * unit, i == 0, kRight});
         y += line;

@@ -1,6 +1,7 @@
 #include "students/studentsearch.h"
 
 #include "core/gridsort.h"
+#include "core/searchfolding.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ QString containsPattern(const QString &text)
 
 QList<Result> byField(const Database &db, Field field, const QString &text)
 {
-    QList<Result> results = storage::studentsWhereFieldLike(db, field, containsPattern(text));
+    QList<Result> results = storage::studentsWhereFieldLike(db, field, containsPattern(foldForSearch(text)));
     sortResults(results);
     return results;
 }

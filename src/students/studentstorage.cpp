@@ -226,8 +226,8 @@ void setStudentNumber(const Database &db, qint64 aut, const QString &num)
 
 QList<SearchResult> studentsWhereFieldLike(const Database &db, SearchField field, const QString &pattern)
 {
-    // Numbers are matched on their stored text.
-    return resultsOf(db.run(kListed + QStringLiteral("CAST(%1 AS TEXT) LIKE ? ESCAPE '\\'").arg(columnOf(field)),
+    // Numbers are matched on their stored text; the letters the office treats as one match each other.
+    return resultsOf(db.run(kListed + QStringLiteral("search_fold(CAST(%1 AS TEXT)) LIKE ? ESCAPE '\\'").arg(columnOf(field)),
                             {pattern}));
 }
 

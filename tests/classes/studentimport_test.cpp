@@ -198,6 +198,8 @@ private slots:
         QTest::addColumn<QStringList>("red");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("nothing to check") << QStringList{} << Fault::None << QStringList{} << QStringList{};
+        QTest::newRow("blank rows only: no data")
+            << QStringList{"||||", " | ||| "} << Fault::NoData << QStringList{} << QStringList{"", ""};
         QTest::newRow("unknown classes, exact names")
             << QStringList{"1AS |1|A||5", "3AS|2|B||6", "2AS|3|C||100", "1as|4|D||7"} << Fault::UnknownClass
             << QStringList{"0,0", "1,0", "3,0"} << QStringList{"A", "B", "C", "D"};

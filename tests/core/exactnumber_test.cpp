@@ -182,7 +182,7 @@ private slots:
     void textsThatAreNotNumbers_data()
     {
         QTest::addColumn<QString>("typed");
-        for (const char *t : {"", " ", ".", "1e3", "12,5", "1.2.3", "abc", "12a", "--1", "١٢"})
+        for (const char *t : {"", " ", ".", "1e3", "12,5", "1.2.3", "abc", "12a", "--1", "١٢a"})
             QTest::newRow(t) << QString::fromUtf8(t);
     }
     void textsThatAreNotNumbers()

@@ -50,6 +50,12 @@ private slots:
         QTest::newRow("leading, sign alone") << "leading" << "-" << "0";
         QTest::newRow("leading, no exponent") << "leading" << "3e2" << "3";
         QTest::newRow("leading, none") << "leading" << "abc" << "0";
+        QTest::newRow("typed, Arabic-Indic") << "typed" << "١٥" << "15";
+        QTest::newRow("typed, Extended Arabic-Indic with point") << "typed" << "۱۲.۵۰" << "12.5";
+        QTest::newRow("typed, Arabic-Indic and Latin mixed") << "typed" << "-٠.٧5" << "-0.75";
+        QTest::newRow("typed, Arabic decimal separator") << "typed" << "١٢٫٥" << "refused";
+        QTest::newRow("stored, Arabic-Indic exponent") << "stored" << "١E٢" << "100";
+        QTest::newRow("leading, Arabic-Indic then word") << "leading" << "٣ ساعات" << "3";
     }
     void entries()
     {

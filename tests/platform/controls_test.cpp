@@ -1,7 +1,13 @@
 #include "platform/widgets/controls.h"
+#include "core/keyfilters.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
@@ -110,6 +116,108 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(latin->alignment() & (Qt::AlignRight | Qt::AlignAbsolute), Qt::AlignRight | Qt::AlignAbsolute);
         QCOMPARE(centred->alignment(), Qt::AlignCenter);
+    }
+
+    // Keys as an Arabic keyboard gives them pass the filters and land as Latin digits; a key that breaks
+    // the rule, a line break included, is dropped.
+    void keyFiltersTakeArabicDigits_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits, Arabic-Indic") << "digits" << "١٥" << "15";
+        QTest::newRow("digits, Extended Arabic-Indic") << "digits" << "۰۷۱۲" << "0712";
+        QTest::newRow("digits, mixed with Latin") << "digits" << "1٢3" << "123";
+        QTest::newRow("digits, letter dropped") << "digits" << "٤a5" << "45";
+        QTest::newRow("digits, line break dropped") << "digits" << "1\n2" << "12";
+        QTest::newRow("amount, Arabic-Indic with point") << "amount" << "١٢.٥٠" << "12.50";
+        QTest::newRow("amount, third decimal dropped") << "amount" << "۳.۱۴۱" << "3.14";
+        QTest::newRow("amount, point first dropped") << "amount" << ".٥" << "5";
+        QTest::newRow("free, Arabic-Indic serial") << "free" << "٠٠٠٠٠٤٢" << "0000042";
+        QTest::newRow("free, letters kept") << "free" << "أحمد ١" << "أحمد 1";
+    }
+    void keyFiltersTakeArabicDigits()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QLineEdit box;
+        box.setValidator(filter == u"digits" ? keyfilters::digitsOnly(&box)
+                                             : filter == u"amount" ? keyfilters::amount(&box) : keyfilters::latinDigits(&box));
+        test::typeText(&box, typed);
+        QTEST(box.text(), "shown");
+        // A pasted text goes through the same filter.
+        box.clear();
+        QGuiApplication::clipboard()->setText(typed);
+        box.paste();
+        const QString pasted = box.text();
+        QVERIFY2(pasted.isEmpty() || pasted == QTest::currentDataTag() || onlyLatinDigits(pasted), qPrintable(pasted));
+        QVERIFY(!pasted.contains(u'\n'));
+    }
+
+    // Day, month and year are typed from the keyboard, section by section or over the whole date.
+    void datesAreTyped_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("whole date over Ctrl+A") << "all" << "03042005" << QDate(2005, 4, 3);
+        QTest::newRow("whole date in Arabic-Indic digits") << "all" << "١٥٠٩٢٠١٢" << QDate(2012, 9, 15);
+        QTest::newRow("day and month of one digit") << "all" << "472013" << QDate(2013, 7, 4);
+        QTest::newRow("month of two digits") << "month" << "09" << QDate(2026, 9, 15);
+        QTest::newRow("month that cannot take a second digit") << "month" << "15" << QDate(2026, 5, 15);
+        QTest::newRow("day then month") << "day" << "2811" << QDate(2026, 11, 28);
+        QTest::newRow("year alone") << "year" << "2013" << QDate(2013, 1, 15);
+    }
+    void datesAreTyped()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, typed);
+        QWidget form;
+        QDateEdit *picker = datePicker(QStringLiteral("DT1"), QDate(2026, 1, 15), &form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        picker->setFocus();
+        if (section == u"all")
+            QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        else
+            picker->setSelectedSection(section == u"day"     ? QDateTimeEdit::DaySection
+                                       : section == u"month" ? QDateTimeEdit::MonthSection
+                                                             : QDateTimeEdit::YearSection);
+        test::typeText(picker, typed);
+        QTEST(picker->date(), "expected");
+    }
+
+    // A day the new month does not have becomes the month's last day.
+    void typedMonthKeepsTheDayInside()
+    {
+        QWidget form;
+        QDateEdit *picker = datePicker(QStringLiteral("DT1"), QDate(2013, 1, 31), &form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        picker->setFocus();
+        picker->setSelectedSection(QDateTimeEdit::MonthSection);
+        test::typeText(picker, QStringLiteral("02"));
+        QCOMPARE(picker->date(), QDate(2013, 2, 28));
+    }
+
+    // A name is one line: Enter saves the form, a pasted line break becomes a blank.
+    void nameBoxKeepsOneLine()
+    {
+        QWidget form;
+        QPlainTextEdit *box = nameBox(QStringLiteral("Text4"), &form);
+        auto *save = new QPushButton(QStringLiteral("save"), &form);
+        makeDefaultButton(save, {box});
+        QSignalSpy saved(save, &QPushButton::clicked);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        box->setFocus();
+        test::typeText(box, QStringLiteral("كاتبة"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(saved.count(), 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("\r\npw1\nx"));
+        box->paste();
+        QCOMPARE(box->toPlainText(), QStringLiteral("كاتبة pw1 x"));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QWindow>
 #include <QTest>
 
 using namespace qalvor;
@@ -79,6 +80,28 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QColor, text);
         QCOMPARE(grid::readableOn(background), text);
+    }
+
+    // A double-click on a cell that opens a box opens it once; two separate clicks open it twice.
+    void doubleClickClicksOnce()
+    {
+        QTableWidget grid(3, 3);
+        grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid.resize(300, 200);
+        int clicks = 0;
+        grid::onCellClick(&grid, [&clicks](int row, int column) {
+            QCOMPARE(row, 1);
+            QCOMPARE(column, 2);
+            ++clicks;
+        });
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        // Through the window, as the desktop sends them: press, release, press (the double-click), release.
+        const QPoint cell = grid.viewport()->mapTo(&grid, grid.visualRect(grid.model()->index(1, 2)).center());
+        QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {}, cell);
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {}, cell, 1000);
+        QCOMPARE(clicks, 2);
     }
 };
 

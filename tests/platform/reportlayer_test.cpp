@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "platform/reportlayout.h"
@@ -191,17 +192,21 @@ private slots:
         QTest::newRow("year") << "السنة الدراسية: 2012-2013" << "السنة الدراسية: " + lri + "2012-2013" + pdi;
         QTest::newRow("date") << "16/09/2012" << lri + "16/09/2012" + pdi;
         QTest::newRow("phone in groups") << "هاتف 0555 12 34" << "هاتف " + lri + "0555 12 34" + pdi;
-        QTest::newRow("page number") << "صفحة 1 من 3" << "صفحة " + lri + "1" + pdi + " من " + lri + "3" + pdi;
+        QTest::newRow("page number, whole numbers keep their order") << "صفحة 1 من 3" << "صفحة 1 من 3";
         QTest::newRow("amount") << "1500.50 دج" << lri + "1500.50" + pdi + " دج";
         QTest::newRow("no number") << "الاسم" << "الاسم";
-        QTest::newRow("separators after the last digit") << "من 12- إلى 3/ " << "من " + lri + "12" + pdi + "- إلى " + lri + "3" + pdi + "/ ";
-        QTest::newRow("numbers already kept") << lri + "7" + pdi + " و 8" << lri + lri + "7" + pdi + pdi + " و " + lri + "8" + pdi;
+        QTest::newRow("separators after the last digit") << "من 12.5- إلى 3/4/ " << "من " + lri + "12.5" + pdi + "- إلى " + lri + "3/4" + pdi + "/ ";
+        QTest::newRow("numbers already kept") << lri + "7-8" + pdi + " و 9-10" << lri + "7-8" + pdi + " و " + lri + "9-10" + pdi;
+        QTest::newRow("negative amount keeps its sign before it") << "الرصيد -50" << "الرصيد " + lri + "-50" + pdi;
+        QTest::newRow("year in a refusal") << "نهاية السنة الدراسية 2012-2013" << "نهاية السنة الدراسية " + lri + "2012-2013" + pdi;
+        QTest::newRow("hyphen after a word is no sign") << "ب-5.5" << "ب-" + lri + "5.5" + pdi;
+        QTest::newRow("number inside a class name") << "القسم 2AS-1" << "القسم 2AS-1";
     }
     void numbersKeepTheirOrder()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(keepNumbersLeftToRight(text), expected);
+        QCOMPARE(isolateNumbers(text), expected);
     }
 
     // Whatever a cell holds, its text stays inside the cell: shrunk, else wrapped and the row grown.

@@ -1,4 +1,5 @@
 #include "platform/reportservice.h"
+#include "core/displaytext.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/reportpreview.h"
 #include "platform/widgets/reportpreviews.h"
@@ -149,7 +150,7 @@ private slots:
         for (int n = 1; n < pages + 2; ++n)
             QTest::mouseClick(next, Qt::LeftButton);
         QCOMPARE(window->currentPage(), pages - 1);
-        QCOMPARE(number->text(), keepNumbersLeftToRight(pageNumberText(pages, pages)));
+        QCOMPARE(number->text(), isolateNumbers(pageNumberText(pages, pages)));
         QVERIFY(previous->isEnabled() && !next->isEnabled());
         QTest::mouseClick(previous, Qt::LeftButton);
         QCOMPARE(window->currentPage(), pages - 2);

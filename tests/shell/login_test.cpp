@@ -5,6 +5,7 @@
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -198,6 +199,44 @@ private slots:
         panel.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&panel));
         QCOMPARE(QApplication::focusWidget(), panel.findChild<QComboBox *>(QStringLiteral("Combo1")));
+    }
+
+    // Stepping through the names with the arrow keys leaves the focus on the list: Tab then goes to the
+    // password, the password typed there is the one checked. Choosing in the open list moves on.
+    void focusMovesAsTheUserMovesIt()
+    {
+        const auto context = m_folder->context();
+        // A successful login closes and deletes the panel.
+        auto *panel = new LoginPanel(*context, nullptr);
+        const QPointer<LoginPanel> alive(panel);
+        panel->show();
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        auto *users = panel->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        auto *password = panel->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        QTest::keyClick(users, Qt::Key_Down);
+        QTest::keyClick(users, Qt::Key_Down);
+        QCOMPARE(users->currentText(), QStringLiteral("سعاد"));
+        QCOMPARE(QApplication::focusWidget(), users);
+        QTest::keyClick(users, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), password);
+        typeInto(password, QStringLiteral("كلمة 1"));
+        QTest::keyClick(password, Qt::Key_Return);
+        QVERIFY(prompterOf(*context).shown.isEmpty());
+        QVERIFY(context->session().loggedIn());
+        QTRY_VERIFY(alive.isNull());
+        context->session().setLoggedIn(false);
+
+        LoginPanel again(*context, nullptr);
+        again.show();
+        again.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        auto *list = again.findChild<QComboBox *>(QStringLiteral("Combo1"));
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), again.findChild<QLineEdit *>(QStringLiteral("Text1")));
     }
 
     void starClosesWithoutLogin()

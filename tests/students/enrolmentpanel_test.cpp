@@ -111,10 +111,11 @@ private slots:
         QCOMPARE(f.child<QLineEdit>("Text2")->text(), QStringLiteral("سعاد"));
         QCOMPARE(f.storedPhoto(QStringLiteral("2")), students::defaultPhoto(texts::kGirl));
         QVERIFY(!f.child<QLabel>("Image1")->pixmap().isNull());
-        for (const char *locked : {"Combo1", "Combo4", "Text3", "Text2", "Text4", "Text5", "Command3", "Command7",
-                                   "Command5", "Command4", "DT1"})
+        // Nothing that the saved student can no longer take stays open to typing.
+        for (const char *locked : {"Combo1", "Combo4", "Text3", "Text2", "Text4", "Text5", "Text14", "Text15",
+                                   "Command3", "Command7", "Command5", "Command4", "DT1"})
             QVERIFY2(!f.child<QWidget>(locked)->isEnabled(), locked);
-        for (const char *open : {"Text14", "Text15", "Command31", "Command6", "Command14"})
+        for (const char *open : {"Command31", "Command6", "Command14"})
             QVERIFY2(f.child<QWidget>(open)->isEnabled(), open);
 
         f.click("Command31");

@@ -63,6 +63,36 @@ private slots:
         QCOMPARE(listed(byField(year.db, Field::Name, typed)), found);
     }
 
+    // The letters the office treats as one match each other, whichever is typed and whichever is stored.
+    void lettersTakenAsOneMatch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("bare alef finds hamza above") << "احمد" << QStringList{"1 A أحمد"};
+        QTest::newRow("hamza above finds itself") << "أحمد" << QStringList{"1 A أحمد"};
+        QTest::newRow("hamza below finds bare alef") << "إيمان" << QStringList{"2 A ايمان"};
+        QTest::newRow("madda") << "امال" << QStringList{"3 A آمال"};
+        QTest::newRow("ta marbuta as ha") << "فاطمه" << QStringList{"4 A فاطمة"};
+        QTest::newRow("ta marbuta typed finds ha") << "طة" << QStringList{"5 A طه"};
+        QTest::newRow("alef maqsura as ya") << "مصطفي" << QStringList{"6 A مصطفى"};
+        QTest::newRow("ya typed as alef maqsura") << "هدى" << QStringList{"7 A هدي"};
+        QTest::newRow("other letters stay apart") << "احمر" << QStringList{};
+        QTest::newRow("Arabic-Indic digits find the serial") << "٠٠٠٢" << QStringList{"2 A ايمان"};
+    }
+    void lettersTakenAsOneMatch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        const Year year;
+        int n = 0;
+        for (const QString name : {"أحمد", "ايمان", "آمال", "فاطمة", "طه", "مصطفى", "هدي"}) {
+            ++n;
+            year.student({"A", QString::number(n), name, QStringLiteral("000%1").arg(n)});
+        }
+        const Field field = typed.at(0).isDigit() ? Field::Serial : Field::Name;
+        QCOMPARE(listed(byField(year.db, field, typed)), found);
+    }
+
     void numbersSerialsAndPhonesMatchTheirText_data()
     {
         QTest::addColumn<Field>("field");

@@ -1,9 +1,22 @@
 #include "widgetdriver.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QTest>
 
 namespace qalvor::test {
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        const int key = c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
 
 QStringList gridRows(const QTableView *grid, int firstColumn)
 {

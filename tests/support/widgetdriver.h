@@ -21,6 +21,10 @@ T *control(const QWidget *root, const char *name)
     return widget;
 }
 
+// Types the text into the widget one key at a time, as a keyboard does; unlike QTest::keyClicks it
+// takes any letter or digit, Arabic and Arabic-Indic ones too.
+void typeText(QWidget *widget, const QString &text);
+
 // Each row's cells from `firstColumn` on, joined with "|" (a missing cell reads as empty).
 QStringList gridRows(const QTableView *grid, int firstColumn = 0);
 // A left click in the middle of a cell, scrolled into view first.

@@ -106,7 +106,7 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
     // The highlight stays on the user in the form: only a click on a name moves both.
     connect(m_grid, &QTableWidget::itemSelectionChanged, this, &UsersTab::markEditedRow);
     connect(saveButton, &QPushButton::clicked, this, &UsersTab::save);
-    makeDefaultButton(saveButton, {m_password, m_repeat});
+    makeDefaultButton(saveButton, {m_name, m_password, m_repeat});
     connect(deleteButton, &QPushButton::clicked, this, &UsersTab::remove);
     connect(cancelButton, &QPushButton::clicked, this, &UsersTab::cancel);
 }

@@ -92,6 +92,7 @@ CodesTab::CodesTab(AppContext &context, QWidget *hiddenPanel, QWidget *parent)
     layout->addWidget(m_grid, 1);
 
     connect(saveButton, &QPushButton::clicked, this, &CodesTab::save);
+    makeDefaultButton(saveButton, {m_code, m_statement, m_category, m_bankType});
     connect(cancelButton, &QPushButton::clicked, this, &CodesTab::cancel);
     connect(deleteButton, &QPushButton::clicked, this, &CodesTab::deleteCode);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { chooseRow(row); });

@@ -57,6 +57,8 @@ QString faultMessage(si::CheckFault fault)
         return classes::texts::kDuplicateSerials;
     case si::CheckFault::NotANumber:
         return classes::texts::kBadNumbers;
+    case si::CheckFault::NoData:
+        return classes::texts::kNoData;
     case si::CheckFault::None:
         break;
     }
@@ -196,7 +198,9 @@ void ImportTab::check()
         m_save->setEnabled(true);
         return;
     }
-    m_context.prompter().message(faultMessage(result.fault), Prompter::Icon::Warning);
+    m_context.prompter().message(faultMessage(result.fault), result.fault == si::CheckFault::NoData
+                                                                 ? Prompter::Icon::Error
+                                                                 : Prompter::Icon::Warning);
     m_check->setEnabled(true);
 }
 

@@ -206,7 +206,7 @@ void SubjectsPanel::changeCount()
         m_context.prompter().error(classes::texts::kChooseClass);
         return;
     }
-    const auto answer = m_context.prompter().input(classes::texts::kCountTitle, classes::texts::kCountPrompt, QString());
+    const auto answer = m_context.prompter().inputNumber(classes::texts::kCountTitle, classes::texts::kCountPrompt, QString());
     if (!answer)
         return;
     classes::CountChange change;

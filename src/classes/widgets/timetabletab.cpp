@@ -132,7 +132,7 @@ TimetableTab::TimetableTab(AppContext &context, QWidget *parent)
     layout->addLayout(buttons);
     layout->addLayout(grids, 1);
 
-    connect(m_grid, &QTableWidget::cellClicked, this, &TimetableTab::enterCell);
+    grid::onCellClick(m_grid, [this](int row, int column) { enterCell(row, column); });
     connect(m_save, &QPushButton::clicked, this, &TimetableTab::save);
     connect(m_export, &QPushButton::clicked, this, &TimetableTab::exportSheet);
     layOut();

@@ -1,10 +1,16 @@
 #include "platform/widgets/controls.h"
 
 #include "core/keyfilters.h"
+#include "core/numberreading.h"
 
 #include "platform/widgets/applicationlook.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QTableView>
@@ -34,15 +40,109 @@ QPushButton *namedButton(const QString &text, const QString &objectName, QWidget
     return button;
 }
 
-void makeDefaultButton(QPushButton *button, std::initializer_list<QLineEdit *> fields)
+namespace {
+
+bool isEnterKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void pressIfEnabled(QPushButton *button)
+{
+    if (button->isEnabled() && button->isVisible())
+        button->click();
+}
+
+// Enter in a field that has no signal of its own for it (a name box, a list, a date picker) presses
+// the form's button. A list whose popup is open keeps its Enter to choose the entry.
+class EnterPresses : public QObject {
+public:
+    EnterPresses(QPushButton *button, QObject *parent)
+        : QObject(parent)
+        , m_button(button)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!isEnterKey(event))
+            return QObject::eventFilter(watched, event);
+        if (auto *list = qobject_cast<QComboBox *>(watched); list && list->view()->isVisible())
+            return false;
+        pressIfEnabled(m_button);
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_button;
+};
+
+} // namespace
+
+void makeDefaultButton(QPushButton *button, std::initializer_list<QWidget *> fields)
 {
     button->setAutoDefault(true);
     button->setDefault(true);
-    for (QLineEdit *field : fields)
-        QObject::connect(field, &QLineEdit::returnPressed, button, [button] {
-            if (button->isEnabled())
-                button->click();
-        });
+    for (QWidget *field : fields) {
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            QObject::connect(line, &QLineEdit::returnPressed, button, [button] { pressIfEnabled(button); });
+        else
+            field->installEventFilter(new EnterPresses(button, field));
+    }
+}
+
+namespace {
+
+// Tells whether the last key a closed list took stepped from entry to entry.
+class SteppingKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool stepping = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool step = !(key->modifiers() & Qt::AltModifier)
+                && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp
+                    || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Home || key->key() == Qt::Key_End);
+            stepping = step;
+        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel) {
+            stepping = event->type() == QEvent::Wheel;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void onListChoice(QComboBox *list, QWidget *next, std::function<void()> chosen)
+{
+    auto *keys = new SteppingKeys(list);
+    list->installEventFilter(keys);
+    QObject::connect(list, &QComboBox::activated, next, [keys, next, chosen = std::move(chosen)] {
+        const bool stepped = keys->stepping;
+        keys->stepping = false;
+        if (chosen)
+            chosen();
+        if (!stepped)
+            next->setFocus();
+    });
+}
+
+void setTabOrderChain(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 QLineEdit *textBox(const QString &objectName, QWidget *parent)
@@ -109,9 +209,104 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A date box the office types into: digits fill the day, then the month, then the year, each section
+// taken as soon as it is whole (or can take no further digit), the whole date when all is selected
+// (Ctrl+A) and the day first. A day beyond the end of the month becomes its last day. Arabic-Indic
+// digits are typed like Latin ones. Arrows, Up and Down and the calendar work as in any date box.
+class TypedDateEdit : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString typed = latinDigits(event->text());
+        const bool digit = typed.size() == 1 && typed.at(0).isDigit() && typed.at(0).unicode() < 128
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!digit) {
+            if (event->key() != Qt::Key_Shift)
+                m_buffer.clear();
+            QDateEdit::keyPressEvent(event);
+            return;
+        }
+        const QLineEdit *line = lineEdit();
+        if (line->hasSelectedText() && line->selectedText().size() == line->text().size()) {
+            m_buffer.clear();
+            setCurrentSection(DaySection);
+        }
+        typeDigit(typed.at(0).unicode() - u'0');
+        event->accept();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        m_buffer.clear();
+        QDateEdit::focusOutEvent(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_buffer.clear();
+        QDateEdit::mousePressEvent(event);
+    }
+
+private:
+    void typeDigit(int digit)
+    {
+        const Section section = currentSection();
+        const int width = section == YearSection ? 4 : 2;
+        if (section != DaySection && section != MonthSection && section != YearSection)
+            return;
+        if (m_section != section)
+            m_buffer.clear();
+        m_section = section;
+        m_buffer += QChar(u'0' + digit);
+        const int value = m_buffer.toInt();
+        const int limit = section == DaySection ? 31 : 12;
+        bool whole = m_buffer.size() == width;
+        if (section != YearSection) {
+            if (value > limit) {
+                // A digit that cannot follow the one before starts the section again.
+                m_buffer = QString(QChar(u'0' + digit));
+                whole = digit * 10 > limit;
+                apply(section, digit);
+            } else {
+                whole = whole || value * 10 > limit;
+                apply(section, value);
+            }
+        } else if (whole) {
+            apply(section, value);
+        }
+        if (whole) {
+            m_buffer.clear();
+            if (section != YearSection)
+                setCurrentSection(section == DaySection ? MonthSection : YearSection);
+        }
+        setSelectedSection(currentSection());
+    }
+    void apply(Section section, int value)
+    {
+        if (value == 0 && section != YearSection)
+            return;
+        const QDate now = date();
+        const int year = section == YearSection ? value : now.year();
+        const int month = section == MonthSection ? value : now.month();
+        const int day = section == DaySection ? value : now.day();
+        const QDate first(year, month, 1);
+        const QDate typed(year, month, qMin(day, first.daysInMonth()));
+        if (typed.isValid() && typed >= minimumDate() && typed <= maximumDate())
+            setDate(typed);
+    }
+
+    QString m_buffer;
+    Section m_section = NoSection;
+};
+
+} // namespace
+
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)
 {
-    auto *picker = new QDateEdit(initial, parent);
+    auto *picker = new TypedDateEdit(initial, parent);
     picker->setObjectName(objectName);
     // Latin digits whatever the machine's language.
     picker->setLocale(programLocale());
@@ -125,9 +320,40 @@ QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *
     return picker;
 }
 
+namespace {
+
+// A plain text box that never takes a line break: Enter goes on to the form (its parent, or the filter
+// that makeDefaultButton installs) and pasted lines are joined by blanks.
+class OneLineTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (isEnterKey(event)) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (!source->hasText())
+            return;
+        QString text = source->text();
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        for (const QChar lineBreak : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+            text.replace(lineBreak, u' ');
+        insertPlainText(text);
+    }
+};
+
+} // namespace
+
 QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new OneLineTextEdit(parent);
     box->setObjectName(objectName);
     QTextOption option = box->document()->defaultTextOption();
     option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);

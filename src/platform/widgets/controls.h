@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
+class QComboBox;
 class QDate;
 class QDateEdit;
 class QLabel;
@@ -30,16 +32,24 @@ QLineEdit *digitsBox(const QString &objectName, QWidget *parent);
 // An empty named panel: the place of a part of a page.
 QWidget *panel(const QString &objectName, QWidget *parent);
 // Makes `button` the form's default: Enter presses it when it has the focus or when pressed in one of
-// the form's fields.
-void makeDefaultButton(QPushButton *button, std::initializer_list<QLineEdit *> fields = {});
+// the form's fields (one-line boxes, name boxes, lists, date pickers).
+void makeDefaultButton(QPushButton *button, std::initializer_list<QWidget *> fields = {});
+
+// Runs `chosen` whenever the user picks an entry of the list, then moves the focus to `next`, unless
+// the entry was reached by stepping through the closed list with the arrow keys: the focus moves as the
+// user moves it.
+void onListChoice(QComboBox *list, QWidget *next, std::function<void()> chosen = {});
+
+// Tab (and Shift+Tab) moves through the controls in the order given: a form's visual order.
+void setTabOrderChain(std::initializer_list<QWidget *> controls);
 
 // A date picker that shows day/month/year left to right in Latin digits, at the right edge like the
 // Arabic boxes beside it, with a calendar in Arabic month and day names to pick from.
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);
 
-// A name box of several lines, right-aligned, tall enough for a name of two lines; its scroll bar only
-// shows for a longer one. Tab moves on to the next field, as the office expects, instead of typing a
-// tab into the name.
+// A name box, right-aligned, tall enough for a long name wrapped on two lines; its scroll bar only
+// shows for a longer one. A name is one line: Enter is the form's (see makeDefaultButton), a pasted
+// line break becomes a blank, and Tab moves on to the next field instead of typing a tab.
 QPlainTextEdit *nameBox(const QString &objectName, QWidget *parent);
 
 } // namespace qalvor

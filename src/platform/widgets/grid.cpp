@@ -1,5 +1,6 @@
 #include "platform/widgets/grid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -7,6 +8,23 @@
 namespace qalvor::grid {
 
 namespace {
+
+// Notes the double-click of the grid's viewport, so that the click its release makes is not taken.
+class DoubleClickMark : public QObject {
+public:
+    using QObject::QObject;
+    bool pending = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            pending = true;
+        else if (event->type() == QEvent::MouseButtonPress)
+            pending = false;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Brings a row into view by scrolling up or down only.
 void keepRowInView(QTableView *grid, int row)
@@ -108,6 +126,19 @@ QColor readableOn(const QColor &background)
 void selectRow(QTableWidget *grid, int row)
 {
     grid->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler)
+{
+    auto *mark = new DoubleClickMark(grid);
+    grid->viewport()->installEventFilter(mark);
+    QObject::connect(grid, &QTableWidget::cellClicked, mark, [mark, handler = std::move(handler)](int row, int column) {
+        if (mark->pending) {
+            mark->pending = false;
+            return;
+        }
+        handler(row, column);
+    });
 }
 
 } // namespace qalvor::grid

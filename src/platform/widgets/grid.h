@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class QTableView;
 class QTableWidget;
 
@@ -22,6 +24,9 @@ QString text(const QTableWidget *grid, int row, int column);
 void setBackground(QTableWidget *grid, int row, int column, const QColor &color);
 // Black or white, whichever reads better on the background.
 QColor readableOn(const QColor &background);
+// Runs `handler` on each click on a cell, counting a double-click as one click: the release that ends a
+// double-click does not click again.
+void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler);
 // Selects a whole row; QTableView::selectRow selects nothing in right-to-left layouts.
 void selectRow(QTableWidget *grid, int row);
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/reportpreview.h"
 
+#include "core/displaytext.h"
 #include "core/appcontext.h"
 #include "core/prompter.h"
 #include "platform/reportlayout.h"
@@ -130,7 +131,7 @@ void PreviewWindow::zoomBy(double factor)
 void PreviewWindow::refresh()
 {
     m_view->show(&m_document, m_page, m_zoom);
-    m_pageNumber->setText(keepNumbersLeftToRight(pageNumberText(m_page + 1, pageCount())));
+    m_pageNumber->setText(isolateNumbers(pageNumberText(m_page + 1, pageCount())));
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < pageCount());
 }

@@ -1,5 +1,7 @@
 #include "shell/widgets/loginpanel.h"
 
+#include "platform/widgets/controls.h"
+
 #include "core/appcontext.h"
 #include "core/prompter.h"
 #include "shell/login.h"
@@ -114,7 +116,7 @@ LoginPanel::LoginPanel(AppContext &context, QWidget *parent)
     QWidget::setTabOrder(m_users, m_password);
     QWidget::setTabOrder(m_password, enter);
     // Choosing a name moves on to the password.
-    connect(m_users, &QComboBox::activated, this, [this] { m_password->setFocus(); });
+    onListChoice(m_users, m_password);
     // Enter reacts when pressed, and only on a typed password.
     connect(m_password, &QLineEdit::returnPressed, this, [this] {
         if (!m_password->text().isEmpty())

@@ -166,7 +166,7 @@ void ClassMarksTab::cellClicked(int row, int column)
         break;
     }
     const ClassMarksRow shown = m_rows.at(row);
-    const auto answer = m_context.prompter().input(classMarkPromptTitle(column, shown.nom), markstexts::kMarkPrompt,
+    const auto answer = m_context.prompter().inputNumber(classMarkPromptTitle(column, shown.nom), markstexts::kMarkPrompt,
                                                    QString());
     if (!answer)
         return;

@@ -73,11 +73,12 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QW
 
     // Identity: captions above their boxes, read from the right.
     auto *form = new QGridLayout;
-    form->addWidget(plainLabel(texts::kNumber, this), 0, 0);
-    form->addWidget(plainLabel(texts::kClass, this), 0, 1);
+    // The class comes first: choosing it proposes the number beside it.
+    form->addWidget(plainLabel(texts::kClass, this), 0, 0);
+    form->addWidget(plainLabel(texts::kNumber, this), 0, 1);
     form->addWidget(plainLabel(texts::kBirthDate, this), 0, 2);
-    form->addWidget(m_number, 1, 0);
-    form->addWidget(m_class, 1, 1);
+    form->addWidget(m_class, 1, 0);
+    form->addWidget(m_number, 1, 1);
     form->addWidget(m_birthDate, 1, 2);
     form->addWidget(plainLabel(texts::kName, this), 2, 0);
     form->addWidget(m_name, 3, 0, 1, 3);
@@ -129,8 +130,13 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QW
     layout->addWidget(m_bar);
     layout->addStretch(1);
 
-    connect(m_class, &QComboBox::activated, this, &EnrolmentPanel::classChosen);
-    connect(m_sex, &QComboBox::activated, this, [this] { m_phone->setFocus(); });
+    // Tab follows the form as it reads, right to left and top to bottom, then the buttons.
+    setTabOrderChain({m_class, m_number, m_birthDate, m_name, m_sex, m_phone, m_enrolled, m_nationalNumber,
+                      m_birthPlace, m_save, m_cancel, m_next, m_close, m_entryCard, m_attach, m_clear});
+    makeDefaultButton(m_save, {m_number, m_birthDate, m_name, m_phone, m_nationalNumber, m_birthPlace, m_enrolled});
+
+    onListChoice(m_class, m_name, [this] { proposeNumber(); });
+    onListChoice(m_sex, m_phone);
     connect(m_save, &QPushButton::clicked, this, &EnrolmentPanel::save);
     connect(m_cancel, &QPushButton::clicked, this, &EnrolmentPanel::cancel);
     connect(m_next, &QPushButton::clicked, this, &EnrolmentPanel::nextStudent);
@@ -174,6 +180,7 @@ void EnrolmentPanel::startNew()
     showNextSerial();
     m_entryCard->setEnabled(false);
     setEditable(true);
+    m_class->setFocus();
 }
 
 students::EnrolmentForm EnrolmentPanel::form() const
@@ -187,12 +194,6 @@ students::EnrolmentForm EnrolmentPanel::form() const
             m_birthPlace->text(),
             m_birthDate->text(),
             m_enrolled->date()};
-}
-
-void EnrolmentPanel::classChosen()
-{
-    proposeNumber();
-    m_name->setFocus();
 }
 
 void EnrolmentPanel::proposeNumber()
@@ -363,8 +364,9 @@ void EnrolmentPanel::focusOn(FormField field)
 
 void EnrolmentPanel::setEditable(bool editable)
 {
-    for (QWidget *control : std::initializer_list<QWidget *>{m_class, m_sex, m_number, m_name, m_phone,
-                                                             m_nationalNumber, m_attach, m_clear, m_cancel, m_enrolled})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_class, m_sex, m_number, m_name, m_phone, m_nationalNumber,
+                                                             m_birthPlace, m_birthDate, m_attach, m_clear, m_cancel,
+                                                             m_enrolled})
         control->setEnabled(editable);
     m_save->setEnabled(editable && m_serial.has_value());
 }

@@ -45,7 +45,6 @@ signals:
 
 private:
     students::EnrolmentForm form() const;
-    void classChosen();
     // The number proposed in the chosen class and the class's counts.
     void proposeNumber();
     // The next serial into the barcode; shows the panel. A serial that cannot be given is refused with

@@ -317,7 +317,7 @@ void MarksPanel::cellClicked(int row, int column)
     if (check.action != MarkCellCheck::Action::Ask)
         return;
     const QString subject = grid::text(m_grid, row, markscolumn::kSubject);
-    const auto answer = m_context.prompter().input(markPromptTitle(column, subject), markstexts::kMarkPrompt, QString());
+    const auto answer = m_context.prompter().inputNumber(markPromptTitle(column, subject), markstexts::kMarkPrompt, QString());
     const OpenedStudent student{m_class->text(),  m_number->text(),         m_name->text(),
                                 m_state.openedSerial, m_hooks.nationalNumber(), m_remark->text()};
     const MarkEntryResult result = applyMarkEntry(m_context, {student, subject, column, answer.value_or(QString())});

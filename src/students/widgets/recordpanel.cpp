@@ -125,10 +125,7 @@ RecordPanel::RecordPanel(AppContext &context, StudentsPageState &state, QWidget 
     layout->addWidget(note);
     layout->addStretch(1);
 
-    connect(m_class, &QComboBox::activated, this, [this] {
-        classChosen();
-        m_name->setFocus();
-    });
+    onListChoice(m_class, m_name, [this] { classChosen(); });
     connect(saveButton, &QPushButton::clicked, this, &RecordPanel::save);
     connect(deleteButton, &QPushButton::clicked, this, &RecordPanel::remove);
     connect(attach, &QPushButton::clicked, this, &RecordPanel::attachPhoto);
