@@ -2,10 +2,10 @@
 
 #include "core/displaytext.h"
 #include "core/searchfolding.h"
+#include "core/sqlitehandle.h"
 #include "core/storabletext.h"
 
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -26,10 +26,16 @@ QString describe(const QSqlError &error)
     return error.databaseText() + QStringLiteral(" (") + error.nativeErrorCode() + u')';
 }
 
-// SQLITE_BUSY and SQLITE_LOCKED: another connection holds a lock the statement needs.
+// SQLITE_BUSY and SQLITE_LOCKED, extended codes included: another connection holds a lock the
+// statement needs.
+bool isLockCode(int code)
+{
+    return (code & 0xff) == 5 || (code & 0xff) == 6;
+}
+
 bool isLockError(const QSqlError &error)
 {
-    return error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+    return isLockCode(error.nativeErrorCode().toInt());
 }
 
 // The user's words for each way a file can fail.
@@ -63,10 +69,7 @@ const QString kWriteFailedText = QStringLiteral("تعذرت الكتابة في 
 
 DatabaseError statementError(const QString &sql, const QSqlError &error)
 {
-    const QString what = sql + QStringLiteral(": ") + describe(error);
-    if (isLockError(error))
-        return DatabaseError(Reason::Locked, what, kBusyText);
-    return DatabaseError(what);
+    return statementFailure(sql, error.databaseText(), error.nativeErrorCode().toInt());
 }
 
 // A file that was found but cannot be used: held by another program, not readable, or not ours.
@@ -121,6 +124,14 @@ QString userMessage(const DatabaseError &error, const QString &pageText)
     return error.userText().isEmpty() ? pageText : error.userText();
 }
 
+DatabaseError statementFailure(const QString &sql, const QString &driverText, int nativeCode)
+{
+    const QString what = sql + QStringLiteral(": ") + driverText + QStringLiteral(" (") + QString::number(nativeCode) + u')';
+    if (isLockCode(nativeCode))
+        return DatabaseError(Reason::Locked, what, kBusyText);
+    return DatabaseError(what);
+}
+
 Database::Database(QString path, QString connectionName, int busyTimeoutMs)
     : m_path(std::move(path))
     , m_connectionName(std::move(connectionName))
@@ -156,10 +167,7 @@ void searchFold(sqlite3_context *context, int, sqlite3_value **arguments)
 // search_fold(text): the text as the search compares it (see foldForSearch).
 void addSearchFold(const QSqlDatabase &db, const QString &path)
 {
-    const QVariant driverHandle = db.driver()->handle();
-    sqlite3 *connection = driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0
-        ? *static_cast<sqlite3 *const *>(driverHandle.data())
-        : nullptr;
+    sqlite3 *connection = sqliteHandle(db);
     if (!connection
         || sqlite3_create_function_v2(connection, "search_fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
                                       &searchFold, nullptr, nullptr, nullptr)
