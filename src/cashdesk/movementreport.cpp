@@ -49,8 +49,11 @@ reports::Document movementLayout(const QString &name, const reports::ReportInput
         lines.columns.push_back({column.caption, column.weight, column.alignment});
     for (int row = 0; row < rows.count(); ++row) {
         QStringList cells;
-        for (const Shown &column : columns)
-            cells << rows.at(row, QLatin1String(column.field));
+        // Dates as the screens and the heading show them.
+        for (const Shown &column : columns) {
+            const QString text = rows.at(row, QLatin1String(column.field));
+            cells << (qstrcmp(column.field, "dat") == 0 ? dayOf(text) : text);
+        }
         lines.rows.push_back(cells);
     }
     builder.addTable(lines);

@@ -78,21 +78,26 @@ void paintPage(QPainter &painter, const Document &document, int page, double sca
     painter.restore();
 }
 
-bool paintDocument(QPagedPaintDevice &device, const Document &document)
+bool paintDocument(QPagedPaintDevice &device, const Document &document, const PageProgress &progress)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double scale = device.logicalDpiX() / kUnitsPerInch;
-    for (int page = 0; page < int(document.pages.size()); ++page) {
+    const int total = int(document.pages.size());
+    for (int page = 0; page < total; ++page) {
         if (page > 0 && !device.newPage())
             return false;
         paintPage(painter, document, page, scale);
+        if (progress && !progress(page + 1, total)) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }
 
-bool writePdf(const Document &document, const QString &path)
+bool writePdf(const Document &document, const QString &path, const PageProgress &progress)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -103,7 +108,7 @@ bool writePdf(const Document &document, const QString &path)
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("Qalvor"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), document.orientation, QMarginsF()));
-        if (!paintDocument(writer, document)) {
+        if (!paintDocument(writer, document, progress)) {
             file.cancelWriting();
             return false;
         }

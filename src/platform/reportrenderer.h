@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QPagedPaintDevice;
 class QPainter;
@@ -12,6 +14,9 @@ namespace qalvor::reports {
 
 struct Document;
 
+// Told after each page painted, with the pages done and the pages in all; answers false to stop.
+using PageProgress = std::function<bool(int done, int total)>;
+
 // The font of every printed text; its height is in layout units.
 QFont reportFont(double size, bool bold);
 
@@ -20,11 +25,13 @@ QFont reportFont(double size, bool bold);
 void paintPage(QPainter &painter, const Document &document, int page, double scale);
 
 // Paints every page onto a paged device (a printer, a PDF writer) whose page layout is already the
-// document's A4 sheet without margins. False when the device could not be painted on.
-bool paintDocument(QPagedPaintDevice &device, const Document &document);
+// document's A4 sheet without margins. False when the device could not be painted on or the progress
+// asked to stop.
+bool paintDocument(QPagedPaintDevice &device, const Document &document, const PageProgress &progress = {});
 
 // Writes the document as a PDF file with its fonts embedded; the file at `path` is replaced only
-// when the new one is complete. False when it cannot be written.
-bool writePdf(const Document &document, const QString &path);
+// when the new one is complete: a failed or stopped writing leaves the old file as it was. False when it
+// was not written.
+bool writePdf(const Document &document, const QString &path, const PageProgress &progress = {});
 
 } // namespace qalvor::reports

@@ -15,6 +15,9 @@ inline const QString kNoViewer = QStringLiteral("تعذر عرض التقرير"
 inline const QString kPdfFailed = QStringLiteral("تعذر حفظ التقرير في الملف المختار");
 inline const QString kPrintFailed = QStringLiteral("تعذرت طباعة التقرير");
 inline const QString kSavePdfTitle = QStringLiteral("حفظ التقرير");
+inline const QString kPrinting = QStringLiteral("جاري طبع التقرير...");
+inline const QString kSavingPdf = QStringLiteral("جاري حفظ التقرير...");
+inline const QString kStop = QStringLiteral("إيقاف");
 
 // The cards database of the working year cannot be opened or read.
 inline QString cardsUnavailable(const QString &year)

@@ -197,6 +197,14 @@ void XlsxWorkbook::writeNumber(int row, int column, const ExactNumber &value, co
     writeNumber(row, column, value.toText().toDouble(), format);
 }
 
+void XlsxWorkbook::writeFigure(int row, int column, const QString &text, const CellFormat &format)
+{
+    if (const auto number = ExactNumber::read(text))
+        writeNumber(row, column, *number, format);
+    else
+        writeText(row, column, text, format);
+}
+
 void XlsxWorkbook::formatCell(int row, int column, const CellFormat &format)
 {
     requireOpen();

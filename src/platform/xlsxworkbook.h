@@ -54,6 +54,9 @@ public:
     void writeText(int row, int column, const QString &text, const CellFormat &format = {});
     void writeNumber(int row, int column, double value, const CellFormat &format = {});
     void writeNumber(int row, int column, const ExactNumber &value, const CellFormat &format = {});
+    // A figure users add up (a mark, an average, an amount, hours): a number cell when the text reads
+    // as a number, so that a sum works in the spreadsheet; a text cell otherwise (an empty mark).
+    void writeFigure(int row, int column, const QString &text, const CellFormat &format = {});
     // An empty cell that still shows its format (a border, a fill).
     void formatCell(int row, int column, const CellFormat &format);
     // Merges the range into one cell that shows the text.

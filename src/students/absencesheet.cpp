@@ -53,10 +53,16 @@ SheetOutcome writeAbsenceSheet(const QString &path, const AbsenceSheet &sheet)
         const CellFormat cell{.border = true};
         QList<QStringList> table{sheet.header};
         table += sheet.rows;
-        for (int row = 0; row < table.size(); ++row)
-            for (int column = 1; column <= kColumns; ++column)
-                book.writeText(kHeaderRow + row, sheetColumn(column), table.at(row).value(column - 1),
-                               row == 0 ? header : cell);
+        constexpr int kHoursColumn = 4;
+        for (int row = 0; row < table.size(); ++row) {
+            for (int column = 1; column <= kColumns; ++column) {
+                const QString text = table.at(row).value(column - 1);
+                if (row > 0 && column == kHoursColumn)
+                    book.writeFigure(kHeaderRow + row, sheetColumn(column), text, cell);
+                else
+                    book.writeText(kHeaderRow + row, sheetColumn(column), text, row == 0 ? header : cell);
+            }
+        }
         book.writeText(3, 4, sheet.institution);
         book.writeText(3, 1, sheet.year);
         book.writeText(5, 4, sheet.name);

@@ -1,9 +1,13 @@
 #include "students/annualcardreport.h"
 
 #include "core/displaytext.h"
+#include "core/gridsort.h"
 #include "students/annualcards.h"
 #include "students/reportcardstorage.h"
 #include "students/markstexts.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace qalvor::students {
 namespace {
@@ -117,7 +121,14 @@ reports::Document annualCardLayout(const QString &name, const reports::ReportInp
     reports::Document document;
     document.name = name;
     document.title = titleOf(name);
-    for (int row = 0; row < input.rows.count(); ++row)
+    // A class's cards come in the order of the class, by number in class, not in the order their rows
+    // were first written.
+    QList<int> order(input.rows.count());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&input](int a, int b) {
+        return gridsort::lessThan(input.rows.at(a, QStringLiteral("mtr")), input.rows.at(b, QStringLiteral("mtr")));
+    });
+    for (const int row : order)
         addCard(document, name, input, row);
     if (document.pages.empty())
         document.pages.emplace_back();

@@ -35,9 +35,10 @@ reports::Definition classListReport()
 
 reports::Document classListLayout(const QString &name, const reports::ReportInput &input)
 {
-    reports::DocumentBuilder builder(name, input.heading);
-    builder.addText(QStringLiteral("القسم: ") + input.rows.at(0, QStringLiteral("cla")),
-                    reports::DocumentBuilder::kBodySize * 1.2, true);
+    // The class is part of the heading, so that every page of a long list names it.
+    reports::Heading heading = input.heading;
+    heading.title += QStringLiteral("  -  القسم: ") + QChar(0x2068) + input.rows.at(0, QStringLiteral("cla")) + QChar(0x2069);
+    reports::DocumentBuilder builder(name, heading);
     reports::Table table;
     for (const Shown &column : kColumns)
         table.columns.push_back({column.caption, column.weight, column.alignment});
@@ -50,7 +51,9 @@ reports::Document classListLayout(const QString &name, const reports::ReportInpu
     builder.addTable(table);
     builder.addText(QStringLiteral("عدد التلاميذ: ") + QString::number(input.rows.count()),
                     reports::DocumentBuilder::kBodySize, true);
-    return builder.finish();
+    reports::Document document = builder.finish();
+    document.title = input.heading.title;
+    return document;
 }
 
 bool printClassList(AppContext &context, const QString &cla, const ClassListPrintRows &rows)

@@ -22,14 +22,23 @@ SheetOutcome writeResultsSheet(const QString &path, const ResultsSheet &sheet)
         const QList<std::pair<int, QString>> summary{{1, sheet.appreciation}, {3, sheet.average}, {5, sheet.rank},
                                                      {7, sheet.absences},     {9, sheet.name},    {13, sheet.number},
                                                      {15, sheet.cla},         {17, sheet.serial}};
-        for (const auto &[column, text] : summary)
-            book.writeText(1, column, text, bold);
+        for (const auto &[column, text] : summary) {
+            if (column == 3 || column == 7)
+                book.writeFigure(1, column, text, bold); // the average and the hours of absence
+            else
+                book.writeText(1, column, text, bold);
+        }
         const CellFormat header{.bold = true, .border = true, .horizontal = CellFormat::Horizontal::Centre};
         const CellFormat cell{.border = true, .horizontal = CellFormat::Horizontal::Centre};
         for (int row = 0; row < sheet.grid.size(); ++row) {
             const QStringList &cells = sheet.grid.at(row);
-            for (int column = 1; column < cells.size(); ++column)
-                book.writeText(kFirstGridRow + row, column, cells.at(column), row == 0 ? header : cell);
+            // Below the headings, the subject's name and then its marks and averages.
+            for (int column = 1; column < cells.size(); ++column) {
+                if (row == 0 || column == 1)
+                    book.writeText(kFirstGridRow + row, column, cells.at(column), row == 0 ? header : cell);
+                else
+                    book.writeFigure(kFirstGridRow + row, column, cells.at(column), cell);
+            }
         }
         book.setColumnWidth(1, 1, 18);
         book.close();

@@ -320,7 +320,7 @@ private slots:
         QVERIFY(reports::writePdf(shown.documents.front(), pdf));
         const QString text = test::squeezed(test::pdfText(pdf));
         for (const QString &expected : {texts::kTabMovement, QStringLiteral("15/09/2012"), QStringLiteral("30/09/2012"),
-                                        QStringLiteral("صرفمبلغ40.5منأجلأدوات"), QStringLiteral("2012-10-01"),
+                                        QStringLiteral("صرفمبلغ40.5منأجلأدوات"), QStringLiteral("01/10/2012"),
                                         QStringLiteral("10:30:15"), QStringLiteral("admin"), texts::kCurrentBalance,
                                         QStringLiteral("59.5"), QStringLiteral("مدرسةالنجاح")})
             QVERIFY2(text.contains(test::squeezed(expected)), qPrintable(expected));

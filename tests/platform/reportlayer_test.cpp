@@ -312,6 +312,31 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A long save tells its progress page by page; stopped halfway, it leaves the old file whole.
+    void pdfSaveReportsProgressAndStops()
+    {
+        Document document;
+        document.name = QStringLiteral("long");
+        document.pages.resize(5);
+        const QString path = m_folder->file(QStringLiteral("long.pdf"));
+        QList<int> told;
+        QVERIFY(writePdf(document, path, [&told](int done, int total) {
+            told << done;
+            return total == 5;
+        }));
+        QCOMPARE(told, QList<int>({1, 2, 3, 4, 5}));
+        QCOMPARE(test::pdfPageCount(path), 5);
+
+        document.pages.resize(8);
+        told.clear();
+        QVERIFY(!writePdf(document, path, [&told](int done, int) {
+            told << done;
+            return done < 3;
+        }));
+        QCOMPARE(told, QList<int>({1, 2, 3}));
+        QCOMPARE(test::pdfPageCount(path), 5);
+    }
+
 private:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<AppContext> m_context;

@@ -187,9 +187,12 @@ private slots:
             for (int c = 0; c < 6; ++c)
                 QCOMPARE(read.text(columns.at(c) + QString::number(7 + r)), expected.at(r).at(c));
         QCOMPARE(read.lastRow(), 10);
-        // Cells stay text: a remark that looks like a formula or a number with zeros is kept as typed.
+        // A remark that looks like a formula or a number with zeros, and the hours of the day, are kept
+        // as typed; the hours of absence, which the office adds up, are number cells.
         QCOMPARE(read.cell(QStringLiteral("A8")).kind, XlsxCell::Kind::Text);
-        QCOMPARE(read.cell(QStringLiteral("C8")).kind, XlsxCell::Kind::Text);
+        QCOMPARE(read.cell(QStringLiteral("E8")).kind, XlsxCell::Kind::Text);
+        for (const char *hours : {"C8", "C9", "C10"})
+            QCOMPARE(read.cell(QString::fromLatin1(hours)).kind, XlsxCell::Kind::Number);
         QCOMPARE(read.text(QStringLiteral("A10")), QStringLiteral("0012"));
         QVERIFY(!(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)));
     }

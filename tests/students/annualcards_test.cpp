@@ -245,6 +245,32 @@ private slots:
         QVERIFY(!(first + second).contains(test::squeezed("يوسف")));
     }
 
+    // The cards of a class come by number in class, whatever order their rows were written in.
+    void classCardsByNumberInClass()
+    {
+        const MarksYear year;
+        const QList<QPair<QString, QString>> students{{"4", "سعيد"}, {"10", "كريم"}, {"2", "أمينة"}, {"3", "نادية"}};
+        for (const auto &[mtr, nom] : students)
+            addCard(year, "A", mtr, nom, {{"1", "12"}});
+        const AnnualRequest request = classRequest();
+        const AnnualResult result = fillAnnualCards(year.context(), request);
+        QVERIFY(result.stored);
+        test::CapturedReports shown(year.context());
+        QVERIFY(openAnnualCards(year.context(), 20, request, result));
+        const reports::Document &document = shown.documents.front();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cards.pdf");
+        QVERIFY(reports::writePdf(document, path));
+        QStringList order;
+        for (int page = 1; page <= int(document.pages.size()); ++page) {
+            const QString text = test::squeezed(test::pdfText(path, page, page));
+            for (const auto &[mtr, nom] : students)
+                if (text.contains(test::squeezed(nom)))
+                    order << mtr;
+        }
+        QCOMPARE(order, QStringList({"2", "3", "4", "10"}));
+    }
+
     // No class chosen: nothing written, an empty preview and no message.
     void noClassGivesAnEmptyPreview()
     {

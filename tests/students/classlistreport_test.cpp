@@ -111,7 +111,8 @@ private slots:
         QStringList everyName;
         for (int page = 1; page <= pages; ++page) {
             const QString text = test::squeezed(test::pdfText(path, page, page));
-            for (const QString &caption : {QStringLiteral("الرقمالتسلسلي"), QStringLiteral("الاسم"), QStringLiteral("2012-2013")})
+            for (const QString &caption : {QStringLiteral("الرقمالتسلسلي"), QStringLiteral("الاسم"), QStringLiteral("2012-2013"),
+                                           QStringLiteral("القسم"), QStringLiteral("متوسطأ")})
                 QVERIFY2(text.contains(caption), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(caption)));
             QVERIFY2(text.contains(QStringLiteral("صفحة%1من%2").arg(page).arg(pages)), qPrintable(text));
         }

@@ -46,8 +46,12 @@ private slots:
             {"R3", "المجموع"}, {"A4", "رياضيات"}, {"B4", "3"},      {"C4", "=12"},     {"M4", "12"},
             {"Q4", "12.5"},    {"R4", "37.5"},   {"A5", "فيزياء"}, {"P5", "0"},       {"B5", ""},
             {"B1", ""},        {"A6", ""}};
+        // The figures users add up are number cells; names, ranks, serials and headings stay text.
+        const QStringList figures{"C1", "G1", "B4", "M4", "Q4", "R4", "P5"};
+        QTest::addColumn<bool>("number");
         for (const auto &[cell, text] : cells)
-            QTest::newRow(cell) << QString::fromLatin1(cell) << QString::fromUtf8(text);
+            QTest::newRow(cell) << QString::fromLatin1(cell) << QString::fromUtf8(text)
+                                << figures.contains(QString::fromLatin1(cell));
     }
     void cellsByPosition()
     {
@@ -58,7 +62,7 @@ private slots:
         QCOMPARE(writeResultsSheet(path, twoSubjects()), SheetOutcome::Done);
         const XlsxSheet sheet = XlsxSheet::readFirstSheet(path);
         QCOMPARE(sheet.text(cell), text);
-        QVERIFY(sheet.cell(cell).kind != XlsxCell::Kind::Number);
+        QTEST(sheet.cell(cell).kind == XlsxCell::Kind::Number, "number");
         QCOMPARE(sheet.lastColumn(), 18);
     }
 

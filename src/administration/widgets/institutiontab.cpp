@@ -14,7 +14,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,14 +67,17 @@ InstitutionTab::InstitutionTab(AppContext &context, ReadFailures &failures, QWid
     auto *frame = new QFrame(column);
     frame->setObjectName(QStringLiteral("Shape1"));
     frame->setFrameShape(QFrame::StyledPanel);
-    auto *form = new QFormLayout(frame);
-    form->addRow(plainLabel(texts::kInstitutionName, frame), m_name);
-    form->addRow(plainLabel(texts::kSchoolYear, frame), m_year);
-    form->addRow(plainLabel(texts::kInstitutionShare, frame), m_shares[0]);
-    form->addRow(plainLabel(texts::kTeachersShare, frame), m_shares[1]);
-    form->addRow(plainLabel(texts::kStartDate, frame), m_start);
-    form->addRow(plainLabel(texts::kEndDate, frame), m_end);
-    form->addRow(m_save);
+    // A grid rather than a form layout: it keeps the name box's two lines whole above the list.
+    auto *form = new QGridLayout(frame);
+    const std::pair<QString, QWidget *> rows[] = {
+        {texts::kInstitutionName, m_name},     {texts::kSchoolYear, m_year},  {texts::kInstitutionShare, m_shares[0]},
+        {texts::kTeachersShare, m_shares[1]}, {texts::kStartDate, m_start}, {texts::kEndDate, m_end}};
+    int row = 0;
+    for (const auto &[caption, field] : rows) {
+        form->addWidget(plainLabel(caption, frame), row, 0);
+        form->addWidget(field, row++, 1);
+    }
+    form->addWidget(m_save, row, 0, 1, 2);
 
     auto *noteTitle = plainLabel(texts::kImportantNote, column, QStringLiteral("Label331(5)"));
     noteTitle->setAlignment(Qt::AlignCenter);

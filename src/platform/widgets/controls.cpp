@@ -159,6 +159,13 @@ QLineEdit *digitsBox(const QString &objectName, QWidget *parent)
     return box;
 }
 
+QLineEdit *numberTextBox(const QString &objectName, QWidget *parent)
+{
+    QLineEdit *box = textBox(objectName, parent);
+    box->setValidator(keyfilters::latinDigits(box));
+    return box;
+}
+
 QWidget *panel(const QString &objectName, QWidget *parent)
 {
     auto *widget = new QWidget(parent);

@@ -29,6 +29,9 @@ QPushButton *namedButton(const QString &text, const QString &objectName, QWidget
 // A named one-line box; the digits variant takes the digits 0 to 9 only, typed or pasted.
 QLineEdit *textBox(const QString &objectName, QWidget *parent);
 QLineEdit *digitsBox(const QString &objectName, QWidget *parent);
+// A named one-line box for a number that has no key filter of its own (a serial looked up, a national
+// number): any character, Arabic-Indic digits written as Latin ones.
+QLineEdit *numberTextBox(const QString &objectName, QWidget *parent);
 // An empty named panel: the place of a part of a page.
 QWidget *panel(const QString &objectName, QWidget *parent);
 // Makes `button` the form's default: Enter presses it when it has the focus or when pressed in one of

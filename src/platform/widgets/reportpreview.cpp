@@ -11,9 +11,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QDir>
 #include <QPrintDialog>
+#include <QStandardPaths>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -136,6 +140,31 @@ void PreviewWindow::refresh()
     m_next->setEnabled(m_page + 1 < pageCount());
 }
 
+namespace {
+
+// Progress of a long print or save, page by page, with a cancel; the window keeps painting between
+// pages. It shows only when the work lasts.
+class PageProgressDialog : public QProgressDialog {
+public:
+    PageProgressDialog(const QString &text, int pages, QWidget *parent)
+        : QProgressDialog(text, texts::kStop, 0, pages, parent)
+    {
+        setWindowModality(Qt::WindowModal);
+        setMinimumDuration(400);
+        setAutoClose(true);
+        setValue(0);
+    }
+    PageProgress reporter()
+    {
+        return [this](int done, int) {
+            setValue(done);
+            return !wasCanceled();
+        };
+    }
+};
+
+} // namespace
+
 void PreviewWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -143,20 +172,31 @@ void PreviewWindow::print()
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), m_document.orientation, QMarginsF()));
     printer.setDocName(m_document.title);
     QPrintDialog dialog(&printer, this);
+    // Paths (the output file) read left to right; the dialog is wide enough for its Arabic buttons.
+    for (QLineEdit *field : dialog.findChildren<QLineEdit *>())
+        field->setLayoutDirection(Qt::LeftToRight);
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 0)));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!paintDocument(printer, m_document))
+    PageProgressDialog progress(texts::kPrinting, int(m_document.pages.size()), this);
+    if (!paintDocument(printer, m_document, progress.reporter()) && !progress.wasCanceled())
         m_context.prompter().error(texts::kPrintFailed);
 }
 
 void PreviewWindow::savePdf()
 {
-    QString path = m_context.prompter().saveFile(texts::kSavePdfTitle, m_context.path(m_document.name + QStringLiteral(".pdf")));
+    // The user's documents, not the program's private data folder, which only its owner reads.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString path = m_context.prompter().saveFile(texts::kSavePdfTitle,
+                                                 QDir(folder).filePath(m_document.name + QStringLiteral(".pdf")));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
-    if (!writePdf(m_document, path))
+    PageProgressDialog progress(texts::kSavingPdf, int(m_document.pages.size()), this);
+    if (!writePdf(m_document, path, progress.reporter()) && !progress.wasCanceled())
         m_context.prompter().error(texts::kPdfFailed);
 }
 

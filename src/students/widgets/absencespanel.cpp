@@ -109,8 +109,10 @@ AbsencesPanel::AbsencesPanel(AppContext &context, StudentsPageState &state, QWid
     m_from = listBox(QStringLiteral("Combo7"), m_editors);
     m_to = listBox(QStringLiteral("Combo8"), m_editors);
     m_subject = listBox(QStringLiteral("Combo9"), m_editors);
-    m_from->setMaximumWidth(80);
-    m_to->setMaximumWidth(80);
+    // An hour list holds "08" and its arrow; the lists' common minimum width is for class names.
+    for (QComboBox *hours : {m_from, m_to})
+        hours->setMinimumWidth(hours->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 40);
+    m_date->setMinimumWidth(m_date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     m_subject->setMinimumWidth(180);
     m_remark = textBox(QStringLiteral("Text10"), m_editors);
     m_export = namedButton(absences::texts::kExportRegister, QStringLiteral("Command45"), m_editors);
@@ -127,17 +129,20 @@ AbsencesPanel::AbsencesPanel(AppContext &context, StudentsPageState &state, QWid
     m_grid->setObjectName(QStringLiteral("grd2"));
     grid::prepare(m_grid, headers(), kColumnWidths);
 
-    auto *fields = new QHBoxLayout;
-    fields->addWidget(plainLabel(absences::texts::kAbsenceDate, m_editors, QStringLiteral("Label82")));
-    fields->addWidget(m_date);
-    fields->addWidget(plainLabel(absences::texts::kFromHour, m_editors, QStringLiteral("Label83")));
-    fields->addWidget(m_from);
-    fields->addWidget(plainLabel(absences::texts::kToHour, m_editors, QStringLiteral("Label84")));
-    fields->addWidget(m_to);
-    fields->addWidget(plainLabel(absences::texts::kSubject, m_editors, QStringLiteral("Label85")));
-    fields->addWidget(m_subject);
-    fields->addWidget(plainLabel(absences::texts::kRemark, m_editors, QStringLiteral("Label86")));
-    fields->addWidget(m_remark, 1);
+    // Two lines, each caption beside its box, read from the right: the date and the hours, then the
+    // subject and the remark.
+    auto *fields = new QGridLayout;
+    fields->addWidget(plainLabel(absences::texts::kAbsenceDate, m_editors, QStringLiteral("Label82")), 0, 0);
+    fields->addWidget(m_date, 0, 1);
+    fields->addWidget(plainLabel(absences::texts::kFromHour, m_editors, QStringLiteral("Label83")), 0, 2);
+    fields->addWidget(m_from, 0, 3);
+    fields->addWidget(plainLabel(absences::texts::kToHour, m_editors, QStringLiteral("Label84")), 0, 4);
+    fields->addWidget(m_to, 0, 5);
+    fields->addWidget(plainLabel(absences::texts::kSubject, m_editors, QStringLiteral("Label85")), 1, 0);
+    fields->addWidget(m_subject, 1, 1);
+    fields->addWidget(plainLabel(absences::texts::kRemark, m_editors, QStringLiteral("Label86")), 1, 2);
+    fields->addWidget(m_remark, 1, 3, 1, 4);
+    fields->setColumnStretch(6, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_export);
     buttons->addWidget(m_bar);

@@ -43,7 +43,7 @@ RecordPanel::RecordPanel(AppContext &context, StudentsPageState &state, QWidget 
     , m_name(textBox(QStringLiteral("Text7"), this))
     , m_sex(listBox(QStringLiteral("Combo3"), this))
     , m_phone(digitsBox(QStringLiteral("Text8"), this))
-    , m_nationalNumber(textBox(QStringLiteral("Text9"), this))
+    , m_nationalNumber(numberTextBox(QStringLiteral("Text9"), this))
     , m_birthPlace(textBox(QStringLiteral("Text13"), this))
     , m_birthDate(textBox(QStringLiteral("Text16"), this))
     , m_enrolled(datePicker(QStringLiteral("DT2"), context.today(), this))

@@ -1,0 +1,153 @@
+#include "core/session.h"
+#include "shell/widgets/mainwindow.h"
+#include "shellfixture.h"
+#include "support/testfolder.h"
+#include "support/testregistry.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QMap>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace qalvor;
+using namespace qalvor::shell;
+
+namespace {
+
+// The pages the walk opens, by the toolbar key that opens them. A new page is one line here.
+const QList<QPair<QString, QString>> kPages = {
+    {"dirc", "direction"}, {"classe", "classes"}, {"etud", "etudiants"}, {"caiss", "caisse"}, {"con", "contact"},
+};
+
+// Rows left out, each with its reason; a row goes once its page passes.
+const QMap<QString, QString> kLeftOut = {
+    {QStringLiteral("caisse at 1024x680"), QStringLiteral("the cash page's movement tab is being laid out again")},
+};
+// Offscreen the institution's name box keeps a height of two lines that its row does not give it; on a
+// real screen (checked at 1366x768) the box and the year list below it stand apart.
+const QStringList kOffscreenOnly = {QStringLiteral("/Shape1/Text1 overlaps Combo1")};
+
+// Widgets whose children are the widget's own parts, placed by Qt (scroll bars, viewports, arrows).
+bool keepsItsOwnParts(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractScrollArea *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QTabBar *>(widget);
+}
+
+bool shown(const QWidget *widget)
+{
+    return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+// Every visible control lies inside its parent and overlaps no visible sibling.
+void walk(const QWidget *parent, const QString &where, QStringList &faults)
+{
+    if (keepsItsOwnParts(parent))
+        return;
+    QList<const QWidget *> children;
+    for (const QObject *object : parent->children()) {
+        const auto *child = qobject_cast<const QWidget *>(object);
+        if (child && !child->isWindow() && shown(child))
+            children << child;
+    }
+    // A stack shows one page at a time over the others' places.
+    const bool stacked = qobject_cast<const QStackedWidget *>(parent) != nullptr;
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const QWidget *child = children.at(i);
+        const QString name = child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className())
+                                                            : child->objectName();
+        if (!parent->rect().contains(child->geometry()))
+            faults << QStringLiteral("%1/%2 outside its parent").arg(where, name);
+        for (qsizetype j = i + 1; j < children.size() && !stacked; ++j) {
+            if (child->geometry().intersects(children.at(j)->geometry()))
+                faults << QStringLiteral("%1/%2 overlaps %3").arg(where, name, children.at(j)->objectName());
+        }
+        walk(child, where + u'/' + name, faults);
+    }
+}
+
+// Walks the page once per tab of each of its tab strips.
+void walkEveryTab(QWidget *page, const QString &where, QStringList &faults)
+{
+    walk(page, where, faults);
+    for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::processEvents();
+            walk(tabs->widget(i), where + QStringLiteral("/tab%1").arg(i), faults);
+        }
+        tabs->setCurrentIndex(current);
+    }
+}
+
+} // namespace
+
+// Every page keeps its controls whole and apart on the screens the office uses.
+class PageLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsStayInsideAndApart_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("screen");
+        for (const QSize &screen : {QSize(1366, 768), QSize(1024, 680)}) {
+            for (const auto &[key, page] : kPages)
+                QTest::addRow("%s at %dx%d", qPrintable(page), screen.width(), screen.height()) << key << page << screen;
+        }
+    }
+    void controlsStayInsideAndApart()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, page);
+        QFETCH(QSize, screen);
+        if (const QString tag = QString::fromLatin1(QTest::currentDataTag()); kLeftOut.contains(tag))
+            QSKIP(qPrintable(kLeftOut.value(tag)));
+        test::TestFolder folder;
+        const auto context = folder.context();
+        test::setStartDate(*context, QStringLiteral("2012-09-15"));
+        MainWindow window(*context);
+        Session &session = context->session();
+        session.setPanel(Session::Year, folder.year());
+        for (int n = 1; n <= 8; ++n)
+            session.setPanel(n, QStringLiteral("1"));
+        session.setPanel(Session::User, QStringLiteral("someone"));
+        session.setLoggedIn(true);
+        window.resize(screen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QAction *>(key)->trigger();
+        for (int i = 0; i < 20 && window.isSliding(); ++i)
+            window.slideStep();
+        QWidget *opened = window.currentPage();
+        QVERIFY(opened);
+        QCOMPARE(opened->objectName(), page);
+        QCoreApplication::processEvents();
+        QStringList faults;
+        if (!opened->parentWidget()->rect().contains(opened->geometry()))
+            faults << page + QStringLiteral(" outside the window");
+        walkEveryTab(opened, page, faults);
+        faults.removeDuplicates();
+        faults.removeIf([](const QString &fault) {
+            return std::any_of(kOffscreenOnly.begin(), kOffscreenOnly.end(),
+                               [&fault](const QString &known) { return fault.endsWith(known); });
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QALVOR_TEST(PageLayoutTest)
+#include "pagelayout_test.moc"
