@@ -26,6 +26,9 @@ public:
     MainWindow *mainWindow() const { return m_window.get(); }
 
 private:
+    // The files of the data folder were replaced: the main window goes and the start panel shows
+    // again, on the year list as it now stands, with nobody logged in.
+    void startAgain();
     void prepareMainWindow();
     void enterMainWindow();
 
