@@ -31,7 +31,11 @@ Result refreshWorkingCopy(const YearFolder &folder, const QString &year)
         return r;
     }
     const Result swapped = finishView(folder, work);
-    if (swapped.ok())
+    // A swap that failed before the old copy went changed nothing; one that failed after it is finished
+    // at the next start.
+    if (!swapped.ok() && folder.exists(yearDatabaseName(year)))
+        folder.removeIfPresent(copy);
+    if (swapped.ok() || folder.exists(yearDatabaseName(year)))
         clearPendingWork(folder.folder());
     return swapped;
 }
