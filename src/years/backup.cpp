@@ -36,16 +36,19 @@ QStringList filesToBackUp(const QString &folder, bool withErased)
     return names;
 }
 
-// The target is free when nothing stands there or an empty folder does (which goes).
-bool claimTarget(const QString &target)
+// Whether nothing stands at the target, or an empty folder the backup may take.
+enum class Place { Free, EmptyFolder, Taken };
+
+Place placeOf(const QString &target)
 {
     const QFileInfo info(target);
     if (info.isSymLink())
-        return false;
+        return Place::Taken;
     if (!info.exists())
-        return true;
+        return Place::Free;
     return info.isDir() && QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-        && QDir().rmdir(target);
+        ? Place::EmptyFolder
+        : Place::Taken;
 }
 
 Result copyOne(const YearFolder &folder, const QString &name, const QString &to, const filesteps::Progress &progress)
@@ -75,7 +78,8 @@ Result backUpFolder(const QString &folder, const QString &target, bool withErase
     const YearFolder data(folder);
     const QStringList names = filesToBackUp(data.folder(), withErased);
     const QFileInfo place(target);
-    if (!claimTarget(target))
+    const Place chosen = placeOf(target);
+    if (chosen == Place::Taken)
         return Result::failure(Status::Exists, target);
     QByteArray staging = QFile::encodeName(place.absolutePath() + QStringLiteral("/.") + place.fileName()
                                            + QStringLiteral(".partial-XXXXXX"));
@@ -102,6 +106,10 @@ Result backUpFolder(const QString &folder, const QString &target, bool withErase
     }
     if (!filesteps::syncFolder(stagingPath))
         return abandon(Result::failure(Status::Failed, target, QStringLiteral("backup folder not synced")));
+    // The empty folder the user chose gives way to the backup only now, so a backup that stops
+    // earlier leaves the place as it found it.
+    if (chosen == Place::EmptyFolder && !QDir().rmdir(target))
+        return abandon(Result::failure(Status::Exists, target));
     if (const Result r = filesteps::renameNew(stagingPath, target); !r.ok())
         return abandon(r);
     return Result::done();
