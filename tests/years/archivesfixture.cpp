@@ -47,6 +47,19 @@ ArchivesFixture::ArchivesFixture(const QStringList &archived)
     logIn(*m_context);
 }
 
+void ArchivesFixture::useTickingClock()
+{
+    auto now = std::make_shared<QDateTime>(m_folder.now());
+    m_context = std::make_unique<AppContext>(folder(), std::make_unique<ScriptedPrompter>(), [now] {
+        *now = now->addSecs(1);
+        return *now;
+    });
+    m_context->setTimeScale(0);
+    m_context->session().setStartYear(year());
+    m_context->session().setPanel(Session::Year, year());
+    logIn(*m_context);
+}
+
 void ArchivesFixture::addArchivedYear(const QString &year)
 {
     using namespace yearfiles;

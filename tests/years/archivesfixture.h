@@ -23,6 +23,8 @@ public:
     AppContext &context() { return *m_context; }
     ScriptedPrompter &prompter() { return prompterOf(*m_context); }
 
+    // A context whose clock moves on a second at every reading, for operations named after the moment.
+    void useTickingClock();
     // An archived year: its archived database and cards database, and its row in the year list.
     void addArchivedYear(const QString &year);
     // The year list as "ann|act|sup" rows, then the erasures as "num|ann|nom".
