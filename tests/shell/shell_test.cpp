@@ -40,6 +40,32 @@ private slots:
         QTRY_VERIFY(start.isNull());
         QCOMPARE(context->session().workingYear(), folder.year());
     }
+
+    // Once the files of the folder were replaced, the program starts again from its start panel,
+    // with nobody logged in and no year read from the old files.
+    void theProgramStartsAgain()
+    {
+        const TestFolder folder;
+        const auto context = folder.context();
+        Shell shell(*context);
+        shell.start();
+        shell.startPanel()->countRecords();
+        shell.startPanel()->enter();
+        for (int tick = 0; tick < 10; ++tick)
+            shell.startPanel()->progressStep();
+        QTRY_VERIFY(!shell.startPanel());
+        context->session().setLoggedIn(true);
+        context->session().setPanel(Session::RightArchives, QStringLiteral("1"));
+
+        context->startAgain();
+        QVERIFY(shell.mainWindow());
+        QTRY_VERIFY(shell.startPanel() && shell.startPanel()->isVisible());
+        QVERIFY(!shell.mainWindow());
+        QVERIFY(!context->session().loggedIn());
+        for (const int panel : {int(Session::RightArchives), int(Session::Year), int(Session::YearKind), int(Session::User)})
+            QVERIFY(context->session().panel(panel).isEmpty());
+        QVERIFY(context->session().startYear().isEmpty());
+    }
 };
 
 QALVOR_TEST(ShellTest)
