@@ -68,7 +68,7 @@ Result copyOne(const YearFolder &folder, const QString &name, const QString &to,
 QString proposedBackupPlace()
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
+    if (documents.isEmpty() || !QDir(documents).exists())
         documents = QDir::homePath();
     return QDir(documents).filePath(Prompter::kMainCaption);
 }

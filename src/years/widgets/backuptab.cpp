@@ -67,7 +67,7 @@ QWidget *BackupTab::makeBackupHalf()
     steps->setColumnStretch(1, 1);
     addStep(steps, QStringLiteral("-1"), note(texts::kBackupStep1, half, QStringLiteral("Label31(26)")));
     addStep(steps, QStringLiteral("-2"), note(texts::kBackupStep2, half, QStringLiteral("Label31(20)")));
-    steps->addWidget(m_backupErased, steps->rowCount(), 1);
+    steps->addWidget(m_backupErased, steps->rowCount(), 1, Qt::AlignLeading);
     addStep(steps, QStringLiteral("-3"),
             note(withGapsFilled(texts::kBackupStep3, {QStringLiteral("mdb"), QStringLiteral("txt")}), half,
                  QStringLiteral("Label68(1)")));
@@ -106,7 +106,7 @@ QWidget *BackupTab::makeRestoreHalf()
     addStep(steps, QStringLiteral("-1"), half, name);
     addStep(steps, QStringLiteral("-2"), half, place);
     addStep(steps, QStringLiteral("-3"), note(texts::kRestoreStep4, half, QStringLiteral("Label10")));
-    steps->addWidget(m_restoreErased, steps->rowCount(), 1);
+    steps->addWidget(m_restoreErased, steps->rowCount(), 1, Qt::AlignLeading);
 
     auto *column = new QVBoxLayout(half);
     column->addWidget(note(texts::kRestoreHeading, half, QStringLiteral("Label28")));

@@ -2,6 +2,8 @@
 
 #include "core/filesteps.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 class QProgressDialog;
@@ -10,7 +12,7 @@ class QWidget;
 namespace qalvor::years {
 
 // The progress window of a backup or a restore: it shows once a copy takes a moment, keeps the
-// program painting, and its cancel button stops the copy at the next step.
+// program painting, closes at the last bytes, and its cancel button stops the copy at the next step.
 class CopyProgress {
 public:
     explicit CopyProgress(QWidget *parent);
@@ -22,7 +24,12 @@ public:
     filesteps::Progress callback();
 
 private:
+    void show();
+
+    QWidget *m_parent;
     std::unique_ptr<QProgressDialog> m_dialog;
+    QElapsedTimer m_clock;
+    bool m_cancelled = false;
 };
 
 } // namespace qalvor::years

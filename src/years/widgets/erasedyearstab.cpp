@@ -1,7 +1,6 @@
 #include "years/widgets/erasedyearstab.h"
 
 #include "core/appcontext.h"
-#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "platform/widgets/controls.h"
@@ -99,8 +98,10 @@ void ErasedYearsTab::showList()
     m_rows = *rows;
     for (int r = 0; r < m_rows.size(); ++r) {
         const ErasureRow &row = m_rows.at(r);
-        // "2010-2011_3" keeps its order in a right-to-left cell.
-        const QStringList cells{QString::number(row.number), row.year, leftToRight(row.name), shownDate(row), row.time};
+        // "2010-2011_3" keeps its order in a right-to-left cell. The grid's cells ignore the isolates of
+        // leftToRight(); a left-to-right embedding holds there.
+        const QStringList cells{QString::number(row.number), row.year, QChar(0x202A) + row.name + QChar(0x202C),
+                                shownDate(row), row.time};
         for (int c = 0; c < cells.size(); ++c)
             grid::setText(m_grid, r, c, cells.at(c));
     }
