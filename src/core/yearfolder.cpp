@@ -118,26 +118,26 @@ Result YearFolder::release(const QString &name) const
     return released(name, p);
 }
 
-Result YearFolder::copy(const QString &from, const QString &to, const filesteps::Progress &progress) const
+Result YearFolder::paths(const QString &from, const QString &to, QString &source, QString &target) const
 {
-    QString source;
     if (const Result r = released(from, source); !r.ok())
         return r;
-    const QString target = path(to);
-    if (target.isEmpty())
-        return Result::failure(Status::Outside, to);
-    return filesteps::copyNew(source, target, progress);
+    target = path(to);
+    return target.isEmpty() ? Result::failure(Status::Outside, to) : Result::done();
+}
+
+Result YearFolder::copy(const QString &from, const QString &to, const filesteps::Progress &progress) const
+{
+    QString source, target;
+    const Result r = paths(from, to, source, target);
+    return r.ok() ? filesteps::copyNew(source, target, progress) : r;
 }
 
 Result YearFolder::rename(const QString &from, const QString &to) const
 {
-    QString source;
-    if (const Result r = released(from, source); !r.ok())
-        return r;
-    const QString target = path(to);
-    if (target.isEmpty())
-        return Result::failure(Status::Outside, to);
-    return filesteps::renameNew(source, target);
+    QString source, target;
+    const Result r = paths(from, to, source, target);
+    return r.ok() ? filesteps::renameNew(source, target) : r;
 }
 
 Result YearFolder::remove(const QString &name) const

@@ -49,6 +49,8 @@ public:
 
 private:
     Result released(const QString &name, QString &path) const;
+    // The released source and the path of the new name, for a copy or a rename.
+    Result paths(const QString &from, const QString &to, QString &source, QString &target) const;
 
     QString m_folder;
 };

@@ -5,7 +5,6 @@
 #include "core/displaytext.h"
 #include "core/pendingwork.h"
 #include "core/prompter.h"
-#include "core/sharedtexts.h"
 #include "core/yearfiles.h"
 #include "core/yearfolder.h"
 #include "core/yearliststorage.h"

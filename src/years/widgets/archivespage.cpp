@@ -34,8 +34,7 @@ QTabWidget *tabStrip(const QString &objectName, QWidget *parent)
 QWidget *stripPanel(const QString &objectName, QTabWidget *inner, QWidget *parent)
 {
     QWidget *holder = panel(objectName, parent);
-    holder->setProperty("panel", true);
-    holder->setAttribute(Qt::WA_StyledBackground);
+    markAsPanel(holder);
     inner->setParent(holder);
     auto *layout = new QVBoxLayout(holder);
     layout->addWidget(inner);
@@ -46,8 +45,7 @@ QWidget *stripPanel(const QString &objectName, QTabWidget *inner, QWidget *paren
 QWidget *emptyPanel(const QString &objectName, QWidget *parent)
 {
     QWidget *page = panel(objectName, parent);
-    page->setProperty("panel", true);
-    page->setAttribute(Qt::WA_StyledBackground);
+    markAsPanel(page);
     return page;
 }
 

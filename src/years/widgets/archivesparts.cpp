@@ -1,13 +1,36 @@
 #include "years/widgets/archivesparts.h"
 
 #include "platform/widgets/controls.h"
+#include "years/yearstexts.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace qalvor::years {
+
+void markAsPanel(QWidget *panel)
+{
+    panel->setProperty("panel", true);
+    panel->setAttribute(Qt::WA_StyledBackground);
+}
+
+QVBoxLayout *yearListColumn(QListWidget *list, QWidget *parent)
+{
+    auto *column = new QVBoxLayout;
+    column->addWidget(caption(texts::kArchiveYears, parent));
+    column->addWidget(list, 1);
+    return column;
+}
+
+void chooseOnClick(QListWidget *list, QLabel *chosen)
+{
+    const auto choose = [chosen](const QListWidgetItem *item) { chosen->setText(item->text()); };
+    QObject::connect(list, &QListWidget::itemClicked, chosen, choose);
+    QObject::connect(list, &QListWidget::itemActivated, chosen, choose);
+}
 
 QListWidget *yearList(const QString &objectName, QWidget *parent)
 {

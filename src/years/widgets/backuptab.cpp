@@ -49,8 +49,7 @@ BackupTab::BackupTab(AppContext &context, QWidget *parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("Picture8"));
-    setProperty("panel", true);
-    setAttribute(Qt::WA_StyledBackground);
+    markAsPanel(this);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(makeBackupHalf(), 1);
     layout->addWidget(makeRestoreHalf(), 1);

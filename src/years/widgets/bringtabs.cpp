@@ -31,8 +31,7 @@ BringTabs::BringTabs(QTabWidget *tabs)
     };
     for (int i = 0; i < 3; ++i) {
         QWidget *page = panel(QString::fromLatin1(subTabs[i].panel), tabs);
-        page->setProperty("panel", true);
-        page->setAttribute(Qt::WA_StyledBackground);
+        markAsPanel(page);
         m_sources[i] = new QComboBox(page);
         m_sources[i]->setObjectName(QString::fromLatin1(subTabs[i].source));
         m_sources[i]->setMinimumWidth(twips(2500));

@@ -33,8 +33,7 @@ ErasedYearsTab::ErasedYearsTab(AppContext &context, std::function<void()> yearsC
     , m_ramp(new ProgressRamp(m_bar, context))
 {
     setObjectName(QStringLiteral("Picture12"));
-    setProperty("panel", true);
-    setAttribute(Qt::WA_StyledBackground);
+    markAsPanel(this);
     m_ramp->setParent(this);
     m_grid->setObjectName(QStringLiteral("grd11"));
     grid::prepare(m_grid, {QString(), texts::kErasedYearColumn, texts::kErasureColumn, texts::kErasureDateColumn,

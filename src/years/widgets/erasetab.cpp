@@ -21,14 +21,10 @@ EraseTab::EraseTab(AppContext &context, std::function<void()> yearsChanged, QWid
     , m_chosen(chosenYearLabel(QStringLiteral("Label1"), this))
 {
     setObjectName(QStringLiteral("Picture2"));
-    setProperty("panel", true);
-    setAttribute(Qt::WA_StyledBackground);
+    markAsPanel(this);
     QPushButton *eraseButton = namedButton(texts::kConfirmErase, QStringLiteral("Command1"), this);
     QPushButton *clearButton = namedButton(texts::kClearButton, QStringLiteral("Command17"), this);
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(caption(texts::kArchiveYears, this));
-    right->addWidget(m_years, 1);
 
     auto *left = new QVBoxLayout;
     left->addWidget(caption(texts::kErasedYearTitle, this));
@@ -42,12 +38,10 @@ EraseTab::EraseTab(AppContext &context, std::function<void()> yearsChanged, QWid
     left->addWidget(clearButton, 0, Qt::AlignHCenter);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(right, 2);
+    layout->addLayout(yearListColumn(m_years, this), 2);
     layout->addLayout(left, 3);
 
-    const auto choose = [this](const QListWidgetItem *item) { m_chosen->setText(item->text()); };
-    connect(m_years, &QListWidget::itemClicked, this, choose);
-    connect(m_years, &QListWidget::itemActivated, this, choose);
+    chooseOnClick(m_years, m_chosen);
     connect(eraseButton, &QPushButton::clicked, this, &EraseTab::erase);
     connect(clearButton, &QPushButton::clicked, this, &EraseTab::clear);
 }

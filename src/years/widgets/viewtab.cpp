@@ -21,12 +21,8 @@ ViewTab::ViewTab(AppContext &context, QWidget *parent)
     , m_view(namedButton(texts::kConfirmView, QStringLiteral("Command5"), this))
 {
     setObjectName(QStringLiteral("Picture1"));
-    setProperty("panel", true);
-    setAttribute(Qt::WA_StyledBackground);
+    markAsPanel(this);
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(caption(texts::kArchiveYears, this));
-    right->addWidget(m_years, 1);
 
     auto *left = new QVBoxLayout;
     left->addWidget(caption(texts::kViewedYearTitle, this));
@@ -38,12 +34,10 @@ ViewTab::ViewTab(AppContext &context, QWidget *parent)
     left->addStretch(1);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(right, 2);
+    layout->addLayout(yearListColumn(m_years, this), 2);
     layout->addLayout(left, 3);
 
-    const auto choose = [this](const QListWidgetItem *item) { m_chosen->setText(item->text()); };
-    connect(m_years, &QListWidget::itemClicked, this, choose);
-    connect(m_years, &QListWidget::itemActivated, this, choose);
+    chooseOnClick(m_years, m_chosen);
     connect(m_view, &QPushButton::clicked, this, &ViewTab::view);
 }
 
