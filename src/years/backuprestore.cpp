@@ -186,7 +186,7 @@ RestoreOutcome restoreFolder(const QString &folder, const QString &source, bool 
     }
     // From here on the restore goes to its end, now or at the next start.
     if (const Result r = finishRestore(data, work); !r.ok())
-        return refused(r.userText());
+        return {Kind::Unfinished, r.userText()};
     clearPendingWork(data.folder());
     return {};
 }
@@ -207,6 +207,10 @@ bool restoreBackup(AppContext &context, const QString &source, bool withErased, 
         return false;
     case Kind::Refused:
         prompter.message(withReason(texts::kRestoreFailed, outcome.reason), Prompter::Icon::Warning);
+        return false;
+    case Kind::Unfinished:
+        prompter.message(withReason(texts::kRestoreFailed, outcome.reason), Prompter::Icon::Warning);
+        context.startAgain();
         return false;
     case Kind::Restored:
         break;

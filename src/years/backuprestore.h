@@ -22,7 +22,8 @@ struct RestoreOutcome {
     enum class Kind {
         Restored,
         Cancelled,
-        Refused, // the backup is not one the program can take in, or a step failed: nothing changed
+        Refused,    // the backup is not one the program can take in, or a step failed: nothing changed
+        Unfinished, // the swap stopped half way: the next start finishes it
     };
     Kind kind = Kind::Restored;
     QString reason; // why it was refused, for the user
@@ -39,7 +40,8 @@ RestoreOutcome restoreFolder(const QString &folder, const QString &source, bool 
                              const filesteps::Progress &progress = {});
 
 // The restore button: restores from the chosen folder and tells the office how it ended; once the
-// files are in place the program runs its start sequence again. True when restored.
+// files are in place, or once a swap stopped half way, the program runs its start sequence again,
+// which finishes the swap. True when restored.
 bool restoreBackup(AppContext &context, const QString &source, bool withErased, const filesteps::Progress &progress);
 
 // Puts the rest of the backup's files in place and removes the staging folder; runs again at start

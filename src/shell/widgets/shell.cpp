@@ -5,6 +5,7 @@
 #include "core/yeardatabase.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/startpanel.h"
+#include "years/interruptedwork.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -32,6 +33,8 @@ void Shell::startAgain()
     m_window.reset();
     delete m_start;
     m_context.year().close();
+    // As at start: an operation on the files that stopped half way is finished first.
+    years::finishInterruptedWork(m_context.folder());
     Session &session = m_context.session();
     session.logOut();
     session.setStartYear(QString());
