@@ -1,18 +1,10 @@
 #pragma once
 
-#include "core/filesteps.h"
+#include "years/filework.h"
 
 #include <QString>
 
 class QDateTime;
-
-namespace qalvor {
-class AppContext;
-namespace yearfiles {
-class YearFolder;
-struct PendingWork;
-} // namespace yearfiles
-} // namespace qalvor
 
 namespace qalvor::years {
 

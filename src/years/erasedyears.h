@@ -1,20 +1,12 @@
 #pragma once
 
-#include "core/filesteps.h"
 #include "core/yearliststorage.h"
+#include "years/filework.h"
 
 #include <QList>
 #include <QStringList>
 
 #include <optional>
-
-namespace qalvor {
-class AppContext;
-namespace yearfiles {
-class YearFolder;
-struct PendingWork;
-} // namespace yearfiles
-} // namespace qalvor
 
 namespace qalvor::years {
 

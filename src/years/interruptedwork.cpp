@@ -20,7 +20,6 @@ using namespace yearfiles;
 
 filesteps::Result finish(const YearFolder &folder, const PendingWork &work)
 {
-    using Finisher = filesteps::Result (*)(const YearFolder &, const PendingWork &);
     const std::pair<const QString &, Finisher> finishers[] = {
         {kViewWork, finishView},   {kEraseWork, finishErase},     {kUneraseWork, finishUnerase},
         {kClearWork, finishClear}, {kRestoreWork, finishRestore},

@@ -1,16 +1,8 @@
 #pragma once
 
-#include "core/filesteps.h"
+#include "years/filework.h"
 
 #include <QString>
-
-namespace qalvor {
-class AppContext;
-namespace yearfiles {
-class YearFolder;
-struct PendingWork;
-} // namespace yearfiles
-} // namespace qalvor
 
 namespace qalvor::years {
 

@@ -107,6 +107,11 @@ QWidget *BackupTab::makeRestoreHalf()
     addStep(steps, QStringLiteral("-3"), note(texts::kRestoreStep4, half, QStringLiteral("Label10")));
     steps->addWidget(m_restoreErased, steps->rowCount(), 1, Qt::AlignLeading);
 
+    // Tab follows the drawing: the place, its chooser, the box, then the button.
+    setTabOrder(m_source, browse);
+    setTabOrder(browse, m_restoreErased);
+    setTabOrder(m_restoreErased, finish);
+
     auto *column = new QVBoxLayout(half);
     column->addWidget(note(texts::kRestoreHeading, half, QStringLiteral("Label28")));
     column->addLayout(steps);

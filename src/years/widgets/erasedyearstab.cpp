@@ -73,6 +73,11 @@ ErasedYearsTab::ErasedYearsTab(AppContext &context, std::function<void()> yearsC
     layout->addLayout(list, 3);
     layout->addLayout(side, 2);
 
+    // Tab follows the drawing: the list's button and the list, then the name and the restore.
+    setTabOrder(show, m_grid);
+    setTabOrder(m_grid, m_names);
+    setTabOrder(m_names, m_unerase);
+
     connect(show, &QPushButton::clicked, this, &ErasedYearsTab::showList);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row) { choose(row); });
     connect(m_grid, &QTableWidget::cellActivated, this, [this](int row) { choose(row); });
