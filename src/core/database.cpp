@@ -1,11 +1,13 @@
 #include "core/database.h"
 
 #include "core/displaytext.h"
+#include "core/openconnections.h"
 #include "core/searchfolding.h"
 #include "core/sqlitehandle.h"
 #include "core/storabletext.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -190,10 +192,12 @@ void Database::connect() const
         if (const auto error = probe(db, sql))
             throw fileError(m_path, *error);
     }
+    openconnections::opened(*this, QStringLiteral("main"), m_path);
 }
 
 Database::~Database()
 {
+    openconnections::closed(*this);
     forgetPrepared();
     {
         QSqlDatabase db = handle();
@@ -201,6 +205,11 @@ Database::~Database()
             db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QVariant Database::driverHandle() const
+{
+    return handle().driver()->handle();
 }
 
 QSqlDatabase Database::handle() const
@@ -307,12 +316,14 @@ void Database::attachFile(const QString &path, const QString &alias) const
         execute(QStringLiteral("DETACH DATABASE ") + alias);
         throw fileError(path, *error);
     }
+    openconnections::opened(*this, alias, path);
 }
 
 void Database::detach(const QString &alias) const
 {
     forgetPrepared();
     run(QStringLiteral("DETACH DATABASE ") + alias);
+    openconnections::detached(*this, alias);
     m_attachments.removeIf([&alias](const Attachment &attachment) { return attachment.alias == alias; });
 }
 
