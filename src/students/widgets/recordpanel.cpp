@@ -95,8 +95,6 @@ RecordPanel::RecordPanel(AppContext &context, StudentsPageState &state, QWidget 
     m_picture->setParent(record);
     photo->addWidget(m_picture, 0, Qt::AlignHCenter);
     photo->addLayout(photoButtons);
-    m_barcode->setParent(record);
-    photo->addWidget(m_barcode);
     photo->addStretch(1);
 
     auto *top = new QHBoxLayout;
@@ -111,6 +109,10 @@ RecordPanel::RecordPanel(AppContext &context, StudentsPageState &state, QWidget 
     buttons->addWidget(deleteButton);
     buttons->addWidget(cardButton);
     buttons->addStretch(1);
+    // The barcode stands at the end of the buttons' line, under the photograph: the photograph keeps
+    // the height its buttons need on a low screen.
+    m_barcode->setParent(record);
+    buttons->addWidget(m_barcode);
 
     auto *recordLayout = new QVBoxLayout(record);
     recordLayout->addLayout(top);
