@@ -5,6 +5,7 @@
 #include "platform/widgets/applicationlook.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QTableView>
@@ -56,6 +57,16 @@ QLineEdit *digitsBox(const QString &objectName, QWidget *parent)
 {
     QLineEdit *box = textBox(objectName, parent);
     box->setValidator(keyfilters::digitsOnly(box));
+    return box;
+}
+
+QComboBox *listBox(const QString &objectName, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(false);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumWidth(160);
     return box;
 }
 

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+class QComboBox;
 class QDate;
 class QDateEdit;
 class QLabel;
@@ -27,6 +28,8 @@ QPushButton *namedButton(const QString &text, const QString &objectName, QWidget
 // A named one-line box; the digits variant takes the digits 0 to 9 only, typed or pasted.
 QLineEdit *textBox(const QString &objectName, QWidget *parent);
 QLineEdit *digitsBox(const QString &objectName, QWidget *parent);
+// A named list to choose from, never typed into.
+QComboBox *listBox(const QString &objectName, QWidget *parent);
 // An empty named panel: the place of a part of a page.
 QWidget *panel(const QString &objectName, QWidget *parent);
 // Makes `button` the form's default: Enter presses it when it has the focus or when pressed in one of
