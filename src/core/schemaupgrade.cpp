@@ -44,11 +44,22 @@ void uniqueCardKeys(const Database &db, const QString &schemaName)
                {QStringLiteral("cla"), QStringLiteral("mtr")});
 }
 
+// Teachers are found by the value of their serial through an index; register lines keep their month
+// number as a number, and a percentage line's total is 0; the clash of an hourly line is found by date.
+void teacherRegisters(const Database &db, const QString &schemaName)
+{
+    db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tprofesseurs_i2 ON Tprofesseurs (CAST(ser AS INTEGER))").arg(schemaName));
+    db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tpresences_i4 ON Tpresences (dat)").arg(schemaName));
+    db.run(QStringLiteral("UPDATE %1.Tpresences SET mois = CAST(trim(mois) AS INTEGER) WHERE typeof(mois) = 'text'")
+               .arg(schemaName));
+    db.run(QStringLiteral("UPDATE %1.Tpresences SET tot = '0' WHERE cas = 'p' AND tot IS NOT '0'").arg(schemaName));
+}
+
 } // namespace
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
-    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}};
+    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}};
     static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {
