@@ -1,6 +1,7 @@
 #include "core/schemaupgrade.h"
 
 #include "core/database.h"
+#include "core/schoolmonths.h"
 
 #include <QStringList>
 
@@ -50,8 +51,19 @@ void teacherRegisters(const Database &db, const QString &schemaName)
 {
     db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tprofesseurs_i2 ON Tprofesseurs (CAST(ser AS INTEGER))").arg(schemaName));
     db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tpresences_i4 ON Tpresences (dat)").arg(schemaName));
-    db.run(QStringLiteral("UPDATE %1.Tpresences SET mois = CAST(trim(mois) AS INTEGER) WHERE typeof(mois) = 'text'")
-               .arg(schemaName));
+    // A month number that is not a number is taken again from what it stands for: a lesson's date, or
+    // the month named on a monthly or percentage line.
+    QString byName;
+    QVariantList names;
+    for (const schoolmonths::Month &month : schoolmonths::months()) {
+        byName += QStringLiteral(" WHEN moi = ? THEN %1").arg(month.number);
+        names << month.name;
+    }
+    db.run(QStringLiteral("UPDATE %1.Tpresences SET mois = COALESCE(CASE WHEN cas = 'h' THEN "
+                          "CAST(strftime('%m', dat) AS INTEGER)%2 END, CAST(trim(mois) AS INTEGER)) "
+                          "WHERE typeof(mois) = 'text'")
+               .arg(schemaName, byName),
+           names);
     db.run(QStringLiteral("UPDATE %1.Tpresences SET tot = '0' WHERE cas = 'p' AND tot IS NOT '0'").arg(schemaName));
 }
 
