@@ -106,6 +106,11 @@ Registers registersOf(const Database &db, const QString &serial)
     return registers;
 }
 
+QString periodRefusal(const QDate &from, const QDate &to)
+{
+    return to < from ? texts::kPeriodReversed : QString();
+}
+
 Period periodOf(const Database &db, const QString &serial, Kind kind, const QDate &from, const QDate &to)
 {
     Period period;

@@ -60,6 +60,9 @@ struct Registers {
 };
 Registers registersOf(const Database &db, const QString &serial);
 
+// Why a period cannot be viewed: its end before its start. Empty when it can (a single day can).
+QString periodRefusal(const QDate &from, const QDate &to);
+
 // The teacher's lines of one kind dated within the period, newest first, and the rate or amount of the
 // last one met in reading order (none for percentage lines, or when none is listed).
 struct Period {

@@ -1,0 +1,128 @@
+#include "teachers/widgets/teacherrecordpanel.h"
+
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/prompter.h"
+#include "core/yeardatabase.h"
+#include "platform/widgets/barcodelabel.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
+#include "platform/widgets/progressramp.h"
+#include "teachers/teacherrecords.h"
+#include "teachers/teachertexts.h"
+#include "teachers/widgets/teacherspagestate.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qalvor {
+
+using namespace teachers;
+
+TeacherRecordPanel::TeacherRecordPanel(AppContext &context, PageState &state, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_state(state)
+    , m_boxes({"Text9", "DT2", "Text8", "Text6", "Text7", "BarcodeX2"}, context, this)
+    , m_bar(new QProgressBar(this))
+    , m_ramp(new ProgressRamp(m_bar, context))
+{
+    setObjectName(QStringLiteral("Picture8"));
+    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    auto *saveButton = namedButton(texts::kSave, QStringLiteral("Command3"), this);
+    auto *deleteButton = namedButton(texts::kDeleteTeacher, QStringLiteral("Command7"), this);
+    auto *cancelButton = namedButton(texts::kCancel, QStringLiteral("Command2"), this);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {saveButton, deleteButton, cancelButton})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_boxes.layout());
+    layout->addLayout(buttons);
+    layout->addWidget(m_bar);
+    layout->addStretch(1);
+    makeDefaultButton(saveButton, {m_boxes.name, m_boxes.subject, m_boxes.phone});
+
+    connect(saveButton, &QPushButton::clicked, this, &TeacherRecordPanel::save);
+    connect(deleteButton, &QPushButton::clicked, this, &TeacherRecordPanel::remove);
+    connect(cancelButton, &QPushButton::clicked, this, &TeacherRecordPanel::restore);
+}
+
+void TeacherRecordPanel::showTeacher(const storage::TeacherRow &teacher)
+{
+    m_opened = teacher;
+    restore();
+}
+
+void TeacherRecordPanel::restore()
+{
+    m_boxes.name->setText(m_opened.nom);
+    m_boxes.phone->setText(m_opened.tel);
+    const QDate joined = QDate::fromString(m_opened.dat, Qt::ISODate);
+    m_boxes.joined->setDate(joined.isValid() ? joined : m_context.today());
+    m_boxes.address->setPlainText(m_opened.adr);
+    m_boxes.subject->setText(m_opened.mat);
+    m_boxes.barcode->setSerial(m_opened.ser);
+}
+
+void TeacherRecordPanel::save()
+{
+    m_boxes.trim();
+    const TeacherForm typed = m_boxes.form();
+    if (const auto refusal = checkForm(typed)) {
+        m_context.prompter().error(refusal->message);
+        m_boxes.focusOn(refusal->focus);
+        return;
+    }
+    if (!m_state.openedKey)
+        return;
+    try {
+        if (!saveRecord(m_context.year().cont1(), *m_state.openedKey, m_boxes.barcode->serial(), typed))
+            return;
+    } catch (const DatabaseError &error) {
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
+        return;
+    }
+    m_opened.nom = typed.name;
+    m_opened.tel = typed.phone;
+    m_opened.mat = typed.subject;
+    m_opened.adr = typed.address;
+    m_opened.dat = typed.joined.toString(Qt::ISODate);
+    emit nameSaved(typed.name);
+    m_ramp->start([this] {
+        m_bar->setValue(0);
+        m_context.prompter().information(texts::kDone);
+    });
+}
+
+void TeacherRecordPanel::remove()
+{
+    if (!m_state.openedKey) {
+        m_context.prompter().error(texts::kNoTeacherToDelete);
+        return;
+    }
+    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+        return;
+    try {
+        if (!deleteTeacher(m_context.year().cont1(), *m_state.openedKey))
+            return;
+    } catch (const DatabaseError &error) {
+        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
+        return;
+    }
+    m_ramp->start([this] {
+        m_bar->setValue(0);
+        m_context.prompter().information(texts::kDone);
+        emit teacherDeleted();
+    });
+}
+
+} // namespace qalvor
