@@ -70,6 +70,7 @@ ProfesseursPage::ProfesseursPage(AppContext &context, QWidget *parent)
     m_teacherTabs->addTab(recordPage, texts::kRecordTab);
     m_teacherTabs->setCurrentIndex(RecordTab);
     placeTabsAsDrawn(m_teacherTabs);
+    keepFocusInStrip(m_teacherTabs);
     m_teacherTabs->hide();
     auto *placeLayout = new QVBoxLayout(m_teacherPlace);
     placeLayout->setContentsMargins(0, 0, 0, 0);

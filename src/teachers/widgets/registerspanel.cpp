@@ -64,6 +64,7 @@ RegistersPanel::RegistersPanel(AppContext &context, PageState &state, TeacherPri
         connect(tab, &RegisterTab::registersToRefresh, this, &RegistersPanel::refresh);
     }
     placeTabsAsDrawn(m_strip);
+    keepFocusInStrip(m_strip);
     m_strip->hide();
 
     auto *layout = new QVBoxLayout(this);

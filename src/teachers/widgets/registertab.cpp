@@ -150,7 +150,17 @@ RegisterTab::RegisterTab(AppContext &context, PageState &state, Kind kind, Teach
     layout->addWidget(entryPlace);
     layout->addWidget(periodBar);
     layout->addWidget(m_grid, 1);
+    // Tab follows the boxes as they read, from the right: the date, the hours or month, the class, the
+    // amounts, the two boxes and the buttons, then the period and the grid.
+    QList<QWidget *> order{m_date,     m_from,       m_to,   m_month,  m_class,      m_value,    m_bonus,
+                           m_arrears,  m_editMode,   m_applyToAll, m_save, m_remove, m_cancel, m_periodFrom,
+                           m_periodTo, m_view,       m_print, m_grid};
+    order.removeAll(nullptr);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    // A click, or Enter on a cell, chooses the line.
     connect(m_grid, &QTableWidget::cellClicked, this, &RegisterTab::lineClicked);
+    connect(m_grid, &QTableWidget::cellActivated, this, &RegisterTab::lineClicked);
 }
 
 void RegisterTab::buildEntry(QWidget *entry)
@@ -188,7 +198,7 @@ void RegisterTab::buildEntry(QWidget *entry)
     barLayout->addWidget(m_bar, 0, Qt::AlignVCenter);
     m_applyPlace->addWidget(barPlace);
     m_applyPlace->addWidget(m_applyBox);
-    m_applyPlace->setMinimumWidth(260);
+    m_applyPlace->setMinimumWidth(200);
 
     auto *first = new QHBoxLayout;
     const auto add = [&](QHBoxLayout *row, const QString &caption, QWidget *box) {
@@ -220,28 +230,29 @@ void RegisterTab::buildEntry(QWidget *entry)
     add(second, valueCaption, m_value);
     add(second, kBonus, m_bonus);
     add(second, kArrears, m_arrears);
-    second->addWidget(m_editMode);
-    second->addSpacing(12);
-    second->addWidget(m_applyPlace, 1);
+    second->addStretch(1);
 
-    auto *save = namedButton(kSave, QLatin1String(names.save), entry);
-    auto *remove = namedButton(kDelete, QLatin1String(names.remove), entry);
-    auto *cancel = namedButton(kCancel, QLatin1String(names.cancel), entry);
+    m_save = namedButton(kSave, QLatin1String(names.save), entry);
+    m_remove = namedButton(kDelete, QLatin1String(names.remove), entry);
+    m_cancel = namedButton(kCancel, QLatin1String(names.cancel), entry);
     auto *third = new QHBoxLayout;
-    for (QPushButton *button : {save, remove, cancel})
+    third->addWidget(m_editMode);
+    third->addSpacing(12);
+    third->addWidget(m_applyPlace, 1);
+    third->addSpacing(12);
+    for (QPushButton *button : {m_save, m_remove, m_cancel})
         third->addWidget(button);
-    third->addStretch(1);
 
     auto *layout = new QVBoxLayout(entry);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(first);
     layout->addLayout(second);
     layout->addLayout(third);
-    makeDefaultButton(save, {m_value, m_bonus, m_arrears});
+    makeDefaultButton(m_save, {m_value, m_bonus, m_arrears});
 
-    connect(save, &QPushButton::clicked, this, &RegisterTab::save);
-    connect(remove, &QPushButton::clicked, this, &RegisterTab::remove);
-    connect(cancel, &QPushButton::clicked, this, &RegisterTab::cancel);
+    connect(m_save, &QPushButton::clicked, this, &RegisterTab::save);
+    connect(m_remove, &QPushButton::clicked, this, &RegisterTab::remove);
+    connect(m_cancel, &QPushButton::clicked, this, &RegisterTab::cancel);
     // Choosing a class leads on to the rate or the hours.
     if (m_kind != Kind::Monthly)
         connect(m_class, &QComboBox::activated, m_value, qOverload<>(&QWidget::setFocus));
@@ -254,7 +265,7 @@ QWidget *RegisterTab::buildPeriodBar()
     auto *bar = new QWidget(this);
     m_periodFrom = datePicker(QLatin1String(names.periodFrom), m_context.today().addDays(-30), bar);
     m_periodTo = datePicker(QLatin1String(names.periodTo), m_context.today(), bar);
-    auto *view = namedButton(kOpen, QLatin1String(names.view), bar);
+    m_view = namedButton(kOpen, QLatin1String(names.view), bar);
     m_print = namedButton(kPrint, QLatin1String(names.print), bar);
     m_printer.addButton(m_print);
     m_printer.setAllowed(m_print, false);
@@ -264,10 +275,10 @@ QWidget *RegisterTab::buildPeriodBar()
     layout->addWidget(m_periodFrom);
     layout->addWidget(plainLabel(kToHeader, bar));
     layout->addWidget(m_periodTo);
-    layout->addWidget(view);
+    layout->addWidget(m_view);
     layout->addWidget(m_print);
     layout->addStretch(1);
-    connect(view, &QPushButton::clicked, this, &RegisterTab::viewPeriod);
+    connect(m_view, &QPushButton::clicked, this, &RegisterTab::viewPeriod);
     connect(m_print, &QPushButton::clicked, this, &RegisterTab::print);
     return bar;
 }

@@ -85,10 +85,14 @@ private:
     QLabel *m_applyCaption = nullptr;
     QStackedWidget *m_applyPlace = nullptr;
     QWidget *m_applyBox = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_remove = nullptr;
+    QPushButton *m_cancel = nullptr;
     QProgressBar *m_bar = nullptr;
     ProgressRamp *m_ramp = nullptr;
     QDateEdit *m_periodFrom = nullptr;
     QDateEdit *m_periodTo = nullptr;
+    QPushButton *m_view = nullptr;
     QPushButton *m_print = nullptr;
     QTableWidget *m_grid = nullptr;
 

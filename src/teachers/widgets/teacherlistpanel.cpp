@@ -62,6 +62,7 @@ TeacherListPanel::TeacherListPanel(AppContext &context, QWidget *parent)
     layout->addLayout(buttons);
 
     connect(m_grid, &QTableWidget::cellClicked, this, &TeacherListPanel::cellClicked);
+    connect(m_grid, &QTableWidget::cellActivated, this, &TeacherListPanel::cellClicked);
     connect(printButton, &QPushButton::clicked, this, &TeacherListPanel::print);
 }
 
