@@ -9,8 +9,6 @@
 #include "teachers/teacherrecords.h"
 #include "teachersfixture.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace qalvor;
@@ -26,15 +24,7 @@ const QDate kTo(2013, 1, 31);
 
 QStringList stagedRows(const Database &db, const QString &table)
 {
-    QStringList rows;
-    QSqlQuery query = db.run(QStringLiteral("SELECT * FROM cards.") + table + QStringLiteral(" ORDER BY rowid"));
-    while (query.next()) {
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields << query.value(i).toString();
-        rows << fields.join(u'|');
-    }
-    return rows;
+    return test::teachers::rowsOf(db, QStringLiteral("SELECT * FROM cards.") + table + QStringLiteral(" ORDER BY rowid"));
 }
 
 print::RegisterPrint periodPrint(const Year &year, Kind kind)

@@ -9,9 +9,7 @@
 #include <QSqlRecord>
 
 namespace qalvor::test::teachers {
-namespace {
-
-QStringList rowsOf(const Database &db, const QString &sql, const QVariantList &values = {})
+QStringList rowsOf(const Database &db, const QString &sql, const QVariantList &values)
 {
     QStringList rows;
     QSqlQuery query = db.run(sql, values);
@@ -23,6 +21,8 @@ QStringList rowsOf(const Database &db, const QString &sql, const QVariantList &v
     }
     return rows;
 }
+
+namespace {
 
 const QString kLineColumns = QStringLiteral("aut, ser, nom, cas, he1, he2, nbr, cla, mon, tot, dat, moi, prm, rtr, mois");
 

@@ -20,6 +20,9 @@ class Database;
 namespace qalvor::test::teachers {
 
 inline const QDate kToday(2013, 3, 20);
+
+// Every row of a query, its fields joined with "|".
+QStringList rowsOf(const Database &db, const QString &sql, const QVariantList &values = {});
 inline const QDate kYearStart(2012, 9, 15);
 
 struct Year {

@@ -12,13 +12,10 @@
 #include "teachers/teachertexts.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qalvor {
 
@@ -27,28 +24,15 @@ using namespace teachers;
 NewTeacherPanel::NewTeacherPanel(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_boxes({"Text2", "DT1", "Text4", "Text3", "Text5", "BarcodeX1"}, context, this)
+    , m_boxes({"Text2", "DT1", "Text4", "Text3", "Text5", "BarcodeX1", "ProgressBar2"}, context, this)
     , m_save(namedButton(texts::kSave, QStringLiteral("Command5"), this))
     , m_cancel(namedButton(texts::kCancel, QStringLiteral("Command4"), this))
-    , m_bar(new QProgressBar(this))
-    , m_ramp(new ProgressRamp(m_bar, context))
+    , m_ramp(new ProgressRamp(m_boxes.bar, context))
 {
     setObjectName(QStringLiteral("Picture4"));
-    m_bar->setObjectName(QStringLiteral("ProgressBar2"));
-    m_bar->setRange(0, 100);
-    m_bar->setValue(0);
     auto *next = namedButton(texts::kNext, QStringLiteral("Command31"), this);
     auto *close = namedButton(texts::kClose, QStringLiteral("Command6"), this);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {m_save, next, m_cancel, close})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(m_boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_bar);
-    layout->addStretch(1);
-    makeDefaultButton(m_save, {m_boxes.name, m_boxes.subject, m_boxes.phone});
+    m_boxes.layOut(this, {m_save, next, m_cancel, close});
 
     connect(m_save, &QPushButton::clicked, this, &NewTeacherPanel::save);
     connect(next, &QPushButton::clicked, this, &NewTeacherPanel::startNew);
@@ -108,7 +92,7 @@ void NewTeacherPanel::save()
     m_save->setEnabled(false);
     m_cancel->setEnabled(false);
     m_ramp->start([this] {
-        m_bar->setValue(0);
+        m_boxes.bar->setValue(0);
         m_context.prompter().information(texts::kDone);
     });
 }

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QProgressBar;
 class QPushButton;
 
 namespace qalvor {
@@ -36,7 +35,6 @@ private:
     TeacherFormBoxes m_boxes;
     QPushButton *m_save;
     QPushButton *m_cancel;
-    QProgressBar *m_bar;
     ProgressRamp *m_ramp;
     // The serial the panel shows and its save stores.
     std::optional<QString> m_serial;

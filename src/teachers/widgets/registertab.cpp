@@ -399,23 +399,9 @@ void RegisterTab::save()
 {
     for (QLineEdit *box : {m_value, m_bonus, m_arrears})
         box->setText(box->text().trimmed());
-    Outcome outcome;
-    try {
-        outcome = saveLine(m_context.year().cont1(), m_kind, {m_state.serial, m_state.name}, editState(), entry(),
-                           m_context.today());
-    } catch (const DatabaseError &error) {
-        reportFailure(m_context.prompter(), texts::kWriteFailed, error);
-        return;
-    }
-    if (outcome == Outcome::Gone)
-        return;
-    if (outcome != Outcome::Done) {
-        m_context.prompter().error(messageFor(m_kind, outcome));
-        focusFor(outcome);
-        return;
-    }
-    setApplyBoxOffered(false);
-    m_ramp->start([this] { popupEnded(); });
+    write([this](const Database &db, const Teacher &teacher) {
+        return saveLine(db, m_kind, teacher, editState(), entry(), m_context.today());
+    });
 }
 
 void RegisterTab::remove()
@@ -426,18 +412,26 @@ void RegisterTab::remove()
     }
     if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
         return;
+    write([this](const Database &db, const Teacher &teacher) {
+        return deleteLines(db, m_kind, teacher, editState(), m_context.today());
+    });
+}
+
+void RegisterTab::write(const std::function<Outcome(const Database &, const Teacher &)> &operation)
+{
     Outcome outcome;
     try {
-        outcome = deleteLines(m_context.year().cont1(), m_kind, {m_state.serial, m_state.name}, editState(),
-                              m_context.today());
+        outcome = operation(m_context.year().cont1(), {m_state.serial, m_state.name});
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
+    // A chosen line that is gone was written by nobody: nothing is said.
     if (outcome == Outcome::Gone)
         return;
     if (outcome != Outcome::Done) {
         m_context.prompter().error(messageFor(m_kind, outcome));
+        focusFor(outcome);
         return;
     }
     setApplyBoxOffered(false);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -19,6 +21,7 @@ class QTableWidget;
 namespace qalvor {
 
 class AppContext;
+class Database;
 class ProgressRamp;
 class TeacherPrinter;
 
@@ -58,6 +61,8 @@ private:
     void lineClicked(int row, int column);
     void save();
     void remove();
+    // Runs a save or a deletion and tells its outcome; a done one starts the popup.
+    void write(const std::function<teachers::registers::Outcome(const Database &, const teachers::registers::Teacher &)> &operation);
     void cancel();
     void popupEnded();
     void focusFor(teachers::registers::Outcome outcome);

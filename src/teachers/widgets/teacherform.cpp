@@ -8,11 +8,15 @@
 
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QVBoxLayout>
 
 namespace qalvor {
 
@@ -23,8 +27,12 @@ TeacherFormBoxes::TeacherFormBoxes(const Names &names, const AppContext &context
     , phone(digitsBox(QLatin1String(names.phone), parent))
     , address(new QPlainTextEdit(parent))
     , barcode(new BarcodeLabel(QLatin1String(names.barcode), parent))
+    , bar(new QProgressBar(parent))
     , m_layout(new QGridLayout)
 {
+    bar->setObjectName(QLatin1String(names.bar));
+    bar->setRange(0, 100);
+    bar->setValue(0);
     using namespace teachers::texts;
     address->setObjectName(QLatin1String(names.address));
     QTextOption option = address->document()->defaultTextOption();
@@ -49,6 +57,20 @@ TeacherFormBoxes::TeacherFormBoxes(const Names &names, const AppContext &context
     m_layout->addWidget(barcode, 1, 2, 3, 1, Qt::AlignHCenter | Qt::AlignTop);
     m_layout->setColumnStretch(1, 1);
     joined->setMaximumWidth(160);
+}
+
+void TeacherFormBoxes::layOut(QWidget *panel, const QList<QPushButton *> &buttons) const
+{
+    auto *row = new QHBoxLayout;
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    row->addStretch(1);
+    auto *layout = new QVBoxLayout(panel);
+    layout->addLayout(m_layout);
+    layout->addLayout(row);
+    layout->addWidget(bar);
+    layout->addStretch(1);
+    makeDefaultButton(buttons.first(), {name, subject, phone});
 }
 
 teachers::TeacherForm TeacherFormBoxes::form() const

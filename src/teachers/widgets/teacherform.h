@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QDateEdit;
 class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
 class QWidget;
 
 namespace qalvor {
@@ -29,12 +32,14 @@ struct TeacherFormBoxes {
         const char *phone;
         const char *address;
         const char *barcode;
+        const char *bar;
     };
 
     TeacherFormBoxes(const Names &names, const AppContext &context, QWidget *parent);
 
-    // The boxes laid out, each caption at the right of its box, the barcode beside them.
-    QGridLayout *layout() const { return m_layout; }
+    // Lays the panel out: the boxes, each caption at the right of its box, with the barcode beside
+    // them, then the buttons and the popup's bar. Enter in a box presses the first button.
+    void layOut(QWidget *panel, const QList<QPushButton *> &buttons) const;
     teachers::TeacherForm form() const;
     // Puts the trimmed texts back into their boxes.
     void trim() const;
@@ -48,6 +53,7 @@ struct TeacherFormBoxes {
     QLineEdit *phone;
     QPlainTextEdit *address;
     BarcodeLabel *barcode;
+    QProgressBar *bar;
 
 private:
     QGridLayout *m_layout;

@@ -13,13 +13,10 @@
 #include "teachers/widgets/teacherspagestate.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qalvor {
 
@@ -29,27 +26,14 @@ TeacherRecordPanel::TeacherRecordPanel(AppContext &context, PageState &state, QW
     : QWidget(parent)
     , m_context(context)
     , m_state(state)
-    , m_boxes({"Text9", "DT2", "Text8", "Text6", "Text7", "BarcodeX2"}, context, this)
-    , m_bar(new QProgressBar(this))
-    , m_ramp(new ProgressRamp(m_bar, context))
+    , m_boxes({"Text9", "DT2", "Text8", "Text6", "Text7", "BarcodeX2", "ProgressBar1"}, context, this)
+    , m_ramp(new ProgressRamp(m_boxes.bar, context))
 {
     setObjectName(QStringLiteral("Picture8"));
-    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
-    m_bar->setRange(0, 100);
-    m_bar->setValue(0);
     auto *saveButton = namedButton(texts::kSave, QStringLiteral("Command3"), this);
     auto *deleteButton = namedButton(texts::kDeleteTeacher, QStringLiteral("Command7"), this);
     auto *cancelButton = namedButton(texts::kCancel, QStringLiteral("Command2"), this);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {saveButton, deleteButton, cancelButton})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(m_boxes.layout());
-    layout->addLayout(buttons);
-    layout->addWidget(m_bar);
-    layout->addStretch(1);
-    makeDefaultButton(saveButton, {m_boxes.name, m_boxes.subject, m_boxes.phone});
+    m_boxes.layOut(this, {saveButton, deleteButton, cancelButton});
 
     connect(saveButton, &QPushButton::clicked, this, &TeacherRecordPanel::save);
     connect(deleteButton, &QPushButton::clicked, this, &TeacherRecordPanel::remove);
@@ -98,7 +82,7 @@ void TeacherRecordPanel::save()
     m_opened.dat = typed.joined.toString(Qt::ISODate);
     emit nameSaved(typed.name);
     m_ramp->start([this] {
-        m_bar->setValue(0);
+        m_boxes.bar->setValue(0);
         m_context.prompter().information(texts::kDone);
     });
 }
@@ -119,7 +103,7 @@ void TeacherRecordPanel::remove()
         return;
     }
     m_ramp->start([this] {
-        m_bar->setValue(0);
+        m_boxes.bar->setValue(0);
         m_context.prompter().information(texts::kDone);
         emit teacherDeleted();
     });

@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-class QProgressBar;
-
 namespace qalvor {
 
 class AppContext;
@@ -40,7 +38,6 @@ private:
     AppContext &m_context;
     teachers::PageState &m_state;
     TeacherFormBoxes m_boxes;
-    QProgressBar *m_bar;
     ProgressRamp *m_ramp;
     // The record as opened, for the cancel.
     teachers::storage::TeacherRow m_opened;
