@@ -67,15 +67,10 @@ void NewTeacherPanel::startNew()
 
 void NewTeacherPanel::save()
 {
-    m_boxes.trim();
-    const TeacherForm typed = m_boxes.form();
-    if (const auto refusal = checkForm(typed)) {
-        m_context.prompter().error(refusal->message);
-        m_boxes.focusOn(refusal->focus);
+    const std::optional<TeacherForm> checked = m_boxes.checkedForm(m_context.prompter());
+    if (!checked || !m_serial)
         return;
-    }
-    if (!m_serial)
-        return;
+    const TeacherForm &typed = *checked;
     try {
         if (addTeacher(m_context.year().cont1(), typed, *m_serial) == AddOutcome::SerialUnavailable) {
             m_serial.reset();

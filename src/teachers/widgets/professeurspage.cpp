@@ -16,6 +16,7 @@
 #include "teachers/widgets/teacherrecordpanel.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,6 +110,14 @@ bool ProfesseursPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_serialBox && event->type() == QEvent::MouseButtonPress)
         hidePanels();
     return QWidget::eventFilter(watched, event);
+}
+
+void ProfesseursPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The page opens ready for a serial.
+    if (!event->spontaneous())
+        m_serialBox->setFocus();
 }
 
 void ProfesseursPage::hidePanels()

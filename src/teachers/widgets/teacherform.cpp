@@ -1,6 +1,7 @@
 #include "teachers/widgets/teacherform.h"
 
 #include "core/appcontext.h"
+#include "core/prompter.h"
 #include "platform/widgets/barcodelabel.h"
 #include "platform/widgets/controls.h"
 #include "teachers/teacherrecords.h"
@@ -73,24 +74,21 @@ void TeacherFormBoxes::layOut(QWidget *panel, const QList<QPushButton *> &button
     makeDefaultButton(buttons.first(), {name, subject, phone});
 }
 
-teachers::TeacherForm TeacherFormBoxes::form() const
-{
-    return {name->text(), phone->text(), subject->text(), address->toPlainText(), joined->date()};
-}
-
-void TeacherFormBoxes::trim() const
+std::optional<teachers::TeacherForm> TeacherFormBoxes::checkedForm(Prompter &prompter) const
 {
     for (QLineEdit *box : {name, phone, subject})
         box->setText(box->text().trimmed());
     address->setPlainText(address->toPlainText().trimmed());
-}
-
-void TeacherFormBoxes::focusOn(teachers::FormField field) const
-{
-    if (field == teachers::FormField::Name)
+    const teachers::TeacherForm typed{name->text(), phone->text(), subject->text(), address->toPlainText(), joined->date()};
+    const auto refusal = teachers::checkForm(typed);
+    if (!refusal)
+        return typed;
+    prompter.error(refusal->message);
+    if (refusal->focus == teachers::FormField::Name)
         name->setFocus();
-    else if (field == teachers::FormField::Phone)
+    else if (refusal->focus == teachers::FormField::Phone)
         phone->setFocus();
+    return std::nullopt;
 }
 
 void TeacherFormBoxes::setEditable(bool editable) const

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QDateEdit;
 class QGridLayout;
 class QLineEdit;
@@ -15,11 +17,11 @@ namespace qalvor {
 
 class AppContext;
 class BarcodeLabel;
+class Prompter;
 
 namespace teachers {
-enum class FormField;
 struct TeacherForm;
-} // namespace teachers
+}
 
 // The boxes of a teacher's record, shared by the new-teacher panel and the record panel: name,
 // joining date, subject, phone (digits only), address of several lines, and the serial as a barcode
@@ -40,10 +42,9 @@ struct TeacherFormBoxes {
     // Lays the panel out: the boxes, each caption at the right of its box, with the barcode beside
     // them, then the buttons and the popup's bar. Enter in a box presses the first button.
     void layOut(QWidget *panel, const QList<QPushButton *> &buttons) const;
-    teachers::TeacherForm form() const;
-    // Puts the trimmed texts back into their boxes.
-    void trim() const;
-    void focusOn(teachers::FormField field) const;
+    // The boxes trimmed and checked: the form, or none when a check refused it (the office was told
+    // and the focus is on the box to mend).
+    std::optional<teachers::TeacherForm> checkedForm(Prompter &prompter) const;
     void setEditable(bool editable) const;
     void clear() const;
 

@@ -59,15 +59,10 @@ void TeacherRecordPanel::restore()
 
 void TeacherRecordPanel::save()
 {
-    m_boxes.trim();
-    const TeacherForm typed = m_boxes.form();
-    if (const auto refusal = checkForm(typed)) {
-        m_context.prompter().error(refusal->message);
-        m_boxes.focusOn(refusal->focus);
+    const std::optional<TeacherForm> checked = m_boxes.checkedForm(m_context.prompter());
+    if (!checked || !m_state.openedKey)
         return;
-    }
-    if (!m_state.openedKey)
-        return;
+    const TeacherForm &typed = *checked;
     try {
         if (!saveRecord(m_context.year().cont1(), *m_state.openedKey, m_boxes.barcode->serial(), typed))
             return;
