@@ -391,7 +391,8 @@ void RegisterTab::lineClicked(int row, int column)
         return;
     }
     m_selection = offered;
-    m_applyCaption->setText(caption + leftToRight(cell));
+    // A date or a number keeps its order inside the Arabic caption; a class name reads as the grid shows it.
+    m_applyCaption->setText(caption + (offered->column == Column::Class ? cell : leftToRight(cell)));
     setApplyBoxOffered(true);
 }
 
