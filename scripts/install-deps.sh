@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     # build
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev libqt6sql6-sqlite
-    libzint-dev libxlsxwriter-dev libsodium-dev libzip-dev libgmp-dev pkg-config cmake g++ ninja-build
+    libzint-dev libxlsxwriter-dev libsodium-dev libzip-dev libgmp-dev libsqlite3-dev pkg-config cmake g++ ninja-build
     # run
     qt6-translations-l10n fonts-noto-core fonts-hosny-amiri
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

@@ -22,10 +22,16 @@ QString describe(const QSqlError &error)
     return error.databaseText() + QStringLiteral(" (") + error.nativeErrorCode() + u')';
 }
 
-// SQLITE_BUSY and SQLITE_LOCKED: another connection holds a lock the statement needs.
+// SQLITE_BUSY and SQLITE_LOCKED, extended codes included: another connection holds a lock the
+// statement needs.
+bool isLockCode(int code)
+{
+    return (code & 0xff) == 5 || (code & 0xff) == 6;
+}
+
 bool isLockError(const QSqlError &error)
 {
-    return error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+    return isLockCode(error.nativeErrorCode().toInt());
 }
 
 // The user's words for each way a file can fail.
@@ -59,10 +65,7 @@ const QString kWriteFailedText = QStringLiteral("تعذرت الكتابة في 
 
 DatabaseError statementError(const QString &sql, const QSqlError &error)
 {
-    const QString what = sql + QStringLiteral(": ") + describe(error);
-    if (isLockError(error))
-        return DatabaseError(Reason::Locked, what, kBusyText);
-    return DatabaseError(what);
+    return statementFailure(sql, error.databaseText(), error.nativeErrorCode().toInt());
 }
 
 // A file that was found but cannot be used: held by another program, not readable, or not ours.
@@ -115,6 +118,14 @@ DatabaseError DatabaseError::aboutFile(Reason reason, const QString &path, const
 QString userMessage(const DatabaseError &error, const QString &pageText)
 {
     return error.userText().isEmpty() ? pageText : error.userText();
+}
+
+DatabaseError statementFailure(const QString &sql, const QString &driverText, int nativeCode)
+{
+    const QString what = sql + QStringLiteral(": ") + driverText + QStringLiteral(" (") + QString::number(nativeCode) + u')';
+    if (isLockCode(nativeCode))
+        return DatabaseError(Reason::Locked, what, kBusyText);
+    return DatabaseError(what);
 }
 
 Database::Database(QString path, QString connectionName, int busyTimeoutMs)

@@ -52,6 +52,9 @@ private:
 // What to show the user for a failed step: the database layer's own words when it has them, else
 // the page's.
 QString userMessage(const DatabaseError &error, const QString &pageText);
+// A statement that failed with SQLite's own words and result code; a lock held by another program
+// is told as such.
+DatabaseError statementFailure(const QString &sql, const QString &driverText, int nativeCode);
 
 // One connection to one SQLite file. All statements take bound values only; a bound text must be
 // storable (see storabletext.h).
@@ -100,6 +103,7 @@ public:
 private:
     friend class Transaction;
     friend class Statement;
+    friend class BulkReader;
     struct Attachment {
         QString alias;
         QString path;

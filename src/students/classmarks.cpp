@@ -78,14 +78,15 @@ ClassMarkResult store(AppContext &context, const Database &db, const ClassMarkEn
     const MarksRowWrite marks{entry.className, shown.num,   shown.nom,       shown.ser,       subject->nbr,
                               subject->nme,    subject->mat, subject->cof,   row.marks,       row.testsAverage,
                               row.subjectAverage, row.total};
-    if (rowid)
-        updateMarksRow(db, *rowid, marks);
-    else
-        insertMarksRow(db, marks);
+    MarksRowWriter marksRow(db, MarksRowWriter::Fields::Entry);
+    if (rowid) {
+        marksRow.update(*rowid, marks);
+        marksRow.flush();
+    } else {
+        marksRow.add(marks);
+    }
 
-    // Every block from the class's current subjects and the stored marks, the new one included.
-    QList<MarksRow> rows = marksRowsOf(loadStudentMarks(db, entry.className, shown.num));
-    computeMarks(rows, table);
+    // The subject's block at its place among the class's subjects; the other blocks stay as stored.
     ReportCardWrite card;
     card.cla = entry.className;
     card.mtr = shown.num;
@@ -95,11 +96,28 @@ ClassMarkResult store(AppContext &context, const Database &db, const ClassMarkEn
     card.eco = context.session().panel(Session::Institution);
     card.ann = context.session().panel(Session::Year);
     card.dat = context.today();
-    card.figures = reportCardFigures(rows, GeneralFigures{});
-    if (const auto existing = reportCardOf(db, entry.className, shown.num))
-        updateReportCardMarks(db, *existing, card);
-    else
-        insertReportCard(db, card);
+    const auto existing = reportCardOf(db, entry.className, shown.num);
+    if (existing) {
+        card.figures = existing->figures;
+    } else {
+        // A new card carries every subject of the class at its place, with its coefficient.
+        for (qsizetype k = 0; k < subjects.size() && k < kBlockCount; ++k) {
+            card.figures.blocks.at(k).at(0) = subjects.at(k).mat;
+            card.figures.blocks.at(k).at(1) = subjects.at(k).cof;
+        }
+    }
+    const qsizetype position = subject - subjects.cbegin();
+    if (position < kBlockCount) {
+        card.figures.blocks.at(position) = reportCardBlock(subject->mat, subject->cof, row.testsAverage,
+                                                           row.marks.exams, row.subjectAverage);
+    }
+    ReportCardWriter cards(db, ReportCardWriter::Fields::Identity);
+    if (existing) {
+        cards.update(existing->num, card);
+        cards.flush();
+    } else {
+        cards.add(card);
+    }
     return {ClassMarkResult::Outcome::Stored, {}, row};
 }
 

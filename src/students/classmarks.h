@@ -86,9 +86,9 @@ struct ClassMarkResult {
     ClassMarksRow row; // the student's marks as stored, after a stored mark
 };
 // Stores the answer in the student's marks row, recomputed from the stored row (marks stored since
-// the grid was filled stay), and writes the header and blocks of his report-card row (adding the row
-// when he has none), in one transaction. Averages, appreciations, rank, absences and remarks of the
-// report card stay as stored.
+// the grid was filled stay), and writes the identity of his report-card row and the subject's block at
+// the subject's place in the class, in one transaction. A new report card carries every subject of the
+// class; on a stored one the other blocks, the averages, appreciations, rank, absences and remarks stay.
 ClassMarkResult applyClassMarkEntry(AppContext &context, const ClassMarkEntry &entry);
 
 } // namespace qalvor::students

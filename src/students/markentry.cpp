@@ -71,22 +71,28 @@ MarkEntryResult store(AppContext &context, const Database &db, const MarkEntry &
     card.obs18 = student.nationalNumber;
     card.obs19 = student.remark;
     card.figures = reportCardFigures(rows, general);
+    ReportCardWriter cards(db, ReportCardWriter::Fields::Whole);
     const auto existing = reportCardOf(db, student.className, student.number);
-    if (existing)
-        updateReportCard(db, *existing, card);
+    if (existing) {
+        cards.update(existing->num, card);
+        cards.flush();
+    }
 
     const MarksRow &row = rows.at(index);
     const SubjectOfClass &subject = stored.subjects.at(index);
     const MarksRowWrite marks{student.className, student.number, student.name,      student.serial,
                               subject.nbr,       subject.nme,    subject.mat,       subject.cof,
                               row.marks,         row.testsAverage, row.subjectAverage, row.total};
-    if (const auto &record = stored.records.at(index))
-        updateMarksRow(db, record->rowid, marks);
-    else
-        insertMarksRow(db, marks);
+    MarksRowWriter marksRow(db, MarksRowWriter::Fields::Entry);
+    if (const auto &record = stored.records.at(index)) {
+        marksRow.update(record->rowid, marks);
+        marksRow.flush();
+    } else {
+        marksRow.add(marks);
+    }
 
     if (!existing)
-        insertReportCard(db, card);
+        cards.add(card);
 
     // The marks as they now stand, from what was just written: reading them back would give the same.
     MarksView view;
@@ -136,7 +142,9 @@ AnswerCheck checkMarkAnswer(const QString &answer)
     if (answer.isEmpty())
         return {Kind::Empty, {}};
     if (const auto value = ExactNumber::read(answer)) {
-        if (value->isNegative())
+        // A signed zero is no mark under the marks rule, where only "0" counts: refused like any sign
+        // below zero rather than stored as a zero that never counts.
+        if (value->isNegative() || answer.trimmed().startsWith(u'-'))
             return {Kind::Refused, markstexts::kMarkBelowZero};
         if (*value > ExactNumber(20))
             return {Kind::Refused, markstexts::kMarkAbove20};

@@ -52,7 +52,8 @@ struct AnswerCheck {
     QString message; // with Refused
 };
 // A number from 0 to 20 is a mark; a text with no leading number (a word, a blank) is stored as no
-// mark; a text that starts like a number but is not one is refused; an empty answer changes nothing.
+// mark; a text that starts like a number but is not one is refused, and so is a number with a minus
+// sign, "-0" included; an empty answer changes nothing.
 AnswerCheck checkMarkAnswer(const QString &answer);
 
 struct MarkEntry {

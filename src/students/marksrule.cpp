@@ -62,7 +62,37 @@ PartWeights weightsOf(const CoefficientTable &table)
 
 namespace {
 
-// The rational path: any numbers, any size.
+using ExactParts = std::array<std::optional<ExactNumber>, 4>;
+
+// The subject average over the parts present and its total: the rational path, any numbers, any size.
+SubjectFigures exactCombined(SubjectFigures figures, const ExactParts &parts, const PartWeights &weights,
+                             const QString &coefficient)
+{
+    ExactNumber weighted;
+    ExactNumber weightSum;
+    for (int k = 0; k < 4; ++k) {
+        if (parts.at(k)) {
+            weighted = weighted + *parts.at(k) * weights.at(k);
+            weightSum = weightSum + weights.at(k);
+        }
+    }
+    if (weightSum <= ExactNumber(0))
+        return figures;
+    figures.counts = true;
+    figures.average = roundedAverage(*weighted.dividedBy(weightSum));
+    figures.coefficient = numberOrZero(coefficient);
+    figures.subjectAverage = shownNumber(figures.average);
+    figures.total = shownNumber(figures.average * figures.coefficient);
+    return figures;
+}
+
+ExactParts exactExams(ExactParts parts, const std::array<QString, kExamCount> &exams)
+{
+    for (int k = 0; k < kExamCount; ++k)
+        parts.at(k + 1) = countedMark(exams.at(k));
+    return parts;
+}
+
 SubjectFigures exactSubject(const SubjectMarks &marks, const PartWeights &weights)
 {
     SubjectFigures figures;
@@ -74,31 +104,26 @@ SubjectFigures exactSubject(const SubjectMarks &marks, const PartWeights &weight
             sum = sum + *mark;
         }
     }
-    ExactNumber weighted;
-    ExactNumber weightSum;
+    ExactParts parts;
     if (count > 0) {
         const ExactNumber testsAverage = roundedAverage(*sum.dividedBy(ExactNumber(count)));
         figures.testsAverage = shownNumber(testsAverage);
-        weighted = testsAverage * weights.at(0);
-        weightSum = weights.at(0);
+        parts.at(0) = testsAverage;
     }
-    for (int k = 0; k < kExamCount; ++k) {
-        if (const auto exam = countedMark(marks.exams.at(k))) {
-            weighted = weighted + *exam * weights.at(k + 1);
-            weightSum = weightSum + weights.at(k + 1);
-        }
-    }
-    if (weightSum <= ExactNumber(0))
-        return figures;
-    figures.counts = true;
-    figures.average = roundedAverage(*weighted.dividedBy(weightSum));
-    figures.coefficient = numberOrZero(marks.coefficient);
-    figures.subjectAverage = shownNumber(figures.average);
-    figures.total = shownNumber(figures.average * figures.coefficient);
-    return figures;
+    return exactCombined(std::move(figures), exactExams(parts, marks.exams), weights, marks.coefficient);
 }
 
-GeneralFigures exactGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
+SubjectFigures exactFromTestsAverage(const QString &testsAverage, const std::array<QString, kExamCount> &exams,
+                                     const QString &coefficient, const PartWeights &weights)
+{
+    SubjectFigures figures;
+    figures.testsAverage = testsAverage;
+    ExactParts parts;
+    parts.at(0) = countedMark(testsAverage);
+    return exactCombined(std::move(figures), exactExams(parts, exams), weights, coefficient);
+}
+
+std::optional<ExactNumber> exactGeneralAverage(const QList<SubjectFigures> &subjects)
 {
     ExactNumber totals;
     ExactNumber coefficients;
@@ -109,9 +134,8 @@ GeneralFigures exactGeneral(const QList<SubjectFigures> &subjects, const Coeffic
         coefficients = coefficients + subject.coefficient;
     }
     if (coefficients <= ExactNumber(0))
-        return {};
-    const ExactNumber average = roundedAverage(*totals.dividedBy(coefficients));
-    return {shownNumber(average), appreciationOf(average, table)};
+        return std::nullopt;
+    return roundedAverage(*totals.dividedBy(coefficients));
 }
 
 // The whole-number path, the same rule on the same exact values: marks, weights and coefficients of at
@@ -241,7 +265,7 @@ ExactNumber fromMillionths(qint64 millionths)
     return *ExactNumber(millionths).dividedBy(ExactNumber(kMillion));
 }
 
-std::optional<SubjectFigures> fixedSubject(const SubjectMarks &marks, const PartWeights &weights)
+std::optional<std::array<qint64, 4>> fixedWeights(const PartWeights &weights)
 {
     std::array<qint64, 4> w{};
     for (int k = 0; k < 4; ++k) {
@@ -250,6 +274,60 @@ std::optional<SubjectFigures> fixedSubject(const SubjectMarks &marks, const Part
             return std::nullopt;
         w.at(k) = *millionths;
     }
+    return w;
+}
+
+// The value of each part present, in millionths.
+using FixedParts = std::array<std::optional<qint64>, 4>;
+
+// False when an exam lies outside the whole-number range.
+bool fixedExams(FixedParts &parts, const std::array<QString, kExamCount> &exams)
+{
+    for (int k = 0; k < kExamCount; ++k) {
+        const Fixed exam = fixedOf(exams.at(k));
+        if (exam.kind == Fixed::Kind::Outside)
+            return false;
+        if (counted(exam, exams.at(k)))
+            parts.at(k + 1) = exam.millionths;
+    }
+    return true;
+}
+
+std::optional<SubjectFigures> fixedCombined(SubjectFigures figures, const FixedParts &parts, const PartWeights &weights,
+                                            const QString &coefficientText)
+{
+    const auto w = fixedWeights(weights);
+    if (!w)
+        return std::nullopt;
+    // weighted is in units of 10^-14 (millionths of a mark times millionths of a weight, times 100);
+    // weightSum in millionths.
+    Wide weighted = 0;
+    Wide weightSum = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (parts.at(k)) {
+            weighted += Wide(*parts.at(k)) * w->at(k) * 100;
+            weightSum += w->at(k);
+        }
+    }
+    if (weightSum <= 0)
+        return figures;
+    const Wide average = roundedQuotient(weighted, weightSum * kMillion);
+    const Fixed coefficient = fixedOf(coefficientText);
+    if (!withinLimit(average) || coefficient.kind == Fixed::Kind::Outside)
+        return std::nullopt;
+    const QString total = fixedText(average * coefficient.millionths, 2 + kFixedDecimals);
+    if (significantDigits(total) > kSignificantDigits)
+        return std::nullopt;
+    figures.counts = true;
+    figures.average = ExactNumber::fromCents(qint64(average));
+    figures.coefficient = fromMillionths(coefficient.millionths);
+    figures.subjectAverage = fixedText(average, 2);
+    figures.total = total;
+    return figures;
+}
+
+std::optional<SubjectFigures> fixedSubject(const SubjectMarks &marks, const PartWeights &weights)
+{
     int count = 0;
     Wide sum = 0;
     for (const QString &test : marks.tests) {
@@ -262,40 +340,32 @@ std::optional<SubjectFigures> fixedSubject(const SubjectMarks &marks, const Part
         }
     }
     SubjectFigures figures;
-    // weighted is in units of 10^-14 (hundredths times millionths of a weight, or millionths of a mark
-    // times millionths of a weight, times 100); weightSum in millionths.
-    Wide weighted = 0;
-    Wide weightSum = 0;
+    FixedParts parts;
     if (count > 0) {
         const Wide testsAverage = roundedQuotient(sum * 100, Wide(count) * kMillion);
         figures.testsAverage = fixedText(testsAverage, 2);
-        weighted = testsAverage * w.at(0) * kMillion;
-        weightSum = w.at(0);
+        parts.at(0) = qint64(testsAverage) * (kMillion / 100);
     }
-    for (int k = 0; k < kExamCount; ++k) {
-        const Fixed exam = fixedOf(marks.exams.at(k));
-        if (exam.kind == Fixed::Kind::Outside)
-            return std::nullopt;
-        if (counted(exam, marks.exams.at(k))) {
-            weighted += Wide(exam.millionths) * w.at(k + 1) * 100;
-            weightSum += w.at(k + 1);
-        }
-    }
-    if (weightSum <= 0)
-        return figures;
-    const Wide average = roundedQuotient(weighted, weightSum * kMillion);
-    const Fixed coefficient = fixedOf(marks.coefficient);
-    if (!withinLimit(average) || coefficient.kind == Fixed::Kind::Outside)
+    if (!fixedExams(parts, marks.exams))
         return std::nullopt;
-    const QString total = fixedText(average * coefficient.millionths, 2 + kFixedDecimals);
-    if (significantDigits(total) > kSignificantDigits)
+    return fixedCombined(std::move(figures), parts, weights, marks.coefficient);
+}
+
+std::optional<SubjectFigures> fixedFromTestsAverage(const QString &testsAverage,
+                                                    const std::array<QString, kExamCount> &exams,
+                                                    const QString &coefficient, const PartWeights &weights)
+{
+    const Fixed stored = fixedOf(testsAverage);
+    if (stored.kind == Fixed::Kind::Outside)
         return std::nullopt;
-    figures.counts = true;
-    figures.average = ExactNumber::fromCents(qint64(average));
-    figures.coefficient = fromMillionths(coefficient.millionths);
-    figures.subjectAverage = fixedText(average, 2);
-    figures.total = total;
-    return figures;
+    SubjectFigures figures;
+    figures.testsAverage = testsAverage;
+    FixedParts parts;
+    if (counted(stored, testsAverage))
+        parts.at(0) = stored.millionths;
+    if (!fixedExams(parts, exams))
+        return std::nullopt;
+    return fixedCombined(std::move(figures), parts, weights, coefficient);
 }
 
 // Bounds that are not numbers are passed over as the rational path does; a bound outside the range
@@ -319,7 +389,10 @@ std::optional<Appreciation> fixedAppreciation(Wide hundredths, const Coefficient
     return Appreciation{};
 }
 
-std::optional<GeneralFigures> fixedGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
+// The rounded general average in hundredths (Average), no average since the coefficients sum to 0 or
+// less (None), or a figure beyond the whole-number range that the rational path must take (Outside).
+enum class FixedOutcome { Average, None, Outside };
+FixedOutcome fixedGeneralAverage(const QList<SubjectFigures> &subjects, Wide &average)
 {
     // totals in units of 10^-8 (hundredths times millionths), coefficients in millionths.
     Wide totals = 0;
@@ -327,21 +400,17 @@ std::optional<GeneralFigures> fixedGeneral(const QList<SubjectFigures> &subjects
     for (const SubjectFigures &subject : subjects) {
         if (!subject.counts)
             continue;
-        const auto average = subject.average.scaledWhole(2);
+        const auto hundredths = subject.average.scaledWhole(2);
         const auto coefficient = subject.coefficient.scaledWhole(kFixedDecimals);
-        if (!average || !coefficient || !withinLimit(*average) || !withinLimit(*coefficient))
-            return std::nullopt;
-        totals += Wide(*average) * *coefficient;
+        if (!hundredths || !coefficient || !withinLimit(*hundredths) || !withinLimit(*coefficient))
+            return FixedOutcome::Outside;
+        totals += Wide(*hundredths) * *coefficient;
         coefficients += *coefficient;
     }
     if (coefficients <= 0)
-        return GeneralFigures{};
-    const Wide average = roundedQuotient(totals, coefficients);
-    if (!withinLimit(average))
-        return std::nullopt;
-    const auto appreciation = fixedAppreciation(average, table);
-    return GeneralFigures{fixedText(average, 2),
-                          appreciation ? *appreciation : appreciationOf(ExactNumber::fromCents(qint64(average)), table)};
+        return FixedOutcome::None;
+    average = roundedQuotient(totals, coefficients);
+    return withinLimit(average) ? FixedOutcome::Average : FixedOutcome::Outside;
 }
 
 } // namespace
@@ -353,11 +422,47 @@ SubjectFigures computeSubject(const SubjectMarks &marks, const PartWeights &weig
     return exactSubject(marks, weights);
 }
 
+SubjectFigures subjectFromTestsAverage(const QString &testsAverage, const std::array<QString, kExamCount> &exams,
+                                       const QString &coefficient, const PartWeights &weights)
+{
+    if (auto figures = fixedFromTestsAverage(testsAverage, exams, coefficient, weights))
+        return std::move(*figures);
+    return exactFromTestsAverage(testsAverage, exams, coefficient, weights);
+}
+
+std::optional<QString> generalAverage(const QList<SubjectFigures> &subjects)
+{
+    Wide hundredths = 0;
+    switch (fixedGeneralAverage(subjects, hundredths)) {
+    case FixedOutcome::Average:
+        return fixedText(hundredths, 2);
+    case FixedOutcome::None:
+        return std::nullopt;
+    case FixedOutcome::Outside:
+        break;
+    }
+    const auto average = exactGeneralAverage(subjects);
+    return average ? std::optional<QString>(shownNumber(*average)) : std::nullopt;
+}
+
 GeneralFigures computeGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
 {
-    if (auto figures = fixedGeneral(subjects, table))
-        return std::move(*figures);
-    return exactGeneral(subjects, table);
+    Wide hundredths = 0;
+    switch (fixedGeneralAverage(subjects, hundredths)) {
+    case FixedOutcome::Average: {
+        const auto appreciation = fixedAppreciation(hundredths, table);
+        return {fixedText(hundredths, 2),
+                appreciation ? *appreciation : appreciationOf(ExactNumber::fromCents(qint64(hundredths)), table)};
+    }
+    case FixedOutcome::None:
+        return {};
+    case FixedOutcome::Outside:
+        break;
+    }
+    const auto average = exactGeneralAverage(subjects);
+    if (!average)
+        return {};
+    return {shownNumber(*average), appreciationOf(*average, table)};
 }
 
 Appreciation appreciationOf(const ExactNumber &average, const CoefficientTable &table)

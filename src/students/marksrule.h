@@ -51,6 +51,10 @@ struct SubjectFigures {
 };
 
 SubjectFigures computeSubject(const SubjectMarks &marks, const PartWeights &weights);
+// The same from a tests average already stored rather than from the tests, which the recomputation
+// of all averages keeps; the figures carry that tests average unchanged.
+SubjectFigures subjectFromTestsAverage(const QString &testsAverage, const std::array<QString, kExamCount> &exams,
+                                       const QString &coefficient, const PartWeights &weights);
 
 struct Appreciation {
     QString arabic;
@@ -66,6 +70,8 @@ struct GeneralFigures {
 // The general average over the subjects that count, weighted by their coefficients, and its
 // appreciation from the table.
 GeneralFigures computeGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table);
+// The general average alone; none when no subject counts or their coefficients sum to 0 or less.
+std::optional<QString> generalAverage(const QList<SubjectFigures> &subjects);
 
 // The appreciation of a general average: 0 takes the lowest range; otherwise the first stretch of the
 // descending chain of bounds with lower < average <= upper. No stretch (or bounds that are not

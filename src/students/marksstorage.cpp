@@ -3,11 +3,10 @@
 #include "classes/classstorage.h"
 #include "classes/subjectstorage.h"
 #include "core/coefficientstorage.h"
+#include "core/bulkreader.h"
 #include "core/database.h"
 #include "students/rowstatementstorage.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 namespace qalvor::students {
@@ -30,24 +29,24 @@ QString marksColumns()
 void visitMarks(const Database &db, const QString &where, const QVariantList &values,
                 const std::function<void(const MarksRecord &)> &visit)
 {
-    QSqlQuery query = db.run(QStringLiteral("SELECT ") + marksColumns() + QStringLiteral(" FROM Tnotes") + where
-                                 + QStringLiteral(" ORDER BY rowid"),
-                             values);
+    BulkReader rows(db, QStringLiteral("SELECT ") + marksColumns() + QStringLiteral(" FROM Tnotes") + where
+                            + QStringLiteral(" ORDER BY rowid"),
+                    values);
     MarksRecord row;
-    while (query.next()) {
-        row.rowid = query.value(0).toLongLong();
-        row.cla = query.value(1).toString();
-        row.num = query.value(2).toString();
-        row.mat = query.value(3).toString();
+    while (rows.next()) {
+        row.rowid = rows.integer(0);
+        rows.readText(1, row.cla);
+        rows.readText(2, row.num);
+        rows.readText(3, row.mat);
         int c = 4;
         for (QString &test : row.marks.tests)
-            test = query.value(c++).toString();
+            rows.readText(c++, test);
         for (QString &exam : row.marks.exams)
-            exam = query.value(c++).toString();
-        row.marks.coefficient = query.value(c++).toString();
-        row.md = query.value(c++).toString();
-        row.mm = query.value(c++).toString();
-        row.tot = query.value(c++).toString();
+            rows.readText(c++, exam);
+        rows.readText(c++, row.marks.coefficient);
+        rows.readText(c++, row.md);
+        rows.readText(c++, row.mm);
+        rows.readText(c++, row.tot);
         visit(row);
     }
 }
@@ -69,13 +68,26 @@ QStringList markFields()
     return fields;
 }
 
-void appendMarks(QVariantList &values, const MarksRowWrite &row)
+// The columns each kind of writer sets on a stored row, and their values.
+QStringList updatedColumns(MarksRowWriter::Fields fields)
 {
+    const QStringList figures{QStringLiteral("mm"), QStringLiteral("tot")};
+    if (fields == MarksRowWriter::Fields::Figures)
+        return QStringList{QStringLiteral("cof")} + figures;
+    return QStringList{QStringLiteral("mat"), QStringLiteral("cof")} + markFields() + QStringList{QStringLiteral("md")}
+        + figures;
+}
+
+QList<const QString *> updatedValues(MarksRowWriter::Fields fields, const MarksRowWrite &row)
+{
+    if (fields == MarksRowWriter::Fields::Figures)
+        return {&row.cof, &row.mm, &row.tot};
+    QList<const QString *> values{&row.mat, &row.cof};
     for (const QString &test : row.marks.tests)
-        values << stored(test);
+        values << &test;
     for (const QString &exam : row.marks.exams)
-        values << stored(exam);
-    values << stored(row.md) << stored(row.mm) << stored(row.tot);
+        values << &exam;
+    return values << &row.md << &row.mm << &row.tot;
 }
 
 } // namespace
@@ -146,12 +158,43 @@ QList<MarksRecord> marksRows(const Database &db, const QString &className)
     return readMarks(db, classFilter(className), classValues(className));
 }
 
-void forEachMarksRow(const Database &db, const QString &className, const std::function<void(const MarksRecord &)> &visit)
+void forEachMarksFigures(const Database &db, const QString &className,
+                         const std::function<void(const MarksFigures &)> &visit)
 {
-    visitMarks(db, classFilter(className), classValues(className), visit);
+    BulkReader rows(db,
+                    QStringLiteral("SELECT rowid, cla, num, mat, ex1, ex2, ex3, cof, md, mm, tot FROM Tnotes")
+                        + classFilter(className) + QStringLiteral(" ORDER BY rowid"),
+                    classValues(className));
+    MarksFigures row;
+    while (rows.next()) {
+        row.rowid = rows.integer(0);
+        rows.readText(1, row.cla);
+        rows.readText(2, row.num);
+        rows.readText(3, row.mat);
+        for (int k = 0; k < kExamCount; ++k)
+            rows.readText(4 + k, row.exams.at(k));
+        rows.readText(7, row.cof);
+        rows.readText(8, row.md);
+        rows.readText(9, row.mm);
+        rows.readText(10, row.tot);
+        visit(row);
+    }
 }
 
-void insertMarksRow(const Database &db, const MarksRowWrite &row)
+struct MarksRowWriter::Queue {
+    const Database &db;
+    Fields fields;
+    QString rows;
+};
+
+MarksRowWriter::MarksRowWriter(const Database &db, Fields fields)
+    : m_queue(new Queue{db, fields, {}})
+{
+}
+
+MarksRowWriter::~MarksRowWriter() = default;
+
+void MarksRowWriter::add(const MarksRowWrite &row)
 {
     static const QString sql = [] {
         const QStringList columns = QStringList{QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("nom"),
@@ -161,22 +204,25 @@ void insertMarksRow(const Database &db, const MarksRowWrite &row)
         return QStringLiteral("INSERT INTO Tnotes (%1) VALUES (%2)").arg(columns.join(u','), placeholders(columns.size()));
     }();
     QVariantList values{stored(row.cla), stored(row.num), stored(row.nom), stored(row.ser),
-                        stored(row.nbr), stored(row.nme), stored(row.mat), stored(row.cof)};
-    appendMarks(values, row);
-    db.runPrepared(sql, values);
+                        stored(row.nbr), stored(row.nme)};
+    for (const QString *value : updatedValues(Fields::Entry, row))
+        values << stored(*value);
+    m_queue->db.runPrepared(sql, values);
 }
 
-void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row)
+void MarksRowWriter::update(qint64 rowid, const MarksRowWrite &row)
 {
-    static const QString sql = [] {
-        const QStringList columns = QStringList{QStringLiteral("mat"), QStringLiteral("cof")} + markFields()
-            + QStringList{QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")};
-        return QStringLiteral("UPDATE Tnotes SET ") + assignments(columns) + QStringLiteral(" WHERE rowid = ?");
-    }();
-    QVariantList values{stored(row.mat), stored(row.cof)};
-    appendMarks(values, row);
-    values << rowid;
-    db.runPrepared(sql, values);
+    QString &rows = m_queue->rows;
+    rowstatement::openRow(rows, rowid);
+    for (const QString *value : updatedValues(m_queue->fields, row))
+        rowstatement::appendField(rows, *value);
+    rows += u']';
+}
+
+void MarksRowWriter::flush()
+{
+    rowstatement::runJson(m_queue->db, QStringLiteral("Tnotes"), QStringLiteral("rowid"),
+                          updatedColumns(m_queue->fields), m_queue->rows);
 }
 
 void moveMarks(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
@@ -189,35 +235,6 @@ void moveMarks(const Database &db, const QString &fromCla, long long fromNum, co
 void renumberMarks(const Database &db, const QString &cla, long long fromNum, const QString &toNum)
 {
     db.run(QStringLiteral("UPDATE Tnotes SET num = ? WHERE cla = ? AND CAST(num AS INTEGER) = ?"), {toNum, cla, fromNum});
-}
-
-struct MarksFiguresWriter::Prepared {
-    const Database &db;
-    QString rows;
-};
-
-MarksFiguresWriter::MarksFiguresWriter(const Database &db)
-    : m_prepared(new Prepared{db, {}})
-{
-}
-
-MarksFiguresWriter::~MarksFiguresWriter() = default;
-
-void MarksFiguresWriter::write(qint64 rowid, const QString &cof, const QString &md, const QString &mm,
-                               const QString &tot)
-{
-    QString &rows = m_prepared->rows;
-    rowstatement::openRow(rows, rowid);
-    for (const QString *field : {&cof, &md, &mm, &tot})
-        rowstatement::appendField(rows, *field);
-    rows += u']';
-}
-
-void MarksFiguresWriter::flush()
-{
-    rowstatement::runJson(m_prepared->db, QStringLiteral("Tnotes"), QStringLiteral("rowid"),
-            {QStringLiteral("cof"), QStringLiteral("md"), QStringLiteral("mm"), QStringLiteral("tot")},
-            m_prepared->rows);
 }
 
 } // namespace qalvor::students

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,11 +53,27 @@ struct MarksRecord {
 QList<MarksRecord> marksOfStudent(const Database &db, const QString &className, const QString &number);
 // The marks rows of one class, or of the whole year when the name is null, in reading order.
 QList<MarksRecord> marksRows(const Database &db, const QString &className = QString());
-// The same rows handed one by one to visit, in one record reused from row to row, so that a pass over a
-// large year keeps none of them; visit must not write while the rows are being read.
-void forEachMarksRow(const Database &db, const QString &className, const std::function<void(const MarksRecord &)> &visit);
 
-// What a mark entry writes into a marks row; the identity fields go only into a new row.
+// What the recomputation of averages reads of a marks row: no tests, since it keeps the stored tests
+// average.
+struct MarksFigures {
+    qint64 rowid = 0;
+    QString cla;
+    QString num;
+    QString mat;
+    std::array<QString, kExamCount> exams;
+    QString cof;
+    QString md;
+    QString mm;
+    QString tot;
+};
+// The marks rows of one class, or of the whole year when the name is null, in reading order, handed
+// one by one in one record reused from row to row, so that a pass over a large year keeps none of
+// them; visit must not write while the rows are being read.
+void forEachMarksFigures(const Database &db, const QString &className,
+                         const std::function<void(const MarksFigures &)> &visit);
+
+// A marks row as its writer stores it; the identity fields go only into a new row.
 struct MarksRowWrite {
     QString cla;
     QString num;
@@ -71,28 +88,33 @@ struct MarksRowWrite {
     QString mm;
     QString tot;
 };
-void insertMarksRow(const Database &db, const MarksRowWrite &row);
-// Rewrites subject, coefficient, marks and figures of a stored row; its identity stays.
-void updateMarksRow(const Database &db, qint64 rowid, const MarksRowWrite &row);
+
+// The one writer of marks rows: the mark entries of the marks tab and of the class grid and the
+// recomputation of averages store them through it, inside their caller's transaction.
+class MarksRowWriter {
+public:
+    enum class Fields {
+        Entry,   // a typed mark: subject, coefficient, tests, exams, tests average, subject average, total
+        Figures, // a recomputation: coefficient, subject average, total
+    };
+    MarksRowWriter(const Database &db, Fields fields);
+    ~MarksRowWriter();
+    // Adds the row with every field, at once.
+    void add(const MarksRowWrite &row);
+    // Queues the writer's fields of a stored row; flush() writes every queued row with one statement.
+    void update(qint64 rowid, const MarksRowWrite &row);
+    void flush();
+
+private:
+    struct Queue;
+    std::unique_ptr<Queue> m_queue;
+};
+
 // Refiles the marks rows of a class and number (compared by value) under another class, number and
 // class number.
 void moveMarks(const Database &db, const QString &fromCla, long long fromNum, const QString &toCla,
                const QString &toNum, qint64 toClassNumber);
 // Refiles the marks rows of a class and number (compared by value) under another number of the class.
 void renumberMarks(const Database &db, const QString &cla, long long fromNum, const QString &toNum);
-
-// Bulk rewrite of the figures of marks rows.
-class MarksFiguresWriter {
-public:
-    explicit MarksFiguresWriter(const Database &db);
-    ~MarksFiguresWriter();
-    // Queues the row's new figures; flush() writes every queued row with one statement.
-    void write(qint64 rowid, const QString &cof, const QString &md, const QString &mm, const QString &tot);
-    void flush();
-
-private:
-    struct Prepared;
-    std::unique_ptr<Prepared> m_prepared;
-};
 
 } // namespace qalvor::students

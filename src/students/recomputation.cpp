@@ -3,147 +3,127 @@
 #include "core/database.h"
 #include "students/markstexts.h"
 #include "students/marksrule.h"
-#include "students/reportcardrow.h"
+#include "students/marksstorage.h"
+#include "students/reportcardstorage.h"
 
 #include <QHash>
 
-#include <array>
 #include <utility>
+#include <vector>
 
 namespace qalvor::students {
 namespace {
 
-// (class, subject) or (class, number in class).
-using Key = std::pair<QString, QString>;
+// A student: class and number in class, the key of his marks rows and his report card.
+using StudentKey = std::pair<QString, QString>;
 
-// The first subject row of a name in its class: its position among the class's subjects and its
-// coefficient, which every marks row of that subject takes.
-struct SubjectPlace {
-    qsizetype position = 0;
-    QString cof;
+// A subject average the marks pass gave a student.
+struct WorkEntry {
+    QString subject;
+    QString text;        // the subject average as stored
+    ExactNumber average;
 };
 
-struct ClassSubjects {
-    QList<SubjectOfClass> inOrder;
-    QList<qsizetype> firstOfName; // for each subject row, the position of the first row of its name
-};
+// The current coefficient of each subject of the class, by name (the first subject row of a name).
+QHash<QString, QString> currentCoefficients(const Database &db, const QString &className)
+{
+    QHash<QString, QString> coefficients;
+    if (className.isNull())
+        return coefficients;
+    for (const SubjectOfClass &subject : subjectsInOrder(db, className)) {
+        if (!coefficients.contains(subject.mat))
+            coefficients.insert(subject.mat, subject.cof);
+    }
+    return coefficients;
+}
 
-// What a report card shows of the first marks row of a student and subject.
-struct CardPart {
-    std::array<QString, kExamCount> exams;
-    SubjectFigures figures;
-};
+// The first block of the card that carries the subject, or -1.
+int blockOf(const ReportCardAverages &card, const QString &subject)
+{
+    for (int k = 0; k < kBlockCount; ++k) {
+        if (card.subjects.at(k) == subject)
+            return k;
+    }
+    return -1;
+}
 
-struct ChangedCard {
-    qint64 num = 0;
-    ReportCardFigures figures;
-    ReportCardFigures before;
-};
+QHash<StudentKey, QList<WorkEntry>> marksPass(const Database &db, const QString &className, const PartWeights &weights,
+                                              const QHash<QString, QString> &coefficients, RecomputationCount &count)
+{
+    QHash<StudentKey, QList<WorkEntry>> entries;
+    MarksRowWriter writer(db, MarksRowWriter::Fields::Figures);
+    MarksRowWrite changed;
+    forEachMarksFigures(db, className, [&](const MarksFigures &row) {
+        changed.cof = coefficients.value(row.mat, row.cof);
+        SubjectFigures figures = subjectFromTestsAverage(row.md, row.exams, changed.cof, weights);
+        changed.mm = figures.counts ? figures.subjectAverage : row.mm;
+        changed.tot = figures.counts ? figures.total : row.tot;
+        if (changed.cof != row.cof || changed.mm != row.mm || changed.tot != row.tot) {
+            writer.update(row.rowid, changed);
+            ++count.marksRows;
+        }
+        if (figures.counts)
+            entries[{row.cla, row.num}].append({row.mat, figures.subjectAverage, std::move(figures.average)});
+    });
+    writer.flush();
+    return entries;
+}
 
 } // namespace
 
-RecomputationCount recomputeAverages(
-    const Database &db, const QString &className, const RecomputationProgress &progress)
+RecomputationCount recomputeAverages(const Database &db, const QString &className,
+                                     const RecomputationProgress &progress)
 {
     Transaction transaction(db);
     RecomputationCount count;
-    const CoefficientTable table = storedCoefficientTable(db).value_or(CoefficientTable{});
-    const PartWeights weights = weightsOf(table);
+    const PartWeights weights = weightsOf(storedCoefficientTable(db).value_or(CoefficientTable{}));
+    const QHash<QString, QString> coefficients = currentCoefficients(db, className);
+    const QHash<StudentKey, QList<WorkEntry>> entries = marksPass(db, className, weights, coefficients, count);
 
-    QHash<QString, ClassSubjects> subjectsOf;
-    QHash<Key, SubjectPlace> placeOf;
-    for (const SubjectOfClass &subject : subjectsInOrder(db, className)) {
-        ClassSubjects &ofClass = subjectsOf[subject.cla];
-        const qsizetype position = ofClass.inOrder.size();
-        const auto first = placeOf.constFind({subject.cla, subject.mat});
-        if (first == placeOf.cend())
-            placeOf.insert({subject.cla, subject.mat}, {position, subject.cof});
-        ofClass.firstOfName.append(first == placeOf.cend() ? position : first->position);
-        ofClass.inOrder.append(subject);
-    }
-
-    // Marks rows, read one by one: a row of a current subject takes the subject's coefficient, any other
-    // keeps its own. The first row of each student and current subject, in reading order, is kept for
-    // the report cards: slotsOf gives where the student's slots begin, one per subject of his class.
-    QHash<Key, qsizetype> slotsOf;
-    QList<qsizetype> partOfSlot;
-    QList<CardPart> parts;
-    {
-        MarksFiguresWriter writer(db);
-        SubjectMarks marks;
-        forEachMarksRow(db, className, [&](const MarksRecord &record) {
-            const auto place = placeOf.constFind({record.cla, record.mat});
-            marks = record.marks;
-            if (place != placeOf.cend())
-                marks.coefficient = place->cof;
-            SubjectFigures figures = computeSubject(marks, weights);
-            if (marks.coefficient != record.marks.coefficient || record.md != figures.testsAverage
-                || record.mm != figures.subjectAverage || record.tot != figures.total) {
-                writer.write(record.rowid, marks.coefficient, figures.testsAverage, figures.subjectAverage,
-                             figures.total);
-                ++count.marksRows;
-            }
-            if (place == placeOf.cend())
-                return;
-            const Key student{record.cla, record.num};
-            auto studentSlots = slotsOf.constFind(student);
-            if (studentSlots == slotsOf.cend()) {
-                studentSlots = slotsOf.insert(student, partOfSlot.size());
-                partOfSlot.insert(partOfSlot.size(), subjectsOf.value(record.cla).inOrder.size(), -1);
-            }
-            qsizetype &part = partOfSlot[*studentSlots + place->position];
-            if (part >= 0)
-                return;
-            part = parts.size();
-            parts.append({record.marks.exams, std::move(figures)});
-        });
-        writer.flush();
-    }
-
-    // Report cards, read one by one: each rewritten from its class's subjects and the first marks row of
-    // each, whose figures the marks pass computed with the same coefficient. The rows that change are
-    // written once the reading is over.
-    const int total = progress ? reportCardCount(db, className) : 0;
+    const std::vector<ReportCardAverages> cards = reportCardAverages(db, className);
+    const int total = int(cards.size());
     if (progress)
         progress(0, total);
-    QList<ChangedCard> changed;
-    {
-        const CardPart none;
-        QList<SubjectFigures> subjectFigures;
-        forEachReportCard(db, className, [&](const StoredReportCard &card) {
-            ++count.reportCards;
-            ReportCardFigures figures;
-            subjectFigures.clear();
-            const auto ofClass = subjectsOf.constFind(card.cla);
-            if (ofClass != subjectsOf.cend()) {
-                const auto studentSlots = slotsOf.constFind({card.cla, card.mtr});
-                for (qsizetype k = 0; k < ofClass->inOrder.size(); ++k) {
-                    const qsizetype part
-                        = studentSlots == slotsOf.cend() ? -1 : partOfSlot.at(*studentSlots + ofClass->firstOfName.at(k));
-                    const CardPart &shown = part >= 0 ? parts.at(part) : none;
-                    const SubjectOfClass &subject = ofClass->inOrder.at(k);
-                    if (k < kBlockCount) {
-                        figures.blocks.at(k) = reportCardBlock(subject.mat, subject.cof, shown.figures.testsAverage,
-                                                               shown.exams, shown.figures.subjectAverage);
-                    }
-                    subjectFigures.append(shown.figures);
-                }
-            }
-            const GeneralFigures general = computeGeneral(subjectFigures, table);
-            figures.moy = general.average;
-            figures.mena = general.appreciation.arabic;
-            figures.menf = general.appreciation.french;
-            if (figures != card.figures)
-                changed.append({card.num, figures, card.figures});
-            if (progress)
-                progress(count.reportCards, total);
-        });
+    ReportCardWriter writer(db, ReportCardWriter::Fields::Averages);
+    ReportCardWrite changed;
+    QList<SubjectFigures> applied;
+    for (const ReportCardAverages &card : cards) {
+        ++count.reportCards;
+        for (int k = 0; k < kBlockCount; ++k) {
+            // A subject the class lists takes its current coefficient in its first block only.
+            const auto current = coefficients.constFind(card.subjects.at(k));
+            const bool carried = current != coefficients.cend() && blockOf(card, card.subjects.at(k)) == k;
+            changed.figures.blocks.at(k).at(1) = carried ? *current : card.coefficients.at(k);
+            changed.figures.blocks.at(k).at(kBlockFields - 1) = card.averages.at(k);
+        }
+        applied.clear();
+        for (const WorkEntry &entry : entries.value({card.cla, card.mtr})) {
+            // An empty block belongs to no subject.
+            const int k = entry.subject.isEmpty() ? -1 : blockOf(card, entry.subject);
+            if (k < 0)
+                continue;
+            ReportCardBlock &block = changed.figures.blocks.at(k);
+            block.at(kBlockFields - 1) = entry.text;
+            SubjectFigures subject;
+            subject.counts = true;
+            subject.average = entry.average;
+            subject.coefficient = numberOrZero(block.at(1));
+            applied.append(std::move(subject));
+        }
+        changed.figures.moy = generalAverage(applied).value_or(card.moy);
+        bool differs = changed.figures.moy != card.moy;
+        for (int k = 0; k < kBlockCount && !differs; ++k) {
+            differs = changed.figures.blocks.at(k).at(1) != card.coefficients.at(k)
+                || changed.figures.blocks.at(k).at(kBlockFields - 1) != card.averages.at(k);
+        }
+        if (differs) {
+            writer.update(card.num, changed);
+            ++count.reportCardsChanged;
+        }
+        if (progress)
+            progress(count.reportCards, total);
     }
-    ReportCardFiguresWriter writer(db);
-    for (const ChangedCard &card : std::as_const(changed))
-        writer.write(card.num, card.figures, card.before);
     writer.flush();
-    count.reportCardsChanged = int(changed.size());
     transaction.commit();
     return count;
 }

@@ -1,5 +1,6 @@
 #include "students/reportcardstorage.h"
 
+#include "core/bulkreader.h"
 #include "core/database.h"
 #include "students/rowstatementstorage.h"
 
@@ -36,137 +37,100 @@ QStringList figureColumns()
     return blockColumns() << QStringLiteral("moy") << QStringLiteral("mena") << QStringLiteral("menf");
 }
 
-void appendFigures(QVariantList &values, const ReportCardFigures &figures)
-{
-    for (const ReportCardBlock &block : figures.blocks) {
-        for (const QString &field : block)
-            values << stored(field);
-    }
-    values << stored(figures.moy) << stored(figures.mena) << stored(figures.menf);
-}
-
-// Header columns a mark entry writes, in the order of its values.
+// Header columns a mark entry writes, in the order of their values; the first eight are the identity.
 QStringList headerColumns()
 {
     return {QStringLiteral("cla"), QStringLiteral("mtr"), QStringLiteral("nom"), QStringLiteral("ser"),
             QStringLiteral("numm"), QStringLiteral("eco"), QStringLiteral("ann"), QStringLiteral("dat"),
             QStringLiteral("Abs"), QStringLiteral("ran"), QStringLiteral("obs18"), QStringLiteral("obs19")};
 }
+constexpr int kIdentityColumns = 8;
 
-QVariantList headerValues(const ReportCardWrite &row)
+QStringList headerValues(const ReportCardWrite &row)
 {
-    return {stored(row.cla), stored(row.mtr), stored(row.nom), stored(row.ser), stored(row.numm), stored(row.eco),
-            stored(row.ann), stored(row.dat.toString(Qt::ISODate)), stored(row.abs), stored(row.ran),
-            stored(row.obs18), stored(row.obs19)};
+    return {row.cla, row.mtr, row.nom, row.ser, row.numm, row.eco, row.ann, row.dat.toString(Qt::ISODate),
+            row.abs, row.ran, row.obs18, row.obs19};
 }
 
-// The figures that follow the weights and the table alone: subject averages, general average and
-// appreciations.
-QStringList averageColumns()
+// The columns each kind of writer sets on a stored row.
+QStringList updatedColumns(ReportCardWriter::Fields fields)
 {
+    switch (fields) {
+    case ReportCardWriter::Fields::Whole:
+        return headerColumns() + figureColumns();
+    case ReportCardWriter::Fields::Identity:
+        return headerColumns().mid(0, kIdentityColumns) + blockColumns();
+    case ReportCardWriter::Fields::Averages:
+        break;
+    }
     QStringList columns;
     for (int k = 1; k <= kBlockCount; ++k)
-        columns << QStringLiteral("mm%1").arg(k);
-    return columns << QStringLiteral("moy") << QStringLiteral("mena") << QStringLiteral("menf");
+        columns << QStringLiteral("cof%1").arg(k) << QStringLiteral("mm%1").arg(k);
+    return columns << QStringLiteral("moy");
 }
 
-bool sameBlocksButAverages(const ReportCardFigures &a, const ReportCardFigures &b)
+// Their values, in the same order.
+QStringList updatedValues(ReportCardWriter::Fields fields, const ReportCardWrite &row)
 {
-    for (int k = 0; k < kBlockCount; ++k) {
-        for (int f = 0; f < kBlockFields - 1; ++f) {
-            if (a.blocks.at(k).at(f) != b.blocks.at(k).at(f))
-                return false;
-        }
+    QStringList values;
+    if (fields == ReportCardWriter::Fields::Averages) {
+        for (const ReportCardBlock &block : row.figures.blocks)
+            values << block.at(1) << block.at(kBlockFields - 1);
+        return values << row.figures.moy;
     }
-    return true;
+    values = headerValues(row);
+    if (fields == ReportCardWriter::Fields::Identity)
+        values = values.mid(0, kIdentityColumns);
+    for (const ReportCardBlock &block : row.figures.blocks) {
+        for (const QString &field : block)
+            values << field;
+    }
+    if (fields == ReportCardWriter::Fields::Whole)
+        values << row.figures.moy << row.figures.mena << row.figures.menf;
+    return values;
+}
+
+void readFigures(const BulkReader &rows, int first, ReportCardFigures &figures)
+{
+    int c = first;
+    for (ReportCardBlock &block : figures.blocks) {
+        for (QString &field : block)
+            rows.readText(c++, field);
+    }
+    rows.readText(c++, figures.moy);
+    rows.readText(c++, figures.mena);
+    rows.readText(c, figures.menf);
+}
+
+QList<StoredReportCard> readReportCards(const Database &db, const QString &where, const QVariantList &values)
+{
+    BulkReader rows(db, QStringLiteral("SELECT num, cla, mtr, ") + figureColumns().join(u',')
+                            + QStringLiteral(" FROM cards.Tbulletin") + where + QStringLiteral(" ORDER BY num"),
+                    values);
+    QList<StoredReportCard> cards;
+    StoredReportCard card;
+    while (rows.next()) {
+        card.num = rows.integer(0);
+        rows.readText(1, card.cla);
+        rows.readText(2, card.mtr);
+        readFigures(rows, 3, card.figures);
+        cards.append(card);
+    }
+    return cards;
 }
 
 } // namespace
 
-void forEachReportCard(const Database &db, const QString &className,
-                       const std::function<void(const StoredReportCard &)> &visit)
-{
-    QSqlQuery query = db.run(QStringLiteral("SELECT num, cla, mtr, ") + figureColumns().join(u',')
-                                 + QStringLiteral(" FROM cards.Tbulletin") + classFilter(className)
-                                 + QStringLiteral(" ORDER BY num"),
-                             classValues(className));
-    StoredReportCard card;
-    while (query.next()) {
-        card.num = query.value(0).toLongLong();
-        card.cla = query.value(1).toString();
-        card.mtr = query.value(2).toString();
-        int c = 3;
-        for (ReportCardBlock &block : card.figures.blocks) {
-            for (QString &field : block)
-                field = query.value(c++).toString();
-        }
-        card.figures.moy = query.value(c++).toString();
-        card.figures.mena = query.value(c++).toString();
-        card.figures.menf = query.value(c++).toString();
-        visit(card);
-    }
-}
-
 QList<StoredReportCard> reportCards(const Database &db, const QString &className)
 {
-    QList<StoredReportCard> cards;
-    forEachReportCard(db, className, [&cards](const StoredReportCard &card) { cards.append(card); });
-    return cards;
+    return readReportCards(db, classFilter(className), classValues(className));
 }
 
-int reportCardCount(const Database &db, const QString &className)
+std::optional<StoredReportCard> reportCardOf(const Database &db, const QString &className, const QString &number)
 {
-    return db.value(QStringLiteral("SELECT count(*) FROM cards.Tbulletin") + classFilter(className), classValues(className))
-        .toInt();
-}
-
-struct ReportCardFiguresWriter::Prepared {
-    const Database &db;
-    // A whole row has too many fields to unfold from JSON cheaply: it goes by a prepared statement.
-    Statement all;
-    QString averages;
-};
-
-ReportCardFiguresWriter::ReportCardFiguresWriter(const Database &db)
-    : m_prepared(new Prepared{db,
-                              Statement(db, QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(figureColumns())
-                                                + QStringLiteral(" WHERE num = ?")),
-                              {}})
-{
-}
-
-ReportCardFiguresWriter::~ReportCardFiguresWriter() = default;
-
-void ReportCardFiguresWriter::write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before)
-{
-    if (!sameBlocksButAverages(figures, before)) {
-        QVariantList values;
-        appendFigures(values, figures);
-        values << num;
-        m_prepared->all.run(values);
-        return;
-    }
-    QString &rows = m_prepared->averages;
-    rowstatement::openRow(rows, num);
-    for (const ReportCardBlock &block : figures.blocks)
-        rowstatement::appendField(rows, block.at(kBlockFields - 1));
-    for (const QString *field : {&figures.moy, &figures.mena, &figures.menf})
-        rowstatement::appendField(rows, *field);
-    rows += u']';
-}
-
-void ReportCardFiguresWriter::flush()
-{
-    rowstatement::runJson(m_prepared->db, QStringLiteral("cards.Tbulletin"), QStringLiteral("num"), averageColumns(),
-                       m_prepared->averages);
-}
-
-std::optional<qint64> reportCardOf(const Database &db, const QString &className, const QString &number)
-{
-    const QVariant num = db.value(
-        QStringLiteral("SELECT num FROM cards.Tbulletin WHERE cla = ? AND mtr = ? ORDER BY num LIMIT 1"),
-        {className, number});
-    return num.isValid() ? std::optional<qint64>(num.toLongLong()) : std::nullopt;
+    const QList<StoredReportCard> cards
+        = readReportCards(db, QStringLiteral(" WHERE cla = ? AND mtr = ?"), {className, number});
+    return cards.isEmpty() ? std::nullopt : std::optional<StoredReportCard>(cards.first());
 }
 
 std::optional<QString> reportCardRemark(const Database &db, const QString &className, const QString &number)
@@ -177,35 +141,48 @@ std::optional<QString> reportCardRemark(const Database &db, const QString &class
     return row ? std::optional<QString>(row->value(0).toString()) : std::nullopt;
 }
 
-void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row)
+std::vector<ReportCardAverages> reportCardAverages(const Database &db, const QString &className)
 {
-    static const QString sql = QStringLiteral("UPDATE cards.Tbulletin SET ") + assignments(headerColumns() + figureColumns())
-        + QStringLiteral(" WHERE num = ?");
-    QVariantList values = headerValues(row);
-    appendFigures(values, row.figures);
-    values << num;
-    db.runPrepared(sql, values);
-}
-
-void updateReportCardMarks(const Database &db, qint64 num, const ReportCardWrite &row)
-{
-    constexpr int kIdentity = 8; // cla .. dat of the header columns
-    static const QString sql = QStringLiteral("UPDATE cards.Tbulletin SET ")
-        + assignments(headerColumns().mid(0, kIdentity) + blockColumns()) + QStringLiteral(" WHERE num = ?");
-    QVariantList values = headerValues(row).mid(0, kIdentity);
-    for (const ReportCardBlock &block : row.figures.blocks) {
-        for (const QString &field : block)
-            values << stored(field);
+    QStringList columns{QStringLiteral("num"), QStringLiteral("cla"), QStringLiteral("mtr"), QStringLiteral("moy")};
+    for (int k = 1; k <= kBlockCount; ++k)
+        columns << QStringLiteral("mat%1").arg(k) << QStringLiteral("cof%1").arg(k) << QStringLiteral("mm%1").arg(k);
+    BulkReader rows(db, QStringLiteral("SELECT ") + columns.join(u',') + QStringLiteral(" FROM cards.Tbulletin")
+                            + classFilter(className) + QStringLiteral(" ORDER BY num"),
+                    classValues(className));
+    std::vector<ReportCardAverages> cards;
+    while (rows.next()) {
+        ReportCardAverages &card = cards.emplace_back();
+        card.num = rows.integer(0);
+        rows.readText(1, card.cla);
+        rows.readText(2, card.mtr);
+        rows.readText(3, card.moy);
+        for (int k = 0; k < kBlockCount; ++k) {
+            rows.readText(4 + 3 * k, card.subjects.at(k));
+            rows.readText(5 + 3 * k, card.coefficients.at(k));
+            rows.readText(6 + 3 * k, card.averages.at(k));
+        }
     }
-    values << num;
-    db.runPrepared(sql, values);
+    return cards;
 }
 
-void insertReportCard(const Database &db, const ReportCardWrite &row)
+struct ReportCardWriter::Queue {
+    const Database &db;
+    Fields fields;
+    QString rows;
+};
+
+ReportCardWriter::ReportCardWriter(const Database &db, Fields fields)
+    : m_queue(new Queue{db, fields, {}})
+{
+}
+
+ReportCardWriter::~ReportCardWriter() = default;
+
+void ReportCardWriter::add(const ReportCardWrite &row)
 {
     constexpr int kEmptyRemarks = 18; // remarks 1 to 17 and 20
     static const QString sql = [] {
-        QStringList columns = headerColumns() + figureColumns();
+        QStringList columns = updatedColumns(Fields::Whole);
         for (int i = 1; i <= 20; ++i) {
             if (i != 18 && i != 19)
                 columns << QStringLiteral("obs%1").arg(i);
@@ -213,11 +190,27 @@ void insertReportCard(const Database &db, const ReportCardWrite &row)
         return QStringLiteral("INSERT INTO cards.Tbulletin (%1) VALUES (%2)")
             .arg(columns.join(u','), placeholders(columns.size()));
     }();
-    QVariantList values = headerValues(row);
-    appendFigures(values, row.figures);
+    QVariantList values;
+    for (const QString &value : updatedValues(Fields::Whole, row))
+        values << stored(value);
     for (int i = 0; i < kEmptyRemarks; ++i)
         values << stored(QString());
-    db.runPrepared(sql, values);
+    m_queue->db.runPrepared(sql, values);
+}
+
+void ReportCardWriter::update(qint64 num, const ReportCardWrite &row)
+{
+    QString &rows = m_queue->rows;
+    rowstatement::openRow(rows, num);
+    for (const QString &value : updatedValues(m_queue->fields, row))
+        rowstatement::appendField(rows, value);
+    rows += u']';
+}
+
+void ReportCardWriter::flush()
+{
+    rowstatement::runJson(m_queue->db, QStringLiteral("cards.Tbulletin"), QStringLiteral("num"),
+                          updatedColumns(m_queue->fields), m_queue->rows);
 }
 
 void writeAnnualCard(const Database &db, const AnnualCardWrite &row)

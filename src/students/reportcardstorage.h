@@ -5,9 +5,9 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace qalvor {
 class Database;
@@ -41,27 +41,26 @@ struct StoredReportCard {
 };
 // The report-card rows of one class, or of every class when the name is null, in reading order.
 QList<StoredReportCard> reportCards(const Database &db, const QString &className = QString());
-// The same rows handed one by one to visit, in one record reused from row to row; visit must not
-// write while the rows are being read.
-void forEachReportCard(const Database &db, const QString &className,
-                       const std::function<void(const StoredReportCard &)> &visit);
-int reportCardCount(const Database &db, const QString &className = QString());
+// The first report-card row of the student (class, number in class).
+std::optional<StoredReportCard> reportCardOf(const Database &db, const QString &className, const QString &number);
+// Its remark typed on the marks tab (obs19).
+std::optional<QString> reportCardRemark(const Database &db, const QString &className, const QString &number);
 
-class ReportCardFiguresWriter {
-public:
-    explicit ReportCardFiguresWriter(const Database &db);
-    ~ReportCardFiguresWriter();
-    // Writes the figures over the stored ones; when only averages and appreciations differ, only
-    // those are written, queued until flush().
-    void write(qint64 num, const ReportCardFigures &figures, const ReportCardFigures &before);
-    void flush();
-
-private:
-    struct Prepared;
-    std::unique_ptr<Prepared> m_prepared;
+// What the recomputation of averages reads of a report-card row: the subject, coefficient and subject
+// average of each block, and the general average.
+struct ReportCardAverages {
+    qint64 num = 0;
+    QString cla;
+    QString mtr;
+    std::array<QString, kBlockCount> subjects;
+    std::array<QString, kBlockCount> coefficients;
+    std::array<QString, kBlockCount> averages;
+    QString moy;
 };
+// The rows of one class, or of every class when the name is null, in reading order.
+std::vector<ReportCardAverages> reportCardAverages(const Database &db, const QString &className = QString());
 
-// A whole report-card row as a mark entry writes it.
+// A report-card row as its writer stores it.
 struct ReportCardWrite {
     QString cla;
     QString mtr;
@@ -77,17 +76,33 @@ struct ReportCardWrite {
     QString obs19;
     ReportCardFigures figures;
 };
-// The first report-card row of the student (class, number in class).
-std::optional<qint64> reportCardOf(const Database &db, const QString &className, const QString &number);
-// Its remark typed on the marks tab (obs19).
-std::optional<QString> reportCardRemark(const Database &db, const QString &className, const QString &number);
-// Rewrites the row's header, remarks 18 and 19 and all 20 blocks; remarks 1 to 17 and 20 stay.
-void updateReportCard(const Database &db, qint64 num, const ReportCardWrite &row);
-// Rewrites the row's identity (class, number, name, serial, class number, institution, year, date) and
-// all 20 blocks; averages, appreciations, rank, absences and remarks stay.
-void updateReportCardMarks(const Database &db, qint64 num, const ReportCardWrite &row);
-// Adds the row, remarks 1 to 17 and 20 empty.
-void insertReportCard(const Database &db, const ReportCardWrite &row);
+
+// The one writer of report-card rows for marks: the mark entries of the marks tab and of the class
+// grid and the recomputation of averages store them through it, inside their caller's transaction.
+class ReportCardWriter {
+public:
+    enum class Fields {
+        // A mark of the marks tab: the header, absences, rank, remarks 18 and 19, every block, the
+        // general average and its appreciations.
+        Whole,
+        // A mark of the class grid: class, number in class, name, serial, class number, institution,
+        // year, date and every block.
+        Identity,
+        // A recomputation: the coefficient and subject average of every block and the general average.
+        Averages,
+    };
+    ReportCardWriter(const Database &db, Fields fields);
+    ~ReportCardWriter();
+    // Adds the row whole, remarks 1 to 17 and 20 empty, at once.
+    void add(const ReportCardWrite &row);
+    // Queues the writer's fields of a stored row; flush() writes every queued row with one statement.
+    void update(qint64 num, const ReportCardWrite &row);
+    void flush();
+
+private:
+    struct Queue;
+    std::unique_ptr<Queue> m_queue;
+};
 
 // What the annual report cards write into a row.
 struct AnnualCardWrite {

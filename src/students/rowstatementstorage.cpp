@@ -75,9 +75,9 @@ void runJson(const Database &db, const QString &table, const QString &key, const
     if (rows.isEmpty())
         return;
     rows += u']';
-    db.run(QStringLiteral("UPDATE %1 SET %2 FROM json_each(?) AS j WHERE %1.%3 = j.value ->> 0")
-               .arg(table, fromJson(columns), key),
-           {rows});
+    db.runPrepared(QStringLiteral("UPDATE %1 SET %2 FROM json_each(?) AS j WHERE %1.%3 = j.value ->> 0")
+                       .arg(table, fromJson(columns), key),
+                   {rows});
     rows.clear();
 }
 

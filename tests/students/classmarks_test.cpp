@@ -162,6 +162,7 @@ private slots:
         QTest::newRow("cancel") << "" << int(Outcome::Unchanged) << "" << "";
         QTest::newRow("above 20") << "20.5" << int(Outcome::Refused) << markstexts::kMarkAbove20 << "";
         QTest::newRow("below 0") << "-1" << int(Outcome::Refused) << markstexts::kMarkBelowZero << "";
+        QTest::newRow("signed zero") << "-0" << int(Outcome::Refused) << markstexts::kMarkBelowZero << "";
         QTest::newRow("malformed") << "12abc" << int(Outcome::Refused) << markstexts::kMarkNotANumber << "";
     }
     void answersFollowTheMarksRule()
@@ -209,6 +210,23 @@ private slots:
         QCOMPARE(year.marksRow("A", "2", kMaths, {"ex1", "mm", "tot", "cof", "nom", "ser"}),
                  (QStringList{"14", "14", "42", "3", "تلميذ 2", "1000002"}));
         QCOMPARE(year.count("Tnotes"), 2);
+    }
+
+    // A mark writes the block of its subject only: blocks with no marks row behind them keep their
+    // values, and so does the general average.
+    void anEntryLeavesTheOtherBlocksAlone()
+    {
+        const MarksYear year;
+        addClass(year);
+        year.storeReportCard("A", "2", {{"mat1", kMaths}, {"cof1", "3"}, {"md1", "9"}, {"mm1", "9"},
+                                        {"mat2", kPhysics}, {"cof2", "2"}, {"md2", "13"}, {"e12", "15"}, {"mm2", "14"},
+                                        {"mat3", kArabic}, {"cof3", "1"}, {"mm3", "10"},
+                                        {"mat4", "قديمة"}, {"mm4", "7"}, {"moy", "11.5"}, {"mena", "حسن"}});
+        QCOMPARE(int(enter(year, kMaths, "2", test::testColumn(1), "14").outcome), int(Outcome::Stored));
+        QCOMPARE(year.reportCard("A", "2", blockFields(1)), (QStringList{kMaths, "3", "14", "", "", "", "14"}));
+        QCOMPARE(year.reportCard("A", "2", blockFields(2)), (QStringList{kPhysics, "2", "13", "15", "", "", "14"}));
+        QCOMPARE(year.reportCard("A", "2", blockFields(3)), (QStringList{kArabic, "1", "", "", "", "", "10"}));
+        QCOMPARE(year.reportCard("A", "2", {"mat4", "mm4", "moy", "mena"}), (QStringList{"قديمة", "7", "11.5", "حسن"}));
     }
 
     // A mark stored by another page after the grid was filled survives a mark typed in the grid.

@@ -64,6 +64,26 @@ private slots:
         QCOMPARE(year.reportCard("B", "1", {"cof1", "moy"}), (QStringList{"3", "10"}));
     }
 
+    // Averages stored with no tests behind them (older or imported marks) are recomputed from the
+    // stored tests average, never emptied.
+    void averagesWithoutTestsFollowANewCoefficient()
+    {
+        MarksYear year({{kMaths, "2"}, {kPhysics, "1"}});
+        year.storeAverages("A", "1", kMaths, "2", {"12", "12", "24"});
+        year.storeAverages("A", "1", kPhysics, "1", {"15", "15", "15"});
+        year.storeReportCard("A", "1", {{"mat1", kMaths}, {"cof1", "2"}, {"md1", "12"}, {"mm1", "12"},
+                                        {"mat2", kPhysics}, {"cof2", "1"}, {"md2", "15"}, {"mm2", "15"},
+                                        {"moy", "13"}, {"mena", "جيد"}, {"ran", "003"}, {"Abs", "4"}});
+        const classes::SubjectEntry entry{"A", kMaths, "3", "2", keyOf(year.db(), "A", kMaths)};
+        QCOMPARE(classes::saveSubject(year.context().year(), entry), classes::SubjectOutcome::Done);
+
+        QCOMPARE(year.marksRow("A", "1", kMaths, {"cof", "md", "mm", "tot"}), (QStringList{"3", "12", "12", "36"}));
+        QCOMPARE(year.marksRow("A", "1", kPhysics, {"cof", "md", "mm", "tot"}), (QStringList{"1", "15", "15", "15"}));
+        // (12 * 3 + 15 * 1) / 4 = 12.75
+        QCOMPARE(year.reportCard("A", "1", {"cof1", "md1", "mm1", "cof2", "md2", "mm2", "moy", "mena", "ran", "Abs"}),
+                 (QStringList{"3", "12", "12", "1", "15", "15", "12.75", "جيد", "003", "4"}));
+    }
+
     void aNewNameAndCoefficientTogether()
     {
         Marked year;

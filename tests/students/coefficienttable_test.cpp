@@ -103,6 +103,7 @@ private slots:
         QCOMPARE(year.enter("رياضيات", test::examColumn(1), "18").outcome, MarkEntryResult::Outcome::Stored);
         CoefficientTable table
             = changed(*loadCoefficientTable(year.context().year()), {"coff0=1", "coff1=2.0", "coff5=15", "mens0=ممتاز جدا "});
+        const QStringList appreciations = year.reportCard("A", "1", {"mena", "menf"});
         QList<int> progress;
         const CoefficientSave save
             = saveCoefficientTable(year.context().year(), table, [&progress](int done, int) { progress << done; });
@@ -115,7 +116,9 @@ private slots:
         QCOMPARE(stored.coff.at(6), QStringLiteral("15"));
         // (12 + 2 * 18) / 3 = 16
         QCOMPARE(year.marksRow("A", "1", "رياضيات", {"mm", "tot"}), (QStringList{"16", "48"}));
-        QCOMPARE(year.reportCard("A", "1", {"mm1", "moy", "mena"}), (QStringList{"16", "16", "ممتاز جدا "}));
+        // The appreciations keep what the last mark wrote.
+        QCOMPARE(year.reportCard("A", "1", {"mm1", "moy"}), (QStringList{"16", "16"}));
+        QCOMPARE(year.reportCard("A", "1", {"mena", "menf"}), appreciations);
         QCOMPARE(year.count("Tcoffdevoirs"), 1);
     }
 
@@ -135,6 +138,7 @@ private slots:
     {
         MarksYear year;
         QCOMPARE(year.enter("رياضيات", testColumn(1), "12").outcome, MarkEntryResult::Outcome::Stored);
+        QCOMPARE(year.enter("رياضيات", test::examColumn(1), "18").outcome, MarkEntryResult::Outcome::Stored);
         year.db().run("CREATE TRIGGER cards.refuse BEFORE UPDATE ON Tbulletin BEGIN SELECT RAISE(ABORT, 'no'); END");
         const CoefficientTable before = *loadCoefficientTable(year.context().year());
         CoefficientTable table = changed(before, {"coff0=3", "mens3=other"});
@@ -142,7 +146,8 @@ private slots:
         QVERIFY(!save.saved);
         QCOMPARE(save.message, sharedtexts::kWriteFailed);
         QCOMPARE(*loadCoefficientTable(year.context().year()), before);
-        QCOMPARE(year.reportCard("A", "1", {"mena"}), QStringList{before.mens.at(3)});
+        QCOMPARE(year.marksRow("A", "1", "رياضيات", {"mm"}), QStringList{"15"});
+        QCOMPARE(year.reportCard("A", "1", {"mm1", "moy"}), (QStringList{"15", "15"}));
     }
 };
 

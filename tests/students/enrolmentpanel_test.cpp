@@ -80,9 +80,9 @@ private slots:
 
         f.choose("Combo1", QStringLiteral("1A"));
         QCOMPARE(f.child<QLineEdit>("Text3")->text(), QStringLiteral("2"));
-        QCOMPARE(f.child<QLabel>("Label90_3")->text(), QStringLiteral("1"));
-        QCOMPARE(f.child<QLabel>("Label90_5")->text(), QStringLiteral("1"));
-        QCOMPARE(f.child<QLabel>("Label90_7")->text(), QStringLiteral("0"));
+        QCOMPARE(f.child<QLabel>("Label90(3)")->text(), QStringLiteral("1"));
+        QCOMPARE(f.child<QLabel>("Label90(5)")->text(), QStringLiteral("1"));
+        QCOMPARE(f.child<QLabel>("Label90(7)")->text(), QStringLiteral("0"));
         QCOMPARE(f.focused(), QStringLiteral("Text2"));
         QVERIFY(f.prompter().shown.isEmpty());
     }

@@ -123,6 +123,9 @@ private slots:
         QTest::newRow("21") << "21" << markstexts::kMarkAbove20;
         QTest::newRow("-1") << "-1" << markstexts::kMarkBelowZero;
         QTest::newRow("-0.5") << "-0.5" << markstexts::kMarkBelowZero;
+        // Only "0" counts as a zero: a signed zero would be stored and never count.
+        QTest::newRow("-0") << "-0" << markstexts::kMarkBelowZero;
+        QTest::newRow("-0 between blanks") << " -0 " << markstexts::kMarkBelowZero;
         QTest::newRow("digits then letters") << "12abc" << markstexts::kMarkNotANumber;
         QTest::newRow("comma") << "12,5" << markstexts::kMarkNotANumber;
         QTest::newRow("exponent") << "1e3" << markstexts::kMarkNotANumber;

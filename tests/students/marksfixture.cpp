@@ -70,6 +70,27 @@ void MarksYear::storeMarks(const QString &cla, const QString &num, const QString
              values);
 }
 
+void MarksYear::storeAverages(const QString &cla, const QString &num, const QString &mat, const QString &cof,
+                              const QStringList &figures, const QStringList &exams) const
+{
+    storeMarks(cla, num, mat, {}, exams, cof);
+    db().run("UPDATE Tnotes SET md = ?, mm = ?, tot = ? WHERE cla = ? AND num = ? AND mat = ?",
+             {figures.at(0), figures.at(1), figures.at(2), cla, num, mat});
+}
+
+void MarksYear::storeReportCard(const QString &cla, const QString &mtr, const QList<QPair<QString, QString>> &fields) const
+{
+    QStringList columns{"cla", "mtr"};
+    QVariantList values{cla, mtr};
+    for (const auto &[name, value] : fields) {
+        columns << name;
+        values << value;
+    }
+    db().run("INSERT INTO cards.Tbulletin (" + columns.join(',') + ") VALUES ("
+                 + QString("?,").repeated(values.size()).chopped(1) + ")",
+             values);
+}
+
 QStringList MarksYear::marksRow(const QString &cla, const QString &num, const QString &mat,
                                 const QStringList &fields) const
 {

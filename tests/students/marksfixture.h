@@ -43,6 +43,12 @@ struct MarksYear {
     // A marks row written as another page or an older program would: fields by name.
     void storeMarks(const QString &cla, const QString &num, const QString &mat, const QStringList &tests,
                     const QStringList &exams, const QString &cof) const;
+    // A marks row as an import or an older program leaves it: a tests average, subject average and
+    // total (md, mm, tot) with no tests behind them, and the exams given.
+    void storeAverages(const QString &cla, const QString &num, const QString &mat, const QString &cof,
+                       const QStringList &figures, const QStringList &exams = {}) const;
+    // A report-card row with the fields given by name.
+    void storeReportCard(const QString &cla, const QString &mtr, const QList<QPair<QString, QString>> &fields) const;
 
     // Field values of a stored row.
     QStringList marksRow(const QString &cla, const QString &num, const QString &mat, const QStringList &fields) const;

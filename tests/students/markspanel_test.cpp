@@ -20,6 +20,7 @@
 #include "support/widgetdriver.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,32 @@ private slots:
         QCOMPARE(f.label("Label33"), QStringLiteral("13.3"));
         QVERIFY(!f.label("Label40").isEmpty());
         QCOMPARE(f.label("Label42"), QString());
+    }
+
+    // In the room the students page leaves the tab on a 1366x768 and a 1024x680 screen, the grid shows
+    // five subjects at least and every button shows whole.
+    void theGridKeepsItsRowsOnSmallScreens_data()
+    {
+        QTest::addColumn<QSize>("room");
+        QTest::newRow("1366x768") << QSize(1245, 540);
+        QTest::newRow("1024x680") << QSize(905, 455);
+    }
+    void theGridKeepsItsRowsOnSmallScreens()
+    {
+        QFETCH(QSize, room);
+        MarksTabFixture f;
+        f.tab->resize(room);
+        f.open("1");
+        QCoreApplication::processEvents();
+        QTableWidget *grid = f.grid();
+        QVERIFY2(grid->viewport()->height() >= 5 * grid->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QString::number(grid->viewport()->height())));
+        for (QPushButton *button : f.tab->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(f.tab.get()))
+                continue;
+            const QRect shown(button->mapTo(f.tab.get(), QPoint(0, 0)), button->size());
+            QVERIFY2(f.tab->rect().contains(shown), qPrintable(button->objectName()));
+        }
     }
 
     void theStudentsPageFillsTheTabOnOpeningAndEmptiesItOnClosing()

@@ -56,24 +56,15 @@ SubjectFigures subjectWithAverage(const QString &average, const QString &coeffic
 }
 
 
-// The rule written out plainly with exact numbers, the oracle of the random comparison below.
-SubjectFigures plainSubject(const SubjectMarks &marks, const PartWeights &w)
+// The rule written out plainly with exact numbers, the oracle of the random comparison below: the
+// subject average over the tests average (when there is one) and the counted exams.
+SubjectFigures plainCombined(SubjectFigures figures, const std::optional<ExactNumber> &testsAverage,
+                             const SubjectMarks &marks, const PartWeights &w)
 {
-    SubjectFigures figures;
-    QList<ExactNumber> tests;
-    for (const QString &test : marks.tests) {
-        if (const auto mark = countedMark(test))
-            tests << *mark;
-    }
     ExactNumber weighted;
     ExactNumber weightSum;
-    if (!tests.isEmpty()) {
-        ExactNumber sum;
-        for (const ExactNumber &mark : tests)
-            sum = sum + mark;
-        const ExactNumber average = (*sum.dividedBy(ExactNumber(tests.size()))).roundedHalfEven(2);
-        figures.testsAverage = shownNumber(average);
-        weighted = average * w.at(0);
+    if (testsAverage) {
+        weighted = *testsAverage * w.at(0);
         weightSum = w.at(0);
     }
     for (int k = 0; k < kExamCount; ++k) {
@@ -90,6 +81,33 @@ SubjectFigures plainSubject(const SubjectMarks &marks, const PartWeights &w)
     figures.subjectAverage = shownNumber(figures.average);
     figures.total = shownNumber(figures.average * figures.coefficient);
     return figures;
+}
+
+SubjectFigures plainSubject(const SubjectMarks &marks, const PartWeights &w)
+{
+    SubjectFigures figures;
+    QList<ExactNumber> tests;
+    for (const QString &test : marks.tests) {
+        if (const auto mark = countedMark(test))
+            tests << *mark;
+    }
+    std::optional<ExactNumber> average;
+    if (!tests.isEmpty()) {
+        ExactNumber sum;
+        for (const ExactNumber &mark : tests)
+            sum = sum + mark;
+        average = (*sum.dividedBy(ExactNumber(tests.size()))).roundedHalfEven(2);
+        figures.testsAverage = shownNumber(*average);
+    }
+    return plainCombined(std::move(figures), average, marks, w);
+}
+
+// The same from a stored tests average, taken as it stands when it counts as a mark.
+SubjectFigures plainFromTestsAverage(const QString &testsAverage, const SubjectMarks &marks, const PartWeights &w)
+{
+    SubjectFigures figures;
+    figures.testsAverage = testsAverage;
+    return plainCombined(std::move(figures), countedMark(testsAverage), marks, w);
 }
 
 GeneralFigures plainGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
@@ -446,6 +464,15 @@ private slots:
                     QCOMPARE(figures.coefficient.toText(), plain.coefficient.toText());
                 }
                 subjects << figures;
+                // From a stored tests average of any shape, as the recomputation of all averages reads it.
+                const QString stored = anyNumberText(random);
+                const SubjectFigures fromStored = subjectFromTestsAverage(stored, marks.exams, marks.coefficient, w);
+                const SubjectFigures plainStored = plainFromTestsAverage(stored, marks, w);
+                QCOMPARE((QStringList{fromStored.testsAverage, fromStored.subjectAverage, fromStored.total}),
+                         (QStringList{stored, plainStored.subjectAverage, plainStored.total}));
+                QCOMPARE(fromStored.counts, plainStored.counts);
+                if (plainStored.counts)
+                    QCOMPARE(fromStored.average.toText(), plainStored.average.toText());
             }
             // Figures built by hand, as the annual cards do, with averages of any shape.
             if (random.bounded(4) == 0) {
@@ -459,6 +486,7 @@ private slots:
             const GeneralFigures plain = plainGeneral(subjects, table);
             QCOMPARE(general.average, plain.average);
             QCOMPARE(general.appreciation, plain.appreciation);
+            QCOMPARE(generalAverage(subjects).value_or("none"), plain.average.isEmpty() ? "none" : plain.average);
         }
     }
 };

@@ -160,9 +160,14 @@ void CoefficientPanel::setButtonsEnabled(bool enabled)
 
 void CoefficientPanel::showProgress(int done, int total)
 {
-    m_strip->setText(markstexts::kRecomputeDone + QString::number(done) + markstexts::kRecomputeOutOf +
-                     recomputationCountText(total));
-    m_strip->repaint();
+    // A few repaints a second: one for each of thousands of report cards would cost more than the work.
+    constexpr qint64 kRepaintMs = 100;
+    if (done == 0 || done == total || m_sinceRepaint.elapsed() >= kRepaintMs) {
+        m_strip->setText(markstexts::kRecomputeDone + QString::number(done) + markstexts::kRecomputeOutOf +
+                         recomputationCountText(total));
+        m_strip->repaint();
+        m_sinceRepaint.start();
+    }
     emit progressed(done, total);
 }
 

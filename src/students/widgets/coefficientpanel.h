@@ -2,6 +2,7 @@
 
 #include "students/coefficienttable.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -48,6 +49,7 @@ private:
     QPushButton *m_defaults;
     QPushButton *m_hide;
     QLabel *m_strip;
+    QElapsedTimer m_sinceRepaint;
 };
 
 } // namespace qalvor

@@ -44,9 +44,9 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QW
     , m_birthDate(textBox(QStringLiteral("Text14"), this))
     , m_enrolled(datePicker(QStringLiteral("DT1"), context.today(), this))
     , m_barcode(new BarcodeLabel(QStringLiteral("BarcodeX1"), this))
-    , m_count(plainLabel(QString(), this, QStringLiteral("Label90_3")))
-    , m_boys(plainLabel(QString(), this, QStringLiteral("Label90_5")))
-    , m_girls(plainLabel(QString(), this, QStringLiteral("Label90_7")))
+    , m_count(plainLabel(QString(), this, QStringLiteral("Label90(3)")))
+    , m_boys(plainLabel(QString(), this, QStringLiteral("Label90(5)")))
+    , m_girls(plainLabel(QString(), this, QStringLiteral("Label90(7)")))
     , m_picture(plainLabel(QString(), this, QStringLiteral("Image1")))
     , m_attach(namedButton(texts::kAttach, QStringLiteral("Command3"), this))
     , m_clear(namedButton(texts::kClear, QStringLiteral("Command7"), this))
@@ -93,11 +93,11 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QW
     form->setRowStretch(8, 1);
 
     auto *counts = new QGridLayout;
-    counts->addWidget(plainLabel(texts::kClassCount, this, QStringLiteral("Label90_2")), 0, 0);
+    counts->addWidget(plainLabel(texts::kClassCount, this, QStringLiteral("Label90(2)")), 0, 0);
     counts->addWidget(m_count, 0, 1);
-    counts->addWidget(plainLabel(texts::kBoys, this, QStringLiteral("Label90_4")), 1, 0);
+    counts->addWidget(plainLabel(texts::kBoys, this, QStringLiteral("Label90(4)")), 1, 0);
     counts->addWidget(m_boys, 1, 1);
-    counts->addWidget(plainLabel(texts::kGirls, this, QStringLiteral("Label90_6")), 2, 0);
+    counts->addWidget(plainLabel(texts::kGirls, this, QStringLiteral("Label90(6)")), 2, 0);
     counts->addWidget(m_girls, 2, 1);
 
     auto *photoButtons = new QHBoxLayout;

@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -145,6 +147,7 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
 
     QWidget *results = panel(QStringLiteral("Picture9"), this);
     auto *resultsLayout = new QHBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
     for (QWidget *value :
          std::initializer_list<QWidget *>{m_average, m_arabic, m_french, m_rank, m_rankButton, m_remark})
         value->setParent(results);
@@ -194,19 +197,34 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     weightLine->addStretch(1);
     m_table->setWeightLabels(weights);
     auto *explanationLayout = new QVBoxLayout(explanation);
+    explanationLayout->setContentsMargins(0, 0, 0, 0);
+    explanationLayout->setSpacing(2);
     explanationLayout->addWidget(plainLabel(captions::kExplanation4, explanation, QStringLiteral("Label63(4)")));
     explanationLayout->addLayout(weightLine);
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation0, QStringLiteral("Label63(0)"), explanation));
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation1, QStringLiteral("Label63(1)"), explanation));
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation3, QStringLiteral("Label63(3)"), explanation));
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation5, QStringLiteral("Label63(5)"), explanation));
+    // The rules under the marks take the room of a few lines: the weights show, the rest scrolls.
+    auto *rules = new QScrollArea(this);
+    rules->setWidget(explanation);
+    rules->setWidgetResizable(true);
+    rules->setFrameShape(QFrame::NoFrame);
+    rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rules->viewport()->setAutoFillBackground(false);
+    explanation->setAutoFillBackground(false);
+    const int line = fontMetrics().lineSpacing() + explanationLayout->spacing();
+    rules->setMinimumHeight(2 * line);
+    rules->setMaximumHeight(4 * line);
+
 
     // The table panel, once shown, lies over the grid and the results until it is hidden again.
     auto *marks = new QVBoxLayout;
+    marks->setSpacing(4);
     marks->addWidget(m_grid, 1);
     marks->addWidget(results);
     marks->addLayout(cardLine);
-    marks->addWidget(explanation);
+    marks->addWidget(rules);
     auto *body = new QGridLayout;
     body->addLayout(marks, 0, 0);
     body->addWidget(m_table, 0, 0);
@@ -226,6 +244,17 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
         m_table->raise();
     });
     connect(m_grid, &QTableWidget::cellClicked, this, &MarksPanel::cellClicked);
+}
+
+void MarksPanel::showEvent(QShowEvent *event)
+{
+    // Five subjects at least, the rules giving up their room first; measured once the page's style has
+    // sized the header and the rows.
+    constexpr int kShownSubjects = 5;
+    m_grid->setMinimumHeight(m_grid->horizontalHeader()->sizeHint().height()
+                             + kShownSubjects * m_grid->verticalHeader()->defaultSectionSize()
+                             + m_grid->horizontalScrollBar()->sizeHint().height() + 2 * m_grid->frameWidth());
+    QWidget::showEvent(event);
 }
 
 void MarksPanel::showStudent(const QString &cla, const QString &num, const QString &nom)

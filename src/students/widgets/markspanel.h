@@ -42,6 +42,9 @@ public:
     // The student's view is closed: the grid and the results are emptied.
     void closeStudent();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showResults();
     void showView(const students::MarksView &view);

@@ -1,0 +1,102 @@
+#include "core/bulkreader.h"
+
+#include "core/database.h"
+
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace qalvor {
+namespace {
+
+sqlite3 *nativeHandle(const QSqlDatabase &handle)
+{
+    const QVariant native = handle.driver()->handle();
+    if (!native.isValid() || qstrcmp(native.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(native.constData());
+}
+
+} // namespace
+
+BulkReader::BulkReader(const Database &db, const QString &sql, const QVariantList &values)
+    : m_db(db)
+    , m_sql(sql)
+{
+    db.refuseInsideAbandoned(sql);
+    sqlite3 *connection = nativeHandle(db.handle());
+    if (!connection)
+        throw DatabaseError(QStringLiteral("no SQLite connection for: ") + sql);
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &m_statement, nullptr) != SQLITE_OK)
+        throw statementFailure(sql, QString::fromUtf8(sqlite3_errmsg(connection)), sqlite3_extended_errcode(connection));
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        int result = SQLITE_OK;
+        if (value.isNull()) {
+            result = sqlite3_bind_null(m_statement, i + 1);
+        } else if (value.typeId() == QMetaType::QString) {
+            const QByteArray text = value.toString().toUtf8();
+            result = sqlite3_bind_text(m_statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else {
+            bool whole = false;
+            const qint64 number = value.toLongLong(&whole);
+            result = whole ? sqlite3_bind_int64(m_statement, i + 1, number) : SQLITE_MISMATCH;
+        }
+        if (result != SQLITE_OK) {
+            sqlite3_finalize(m_statement);
+            throw statementFailure(sql, QString::fromUtf8(sqlite3_errstr(result)), result);
+        }
+    }
+}
+
+BulkReader::~BulkReader()
+{
+    sqlite3_finalize(m_statement);
+}
+
+bool BulkReader::next()
+{
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
+    sqlite3 *connection = sqlite3_db_handle(m_statement);
+    throw statementFailure(m_sql, QString::fromUtf8(sqlite3_errmsg(connection)), sqlite3_extended_errcode(connection));
+}
+
+QString BulkReader::text(int column) const
+{
+    QString out;
+    readText(column, out);
+    return out;
+}
+
+void BulkReader::readText(int column, QString &into) const
+{
+    const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    if (!utf8 || size == 0) {
+        into.resize(0);
+        return;
+    }
+    // Marks and averages are short and plain: copied byte for byte, the rest decoded.
+    into.resize(size);
+    QChar *out = into.data();
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x80) {
+            into = QString::fromUtf8(utf8, size);
+            return;
+        }
+        out[i] = QChar(byte);
+    }
+}
+
+qint64 BulkReader::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+} // namespace qalvor
