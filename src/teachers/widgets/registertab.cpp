@@ -152,9 +152,8 @@ RegisterTab::RegisterTab(AppContext &context, PageState &state, Kind kind, Teach
     layout->addWidget(m_grid, 1);
     // Tab follows the boxes as they read, from the right: the date, the hours or month, the class, the
     // amounts, the two boxes and the buttons, then the period and the grid.
-    QList<QWidget *> order{m_date,     m_from,       m_to,   m_month,  m_class,      m_value,    m_bonus,
-                           m_arrears,  m_editMode,   m_applyToAll, m_save, m_remove, m_cancel, m_periodFrom,
-                           m_periodTo, m_view,       m_print, m_grid};
+    QList<QWidget *> order{m_date, m_from, m_to, m_month, m_class, m_value, m_bonus, m_arrears, m_editMode, m_applyToAll,
+                           m_save, m_remove, m_cancel, m_periodFrom, m_periodTo, m_view, m_print, m_grid};
     order.removeAll(nullptr);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
