@@ -8,6 +8,7 @@
 #include "shell/firstruncheck.h"
 #include "shell/widgets/firstrundialog.h"
 #include "shell/widgets/shell.h"
+#include "years/interruptedwork.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -102,6 +103,7 @@ int runProgram(int argc, char **argv)
         if (dialog.exec() != QDialog::Accepted)
             return 0;
     }
+    years::finishInterruptedWork(options.folder);
 
     AppContext context(options.folder, std::make_unique<QtPrompter>(skinStyleSheet(options.folder)));
     shell::Shell shell(context);

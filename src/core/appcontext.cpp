@@ -6,7 +6,6 @@
 #include "core/yearfiles.h"
 #include "platform/desktopopen.h"
 
-
 #include <cmath>
 
 namespace qalvor {
@@ -43,6 +42,12 @@ bool AppContext::openInDesktop(const QString &path)
         return true;
     m_prompter->message(sharedtexts::notOpened(path), Prompter::Icon::Warning);
     return false;
+}
+
+void AppContext::startAgain()
+{
+    if (m_startAgain)
+        m_startAgain();
 }
 
 } // namespace qalvor

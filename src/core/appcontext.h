@@ -62,6 +62,11 @@ public:
             m_opener = std::move(opener);
     }
 
+    // Runs the start sequence again (the year list, the panels, the start panel): after the files of
+    // the data folder were replaced. The shell runs it once the operation that asked has returned.
+    void startAgain();
+    void setStartAgain(std::function<void()> run) { m_startAgain = std::move(run); }
+
     // Where built reports are shown: the main window's previews, which outlive the page that asked.
     // nullptr while no window shows reports.
     reports::ReportViewer *reportViewer() const { return m_reportViewer; }
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<YearDatabase> m_year;
     Clock m_clock;
     Opener m_opener;
+    std::function<void()> m_startAgain;
     reports::ReportViewer *m_reportViewer = nullptr;
     double m_timeScale = 1.0;
 };

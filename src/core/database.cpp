@@ -1,9 +1,11 @@
 #include "core/database.h"
 
 #include "core/displaytext.h"
+#include "core/openconnections.h"
 #include "core/storabletext.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -158,10 +160,12 @@ void Database::connect() const
         if (const auto error = probe(db, sql))
             throw fileError(m_path, *error);
     }
+    openconnections::opened(*this, QStringLiteral("main"), m_path);
 }
 
 Database::~Database()
 {
+    openconnections::closed(*this);
     forgetPrepared();
     {
         QSqlDatabase db = handle();
@@ -169,6 +173,11 @@ Database::~Database()
             db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QVariant Database::driverHandle() const
+{
+    return handle().driver()->handle();
 }
 
 QSqlDatabase Database::handle() const
@@ -275,12 +284,14 @@ void Database::attachFile(const QString &path, const QString &alias) const
         execute(QStringLiteral("DETACH DATABASE ") + alias);
         throw fileError(path, *error);
     }
+    openconnections::opened(*this, alias, path);
 }
 
 void Database::detach(const QString &alias) const
 {
     forgetPrepared();
     run(QStringLiteral("DETACH DATABASE ") + alias);
+    openconnections::detached(*this, alias);
     m_attachments.removeIf([&alias](const Attachment &attachment) { return attachment.alias == alias; });
 }
 

@@ -76,6 +76,9 @@ public:
     // The file behind a schema of the connection: "main" or an attached alias.
     QString fileOf(const QString &schema) const;
     void setBusyTimeout(int milliseconds) const;
+    // The driver's own handle of the connection (a sqlite3 pointer), for what Qt SQL does not offer:
+    // the online backup of a file in use.
+    QVariant driverHandle() const;
 
     // Runs one statement; throws DatabaseError on failure.
     QSqlQuery run(const QString &sql, const QVariantList &values = {}) const;

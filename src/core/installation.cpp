@@ -1,15 +1,11 @@
 #include "core/installation.h"
 
-#include "core/cardsheetstorage.h"
-#include "core/coefficientstorage.h"
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/password.h"
-#include "core/schema.h"
-#include "core/settingsstorage.h"
 #include "core/userstorage.h"
 #include "core/yearfiles.h"
-#include "core/yearliststorage.h"
+#include "core/yeartemplates.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,50 +17,12 @@ namespace {
 
 using namespace yearfiles;
 
-// Calendar rows before and after the first year. Short on purpose: the settings page locks the
-// year once the counted tables hold more than 31 rows.
-constexpr int kCalendarYearsBefore = 1;
-constexpr int kCalendarYearsAfter = 8;
-
-// The year template: empty tables but for the calendar and the default coefficients.
-void makeYearTemplate(const QString &path, int firstYear)
-{
-    const auto db = Database::open(path, Database::Mode::CreateIfMissing);
-    Transaction transaction(*db);
-    schema::create(*db, schema::Kind::Year);
-    for (int y = firstYear - kCalendarYearsBefore; y <= firstYear + kCalendarYearsAfter; ++y)
-        addCalendarYear(*db, y);
-    addDefaultCoefficients(*db, Coefficients::Template);
-    transaction.commit();
-}
-
-// A year ready for use: the template's rows plus the settings row, the current coefficients and the
-// first user.
-void makeWorkingYear(const QString &path, const QString &year, const Request &request, const QString &passwordHash)
+// A year ready for use: the cleared-year template's rows and the first user.
+void makeWorkingYear(const QString &path, const Request &request, const QString &passwordHash)
 {
     const auto db = Database::open(path);
     Transaction transaction(*db);
-    insertSettingsRow(*db, request.institution, year);
-    addDefaultCoefficients(*db, Coefficients::Current);
     addUser(*db, request.userName, passwordHash, Rights{true, true, true, true, true, true, true, true});
-    transaction.commit();
-}
-
-void makeCards(const QString &path)
-{
-    const auto db = Database::open(path, Database::Mode::CreateIfMissing);
-    Transaction transaction(*db);
-    schema::create(*db, schema::Kind::Cards);
-    addEmptyCardSheet(*db);
-    transaction.commit();
-}
-
-void makeYearList(const QString &path, const QString &year)
-{
-    const auto db = Database::open(path, Database::Mode::CreateIfMissing);
-    Transaction transaction(*db);
-    schema::create(*db, schema::Kind::YearList);
-    addYearInUse(*db, year);
     transaction.commit();
 }
 
@@ -95,14 +53,18 @@ void checkRequest(const Request &request)
 // A file an installation moves into the folder: the fixed files and the databases of a year.
 bool isInstallationFile(const QString &name)
 {
-    static const QStringList fixed = {kYearTemplate, kCardsTemplate, kClearedYearTemplate, kClearedCardsTemplate,
-                                      kTips, kSkin, kYearList};
-    if (fixed.contains(name))
+    switch (familyOf(name)) {
+    case Family::YearList:
+    case Family::YearTemplate:
+    case Family::CardsTemplate:
+    case Family::ClearedYearTemplate:
+    case Family::ClearedCardsTemplate:
+    case Family::Year:
+    case Family::Cards:
         return true;
-    if (!name.endsWith(QStringLiteral(".mdb")))
-        return false;
-    const QString year = name.chopped(4);
-    return isValidYearName(year) || (year.startsWith(u'C') && isValidYearName(year.mid(1)));
+    default:
+        return name == kTips || name == kSkin;
+    }
 }
 
 // Makes the folder the installation's own: a new folder, or an existing one with nothing in it.
@@ -158,8 +120,7 @@ void install(const QString &folder, const Request &request)
     claimFolder(folder);
 
     const QStringList finalNames = {kYearTemplate, kCardsTemplate, kClearedYearTemplate, kClearedCardsTemplate,
-                                    year + QStringLiteral(".mdb"), u'C' + year + QStringLiteral(".mdb"),
-                                    kTips, kSkin, kYearList};
+                                    yearDatabaseName(year), cardsDatabaseName(year), kTips, kSkin, kYearList};
 
     // Everything is built in a staging folder beside the final place, then moved in; the year list
     // moves last, so that a folder without it never counts as installed.
@@ -170,16 +131,16 @@ void install(const QString &folder, const Request &request)
 
     try {
         const QString passwordHash = password::hash(request.password.trimmed());
-        makeYearTemplate(staged(kYearTemplate), firstYear);
-        copyOrThrow(staged(kYearTemplate), staged(year + QStringLiteral(".mdb")));
-        makeWorkingYear(staged(year + QStringLiteral(".mdb")), year, request, passwordHash);
-        copyOrThrow(staged(year + QStringLiteral(".mdb")), staged(kClearedYearTemplate));
-        makeCards(staged(kCardsTemplate));
+        yeartemplates::makeYearTemplate(staged(kYearTemplate), firstYear);
+        yeartemplates::makeClearedYearTemplate(staged(kClearedYearTemplate), firstYear, request.institution, year);
+        copyOrThrow(staged(kClearedYearTemplate), staged(yearDatabaseName(year)));
+        makeWorkingYear(staged(yearDatabaseName(year)), request, passwordHash);
+        yeartemplates::makeCardsTemplate(staged(kCardsTemplate));
         copyOrThrow(staged(kCardsTemplate), staged(kClearedCardsTemplate));
-        copyOrThrow(staged(kCardsTemplate), staged(u'C' + year + QStringLiteral(".mdb")));
+        copyOrThrow(staged(kCardsTemplate), staged(cardsDatabaseName(year)));
         copyOrThrow(QStringLiteral(":/installation/TEST.doc"), staged(kTips));
         copyOrThrow(QStringLiteral(":/installation/green.skn"), staged(kSkin));
-        makeYearList(staged(kYearList), year);
+        yeartemplates::makeYearList(staged(kYearList), year);
     } catch (const InstallationError &) {
         throw;
     } catch (const std::runtime_error &error) {

@@ -102,6 +102,16 @@ void setCodeDisplayMode(const Database &db, long long mode)
     updateFirstRow(db, QStringLiteral("cdc = ?"), {mode});
 }
 
+void copyCounters(const Database &db, const QString &fromSchema)
+{
+    const auto row = db.firstRow(
+        QStringLiteral("SELECT num, mtr, nes, rec, ord FROM %1.Tseries ORDER BY rowid LIMIT 1").arg(fromSchema));
+    if (!row)
+        throw DatabaseError(QStringLiteral("the settings row to copy is missing"));
+    updateFirstRow(db, QStringLiteral("num = ?, mtr = ?, nes = ?, rec = ?, ord = ?"),
+                   {row->value(0), row->value(1), row->value(2), row->value(3), row->value(4)});
+}
+
 QList<CalendarYear> readCalendar(const Database &db)
 {
     QList<CalendarYear> years;

@@ -68,6 +68,11 @@ void writeCashCounters(const Database &db, const QString &cca, long long ord, lo
 // Writes how operation codes are picked (cdc).
 void setCodeDisplayMode(const Database &db, long long mode);
 
+// Writes the counters that run on across a year's life (the next student serial, teacher serial,
+// deleted-student number, receipt number and journal operation number) from the settings row of
+// another schema of the connection (an attached year).
+void copyCounters(const Database &db, const QString &fromSchema);
+
 // The calendar in stored order.
 QList<CalendarYear> readCalendar(const Database &db);
 // The first calendar row of that name.

@@ -15,6 +15,10 @@ inline const QString kChooseCode = QStringLiteral("قم باختيار كود ا
 inline const QString kSerialNotStored = QStringLiteral("الرقم التسلسلي المدخل غير مخزن .. يرجى التأكد منه");
 inline const QString kClickRowToDelete = QStringLiteral("قم بالضغط على البيانات المراد حذفها");
 
+// Status-bar panel 10: the working year is the year in use, or an archived year is viewed.
+inline const QString kYearKindInUse = QStringLiteral("السنة الدراسية");
+inline const QString kYearKindArchive = QStringLiteral("ارشيف");
+
 // A write that the database refused: it was rolled back whole.
 inline const QString kWriteFailed = QStringLiteral("تعذرت العملية بسبب خطأ في قاعدة البيانات, لم يتم حفظ أي تغيير");
 // A page could not read what it shows.

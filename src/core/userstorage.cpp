@@ -124,4 +124,20 @@ std::optional<UserRights> userMatching(const Database &db, const QString &name, 
     return std::nullopt;
 }
 
+std::optional<Rights> rightsOfUser(const Database &db, const QString &name)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, uti, ") + kRightColumns
+                                 + QStringLiteral(" FROM Tutilisateurs WHERE uti = ?") + readingOrder()
+                                 + QStringLiteral(" LIMIT 1"),
+                             {name});
+    if (!query.next())
+        return std::nullopt;
+    return recordOf(query).rights;
+}
+
+void copyUsers(const Database &db, const QString &fromSchema)
+{
+    db.run(QStringLiteral("INSERT INTO main.Tutilisateurs SELECT * FROM %1.Tutilisateurs").arg(fromSchema) + readingOrder());
+}
+
 } // namespace qalvor

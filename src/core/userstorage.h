@@ -54,4 +54,11 @@ QStringList userNames(const Database &db);
 // matches `typed` exactly as typed.
 std::optional<UserRights> userMatching(const Database &db, const QString &name, const QString &typed);
 
+// The rights of the first user of exactly that name, in stored order; none when there is no such user.
+std::optional<Rights> rightsOfUser(const Database &db, const QString &name);
+
+// Copies every user row, its eleven columns by position, from the users table of another schema of
+// the connection (an attached year) into the connection's own.
+void copyUsers(const Database &db, const QString &fromSchema);
+
 } // namespace qalvor

@@ -1,6 +1,7 @@
 #include "core/yeardatabase.h"
 
 #include "core/database.h"
+#include "core/openconnections.h"
 #include "core/schema.h"
 #include "core/session.h"
 #include "core/yearfiles.h"
@@ -27,6 +28,8 @@ const Database &YearDatabase::cont1()
                             QStringLiteral("لم يتم تحديد سنة دراسية صالحة."));
     auto db = Database::open(yearfiles::yearDatabase(m_folder, year), Database::Mode::ExistingOnly, m_busyTimeoutMs);
     schema::upgrade(*db, schema::Kind::Year);
+    // A year-file operation that needs the file closes the shared connection; the next call reopens it.
+    openconnections::setReleaser(*db, [this] { close(); });
     m_db = std::move(db);
     m_year = year;
     return *m_db;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sharedtexts.h"
 #include "core/yearliststorage.h"
 
 #include <QStringList>
@@ -13,8 +14,8 @@ class AppContext;
 namespace qalvor::shell {
 
 // Kinds of the working year shown in status-bar panel 10.
-inline const QString kYearKindInUse = QStringLiteral("السنة الدراسية");
-inline const QString kYearKindArchive = QStringLiteral("ارشيف");
+using sharedtexts::kYearKindArchive;
+using sharedtexts::kYearKindInUse;
 
 // The years the start panel offers and the one in use.
 struct YearChoice {

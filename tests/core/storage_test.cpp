@@ -143,7 +143,8 @@ private slots:
             QCOMPARE(user->value(i).toInt(), 1);
 
         // The new-year template has no settings, coefficients, users or codes; the cleared-year
-        // template is ready for work.
+        // template is ready for work but holds no user and so no password: a cleared year takes the
+        // users of the year it replaces.
         const auto empty = Database::open(folder.file("ANNEEVIDE.mdb"));
         for (const char *table : {"Tseries", "Tcoffdevoirs", "Tutilisateurs", "Tcodes", "Tcaisse", "Tjournal", "Tbank"})
             QCOMPARE(rowCount(*empty, table), 0);
@@ -151,7 +152,9 @@ private slots:
         QCOMPARE(rowCount(*empty, "Tannees"), calendar.size());
         const auto cleared = Database::open(folder.file("AAI.mdb"));
         QCOMPARE(readSettings(*cleared).dat, QStringLiteral("Rien"));
-        QCOMPARE(rowCount(*cleared, "Tutilisateurs"), 1);
+        QCOMPARE(rowCount(*cleared, "Tutilisateurs"), 0);
+        QCOMPARE(rowCount(*cleared, "Tseries"), 1);
+        QCOMPARE(rowCount(*cleared, "Tcoffdevoirs"), 1);
 
         for (const char *cards : {"CARTESVIDES.mdb", "AAC.mdb"}) {
             const auto db = Database::open(folder.file(QString::fromLatin1(cards) ));

@@ -29,14 +29,23 @@
 #include "students/roster.h"
 #include "students/studentrecord.h"
 #include "students/studentstexts.h"
+#include "core/yearfiles.h"
+#include "core/yearliststorage.h"
+#include "years/backup.h"
+#include "years/backuprestore.h"
+#include "years/yearview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +104,92 @@ void require(bool ok, const QString &what)
 
 // Printed outputs have no goal of their own: most of their time is the PDF engine's, page by page.
 const char *const kNoGoal = "none (a print)";
+
+// The floor of a file operation: the same bytes copied plainly, each copy synced.
+double plainCopyMs(const QStringList &from, const QString &toFolder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &path : from) {
+        const QString target = QDir(toFolder).filePath(QFileInfo(path).fileName());
+        QFile::remove(target);
+        require(QFile::copy(path, target), "plain copy failed");
+        QFile copy(target);
+        require(copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0, "plain copy not synced");
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Backup, restore and the view of an archived year on the school, with two archived years beside the
+// year in use (copies of it); the working year stays open, as when the office works.
+void measureYearFiles(const QString &folder, int runs, const Lines &lines)
+{
+    const char *backupLine = "backup of every database";
+    const char *restoreLine = "restore of a backup";
+    const char *viewLine = "view of an archived year";
+    if (!lines.wanted(backupLine) && !lines.wanted(restoreLine) && !lines.wanted(viewLine))
+        return;
+    const auto context = bench::schoolContext(folder);
+    const QString year = context->session().workingYear();
+    const QStringList archived = {QStringLiteral("2010-2011"), QStringLiteral("2011-2012")};
+    for (const QString &past : archived) {
+        require(QFile::copy(yearfiles::yearDatabase(folder, year), yearfiles::archivedYearDatabase(folder, past)),
+                "archived year not made");
+        require(QFile::copy(yearfiles::cardsDatabase(folder, year), yearfiles::cardsDatabase(folder, past)),
+                "archived cards not made");
+        const auto list = openYearList(folder);
+        addArchivedYear(*list, past);
+    }
+    context->year().withCards();
+
+    QTemporaryDir place;
+    QStringList databases;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files))
+        databases << QDir(folder).filePath(name);
+    int backups = 0;
+    const auto nextBackup = [&] { return QDir(place.path()).filePath(QStringLiteral("backup%1").arg(++backups)); };
+    const auto plainAll = [&] {
+        QTemporaryDir plainPlace;
+        return plainCopyMs(databases, plainPlace.path());
+    };
+    lines.print(
+        backupLine,
+        [&] { return medianMs(qMin(runs, 3), [&] { require(years::backUpFolder(folder, nextBackup(), true).ok(), "backup failed"); }); },
+        plainAll, "< 5 s");
+
+    const QString backup = nextBackup();
+    require(years::backUpFolder(folder, backup, true).ok(), "backup failed");
+    int restores = 0;
+    lines.print(
+        restoreLine,
+        [&] {
+            QList<double> times;
+            for (int run = 0; run < qMin(runs, 3); ++run) {
+                const QDateTime moment = context->now().addSecs(++restores);
+                QElapsedTimer timer;
+                timer.start();
+                require(years::restoreFolder(folder, backup, true, moment).kind == years::RestoreOutcome::Kind::Restored,
+                        "restore refused");
+                times.append(timer.nsecsElapsed() / 1e6);
+                // The files the restore set aside take room: they go between runs.
+                QDir(QDir(folder).filePath(yearfiles::asideFolderName(yearfiles::clearStamp(moment)))).removeRecursively();
+            }
+            return median(times);
+        },
+        plainAll, "< 5 s");
+
+    int views = 0;
+    lines.print(
+        viewLine,
+        [&] {
+            return medianMs(runs, [&] { require(years::viewYear(*context, archived.at(views++ % 2)), "view refused"); });
+        },
+        [&] {
+            QTemporaryDir plainPlace;
+            return plainCopyMs({yearfiles::archivedYearDatabase(folder, archived.first())}, plainPlace.path());
+        },
+        "< 2 s");
+}
 
 void measure(const QString &folder, int runs, const Lines &lines)
 {
@@ -350,6 +445,8 @@ void measure(const QString &folder, int runs, const Lines &lines)
             teachers.floor ? std::function<double()>([&] { return medianMs(runs, teachers.floor); }) : yearCommitFloor,
             teachers.goal);
     }
+
+    measureYearFiles(folder, runs, lines);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -7,6 +7,7 @@
 #include "shell/widgets/helppage.h"
 #include "students/widgets/studentspage.h"
 #include "teachers/widgets/professeurspage.h"
+#include "years/widgets/archivespage.h"
 
 #include <QFrame>
 #include <QString>
@@ -27,6 +28,8 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
         return new CaissePage(context, parent);
     if (pageName == QLatin1String("professeurs"))
         return new ProfesseursPage(context, parent);
+    if (pageName == QLatin1String("archives"))
+        return new ArchivesPage(context, parent);
     // Pages still to be built open as empty frames.
     auto *frame = new QFrame(parent);
     frame->setObjectName(pageName);

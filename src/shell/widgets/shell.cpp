@@ -1,12 +1,16 @@
 #include "shell/widgets/shell.h"
 
 #include "core/appcontext.h"
+#include "core/session.h"
+#include "core/yeardatabase.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/startpanel.h"
+#include "years/interruptedwork.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace qalvor::shell {
 
@@ -14,11 +18,29 @@ Shell::Shell(AppContext &context, QObject *parent)
     : QObject(parent)
     , m_context(context)
 {
+    // Asked from inside the page that replaced the files: it runs once that page's handler returned.
+    context.setStartAgain([this] { QTimer::singleShot(0, this, &Shell::startAgain); });
 }
 
 Shell::~Shell()
 {
+    m_context.setStartAgain({});
     delete m_start;
+}
+
+void Shell::startAgain()
+{
+    m_window.reset();
+    delete m_start;
+    m_context.year().close();
+    // As at start: an operation on the files that stopped half way is finished first.
+    years::finishInterruptedWork(m_context.folder());
+    Session &session = m_context.session();
+    session.logOut();
+    session.setStartYear(QString());
+    for (const int panel : {Session::Year, Session::YearKind, Session::Institution, Session::CashBalance})
+        session.setPanel(panel, QString());
+    start();
 }
 
 StartPanel *Shell::startPanel() const

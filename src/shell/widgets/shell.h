@@ -26,6 +26,10 @@ public:
     MainWindow *mainWindow() const { return m_window.get(); }
 
 private:
+    // The files of the data folder were replaced: the main window goes, an operation on the files that
+    // stopped half way is finished, and the start panel shows again, on the year list as it now
+    // stands, with nobody logged in.
+    void startAgain();
     void prepareMainWindow();
     void enterMainWindow();
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The single steps every year-file operation is made of. Each returns what it did; a failed step
+// leaves nothing of itself behind (no half-written file) and says why.
+namespace qalvor::filesteps {
+
+struct Result {
+    enum class Status {
+        Done,
+        Missing,   // the file to read, rename or delete is not there
+        Exists,    // the new name is taken: nothing is ever replaced by a copy or a rename
+        InUse,     // a connection to the file stays open, or its journal cannot be rolled back
+        Outside,   // not a name of the program's files, or a path leading out of its folder
+        Failed,    // the system refused a read, write, sync or rename
+        Cancelled, // the user stopped a copy
+    };
+    Status status = Status::Done;
+    QString file;   // the name the result is about
+    QString detail; // the system's words, for the log
+
+    bool ok() const { return status == Status::Done; }
+    // What to tell the office, naming the file; empty for Done and Cancelled.
+    QString userText() const;
+    static Result done() { return {}; }
+    static Result failure(Status status, const QString &path, const QString &detail = QString());
+};
+
+// Told the bytes copied so far and the total; returns false to stop the copy.
+using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+// Copies `from` to the new file `to`: written under a temporary name in the target folder, synced to
+// disk, read back and compared with the source, then renamed to `to` (Exists when `to` is there)
+// and the folder synced. The copy is readable by its owner only.
+Result copyNew(const QString &from, const QString &to, const Progress &progress = {});
+// Renames a file or folder; never replaces what stands at `to`. The folders are synced.
+Result renameNew(const QString &from, const QString &to);
+// Deletes a file and syncs its folder.
+Result removeFile(const QString &path);
+// Makes the folder's entries (new, renamed or deleted files) durable.
+bool syncFolder(const QString &folder);
+// Writes the bytes to a new temporary file of the folder, synced, and renames it over `to`: for
+// the program's own notes (the record of an operation in progress), never for a database.
+Result writeReplacing(const QString &to, const QByteArray &bytes);
+
+// The prefix of the temporary files of a copy: whatever bears it after a crash is a leftover.
+inline const QString kTemporaryPrefix = QStringLiteral(".qalvor-tmp-");
+
+} // namespace qalvor::filesteps

@@ -1,0 +1,20 @@
+#include "years/backupcheckstorage.h"
+
+#include "core/database.h"
+
+#include <QSqlQuery>
+
+namespace qalvor::years {
+
+bool passesQuickCheck(const Database &db)
+{
+    QSqlQuery query = db.run(QStringLiteral("PRAGMA quick_check"));
+    return query.next() && query.value(0).toString() == QLatin1String("ok") && !query.next();
+}
+
+int triggersAndViews(const Database &db)
+{
+    return db.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')")).toInt();
+}
+
+} // namespace qalvor::years

@@ -1,0 +1,58 @@
+#include "years/yearlistaccess.h"
+
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/displaytext.h"
+#include "core/prompter.h"
+#include "core/userstorage.h"
+#include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+#include "core/yearliststorage.h"
+#include "years/yearstexts.h"
+
+namespace qalvor::years {
+
+QString yearListProblem(const DatabaseError &error)
+{
+    return withReason(texts::kYearListUnreadable.arg(leftToRight(yearfiles::kYearList)), error.userText());
+}
+
+std::unique_ptr<Database> openYearListOrTell(AppContext &context)
+{
+    try {
+        return openYearList(context.folder());
+    } catch (const DatabaseError &error) {
+        qWarning("archives: year list: %s", error.what());
+        context.prompter().error(yearListProblem(error));
+        return nullptr;
+    }
+}
+
+bool archivesRightHeldOrTell(AppContext &context)
+{
+    constexpr int kArchives = Session::RightArchives - Session::RightAdministration;
+    bool held = false;
+    if (context.session().loggedIn()) {
+        try {
+            const auto rights = rightsOfUser(context.year().cont1(), context.session().panel(Session::User));
+            held = rights && (*rights)[kArchives];
+        } catch (const DatabaseError &error) {
+            qWarning("archives: users: %s", error.what());
+        }
+    }
+    if (!held)
+        context.prompter().error(texts::kDenied);
+    return held;
+}
+
+QString withReason(const QString &text, const filesteps::Result &result)
+{
+    return withReason(text, result.userText());
+}
+
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + u'\n' + reason;
+}
+
+} // namespace qalvor::years

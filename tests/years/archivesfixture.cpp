@@ -1,0 +1,93 @@
+#include "archivesfixture.h"
+
+#include "core/database.h"
+#include "core/session.h"
+#include "core/yearfiles.h"
+#include "core/yearliststorage.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+namespace qalvor::test {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(name, bytesOf(dir.filePath(name)));
+    return files;
+}
+
+void logIn(AppContext &context)
+{
+    Session &session = context.session();
+    for (int panel = Session::RightAdministration; panel <= Session::RightArchives; ++panel)
+        session.setPanel(panel, QStringLiteral("1"));
+    session.setPanel(Session::User, TestFolder::kUser);
+    session.setPanel(Session::YearKind, QStringLiteral("السنة الدراسية"));
+    session.setLoggedIn(true);
+}
+
+ArchivesFixture::ArchivesFixture(const QStringList &archived)
+    : m_context(m_folder.context())
+{
+    for (const QString &year : archived)
+        addArchivedYear(year);
+    logIn(*m_context);
+}
+
+void ArchivesFixture::useTickingClock()
+{
+    auto now = std::make_shared<QDateTime>(m_folder.now());
+    m_context = std::make_unique<AppContext>(folder(), std::make_unique<ScriptedPrompter>(), [now] {
+        *now = now->addSecs(1);
+        return *now;
+    });
+    m_context->setTimeScale(0);
+    m_context->session().setStartYear(year());
+    m_context->session().setPanel(Session::Year, year());
+    logIn(*m_context);
+}
+
+void ArchivesFixture::addArchivedYear(const QString &year)
+{
+    using namespace yearfiles;
+    for (const auto &[from, to] : {std::pair{yearDatabaseName(m_folder.year()), archivedYearName(year)},
+                                   std::pair{cardsDatabaseName(m_folder.year()), cardsDatabaseName(year)}}) {
+        if (!QFile::copy(file(from), file(to)))
+            throw std::runtime_error("archived year not made");
+    }
+    const auto archivedDb = Database::open(file(archivedYearName(year)));
+    archivedDb->run(QStringLiteral("UPDATE Tseries SET ann = ?"), {year});
+    const auto list = openYearList(folder());
+    qalvor::addArchivedYear(*list, year);
+}
+
+QStringList ArchivesFixture::yearListState() const
+{
+    const auto list = openYearList(folder());
+    QStringList state;
+    for (const YearListRow &row : yearListRows(*list))
+        state << row.year + u'|' + row.inUse + u'|' + row.erased;
+    for (const ErasureRow &row : erasures(*list))
+        state << QString::number(row.number) + u'|' + row.year + u'|' + row.name;
+    return state;
+}
+
+QMap<QString, QByteArray> ArchivesFixture::files() const
+{
+    return filesOf(folder());
+}
+
+} // namespace qalvor::test

@@ -1,0 +1,236 @@
+#include "archivesfixture.h"
+
+#include "core/database.h"
+#include "core/pendingwork.h"
+#include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+#include "core/yearliststorage.h"
+#include "support/testregistry.h"
+#include "years/backup.h"
+#include "years/backuprestore.h"
+#include "years/erasedyears.h"
+#include "years/interruptedwork.h"
+#include "years/yearclearing.h"
+#include "years/yearerasure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cstdio>
+#include <random>
+
+using namespace qalvor;
+using namespace qalvor::years;
+using qalvor::yearfiles::pendingWork;
+
+// A child erases an archived year and restores it under its own name, or restores two backups in
+// turn, again and again; the parent kills it at random moments and, after each kill, runs what the
+// next start runs and checks that the folder holds the state before an operation or after it, whole.
+// QALVOR_YEARS_KILLS sets the number of kills of each run (a few by default; the full run asks for
+// more).
+namespace {
+
+const char *const kFolder = "QALVOR_YEARS_KILL_FOLDER";
+const char *const kMode = "QALVOR_YEARS_KILL_MODE";
+const char *const kBackups = "QALVOR_YEARS_KILL_BACKUPS";
+const char *const kRun = "QALVOR_YEARS_KILL_RUN";
+const QString kYear = QStringLiteral("2010-2011");
+// About how long an erasure, and a restore's last check and swap, take here: kills land anywhere inside.
+const unsigned kEraseMicroseconds = 150000;
+const unsigned kSwapMicroseconds = 250000;
+
+int killsWanted()
+{
+    return qEnvironmentVariableIsEmpty("QALVOR_YEARS_KILLS") ? 4 : qEnvironmentVariableIntValue("QALVOR_YEARS_KILLS");
+}
+
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({".qalvor*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The bytes of the files of `folder` that `names` names.
+QMap<QString, QByteArray> filesNamed(const QString &folder, const QStringList &names)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : names)
+        files.insert(name, test::bytesOf(QDir(folder).filePath(name)));
+    return files;
+}
+
+} // namespace
+
+class YearKillTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Killed in an erasure or a restoration, the folder holds the archived year or its erased file,
+    // byte for byte, with the year list to match.
+    void killedErasures()
+    {
+        if (!qEnvironmentVariableIsEmpty(kFolder))
+            QSKIP("inside the child");
+        test::ArchivesFixture f;
+        f.context().year().close();
+        const QByteArray archived = test::bytesOf(f.file("R2010-2011.mdb"));
+        const QStringList before = f.yearListState();
+        int erased = 0;
+        runKills(f.folder(), "erase", {}, [&](const QString &) {
+            const QStringList txt = QDir(f.folder()).entryList({"*.txt"}, QDir::Files);
+            const QStringList state = f.yearListState();
+            if (QFile::exists(f.file("R2010-2011.mdb"))) {
+                QCOMPARE(test::bytesOf(f.file("R2010-2011.mdb")), archived);
+                QCOMPARE(txt, QStringList());
+                QCOMPARE(state, before);
+            } else {
+                ++erased;
+                QCOMPARE(txt.size(), 1);
+                QCOMPARE(test::bytesOf(f.file(txt.first())), archived);
+                const QString name = txt.first().chopped(4);
+                QCOMPARE(state.mid(0, 3), QStringList({"2012-2013|1|0", "2010-2011|0|1", "2011-2012|0|0"}));
+                QCOMPARE(state.size(), 4);
+                QVERIFY(state.at(3).endsWith("|2010-2011|" + name));
+            }
+        });
+        qInfo("%d of the kills left the year erased", erased);
+    }
+
+    // Killed in a restore, the folder holds the files of one backup or of the other, whole.
+    void killedRestores()
+    {
+        if (!qEnvironmentVariableIsEmpty(kFolder))
+            QSKIP("inside the child");
+        test::ArchivesFixture f;
+        QTemporaryDir backups;
+        const QString first = QDir(backups.path()).filePath("first");
+        const QString second = QDir(backups.path()).filePath("second");
+        f.context().year().close();
+        QVERIFY(backUpFolder(f.folder(), first, true).ok());
+        QCOMPARE(eraseYear(f.context(), kYear), Erasure::Erased);
+        QVERIFY(clearWorkingYear(f.context()));
+        f.context().year().close();
+        QVERIFY(backUpFolder(f.folder(), second, true).ok());
+        const QStringList firstNames = QDir(first).entryList(QDir::Files);
+        const QStringList secondNames = QDir(second).entryList(QDir::Files);
+        const auto firstFiles = filesNamed(first, firstNames);
+        const auto secondFiles = filesNamed(second, secondNames);
+        QVERIFY(firstFiles != filesNamed(second, firstNames));
+        int seconds = 0;
+        runKills(f.folder(), "restore", first + u'\n' + second, [&](const QString &folder) {
+            const bool isFirst = filesNamed(folder, firstNames) == firstFiles;
+            const bool isSecond = filesNamed(folder, secondNames) == secondFiles;
+            QVERIFY(isFirst || isSecond);
+            seconds += isSecond ? 1 : 0;
+        });
+        qInfo("%d of the kills left the second backup in place", seconds);
+    }
+
+    // The child: runs its operations until it is killed.
+    void childRuns()
+    {
+        const QString folder = qEnvironmentVariable(kFolder);
+        if (folder.isEmpty())
+            QSKIP("started by the kill tests");
+        const QString mode = qEnvironmentVariable(kMode);
+        const QStringList backups = qEnvironmentVariable(kBackups).split(u'\n');
+        // Every run names its moments apart, so that folders named after the moment never meet.
+        auto now = std::make_shared<QDateTime>(QDateTime(QDate(2012, 10, 1), QTime(8, 0)).addDays(qEnvironmentVariableIntValue(kRun)));
+        AppContext context(folder, std::make_unique<ScriptedPrompter>(), [now] {
+            *now = now->addSecs(1);
+            return *now;
+        });
+        context.session().setStartYear(QStringLiteral("2012-2013"));
+        context.session().setPanel(Session::Year, QStringLiteral("2012-2013"));
+        test::logIn(context);
+        std::printf("R\n");
+        std::fflush(stdout);
+        for (int i = 0;; ++i) {
+            if (mode == QLatin1String("erase")) {
+                const auto erased = erasures(*openYearList(folder));
+                if (erased.isEmpty())
+                    QCOMPARE(eraseYear(context, kYear), Erasure::Erased);
+                else
+                    QVERIFY(unerase(context, erased.first().name, kYear, kYear));
+            } else {
+                // The copies are staged: what follows is the check of the last file and the swap.
+                bool staged = false;
+                const auto progress = [&staged](qint64 done, qint64 total) {
+                    if (done == total && !staged) {
+                        staged = true;
+                        std::printf("S\n");
+                        std::fflush(stdout);
+                    }
+                    return true;
+                };
+                QVERIFY(restoreBackup(context, backups.at(i % 2), true, progress));
+            }
+            std::printf("D\n");
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    void runKills(const QString &folder, const QString &mode, const QString &backups,
+                  const std::function<void(const QString &)> &check)
+    {
+        std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_YEARS_KILL_RANDOM") + 3));
+        const int kills = killsWanted();
+        int completed = 0;
+        int inside = 0;
+        int recorded = 0;
+        for (int kill = 0; kill < kills; ++kill) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(kFolder, folder);
+            environment.insert(kMode, mode);
+            environment.insert(kBackups, backups);
+            environment.insert(kRun, QString::number(kill));
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {"YearKillTest", "childRuns"});
+            QVERIFY(child.waitForStarted());
+            // Once the child is ready, let a few operations end, then kill at a random moment inside the
+            // next ones.
+            const int wanted = 1 + int(random() % 3);
+            // A restore is killed once its copies are staged, mostly in its swap.
+            const bool restoring = mode == QLatin1String("restore");
+            int seen = 0;
+            bool staged = !restoring;
+            QByteArray output;
+            while ((seen < wanted || !staged) && child.state() == QProcess::Running && child.waitForReadyRead(30000)) {
+                while (child.canReadLine()) {
+                    const QByteArray line = child.readLine();
+                    output += line;
+                    seen += line == "R\n" || line == "D\n" ? 1 : 0;
+                    if (seen >= wanted && line == "S\n")
+                        staged = true;
+                }
+            }
+            QThread::usleep(random() % (restoring ? kSwapMicroseconds : kEraseMicroseconds));
+            child.kill();
+            child.waitForFinished();
+            output += child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::CrashExit, output.constData());
+            completed += int(output.count("D\n"));
+
+            // A kill inside an operation leaves its copies in progress behind, and once it changed a file,
+            // its record.
+            inside += !leftovers(folder).isEmpty() ? 1 : 0;
+            recorded += pendingWork(folder) ? 1 : 0;
+            finishInterruptedWork(folder);
+            QCOMPARE(leftovers(folder), QStringList());
+            check(folder);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The children did work: a run that finished nothing proves nothing.
+        qInfo("%d operations finished across %d kills; %d kills inside one, %d once it had changed files", completed,
+              kills, inside, recorded);
+        QVERIFY(completed > 0);
+    }
+};
+
+QALVOR_TEST(YearKillTest)
+#include "yearkill_test.moc"
