@@ -47,8 +47,11 @@ void uniqueCardKeys(const Database &db, const QString &schemaName)
 
 // Teachers are found by the value of their serial through an index; register lines keep their month
 // number as a number, and a percentage line's total is 0; the clash of an hourly line is found by date.
+// A file without these tables is left to the check that follows the steps, which names what is missing.
 void teacherRegisters(const Database &db, const QString &schemaName)
 {
+    if (!db.hasTable(QStringLiteral("Tprofesseurs"), schemaName) || !db.hasTable(QStringLiteral("Tpresences"), schemaName))
+        return;
     db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tprofesseurs_i2 ON Tprofesseurs (CAST(ser AS INTEGER))").arg(schemaName));
     db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tpresences_i4 ON Tpresences (dat)").arg(schemaName));
     // A month number that is not a number is taken again from what it stands for: a lesson's date, or
