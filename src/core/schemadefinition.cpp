@@ -149,16 +149,18 @@ std::vector<Table> buildYearTables()
               .columns = {autoNumber("aut"), className("cla"), text("num"), text("nom"), date("dat"), text("hr1"),
                           text("hr2"), decimal("nbr"), subjectName("mat"), text("rem")},
               .indexes = {on({"cla", "num"})}},
+        // A teacher is looked up by his serial as typed or by its value: the second index is on the value.
         Table{.name = "Tprofesseurs",
               .columns = {autoNumber("aut"), text("ser"), text("nom"), text("tel"), text("mat"), date("dat"),
                           text("adr"), text("act")},
-              .indexes = {on({"ser"})}},
+              .indexes = {on({"ser"}), on({"CAST(ser AS INTEGER)"})}},
+        // The rate, bonuses and arrears stay as typed; nbr and tot are exact numbers in shortest form.
         Table{.name = "Tpresences",
               .columns = {autoNumber("aut"), text("ser"), text("nom"), text("cas"), text("he1"), text("he2"),
                           decimal("nbr"), className("cla"), decimal("mon"), decimal("tot"), date("dat"), text("moi"),
                           decimal("prm"), decimal("rtr"), integer("mois")},
               .orderBy = "mois",
-              .indexes = {on({"mois"}), on({"ser"}), on({"cla"})}},
+              .indexes = {on({"mois"}), on({"ser"}), on({"cla"}), on({"dat"})}},
         // Copied by position into the next year.
         Table{.name = "Tcodes",
               .columns = {autoNumber("aut"), integer("cod"), text("dec"), text("cas"), text("der")},

@@ -1,6 +1,7 @@
 #include "core/schemaupgrade.h"
 
 #include "core/database.h"
+#include "core/schoolmonths.h"
 
 #include <QStringList>
 
@@ -44,11 +45,36 @@ void uniqueCardKeys(const Database &db, const QString &schemaName)
                {QStringLiteral("cla"), QStringLiteral("mtr")});
 }
 
+// Teachers are found by the value of their serial through an index; register lines keep their month
+// number as a number, and a percentage line's total is 0; the clash of an hourly line is found by date.
+// A file without these tables is left to the check that follows the steps, which names what is missing.
+void teacherRegisters(const Database &db, const QString &schemaName)
+{
+    if (!db.hasTable(QStringLiteral("Tprofesseurs"), schemaName) || !db.hasTable(QStringLiteral("Tpresences"), schemaName))
+        return;
+    db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tprofesseurs_i2 ON Tprofesseurs (CAST(ser AS INTEGER))").arg(schemaName));
+    db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tpresences_i4 ON Tpresences (dat)").arg(schemaName));
+    // A month number that is not a number is taken again from what it stands for: a lesson's date, or
+    // the month named on a monthly or percentage line.
+    QString byName;
+    QVariantList names;
+    for (const schoolmonths::Month &month : schoolmonths::months()) {
+        byName += QStringLiteral(" WHEN moi = ? THEN %1").arg(month.number);
+        names << month.name;
+    }
+    db.run(QStringLiteral("UPDATE %1.Tpresences SET mois = COALESCE(CASE WHEN cas = 'h' THEN "
+                          "CAST(strftime('%m', dat) AS INTEGER)%2 END, CAST(trim(mois) AS INTEGER)) "
+                          "WHERE typeof(mois) = 'text'")
+               .arg(schemaName, byName),
+           names);
+    db.run(QStringLiteral("UPDATE %1.Tpresences SET tot = '0' WHERE cas = 'p' AND tot IS NOT '0'").arg(schemaName));
+}
+
 } // namespace
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
-    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}};
+    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}};
     static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {

@@ -19,6 +19,16 @@ void updateFirstRow(const Database &db, const QString &assignments, const QVaria
         throw DatabaseError(QStringLiteral("the settings row is missing"));
 }
 
+// A counter of the settings row read as a number; none when there is no row. `column` is one of
+// the row's own column names, never a typed text.
+std::optional<long long> counterOf(const Database &db, const QString &column)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT CAST(%1 AS INTEGER) FROM Tseries ORDER BY rowid LIMIT 1").arg(column));
+    if (!row)
+        return std::nullopt;
+    return row->value(0).toLongLong();
+}
+
 } // namespace
 
 SettingsRow readSettings(const Database &db)
@@ -59,15 +69,22 @@ void writeInstitutionSettings(const Database &db, const InstitutionSettings &set
 
 std::optional<long long> studentSerialCounter(const Database &db)
 {
-    const auto row = db.firstRow(QStringLiteral("SELECT CAST(num AS INTEGER) FROM Tseries ORDER BY rowid LIMIT 1"));
-    if (!row)
-        return std::nullopt;
-    return row->value(0).toLongLong();
+    return counterOf(db, QStringLiteral("num"));
 }
 
 void setNextStudentSerial(const Database &db, long long next)
 {
     updateFirstRow(db, QStringLiteral("num = ?"), {next});
+}
+
+std::optional<long long> teacherSerialCounter(const Database &db)
+{
+    return counterOf(db, QStringLiteral("mtr"));
+}
+
+void setNextTeacherSerial(const Database &db, long long next)
+{
+    updateFirstRow(db, QStringLiteral("mtr = ?"), {next});
 }
 
 void setNextDeletedStudentNumber(const Database &db, long long next)

@@ -56,6 +56,10 @@ void writeInstitutionSettings(const Database &db, const InstitutionSettings &set
 std::optional<long long> studentSerialCounter(const Database &db);
 // Writes the next student serial counter; throws DatabaseError when the row is missing.
 void setNextStudentSerial(const Database &db, long long next);
+// The next teacher serial counter (mtr), read as a number; none when there is no row.
+std::optional<long long> teacherSerialCounter(const Database &db);
+// Writes the next teacher serial counter; throws DatabaseError when the row is missing.
+void setNextTeacherSerial(const Database &db, long long next);
 // Writes the next deleted student number (nes); throws DatabaseError when the row is missing.
 void setNextDeletedStudentNumber(const Database &db, long long next);
 

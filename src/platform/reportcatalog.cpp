@@ -6,6 +6,7 @@
 #include "students/classlistreport.h"
 #include "students/entrycardreport.h"
 #include "students/subjectresults.h"
+#include "teachers/teacherprint.h"
 
 // The one list of the program's printed documents; each area writes its layouts beside its data.
 namespace qalvor::reports {
@@ -23,6 +24,8 @@ const Registry &standardReports()
         reports.add(students::largeAnnualCardReport());
         reports.add(students::averagesReport());
         for (reports::Definition definition : students::semesterCardReports())
+            reports.add(std::move(definition));
+        for (reports::Definition definition : teachers::print::reports())
             reports.add(std::move(definition));
         return reports;
     }();

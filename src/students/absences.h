@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/schoolhours.h"
 #include "students/absencestorage.h"
 
 #include <QStringList>
@@ -13,10 +14,8 @@ class Database;
 // DatabaseError, also with nothing written.
 namespace qalvor::students::absences {
 
-// The hours of the hour lists, in their order; "00" stands for midnight at the end of the day.
-const QStringList &hourTexts();
-// The value of an hour of the lists, "00" counting as 24; none for any other text.
-std::optional<int> hourValue(const QString &hour);
+using schoolhours::hourTexts;
+using schoolhours::hourValue;
 
 // The student the absences belong to: his class and number, and his name as written into new rows.
 struct StudentKey {

@@ -2,13 +2,6 @@
 
 namespace qalvor::students {
 
-std::optional<QString> serialOfCounter(qint64 counter)
-{
-    if (counter <= 0 || counter >= kSerialLimit)
-        return std::nullopt;
-    return QString::number(counter).rightJustified(7, u'0');
-}
-
 qint64 leadingNumber(const QString &text)
 {
     constexpr qint64 kCap = 999999999999999LL;

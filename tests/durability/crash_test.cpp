@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(counts.reportCards, students);
         QCOMPARE(counts.absences, size.absences);
         QCOMPARE(counts.teachers, size.teachers);
+        QCOMPARE(counts.registerLines, size.registerLines);
         // The opening entry, then every receipt and expense: one cash line and two journal lines each.
         QCOMPARE(counts.cashLines, 1 + size.receipts + size.expenses);
         QCOMPARE(counts.journalLines, 2 * counts.cashLines);

@@ -2,7 +2,7 @@
 #include "core/yeardatabase.h"
 #include "students/photograph.h"
 #include "students/studentstexts.h"
-#include "students/widgets/barcodelabel.h"
+#include "platform/widgets/barcodelabel.h"
 #include "studentsfixture.h"
 #include "support/testregistry.h"
 

@@ -2,7 +2,7 @@
 #include "recordfixture.h"
 #include "students/widgets/generalsearchtab.h"
 #include "support/testregistry.h"
-#include "students/widgets/barcodelabel.h"
+#include "platform/widgets/barcodelabel.h"
 #include "support/widgetdriver.h"
 
 #include <QBuffer>

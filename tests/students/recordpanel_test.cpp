@@ -4,7 +4,7 @@
 #include "students/studentrecord.h"
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
-#include "students/widgets/barcodelabel.h"
+#include "platform/widgets/barcodelabel.h"
 #include "students/widgets/recordpanel.h"
 #include "support/scriptedprompter.h"
 #include "support/testregistry.h"

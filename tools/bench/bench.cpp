@@ -3,6 +3,7 @@
 
 #include "benchstorage.h"
 #include "schoolgenerator.h"
+#include "teacherlines.h"
 
 #include "cashdesk/cashmovement.h"
 #include "cashdesk/cashposting.h"
@@ -438,6 +439,13 @@ void measure(const QString &folder, int runs, const Lines &lines)
         },
         "< 200 ms");
 
+    for (const bench::TimedAction &teachers : bench::teacherActions(*context, plain)) {
+        lines.print(
+            teachers.name, [&] { return medianMs(runs, teachers.action); },
+            teachers.floor ? std::function<double()>([&] { return medianMs(runs, teachers.floor); }) : yearCommitFloor,
+            teachers.goal);
+    }
+
     measureYearFiles(folder, runs, lines);
 
     rusage usage{};
@@ -475,8 +483,8 @@ int main(int argc, char **argv)
         } else if (command == QLatin1String("count")) {
             const bench::SchoolCounts c = bench::countSchool(folder);
             std::printf("students %lld, identities %lld, marks rows %lld, report cards %lld, absences %lld, teachers %lld,"
-                        " cash lines %lld, journal lines %lld, account rows %lld\n",
-                        c.students, c.identities, c.marksRows, c.reportCards, c.absences, c.teachers, c.cashLines,
+                        " register lines %lld, cash lines %lld, journal lines %lld, account rows %lld\n",
+                        c.students, c.identities, c.marksRows, c.reportCards, c.absences, c.teachers, c.registerLines, c.cashLines,
                         c.journalLines, c.accountRows);
         } else if (command == QLatin1String("run")) {
             measure(folder, args.value(3, "7").toInt(), {args.value(4)});

@@ -235,4 +235,22 @@ void PlainConnection::yearMovement(const QString &from, const QString &to, const
                firstAuns));
 }
 
+void PlainConnection::openTeacher(long long serial)
+{
+    QSqlQuery teacher = exec(m_name, QStringLiteral("SELECT aut, ser, nom, tel, mat, dat, adr, act FROM Tprofesseurs "
+                                                    "WHERE act = '1' AND CAST(ser AS INTEGER) = ? ORDER BY rowid LIMIT 1"),
+                             {serial});
+    if (!teacher.next())
+        throw std::runtime_error("plain SQLite: no teacher");
+    const QString ser = teacher.value(1).toString();
+    drainAll(exec(m_name, QStringLiteral("SELECT * FROM Tpresences WHERE ser = ? ORDER BY mois, rowid"), {ser}));
+}
+
+void PlainConnection::registerPeriod(const QString &ser, const QString &kind, const QString &from, const QString &to)
+{
+    drainAll(exec(m_name, QStringLiteral("SELECT * FROM Tpresences WHERE ser = ? AND cas = ? AND dat >= ? AND dat <= ? "
+                                         "ORDER BY mois, rowid"),
+                  {ser, kind, from, to}));
+}
+
 } // namespace qalvor::bench::floor

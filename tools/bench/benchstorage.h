@@ -24,6 +24,11 @@ public:
     // absence hours and rewritten, the class ranked, one commit, then the cards read back for printing.
     void classCards(const QString &cla, const QString &today);
     void yearMovement(const QString &from, const QString &to, const QString &cashIn);
+    // The active teacher of a serial typed without its zeros, found through the serial index, with
+    // every line of his registers.
+    void openTeacher(long long serial);
+    // A teacher's lines of one kind dated within a period.
+    void registerPeriod(const QString &ser, const QString &kind, const QString &from, const QString &to);
 
 private:
     QString m_name;

@@ -1,6 +1,7 @@
 #include "schoolgenerator.h"
 
 #include "schoolstorage.h"
+#include "teacherschool.h"
 
 #include "cashdesk/cashposting.h"
 #include "cashdesk/cashtexts.h"
@@ -113,8 +114,7 @@ QString dayOfYear(std::mt19937 &random)
     return yearStart().addDays(static_cast<qint64>(random() % (days + 1))).toString(Qt::ISODate);
 }
 
-void addAbsencesAndTeachers(const Database &db, const SchoolSize &size, const QList<Student> &students,
-                            std::mt19937 &random)
+void addAbsences(const Database &db, const SchoolSize &size, const QList<Student> &students, std::mt19937 &random)
 {
     QList<storage::AbsenceRow> absences;
     for (int i = 0; i < size.absences && !students.isEmpty(); ++i) {
@@ -126,12 +126,6 @@ void addAbsencesAndTeachers(const Database &db, const SchoolSize &size, const QL
                          subjectName(static_cast<int>(random() % size.subjects))});
     }
     storage::addAbsences(db, absences);
-    QList<storage::TeacherRow> teachers;
-    for (int t = 0; t < size.teachers; ++t)
-        teachers.append({QStringLiteral("%1").arg(t + 1, 7, 10, QLatin1Char('0')), QStringLiteral("أستاذ %1").arg(t + 1),
-                         QStringLiteral("06%1").arg(t, 8, 10, QLatin1Char('0')), subjectName(t % size.subjects),
-                         yearStart().toString(Qt::ISODate)});
-    storage::addTeachers(db, teachers);
 }
 
 const QStringList kMonths = {QStringLiteral("سبتمبر"), QStringLiteral("اكتوبر"),  QStringLiteral("نوفمبر"),
@@ -215,12 +209,12 @@ void bookTheYear(AppContext &context, const SchoolSize &size, const QList<Studen
 
 SchoolSize largeSchool()
 {
-    return {60, 50, 12, 20000, 100, 30000, 10, 70000};
+    return {60, 50, 12, 20000, 100, 20000, 30000, 10, 70000};
 }
 
 SchoolSize smallSchool()
 {
-    return {2, 8, 3, 20, 3, 10, 2, 10};
+    return {2, 8, 3, 20, 3, 30, 10, 2, 10};
 }
 
 QDate schoolToday()
@@ -266,7 +260,12 @@ void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed
     }
     const QList<Student> students = enrolStudents(*context, size, random);
     addMarks(context->year().withCards(), size, students, random);
-    addAbsencesAndTeachers(context->year().withCards(), size, students, random);
+    addAbsences(context->year().withCards(), size, students, random);
+    QStringList classNames;
+    for (int c = 0; c < size.classes; ++c)
+        classNames << className(c);
+    addTeachersWithRegisters(context->year().withCards(), size.teachers, size.registerLines, classNames, yearStart(),
+                             schoolToday());
     bookTheYear(*context, size, students, random);
 }
 
@@ -277,6 +276,7 @@ SchoolCounts countSchool(const QString &folder)
     return {storage::countRows(db, QStringLiteral("Tetudiants")), storage::countRows(db, QStringLiteral("cards.Tnni")),
             storage::countRows(db, QStringLiteral("Tnotes")),     storage::countRows(db, QStringLiteral("cards.Tbulletin")),
             storage::countRows(db, QStringLiteral("Tabsences")),  storage::countRows(db, QStringLiteral("Tprofesseurs")),
+            storage::countRows(db, QStringLiteral("Tpresences")),
             storage::countRows(db, QStringLiteral("Tcaisse")),    storage::countRows(db, QStringLiteral("Tjournal")),
             storage::countRows(db, QStringLiteral("Tcompteetudiants"))};
 }

@@ -20,12 +20,14 @@ struct SchoolSize {
     int subjects = 0;
     int absences = 0;
     int teachers = 0;
+    int registerLines = 0; // the teachers' register lines, shared out among them
     int receipts = 0;
     int accountRowsPerReceipt = 0; // student account rows written with each receipt
     int expenses = 0;
 };
 
-// 3,000 students in 60 classes, 12 subjects, 20,000 absences, 100 teachers, 30,000 receipts with ten
+// 3,000 students in 60 classes, 12 subjects, 20,000 absences, 100 teachers with 20,000 register lines,
+// 30,000 receipts with ten
 // account rows each and 70,000 expenses (200,000 journal lines in all).
 SchoolSize largeSchool();
 // A few students and bookings: seconds to build.
@@ -51,6 +53,7 @@ struct SchoolCounts {
     long long reportCards = 0;
     long long absences = 0;
     long long teachers = 0;
+    long long registerLines = 0;
     long long cashLines = 0;
     long long journalLines = 0;
     long long accountRows = 0;

@@ -51,16 +51,6 @@ void addAbsences(const Database &db, const QList<AbsenceRow> &rows)
     transaction.commit();
 }
 
-void addTeachers(const Database &db, const QList<TeacherRow> &rows)
-{
-    Transaction transaction(db);
-    Statement insert(db, QStringLiteral("INSERT INTO Tprofesseurs (ser, nom, tel, mat, dat, adr, act) "
-                                        "VALUES (?, ?, ?, ?, ?, '', '')"));
-    for (const TeacherRow &row : rows)
-        insert.run({row.ser, row.nom, row.tel, row.mat, row.dat});
-    transaction.commit();
-}
-
 long long countRows(const Database &db, const QString &table)
 {
     return db.value(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();

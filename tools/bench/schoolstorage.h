@@ -42,17 +42,9 @@ struct AbsenceRow {
     QString hr2;
     QString mat;
 };
-struct TeacherRow {
-    QString ser;
-    QString nom;
-    QString tel;
-    QString mat;
-    QString dat;
-};
 // Each in one transaction.
 void addMarks(const Database &db, const QList<MarksRow> &rows, const QList<CardRow> &cards);
 void addAbsences(const Database &db, const QList<AbsenceRow> &rows);
-void addTeachers(const Database &db, const QList<TeacherRow> &rows);
 
 long long countRows(const Database &db, const QString &table);
 

@@ -166,6 +166,16 @@ QLineEdit *numberTextBox(const QString &objectName, QWidget *parent)
     return box;
 }
 
+QComboBox *listBox(const QString &objectName, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(false);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumWidth(160);
+    return box;
+}
+
 QWidget *panel(const QString &objectName, QWidget *parent)
 {
     auto *widget = new QWidget(parent);

@@ -32,6 +32,8 @@ QLineEdit *digitsBox(const QString &objectName, QWidget *parent);
 // A named one-line box for a number that has no key filter of its own (a serial looked up, a national
 // number): any character, Arabic-Indic digits written as Latin ones.
 QLineEdit *numberTextBox(const QString &objectName, QWidget *parent);
+// A named list to choose from, never typed into.
+QComboBox *listBox(const QString &objectName, QWidget *parent);
 // An empty named panel: the place of a part of a page.
 QWidget *panel(const QString &objectName, QWidget *parent);
 // Makes `button` the form's default: Enter presses it when it has the focus or when pressed in one of

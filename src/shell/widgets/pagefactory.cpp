@@ -6,6 +6,7 @@
 #include "platform/widgets/skin.h"
 #include "shell/widgets/helppage.h"
 #include "students/widgets/studentspage.h"
+#include "teachers/widgets/professeurspage.h"
 #include "years/widgets/archivespage.h"
 
 #include <QFrame>
@@ -25,6 +26,8 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
         return new StudentsPage(context, parent);
     if (pageName == QLatin1String("caisse"))
         return new CaissePage(context, parent);
+    if (pageName == QLatin1String("professeurs"))
+        return new ProfesseursPage(context, parent);
     if (pageName == QLatin1String("archives"))
         return new ArchivesPage(context, parent);
     // Pages still to be built open as empty frames.

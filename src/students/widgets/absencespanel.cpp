@@ -14,7 +14,6 @@
 #include "students/studentspagestate.h"
 #include "students/widgets/exportoutcome.h"
 #include "platform/widgets/failurereport.h"
-#include "students/widgets/studentcontrols.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -16,7 +16,6 @@
 #include "students/markstexts.h"
 #include "students/studentstexts.h"
 #include "students/subjectresults.h"
-#include "students/widgets/studentcontrols.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

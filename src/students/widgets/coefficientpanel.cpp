@@ -9,7 +9,6 @@
 #include "students/markstexts.h"
 #include "students/studentstexts.h"
 #include "students/widgets/markstabtexts.h"
-#include "students/widgets/studentcontrols.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

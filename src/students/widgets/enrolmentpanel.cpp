@@ -13,8 +13,7 @@
 #include "students/serialnumber.h"
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
-#include "students/widgets/barcodelabel.h"
-#include "students/widgets/studentcontrols.h"
+#include "platform/widgets/barcodelabel.h"
 
 #include <QComboBox>
 #include <QDateEdit>

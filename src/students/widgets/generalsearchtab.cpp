@@ -8,9 +8,8 @@
 #include "platform/widgets/grid.h"
 #include "students/studentsearch.h"
 #include "students/studentstexts.h"
-#include "students/widgets/barcodelabel.h"
+#include "platform/widgets/barcodelabel.h"
 #include "students/widgets/searchtexts.h"
-#include "students/widgets/studentcontrols.h"
 
 #include <QDateEdit>
 #include <QFrame>

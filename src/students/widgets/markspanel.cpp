@@ -19,7 +19,6 @@
 #include "students/studentstexts.h"
 #include "students/widgets/coefficientpanel.h"
 #include "students/widgets/markstabtexts.h"
-#include "students/widgets/studentcontrols.h"
 
 #include <QEvent>
 #include <QGridLayout>

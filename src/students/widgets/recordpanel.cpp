@@ -12,11 +12,10 @@
 #include "students/studentrecord.h"
 #include "students/studentspagestate.h"
 #include "students/studentstexts.h"
-#include "students/widgets/barcodelabel.h"
+#include "platform/widgets/barcodelabel.h"
 #include "students/entrycards.h"
 #include "students/widgets/entrycardrequest.h"
 #include "students/widgets/recordtexts.h"
-#include "students/widgets/studentcontrols.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -18,7 +18,6 @@
 #include "students/widgets/markspanel.h"
 #include "students/widgets/recordpanel.h"
 #include "students/widgets/rosterpanel.h"
-#include "students/widgets/studentcontrols.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "students/widgets/barcodelabel.h"
+#include "platform/widgets/barcodelabel.h"
 
 #include "platform/barcode.h"
 

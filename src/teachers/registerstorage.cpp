@@ -1,0 +1,193 @@
+#include "teachers/registerstorage.h"
+
+#include "core/database.h"
+#include "core/schema.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace qalvor::teachers::registers::storage {
+namespace {
+
+const QString kColumns = QStringLiteral("aut, ser, nom, cas, he1, he2, nbr, cla, mon, tot, dat, moi, prm, rtr, mois");
+// A key that no line has: a new line leaves no line out of the checks.
+constexpr qint64 kNoLine = -1;
+
+QString stored(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString isoDate(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QString readingOrder()
+{
+    return schema::readingOrder(schema::Kind::Year, QStringLiteral("Tpresences"));
+}
+
+QList<LineRow> linesFrom(QSqlQuery &query)
+{
+    QList<LineRow> lines;
+    while (query.next()) {
+        LineRow row;
+        row.aut = query.value(0).toLongLong();
+        QString *texts[] = {&row.ser, &row.nom, &row.cas, &row.he1, &row.he2, &row.nbr, &row.cla,
+                            &row.mon, &row.tot, &row.dat, &row.moi, &row.prm, &row.rtr};
+        int column = 1;
+        for (QString *text : texts)
+            *text = query.value(column++).toString();
+        row.mois = query.value(column).toLongLong();
+        lines << row;
+    }
+    return lines;
+}
+
+QVariantList valuesOf(const LineValues &v)
+{
+    return {stored(v.ser), stored(v.nom), stored(v.cas), stored(v.he1), stored(v.he2), stored(v.nbr),
+            stored(v.cla), stored(v.mon), stored(v.tot), isoDate(v.dat),  stored(v.moi), stored(v.prm),
+            stored(v.rtr), v.mois};
+}
+
+QString columnName(Column column)
+{
+    switch (column) {
+    case Column::Date:
+        return QStringLiteral("dat");
+    case Column::Class:
+        return QStringLiteral("cla");
+    case Column::Amount:
+        return QStringLiteral("mon");
+    case Column::Hours:
+        break;
+    }
+    return QStringLiteral("nbr");
+}
+
+QVariant boundValue(const Selection &selection)
+{
+    if (selection.column == Column::Date)
+        return isoDate(selection.value.toDate());
+    return stored(selection.value.toString());
+}
+
+QString selectionCondition(const Selection &selection)
+{
+    return QStringLiteral("ser = ? AND cas = ? AND ") + columnName(selection.column) + QStringLiteral(" = ?");
+}
+
+} // namespace
+
+QList<LineRow> linesOf(const Database &db, const QString &ser)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM Tpresences WHERE ser = ?")
+                                 + readingOrder(),
+                             {stored(ser)});
+    return linesFrom(query);
+}
+
+QList<LineRow> linesInPeriod(const Database &db, const QString &ser, const QString &cas, const QDate &from,
+                             const QDate &to)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns
+                                 + QStringLiteral(" FROM Tpresences WHERE ser = ? AND cas = ? AND dat >= ? AND dat <= ?")
+                                 + readingOrder(),
+                             {stored(ser), stored(cas), isoDate(from), isoDate(to)});
+    return linesFrom(query);
+}
+
+qint64 insertLine(const Database &db, const LineValues &values)
+{
+    return db.insert(QStringLiteral("INSERT INTO Tpresences (ser, nom, cas, he1, he2, nbr, cla, mon, tot, dat, moi, prm, "
+                                    "rtr, mois) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     valuesOf(values));
+}
+
+bool rewriteLine(const Database &db, qint64 aut, const QString &ser, const QString &cas, const LineValues &values)
+{
+    return db.run(QStringLiteral("UPDATE Tpresences SET ser = ?, nom = ?, cas = ?, he1 = ?, he2 = ?, nbr = ?, cla = ?, "
+                                 "mon = ?, tot = ?, dat = ?, moi = ?, prm = ?, rtr = ?, mois = ? "
+                                 "WHERE aut = ? AND ser = ? AND cas = ?"),
+                  valuesOf(values) << aut << stored(ser) << stored(cas))
+               .numRowsAffected()
+        == 1;
+}
+
+bool deleteLine(const Database &db, qint64 aut, const QString &ser, const QString &cas)
+{
+    return db.run(QStringLiteral("DELETE FROM Tpresences WHERE aut = ? AND ser = ? AND cas = ?"),
+                  {aut, stored(ser), stored(cas)})
+               .numRowsAffected()
+        == 1;
+}
+
+QList<Selected> selectedLines(const Database &db, const QString &ser, const QString &cas, const Selection &selection)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, nbr FROM Tpresences WHERE ") + selectionCondition(selection)
+                                 + readingOrder(),
+                             {stored(ser), stored(cas), boundValue(selection)});
+    QList<Selected> lines;
+    while (query.next())
+        lines << Selected{query.value(0).toLongLong(), query.value(1).toString()};
+    return lines;
+}
+
+void deleteSelected(const Database &db, const QString &ser, const QString &cas, const Selection &selection)
+{
+    db.run(QStringLiteral("DELETE FROM Tpresences WHERE ") + selectionCondition(selection),
+           {stored(ser), stored(cas), boundValue(selection)});
+}
+
+void changeLine(const Database &db, qint64 aut, const QString &ser, const QString &cas, const FieldChanges &changes)
+{
+    QStringList assignments;
+    QVariantList values;
+    const auto change = [&](const char *column, const QVariant &value) {
+        assignments << QLatin1String(column) + QStringLiteral(" = ?");
+        values << value;
+    };
+    if (changes.dat)
+        change("dat", isoDate(*changes.dat));
+    if (changes.mois)
+        change("mois", *changes.mois);
+    if (changes.cla)
+        change("cla", stored(*changes.cla));
+    if (changes.mon)
+        change("mon", stored(*changes.mon));
+    if (changes.tot)
+        change("tot", stored(*changes.tot));
+    if (changes.nbr)
+        change("nbr", stored(*changes.nbr));
+    if (assignments.isEmpty())
+        return;
+    db.run(QStringLiteral("UPDATE Tpresences SET ") + assignments.join(QStringLiteral(", "))
+               + QStringLiteral(" WHERE aut = ? AND ser = ? AND cas = ?"),
+           values << aut << stored(ser) << stored(cas));
+}
+
+Clash firstClash(const Database &db, const HourSlot &slot, std::optional<qint64> except)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT cas = 'h' AND ser = ? FROM Tpresences WHERE dat = ? AND he1 = ? "
+                                                "AND he2 = ? AND aut <> ? AND ((cas = 'h' AND ser = ?) OR cla = ?)")
+                                     + readingOrder() + QStringLiteral(" LIMIT 1"),
+                                 {stored(slot.ser), isoDate(slot.dat), stored(slot.he1), stored(slot.he2),
+                                  except.value_or(kNoLine), stored(slot.ser), stored(slot.cla)});
+    if (!row)
+        return Clash::None;
+    return row->value(0).toInt() == 1 ? Clash::SameTeacher : Clash::SameClass;
+}
+
+bool monthTaken(const Database &db, const QString &ser, const QString &cas, const QString &cla, const QString &moi,
+                std::optional<qint64> except)
+{
+    return db.firstRow(QStringLiteral("SELECT 1 FROM Tpresences WHERE ser = ? AND cas = ? AND moi = ? AND cla = ? "
+                                      "AND aut <> ? LIMIT 1"),
+                       {stored(ser), stored(cas), stored(moi), stored(cla), except.value_or(kNoLine)})
+        .has_value();
+}
+
+} // namespace qalvor::teachers::registers::storage

@@ -1,0 +1,96 @@
+#include "teacherschool.h"
+
+#include "core/schoolhours.h"
+#include "core/schoolmonths.h"
+#include "teachers/registerentry.h"
+#include "teachers/teacherrecords.h"
+
+#include <stdexcept>
+
+namespace qalvor::bench {
+namespace {
+
+using teachers::registers::Entry;
+using teachers::registers::Kind;
+using teachers::registers::Outcome;
+
+void require(bool ok, const char *what)
+{
+    if (!ok)
+        throw std::runtime_error(std::string("school generator: ") + what);
+}
+
+Kind kindOf(int teacher)
+{
+    switch (teacher % 4) {
+    case 2:
+        return Kind::Monthly;
+    case 3:
+        return Kind::Percentage;
+    default:
+        return Kind::Hourly;
+    }
+}
+
+// Lessons of two hours, four a day: a teacher's line k takes the k-th free slot of the year, so that
+// neither he nor his class is ever booked twice at the same hours.
+int addLessons(const Database &db, const teachers::registers::Teacher &teacher, const QString &cla, int lines,
+               const QDate &start, const QDate &today)
+{
+    const QStringList &hours = schoolhours::hourTexts();
+    int added = 0;
+    for (QDate day = start; day <= today && added < lines; day = day.addDays(1)) {
+        for (int slot = 0; slot < 4 && added < lines; ++slot) {
+            const Entry entry{day, hours.at(slot * 2), hours.at(slot * 2 + 2), QString(), cla,
+                              QString::number(100 + 50 * (slot % 3)), QStringLiteral("0"), QStringLiteral("0")};
+            const Outcome outcome = teachers::registers::saveLine(db, Kind::Hourly, teacher, {}, entry, today);
+            if (outcome == Outcome::Done)
+                ++added;
+            else
+                require(outcome == Outcome::ClassHourTaken, "a lesson refused");
+        }
+    }
+    return added;
+}
+
+// One line per class and month: a teacher's line k is for class k / 12 and month k % 12.
+int addMonths(const Database &db, Kind kind, const teachers::registers::Teacher &teacher, const QStringList &classes,
+              int lines, const QDate &start, const QDate &today)
+{
+    const QList<schoolmonths::Month> &months = schoolmonths::months();
+    const int days = int(start.daysTo(today)) + 1;
+    int added = 0;
+    for (int k = 0; k < lines && k / months.size() < classes.size(); ++k) {
+        const QString value = kind == Kind::Monthly ? QString::number(3000 + 500 * (k % 4)) : QString::number(10 + k % 8) + QStringLiteral(".5");
+        const Entry entry{start.addDays(k % days), QString(), QString(), months.at(k % months.size()).name,
+                          classes.at(k / months.size()), value, QString::number(k % 3 * 100), QStringLiteral("0")};
+        require(teachers::registers::saveLine(db, kind, teacher, {}, entry, today) == Outcome::Done, "a month refused");
+        ++added;
+    }
+    return added;
+}
+
+} // namespace
+
+void addTeachersWithRegisters(const Database &db, int teachers, int lines, const QStringList &classes,
+                              const QDate &start, const QDate &today)
+{
+    require(!classes.isEmpty() || teachers == 0, "no class");
+    for (int t = 0; t < teachers; ++t) {
+        const auto serial = teachers::nextSerial(db).serial;
+        require(serial.has_value(), "no teacher serial");
+        const teachers::TeacherForm form{QStringLiteral("أستاذ %1").arg(t + 1), QStringLiteral("06%1").arg(t, 8, 10, QLatin1Char('0')),
+                                         QStringLiteral("مادة %1").arg(t % 12 + 1), QString(), start};
+        require(teachers::addTeacher(db, form, *serial) == teachers::AddOutcome::Done, "a teacher refused");
+        const teachers::registers::Teacher teacher{*serial, form.name};
+        // The lines are shared out evenly; the first teachers take what is left over.
+        const int own = lines / teachers + (t < lines % teachers ? 1 : 0);
+        const Kind kind = kindOf(t);
+        if (kind == Kind::Hourly)
+            addLessons(db, teacher, classes.at(t % classes.size()), own, start, today);
+        else
+            addMonths(db, kind, teacher, classes, own, start, today);
+    }
+}
+
+} // namespace qalvor::bench
