@@ -1,5 +1,6 @@
 #include "teachers/teacherprint.h"
 
+#include "core/displaytext.h"
 #include "core/exactnumber.h"
 #include "teachers/teacherprintstorage.h"
 #include "teachers/teachertexts.h"
@@ -90,15 +91,15 @@ reports::Document registerLayout(Kind kind, const QString &name, const reports::
     const reports::Rows &rows = input.rows;
     const auto first = [&](const char *field) { return rows.count() > 0 ? rows.at(0, QLatin1String(field)) : QString(); };
     reports::DocumentBuilder builder(name, input.heading);
-    builder.addText(reports::keepNumbersLeftToRight(kName + QStringLiteral(": ") + first("nom") + QStringLiteral("     ")
+    builder.addText(isolateNumbers(kName + QStringLiteral(": ") + first("nom") + QStringLiteral("     ")
                                                     + kSerial + QStringLiteral(": ") + first("ser")),
                     reports::DocumentBuilder::kBodySize * 1.1, true);
-    builder.addText(reports::keepNumbersLeftToRight(kPeriodFrom + u' ' + shownDate(first("dat1")) + QStringLiteral("   ")
+    builder.addText(isolateNumbers(kPeriodFrom + u' ' + shownDate(first("dat1")) + QStringLiteral("   ")
                                                     + kToHeader + u' ' + shownDate(first("dat2"))),
                     reports::DocumentBuilder::kBodySize, true);
     builder.addTable(tableOf(registerColumns(kind), rows));
     builder.addText(QString());
-    builder.addText(reports::keepNumbersLeftToRight(kPrintTotal + QStringLiteral(": ") + first("tos")),
+    builder.addText(isolateNumbers(kPrintTotal + QStringLiteral(": ") + first("tos")),
                     reports::DocumentBuilder::kBodySize * 1.1, true);
     return builder.finish();
 }
