@@ -23,7 +23,8 @@ namespace {
 
 // The pages the walk opens, by the toolbar key that opens them. A new page is one line here.
 const QList<QPair<QString, QString>> kPages = {
-    {"dirc", "direction"}, {"classe", "classes"}, {"etud", "etudiants"}, {"caiss", "caisse"}, {"arch", "archives"},
+    {"dirc", "direction"}, {"classe", "classes"}, {"etud", "etudiants"}, {"prof", "professeurs"}, {"caiss", "caisse"},
+    {"arch", "archives"},
     {"con", "contact"},
 };
 
