@@ -1,7 +1,7 @@
 #include "administration/staffstorage.h"
 
 #include "administration/administrationtexts.h"
-#include "cashdesk/codestorage.h"
+#include "ledger/codestorage.h"
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
@@ -25,7 +25,7 @@ QList<StaffRecord> listStaff(const Database &db)
 QStringList staffPayCodes(const Database &db, bool salarySettlement)
 {
     const bool showCodes = readSettings(db).cdc == 1;
-    return cashdesk::codeTextsOf(db, salarySettlement ? texts::kExpenses : texts::kStaffAccount, showCodes);
+    return ledger::codeTextsOf(db, salarySettlement ? texts::kExpenses : texts::kStaffAccount, showCodes);
 }
 
 } // namespace qalvor::administration

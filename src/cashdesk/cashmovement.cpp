@@ -1,10 +1,12 @@
 #include "cashdesk/cashmovement.h"
 
-#include "cashdesk/cashamount.h"
-#include "cashdesk/cashstorage.h"
+#include "ledger/amounts.h"
+#include "ledger/cashlinestorage.h"
 #include "cashdesk/cashtexts.h"
 
 namespace qalvor::cashdesk {
+
+using namespace qalvor::ledger;
 
 Movement movementOf(const Database &db, const QDate &from, const QDate &to)
 {

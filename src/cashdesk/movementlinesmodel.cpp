@@ -4,6 +4,8 @@
 #include "core/database.h"
 
 namespace qalvor::cashdesk {
+
+using namespace qalvor::ledger;
 namespace {
 
 // Rows read together: a few screens, so that scrolling reads now and then.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cashdesk/cashstorage.h"
+#include "ledger/cashlinestorage.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -30,7 +30,7 @@ public:
     void setLines(QList<qint64> auns);
     const QList<qint64> &lines() const { return m_lines; }
     // The stored line on a row; nothing when the row is out of range, the line is gone or cannot be read.
-    std::optional<MovementLine> lineAt(int row) const;
+    std::optional<ledger::MovementLine> lineAt(int row) const;
     QString text(int row, int column) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -43,7 +43,7 @@ signals:
     void readFailed(const QString &detail);
 
 private:
-    using Block = QList<std::optional<MovementLine>>;
+    using Block = QList<std::optional<ledger::MovementLine>>;
     const Block &blockOf(int row) const;
 
     Source m_source;

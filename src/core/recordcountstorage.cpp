@@ -11,9 +11,9 @@ long long countYearRecords(const Database &db, int capPerTable)
 {
     QStringList parts;
     for (const schema::Table &table : schema::yearTables()) {
-        const QString name = QString::fromLatin1(table.name);
-        if (name == QLatin1String("Tfonctionnaires") || name == QLatin1String("Tpayfonctionnaires"))
+        if (!table.countsAsRecords)
             continue;
+        const QString name = QString::fromLatin1(table.name);
         parts << (capPerTable > 0
                       ? QStringLiteral("(SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2))").arg(name).arg(capPerTable)
                       : QStringLiteral("(SELECT count(*) FROM %1)").arg(name));

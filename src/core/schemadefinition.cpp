@@ -182,10 +182,12 @@ std::vector<Table> buildYearTables()
               .columns = {autoNumber("aun"), integer("aut"), text("cod"), text("dec"), text("mem"), decimal("mon"),
                           text("cas"), date("dat"), text("heu"), text("ger"), text("com"), text("act")},
               .indexes = {on({"aut"}), on({"dat"})}},
+        // aut is the cash line an entry books, so that its reversal swaps that very entry; a
+        // reversal's own entry books no line and leaves it empty.
         Table{.name = "Tjournal",
               .columns = {integer("ord"), text("dem"), text("com"), decimal("cre"), decimal("deb"), text("dec"),
-                          date("dat"), text("heu"), text("ger")},
-              .indexes = {on({"ord"}), on({"dat"})}},
+                          date("dat"), text("heu"), text("ger"), integer("aut")},
+              .indexes = {on({"ord"}), on({"dat"}), on({"aut"})}},
         Table{.name = "Tpayprofesseurs",
               .columns = {integer("aut"), text("ser"), text("nom"), decimal("mon"), date("dat"), text("heu"),
                           text("ger")},
@@ -221,12 +223,14 @@ std::vector<Table> buildYearTables()
               .indexes = {on({"uti"})}},
         Table{.name = "Tfonctionnaires",
               .columns = {autoNumber("mtr"), text("nom"), text("tel"), text("foc")},
-              .orderBy = "mtr"},
+              .orderBy = "mtr",
+              .countsAsRecords = false},
         Table{.name = "Tpayfonctionnaires",
               .columns = {integer("mtr"), integer("aut"), text("nom"), date("dat"), text("heu"), decimal("mon"),
                           text("cas"), integer("moi"), text("ger")},
               .orderBy = "aut",
-              .indexes = {on({"aut"}), on({"mtr"})}},
+              .indexes = {on({"aut"}), on({"mtr"})},
+              .countsAsRecords = false},
     };
 }
 

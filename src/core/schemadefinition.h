@@ -39,6 +39,8 @@ struct Table {
     // Field of the table's reading order ("order by ... ASC"); nullptr reads in insertion order.
     const char *orderBy = nullptr;
     std::vector<Index> indexes = {};
+    // The staff tables do not make a year hold records: its files may be cleared with them.
+    bool countsAsRecords = true;
 };
 
 // Year database <year>.mdb: the shared tables, in the order the shared opener opens them.

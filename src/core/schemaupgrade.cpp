@@ -70,11 +70,33 @@ void teacherRegisters(const Database &db, const QString &schemaName)
     db.run(QStringLiteral("UPDATE %1.Tpresences SET tot = '0' WHERE cas = 'p' AND tot IS NOT '0'").arg(schemaName));
 }
 
+// Each journal entry names the cash line it booked. An older file's entries are matched to their lines
+// by what a booking wrote into both (statement, date, time and operator); a line booked twice in one
+// second with one statement gives its entries to the first such line, and a reversal's entry, which
+// matches no line still stored, stays unlinked.
+void journalLinks(const Database &db, const QString &schemaName)
+{
+    if (!db.hasTable(QStringLiteral("Tjournal"), schemaName) || !db.hasTable(QStringLiteral("Tcaisse"), schemaName))
+        return;
+    // A file written with the column already there keeps it.
+    const bool linked = db.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('Tjournal', ?) WHERE name = 'aut'"),
+                                 {schemaName})
+                            .toLongLong()
+        > 0;
+    if (!linked)
+        db.run(QStringLiteral("ALTER TABLE %1.Tjournal ADD COLUMN aut INTEGER").arg(schemaName));
+    db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tjournal_i3 ON Tjournal (aut)").arg(schemaName));
+    db.run(QStringLiteral("UPDATE %1.Tjournal SET aut = (SELECT c.aut FROM %1.Tcaisse c WHERE c.mem IS Tjournal.dec "
+                          "AND c.dat IS Tjournal.dat AND c.heu IS Tjournal.heu AND c.ger IS Tjournal.ger "
+                          "ORDER BY c.rowid LIMIT 1)")
+               .arg(schemaName));
+}
+
 } // namespace
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
-    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}};
+    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}, {4, journalLinks}};
     static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {

@@ -23,6 +23,10 @@
 
 using namespace qalvor;
 using namespace qalvor::cashdesk;
+using qalvor::ledger::Operation;
+using qalvor::ledger::Outcome;
+using qalvor::ledger::PostingRequest;
+using qalvor::ledger::post;
 using qalvor::test::CashFixture;
 using qalvor::test::control;
 using qalvor::test::gridRows;

@@ -1,10 +1,16 @@
 #include "cashfixture.h"
 
+#include "bank/bankbooking.h"
 #include "cashdesk/cashtexts.h"
+#include "cashdesk/pagerows.h"
+#include "expenses/expensebooking.h"
+#include "fees/feebooking.h"
+#include "partnercash/partnercashbooking.h"
+#include "teacherpay/teacherpaybooking.h"
 
 namespace qalvor::test {
 
-using namespace cashdesk;
+using namespace ledger;
 
 CashFixture::CashFixture()
 {
@@ -38,6 +44,7 @@ PostingRequest CashFixture::request(Operation operation, const QString &amount) 
         f[Field::PendingLines] = QStringLiteral("1");
         f[Field::Months] = QStringLiteral("اكتوبر");
         f[Field::Receipt] = QStringLiteral("1");
+        r.pages = fees::studentPaymentWork();
         break;
     case Operation::TeacherPayment:
         r.form = Form::Teacher;
@@ -45,11 +52,13 @@ PostingRequest CashFixture::request(Operation operation, const QString &amount) 
         f[Field::Serial] = QStringLiteral("0000002");
         f[Field::Name] = QStringLiteral("سالم");
         f[Field::Opened] = QStringLiteral("سالم");
+        r.pages = teacherpay::teacherPaymentWork();
         break;
     case Operation::Expense:
         r.form = Form::Expense;
         f[Field::Code] = QStringLiteral("31");
         f[Field::Statement] = QStringLiteral("أدوات");
+        r.pages = expenses::expenseWork();
         break;
     case Operation::PartnerPaidByCash:
     case Operation::PartnerPaysIn:
@@ -59,6 +68,7 @@ PostingRequest CashFixture::request(Operation operation, const QString &amount) 
         f[Field::Name] = QStringLiteral("محمد");
         f[Field::PartnerNumber] = QStringLiteral("1");
         f[Field::Payer] = operation == Operation::PartnerPaidByCash ? texts::kPayerCash : texts::kPayerPartner;
+        r.pages = partnercash::partnerWork();
         break;
     case Operation::BankWithdrawal:
     case Operation::BankDeposit:
@@ -71,6 +81,7 @@ PostingRequest CashFixture::request(Operation operation, const QString &amount) 
         f[Field::BankType] = operation == Operation::BankWithdrawal ? texts::kWithdrawal
             : operation == Operation::BankDeposit                   ? texts::kDeposit
                                                                     : texts::kCapital;
+        r.pages = bank::bankWork();
         break;
     case Operation::StaffPayment:
     case Operation::SalarySettlement:
@@ -83,6 +94,7 @@ PostingRequest CashFixture::request(Operation operation, const QString &amount) 
             f[Field::MonthShown] = QStringLiteral("1");
             f[Field::Month] = QStringLiteral("10");
         }
+        r.pages = expenses::staffWork();
         break;
     case Operation::OpeningCash:
         r.form = Form::Opening;
@@ -95,7 +107,13 @@ PostingRequest CashFixture::request(Operation operation, const QString &amount) 
 
 Outcome CashFixture::post(Operation operation, const QString &amount)
 {
-    return cashdesk::post(db(), request(operation, amount), booker());
+    return ledger::post(db(), request(operation, amount), booker());
+}
+
+ReversalRequest CashFixture::reversal(ReversalSource source, qint64 aut, const QString &shown)
+{
+    // Every grid removes whatever page rows the line carries, as the page host gives its tabs.
+    return {source, aut, shown, cashdesk::allPageRows()};
 }
 
 void CashFixture::openWith(const QString &cash)

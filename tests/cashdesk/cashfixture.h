@@ -1,7 +1,8 @@
 #pragma once
 
-#include "cashdesk/cashposting.h"
-#include "cashdesk/cashstorage.h"
+#include "ledger/posting.h"
+#include "ledger/reversal.h"
+#include "ledger/cashlinestorage.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "support/testfolder.h"
@@ -19,11 +20,13 @@ struct CashFixture {
     CashFixture();
 
     const Database &db() { return context->year().withCards(); }
-    cashdesk::Booker booker() const { return {QStringLiteral("admin"), folder.now()}; }
+    ledger::Booker booker() const { return {QStringLiteral("admin"), folder.now()}; }
 
-    // A complete, valid request of the operation, dated today.
-    cashdesk::PostingRequest request(cashdesk::Operation operation, const QString &amount = QStringLiteral("100")) const;
-    cashdesk::Outcome post(cashdesk::Operation operation, const QString &amount = QStringLiteral("100"));
+    // A complete, valid request of the operation, dated today, with the page work of its tab.
+    ledger::PostingRequest request(ledger::Operation operation, const QString &amount = QStringLiteral("100")) const;
+    ledger::Outcome post(ledger::Operation operation, const QString &amount = QStringLiteral("100"));
+    // A deletion from the grid of that source.
+    static ledger::ReversalRequest reversal(ledger::ReversalSource source, qint64 aut, const QString &shown = QString());
     // Sets the cash balance by an opening entry.
     void openWith(const QString &cash);
 

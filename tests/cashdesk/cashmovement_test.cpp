@@ -10,6 +10,10 @@
 
 using namespace qalvor;
 using namespace qalvor::cashdesk;
+using qalvor::ledger::Operation;
+using qalvor::ledger::Outcome;
+using qalvor::ledger::PostingRequest;
+using qalvor::ledger::post;
 using qalvor::test::CashFixture;
 
 namespace {

@@ -1,24 +1,22 @@
 #include "cashfixture.h"
 
 #include "cashdesk/cashtexts.h"
-#include "cashdesk/operationtable.h"
 #include "core/exactnumber.h"
+#include "fees/feebooking.h"
+#include "ledger/journalstorage.h"
+#include "ledger/operationtable.h"
 #include "support/testregistry.h"
 
 #include <QTest>
 
 using namespace qalvor;
-using namespace qalvor::cashdesk;
+using namespace qalvor::ledger;
+namespace texts = qalvor::ledger::texts;
 using qalvor::test::CashFixture;
 
-Q_DECLARE_METATYPE(qalvor::cashdesk::Operation)
-Q_DECLARE_METATYPE(qalvor::cashdesk::Field)
-Q_DECLARE_METATYPE(qalvor::cashdesk::Step)
-
-namespace {
-
-
-} // namespace
+Q_DECLARE_METATYPE(qalvor::ledger::Operation)
+Q_DECLARE_METATYPE(qalvor::ledger::Field)
+Q_DECLARE_METATYPE(qalvor::ledger::Step)
 
 class CashPostingTest : public QObject {
     Q_OBJECT
@@ -100,31 +98,31 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // debit, credit, cas, cash-line mon, move, description, page table
         const auto row = [](const char *name, Operation o, const QStringList &e) { QTest::newRow(name) << o << e; };
         row("student", Operation::StudentPayment,
-            {texts::kAccountCash, texts::kAccountStudents, texts::kCashIn, "12.50", "1250",
-             "دفع مبلغ 12.50 من طرف 0000007_الأولى_3", "Trecus"});
+            {texts::kAccountCash, texts::kAccountStudents, texts::kCashIn, "12.5", "1250",
+             "دفع مبلغ 12.5 من طرف 0000007_الأولى_3", "Trecus"});
         row("teacher", Operation::TeacherPayment,
-            {texts::kAccountTeachers, texts::kAccountCash, texts::kCashOut, "12.50", "-1250",
-             "دفع مبلغ 12.50 لصالح الأستاذ سالم رقم 0000002", "Tpayprofesseurs"});
+            {texts::kAccountTeachers, texts::kAccountCash, texts::kCashOut, "12.5", "-1250",
+             "دفع مبلغ 12.5 لصالح الأستاذ سالم رقم 0000002", "Tpayprofesseurs"});
         row("expense", Operation::Expense,
-            {texts::kAccountExpenses, texts::kAccountCash, texts::kCashOut, "12.50", "-1250", "صرف مبلغ 12.50 من أجل أدوات",
+            {texts::kAccountExpenses, texts::kAccountCash, texts::kCashOut, "12.5", "-1250", "صرف مبلغ 12.5 من أجل أدوات",
              "Tdepenses"});
         row("partner paid", Operation::PartnerPaidByCash,
-            {texts::kAccountPartners, texts::kAccountCash, texts::kCashOut, "12.50", "-1250",
-             "دفع مبلغ 12.50 لصالح الشريك محمد", "Tpaypartenaires"});
+            {texts::kAccountPartners, texts::kAccountCash, texts::kCashOut, "12.5", "-1250",
+             "دفع مبلغ 12.5 لصالح الشريك محمد", "Tpaypartenaires"});
         row("partner pays in", Operation::PartnerPaysIn,
-            {texts::kAccountCash, texts::kAccountPartners, texts::kCashIn, "12.50", "1250",
-             "استلام مبلغ 12.50 من الشريك محمد", "Tpaypartenaires"});
+            {texts::kAccountCash, texts::kAccountPartners, texts::kCashIn, "12.5", "1250",
+             "استلام مبلغ 12.5 من الشريك محمد", "Tpaypartenaires"});
         row("withdrawal", Operation::BankWithdrawal,
-            {texts::kAccountCash, texts::kAccountBank, texts::kCashIn, "12.50", "1250",
-             "سحب مبلغ 12.50 من البنك , تحت البيان بيان", "Tbank"});
+            {texts::kAccountCash, texts::kAccountBank, texts::kCashIn, "12.5", "1250",
+             "سحب مبلغ 12.5 من البنك , تحت البيان بيان", "Tbank"});
         row("deposit", Operation::BankDeposit,
-            {texts::kAccountBank, texts::kAccountCash, texts::kCashOut, "12.50", "-1250",
-             "ايداع مبلغ 12.50 في البنك , تحت البيان بيان", "Tbank"});
+            {texts::kAccountBank, texts::kAccountCash, texts::kCashOut, "12.5", "-1250",
+             "ايداع مبلغ 12.5 في البنك , تحت البيان بيان", "Tbank"});
         row("capital", Operation::Capital,
             {texts::kAccountBank, texts::kAccountCapital, texts::kCashOut, "0", "0",
-             "دفع مبلغ 12.50 إلى البنك كرأس مال , تحت البيان بيان", "Tbank"});
+             "دفع مبلغ 12.5 إلى البنك كرأس مال , تحت البيان بيان", "Tbank"});
         row("staff payment", Operation::StaffPayment,
-            {texts::kAccountStaff, texts::kAccountCash, texts::kCashOut, "12.50", "-1250", "دفع مبلغ 12.50 لصالح الموظف علي",
+            {texts::kAccountStaff, texts::kAccountCash, texts::kCashOut, "12.5", "-1250", "دفع مبلغ 12.5 لصالح الموظف علي",
              "Tpayfonctionnaires"});
     }
     void acceptedPosting()
@@ -152,23 +150,30 @@ private slots:
         QCOMPARE(line->ger, QStringLiteral("admin"));
         QCOMPARE(line->com, operationRule(operation).category);
 
-        const QList<JournalLine> pair = journalOf(f.db(), ord);
-        QCOMPARE(pair.size(), 2);
-        QCOMPARE(pair[0].dem, texts::kDebitSide);
-        QCOMPARE(pair[0].com, expected[0]);
-        QCOMPARE(pair[0].cre, QStringLiteral("12.50"));
-        QCOMPARE(pair[0].deb, QStringLiteral("0"));
-        QCOMPARE(pair[1].dem, texts::kCreditSide);
-        QCOMPARE(pair[1].com, expected[1]);
-        QCOMPARE(pair[1].deb, QStringLiteral("12.50"));
-        QCOMPARE(pair[1].dec, expected[5]);
-        QCOMPARE(pair[1].heu, QStringLiteral("10:30:15"));
+        const JournalEntry entry = entryOf(f.db(), ord);
+        QCOMPARE(entry.lines.size(), 2);
+        QCOMPARE(entry.lines[0].side, Side::Debit);
+        QCOMPARE(entry.lines[0].account, expected[0]);
+        QCOMPARE(entry.lines[0].amount.toText(), QStringLiteral("12.5"));
+        QCOMPARE(entry.lines[1].side, Side::Credit);
+        QCOMPARE(entry.lines[1].account, expected[1]);
+        QCOMPARE(entry.credit(), entry.debit());
+        QCOMPARE(entry.aut, outcome.aut);
+        QCOMPARE(entry.text, expected[5]);
+        QCOMPARE(entry.time, QStringLiteral("10:30:15"));
+        // The stored columns keep their meaning: a debit line's amount in cre, a credit line's in deb.
+        QCOMPARE(f.count(QStringLiteral("Tjournal"), QStringLiteral("ord = ? AND dem = ? AND cre = '12.5' AND deb = '0'"),
+                         {ord, texts::kDebitSide}),
+                 1LL);
+        QCOMPARE(f.count(QStringLiteral("Tjournal"), QStringLiteral("ord = ? AND dem = ? AND deb = '12.5' AND cre = '0'"),
+                         {ord, texts::kCreditSide}),
+                 1LL);
 
         const Counters after = readCounters(f.db());
         QCOMPARE(after.ord, ord + 1);
         QCOMPARE(ExactNumber::read(after.cca)->cents() - ExactNumber::read(before)->cents(), expected[4].toLongLong());
         QCOMPARE(outcome.balance, after.cca);
-        QCOMPARE(f.count(expected[6], QStringLiteral("aut = ? AND mon = '12.50'"), {outcome.aut}), 1LL);
+        QCOMPARE(f.count(expected[6], QStringLiteral("aut = ? AND mon = '12.5'"), {outcome.aut}), 1LL);
     }
 
     void salarySettlementBooksTwoRowsAndNoCash()
@@ -267,21 +272,26 @@ private slots:
         QCOMPARE(readCounters(f.db()).rec, 8LL);
     }
 
-    // The page's own rows (months, the print row) are written in the same transaction, with aut when asked.
+    // The page's own rows (months, the print row) are written in the same transaction.
     void extraRowsOfTheReceipt()
     {
         CashFixture f;
         PostingRequest request = f.request(Operation::StudentPayment);
-        request.extraRows.append({QStringLiteral("Tcompteetudiants"), false, false,
-                                  {{QStringLiteral("rec"), QStringLiteral("1")}, {QStringLiteral("moi"), QStringLiteral("اكتوبر")}}});
-        request.extraRows.append({QStringLiteral("Trecus"), true, false, {{QStringLiteral("rec"), QStringLiteral("1")}}});
+        fees::StudentAccountRow month;
+        month.rec = QStringLiteral("1");
+        month.moi = QStringLiteral("اكتوبر");
+        fees::ReceiptPrintRow print;
+        print.rec = QStringLiteral("1");
+        request.pages = fees::studentPaymentWork({month}, {print});
         QVERIFY(post(f.db(), request, f.booker()).done());
         QCOMPARE(f.count(QStringLiteral("Tcompteetudiants"), QStringLiteral("rec = '1'")), 1LL);
         QCOMPARE(f.count(QStringLiteral("cards.Trecus"), QStringLiteral("rec = '1'")), 1LL);
 
         // A row the schema does not know fails the whole booking.
         request.fields[Field::Receipt] = QStringLiteral("2");
-        request.extraRows = {{QStringLiteral("Tnothing"), false, false, {{QStringLiteral("rec"), QStringLiteral("2")}}}};
+        request.pages.write = [](const Database &db, const Booked &) {
+            db.run(QStringLiteral("INSERT INTO Tnothing (rec) VALUES ('2')"));
+        };
         QCOMPARE(post(f.db(), request, f.booker()).status, Outcome::Status::Failed);
         QCOMPARE(f.count(QStringLiteral("Trecus")), 1LL);
         QCOMPARE(readCounters(f.db()).rec, 2LL);
@@ -334,7 +344,7 @@ private slots:
             if (s != Step::PageRows)
                 return;
             if (damage == 0)
-                addJournalLine(db, {before.ord, texts::kDebitSide, texts::kAccountCash, QStringLiteral("1"), QStringLiteral("0")});
+                addEntry(db, {before.ord, 0, {}, {}, {}, {}, {{Side::Debit, texts::kAccountCash, Money::fromCents(100)}}});
             else if (damage == 1)
                 db.run(QStringLiteral("UPDATE Tjournal SET deb = '99' WHERE ord = ? AND deb <> '0'"), {before.ord});
             else

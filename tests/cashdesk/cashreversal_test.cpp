@@ -1,21 +1,25 @@
 #include "cashfixture.h"
 
 #include "cashdesk/cashmovement.h"
-#include "cashdesk/cashreversal.h"
+#include "ledger/reversal.h"
 #include "cashdesk/cashtexts.h"
 #include "core/money.h"
+#include "fees/feebooking.h"
+#include "ledger/journalstorage.h"
 #include "support/testregistry.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 using namespace qalvor;
-using namespace qalvor::cashdesk;
+using namespace qalvor::ledger;
+using qalvor::cashdesk::movementOf;
+namespace texts = qalvor::ledger::texts;
 using qalvor::test::CashFixture;
 
-Q_DECLARE_METATYPE(qalvor::cashdesk::Operation)
-Q_DECLARE_METATYPE(qalvor::cashdesk::ReversalSource)
-Q_DECLARE_METATYPE(qalvor::cashdesk::Step)
+Q_DECLARE_METATYPE(qalvor::ledger::Operation)
+Q_DECLARE_METATYPE(qalvor::ledger::ReversalSource)
+Q_DECLARE_METATYPE(qalvor::ledger::Step)
 
 namespace {
 
@@ -37,8 +41,7 @@ QString brokenInvariant(CashFixture &f)
         if (expectedOrd >= 0 && ord != expectedOrd)
             return QStringLiteral("operation numbers skip from %1 to %2").arg(expectedOrd - 1).arg(ord);
         expectedOrd = ord + 1;
-        const QList<JournalLine> pair = journalOf(db, ord);
-        if (amountOf(pair[0].cre) != amountOf(pair[1].deb))
+        if (!entryOf(db, ord).balances())
             return QStringLiteral("operation %1 does not balance").arg(ord);
     }
     if (expectedOrd >= 0 && readCounters(db).ord != expectedOrd)
@@ -102,9 +105,9 @@ private slots:
                                  Operation::BankDeposit,     Operation::Capital,        Operation::StaffPayment,
                                  Operation::SalarySettlement};
         const QStringList ownTexts = {
-            "حذف مبلغ 12.5 المدفوع من طرف التلميذ صاحب الرقم التسلسلي X", "ارجاع مبلغ 12.50 من طرف الأستاذ صاحب الرقم التسلسلي X",
-            "حذف مبلغ 12.50 كان قد استخدم من أجل X", "رد مبلغ 12.50 من الشريك X", "ارجاع مبلغ 12.50 للشريك X",
-            "حذف مبلغ 12.50 كان قد تم سحبه من البنك ", "حذف مبلغ 12.50 كان قد تم ايداعه في البنك ",
+            "حذف مبلغ 12.5 المدفوع من طرف التلميذ صاحب الرقم التسلسلي X", "ارجاع مبلغ 12.5 من طرف الأستاذ صاحب الرقم التسلسلي X",
+            "حذف مبلغ 12.5 كان قد استخدم من أجل X", "رد مبلغ 12.5 من الشريك X", "ارجاع مبلغ 12.5 للشريك X",
+            "حذف مبلغ 12.5 كان قد تم سحبه من البنك ", "حذف مبلغ 12.5 كان قد تم ايداعه في البنك ",
             "حذف مبلغ 12.5 كان قد تم ايداعه في البنك ", "", "حذف مبلغ 12.5 كان قد استخدم من أجل X"};
         for (int i = 0; i < 10; ++i) {
             const QByteArray name = QByteArray::number(int(ops[i]));
@@ -125,20 +128,20 @@ private slots:
         const QString cca = f.cca();
         const long long lines = f.count(QStringLiteral("Tcaisse"));
         PostingRequest request = f.request(operation, QStringLiteral("12.50"));
-        request.extraRows = {{QStringLiteral("Tcompteetudiants"), false, false, {{QStringLiteral("rec"), QStringLiteral("1")}}},
-                             {QStringLiteral("Trecus"), true, false, {{QStringLiteral("rec"), QStringLiteral("1")}}}};
-        if (operation != Operation::StudentPayment)
-            request.extraRows.clear();
+        if (operation == Operation::StudentPayment) {
+            fees::StudentAccountRow month;
+            month.rec = QStringLiteral("1");
+            fees::ReceiptPrintRow print;
+            print.rec = QStringLiteral("1");
+            request.pages = fees::studentPaymentWork({month}, {print});
+        }
         const Outcome posted = post(f.db(), request, f.booker());
         QVERIFY2(posted.done(), qPrintable(posted.message));
-        const JournalLine booked = journalOf(f.db(), readCounters(f.db()).ord - 1).first();
-        const QString bookedCredit = journalOf(f.db(), readCounters(f.db()).ord - 1).last().com;
+        const JournalEntry booked = entryOf(f.db(), readCounters(f.db()).ord - 1);
 
         const CashLine line = *cashLineByAut(f.db(), posted.aut);
-        ReversalRequest reversal;
-        reversal.source = fromMovement ? ReversalSource::Movement : sourceOf(operation);
-        reversal.aut = posted.aut;
-        reversal.shownText = QStringLiteral("X");
+        const ReversalRequest reversal =
+            CashFixture::reversal(fromMovement ? ReversalSource::Movement : sourceOf(operation), posted.aut, QStringLiteral("X"));
         const long long ord = readCounters(f.db()).ord;
         Booker later = f.booker();
         later.now = later.now.addDays(3);
@@ -150,18 +153,20 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("Tcaisse")), lines);
         QCOMPARE(f.count(QStringLiteral("Tcompteetudiants")), 0LL);
         QCOMPARE(f.count(QStringLiteral("cards.Trecus")), 0LL);
-        const QList<JournalLine> pair = journalOf(f.db(), ord);
-        QCOMPARE(pair.size(), 2);
-        QCOMPARE(pair[0].com, bookedCredit);
-        QCOMPARE(pair[1].com, booked.com);
-        QCOMPARE(pair[0].cre, QStringLiteral("12.5"));
-        QCOMPARE(pair[1].deb, QStringLiteral("12.5"));
-        QCOMPARE(pair[0].dat, QStringLiteral("2012-10-04"));
+        const JournalEntry pair = entryOf(f.db(), ord);
+        QCOMPARE(pair.lines.size(), 2);
+        QCOMPARE(pair.lines[0].side, Side::Debit);
+        QCOMPARE(pair.lines[0].account, booked.lines.last().account);
+        QCOMPARE(pair.lines[1].side, Side::Credit);
+        QCOMPARE(pair.lines[1].account, booked.lines.first().account);
+        QCOMPARE(pair.debit().toText(), QStringLiteral("12.5"));
+        QCOMPARE(pair.credit().toText(), QStringLiteral("12.5"));
+        QCOMPARE(pair.date, QStringLiteral("2012-10-04"));
         if (fromMovement) {
             const QString shown = line.mon == QLatin1String("0") ? QStringLiteral("12.5") : line.mon;
-            QCOMPARE(pair[0].dec, texts::kDeletesAmount + shown + texts::kWasUnderStatement + line.mem + u'\'');
+            QCOMPARE(pair.text, texts::kDeletesAmount + shown + texts::kWasUnderStatement + line.mem + u'\'');
         } else {
-            QCOMPARE(pair[0].dec, text);
+            QCOMPARE(pair.text, text);
         }
         QCOMPARE(readCounters(f.db()).ord, ord + 1);
         QCOMPARE(brokenInvariant(f), QString());
@@ -175,7 +180,7 @@ private slots:
         CashFixture f;
         f.openWith(QStringLiteral("100"));
         const qint64 aut = f.value(QStringLiteral("SELECT aut FROM Tcaisse")).toLongLong();
-        const ReversalRequest request{ReversalSource::Movement, aut, QString()};
+        const ReversalRequest request = CashFixture::reversal(ReversalSource::Movement, aut);
         QCOMPARE(refusalBeforeQuestions(f.db(), request, f.folder.now().date()), texts::kCannotDeleteLine);
         QCOMPARE(reverse(f.db(), request, f.booker()).message, texts::kCannotDeleteLine);
         QCOMPARE(f.cca(), QStringLiteral("100"));
@@ -223,7 +228,7 @@ private slots:
         const QString cca = f.cca();
         Booker booker = f.booker();
         booker.now.setDate(today);
-        const Outcome outcome = reverse(f.db(), {source, posted.aut, QString()}, booker);
+        const Outcome outcome = reverse(f.db(), CashFixture::reversal(source, posted.aut, QString()), booker);
         QCOMPARE(outcome.message, message);
         QCOMPARE(outcome.done(), message.isEmpty());
         if (!message.isEmpty())
@@ -242,9 +247,9 @@ private slots:
         CashFixture f;
         const Outcome posted = f.post(Operation::StudentPayment);
         QVERIFY(f.post(Operation::Expense, QStringLiteral("1")).done());
-        QCOMPARE(refusalBeforeQuestions(f.db(), {ReversalSource::ReceiptComplete, posted.aut, QString()}, QDate(2012, 10, 1)),
+        QCOMPARE(refusalBeforeQuestions(f.db(), CashFixture::reversal(ReversalSource::ReceiptComplete, posted.aut, QString()), QDate(2012, 10, 1)),
                  texts::kNoCashForReceipt);
-        QCOMPARE(refusalBeforeQuestions(f.db(), {ReversalSource::Movement, posted.aut, QString()}, QDate(2012, 10, 1)), QString());
+        QCOMPARE(refusalBeforeQuestions(f.db(), CashFixture::reversal(ReversalSource::Movement, posted.aut, QString()), QDate(2012, 10, 1)), QString());
     }
 
     void failureLeavesNothing_data()
@@ -261,7 +266,7 @@ private slots:
         f.openWith(QStringLiteral("100"));
         const Outcome posted = f.post(Operation::Expense, QStringLiteral("40"));
         const Counters before = readCounters(f.db());
-        const Outcome outcome = reverse(f.db(), {ReversalSource::Expense, posted.aut, QString()}, f.booker(), [step](Step s) {
+        const Outcome outcome = reverse(f.db(), CashFixture::reversal(ReversalSource::Expense, posted.aut, QString()), f.booker(), [step](Step s) {
             if (s == step)
                 throw DatabaseError(QStringLiteral("injected"));
         });
@@ -297,8 +302,7 @@ private slots:
                 const auto [aut, operation] = posted.takeAt(random.bounded(int(posted.size())));
                 const QString cca = f.cca();
                 const bool fromMovement = random.bounded(2) == 0;
-                const Outcome outcome = reverse(f.db(), {fromMovement ? ReversalSource::Movement : sourceOf(operation), aut,
-                                                         QStringLiteral("x")},
+                const Outcome outcome = reverse(f.db(), CashFixture::reversal(fromMovement ? ReversalSource::Movement : sourceOf(operation), aut, QStringLiteral("x")),
                                                 f.booker());
                 QVERIFY(outcome.status != Outcome::Status::Failed);
                 if (!outcome.done())

@@ -1,3 +1,4 @@
+#include "core/schemadefinition.h"
 #include "support/testregistry.h"
 
 #include <QDirIterator>
@@ -19,8 +20,88 @@ bool holdsSql(const QString &text)
 bool mayHoldSql(const QString &relativePath)
 {
     static const QRegularExpression allowed(
-        QStringLiteral(R"(^(.*/)?[^/]*storage[^/]*\.cpp$|^core/schema[^/]*\.cpp$|^core/database\.cpp$)"));
+        QStringLiteral(R"(^(.*/)?[^/]*(storage|tables)[^/]*\.cpp$|^core/schema[^/]*\.cpp$|^core/database\.cpp$)"));
     return allowed.match(relativePath).hasMatch();
+}
+
+// The files that may name a table: its owner and the report layouts printing from it; `covers` says
+// which tables of which database ("year", "cards", "list") the row stands for.
+struct Owner {
+    const char *label;
+    QString pattern;
+    QStringList holders;
+    QStringList covers;
+    bool pending = false;
+};
+
+const QList<Owner> &owners()
+{
+    static const QList<Owner> owners = {
+        {"settings row", "Tseries", {"core/settingsstorage.cpp"}, {"year:Tseries"}},
+        // The year's calendar and the year list are tables of one name in two databases.
+        {"years", "Tannees", {"core/settingsstorage.cpp", "core/yearliststorage.cpp"}, {"year:Tannees", "list:Tannees"}},
+        {"erased years", "Tannesssuprimees", {"core/yearliststorage.cpp"}, {"list:Tannesssuprimees"}},
+        {"users", "Tutilisateurs", {"core/userstorage.cpp"}, {"year:Tutilisateurs"}},
+        {"coefficients", "Tcoffdevoirs", {"core/coefficientstorage.cpp"}, {"year:Tcoffdevoirs"}},
+        {"second coefficients", "Tcoffdevoirs1", {"core/coefficientstorage.cpp"}, {"year:Tcoffdevoirs1"}},
+        {"card sheet", "Tcartes", {"core/cardsheetstorage.cpp"}, {"cards:Tcartes"}},
+        {"classes", "Tclasses", {"classes/classstorage.cpp"}, {"year:Tclasses"}},
+        {"subjects", "Tmatiers", {"classes/subjectstorage.cpp"}, {"year:Tmatiers"}},
+        {"timetable", "Templois", {"classes/timetablestorage.cpp"}, {"year:Templois"}},
+        {"partners", "Tpartenaires", {"administration/partnerstorage.cpp"}, {"year:Tpartenaires"}},
+        {"staff", "Tfonctionnaires", {"administration/staffstorage.cpp"}, {"year:Tfonctionnaires"}},
+        {"operation codes", "Tcodes", {"ledger/codestorage.cpp"}, {"year:Tcodes"}},
+        {"cash lines", "Tcaisse", {"ledger/cashlinestorage.cpp"}, {"year:Tcaisse"}},
+        {"movement print", "Tcaisses", {"ledger/cashlinestorage.cpp", "cashdesk/movementreport.cpp"}, {"cards:Tcaisses"}},
+        {"journal", "Tjournal", {"ledger/journalstorage.cpp"}, {"year:Tjournal"}},
+        {"receipts", R"((?<!cards\.)Trecus)", {"fees/feestables.cpp"}, {"year:Trecus"}},
+        {"receipt print", R"(cards\.Trecus)", {"fees/feestables.cpp"}, {"cards:Trecus"}},
+        {"student accounts", "Tcompteetudiants", {"fees/feestables.cpp"}, {"year:Tcompteetudiants"}},
+        {"receipt checks", "Tcontrolerecu", {"fees/feestables.cpp"}, {"year:Tcontrolerecu"}, true},
+        {"unpaid students print", "Tetudpaspaye", {"fees/feestables.cpp"}, {"cards:Tetudpaspaye"}, true},
+        {"teacher pay", "Tpayprofesseurs", {"teacherpay/teacherpaytables.cpp"}, {"year:Tpayprofesseurs"}},
+        {"unpaid teachers print", "Tprofpaspaye", {"teacherpay/teacherpaytables.cpp"}, {"cards:Tprofpaspaye"}, true},
+        {"teacher percentage print", "Tprofpourcentage", {"teacherpay/teacherpaytables.cpp"}, {"cards:Tprofpourcentage"}, true},
+        {"teacher pay print", "Tpayprof", {"teacherpay/teacherpaytables.cpp"}, {"cards:Tpayprof"}, true},
+        {"expenses", R"((?<!cards\.)Tdepenses)", {"expenses/expensetables.cpp"}, {"year:Tdepenses"}},
+        {"expenses print", R"(cards\.Tdepenses)", {"expenses/expensetables.cpp"}, {"cards:Tdepenses"}, true},
+        {"staff pay", "Tpayfonctionnaires", {"expenses/expensetables.cpp"}, {"year:Tpayfonctionnaires"}},
+        {"partner cash", "Tpaypartenaires", {"partnercash/partnercashtables.cpp"}, {"year:Tpaypartenaires"}},
+        {"partner cash print", "Trecpaypartenaires", {"partnercash/partnercashtables.cpp"}, {"cards:Trecpaypartenaires"}, true},
+        {"bank", "Tbank", {"bank/banktables.cpp"}, {"year:Tbank"}},
+        {"bank print", "Tbanks", {"bank/banktables.cpp"}, {"cards:Tbanks"}, true},
+        {"marks", "Tnotes", {"students/marksstorage.cpp"}, {"year:Tnotes"}},
+        {"absences", "Tabsences", {"students/absencestorage.cpp"}, {"year:Tabsences"}},
+        {"report cards", "Tbulletin", {"students/reportcardstorage.cpp"}, {"cards:Tbulletin"}},
+        {"identities", "Tnni", {"students/identitystorage.cpp"}, {"cards:Tnni"}},
+        {"students", R"((?<!cards\.)Tetudiants)", {"students/studentstorage.cpp"}, {"year:Tetudiants"}},
+        {"class list print", R"(cards\.Tetudiants)", {"students/classliststorage.cpp"}, {"cards:Tetudiants"}},
+        {"entry cards print", "Tcarts", {"students/entrycardstorage.cpp", "students/entrycardreport.cpp"}, {"cards:Tcarts"}},
+        {"subject results print", "Tnotesmat", {"students/subjectresultsstorage.cpp", "students/subjectresults.cpp"},
+         {"cards:Tnotesmat"}},
+        {"teachers", R"((?<!cards\.)Tprofesseurs)", {"teachers/teacherstorage.cpp", "teachers/teacherprintstorage.cpp"},
+         {"year:Tprofesseurs"}},
+        {"teachers print", R"(cards\.Tprofesseurs)", {"teachers/teacherprintstorage.cpp"}, {"cards:Tprofesseurs"}},
+        {"registers", "Tpresences", {"teachers/registerstorage.cpp"}, {"year:Tpresences"}},
+        {"hourly register print", "Tpresencesh", {"teachers/teacherprintstorage.cpp"}, {"cards:Tpresencesh"}},
+        {"monthly register print", "Tpresencesm", {"teachers/teacherprintstorage.cpp"}, {"cards:Tpresencesm"}},
+        {"percentage register print", "Tpresencesp", {"teachers/teacherprintstorage.cpp"}, {"cards:Tpresencesp"}},
+    };
+    return owners;
+}
+
+// The tables ("kind:name") no owner row stands for.
+QStringList unownedOf(const QStringList &tables)
+{
+    QStringList covered;
+    for (const Owner &owner : owners())
+        covered << owner.covers;
+    QStringList unowned;
+    for (const QString &table : tables) {
+        if (!covered.contains(table))
+            unowned << table;
+    }
+    return unowned;
 }
 
 } // namespace
@@ -56,6 +137,7 @@ private slots:
         QTest::newRow("core storage") << "core/settingsstorage.cpp" << true;
         QTest::newRow("schema") << "core/schemadefinition.cpp" << true;
         QTest::newRow("database") << "core/database.cpp" << true;
+        QTest::newRow("tab tables") << "fees/feestables.cpp" << true;
         QTest::newRow("storage header") << "classes/classstorage.h" << false;
         QTest::newRow("logic") << "classes/classregister.cpp" << false;
         QTest::newRow("widget") << "classes/widgets/classespage.cpp" << false;
@@ -91,37 +173,27 @@ private slots:
     }
 
     // A table's name appears in the sources of its owner only (the schema aside; headers may name it
-    // in their comments): every other area reaches it through the owner's functions. Where the year
-    // and cards databases each have a table of one name, the rows tell them apart by the "cards."
-    // qualifier the statements give the cards table.
+    // in their comments), and in the report layouts that print from it: every other area reaches it
+    // through the owner's functions. Where two databases each have a table of one name, the rows tell
+    // them apart by the "cards." qualifier the statements give the cards table. A table no page uses
+    // yet belongs to the area that will.
     void tablesHaveOneOwner_data()
     {
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("owner");
-        QTest::newRow("settings row") << "Tseries" << "core/settingsstorage.cpp";
-        QTest::newRow("users") << "Tutilisateurs" << "core/userstorage.cpp";
-        QTest::newRow("coefficients") << "Tcoffdevoirs" << "core/coefficientstorage.cpp";
-        QTest::newRow("card sheet") << "Tcartes" << "core/cardsheetstorage.cpp";
-        QTest::newRow("classes") << "Tclasses" << "classes/classstorage.cpp";
-        QTest::newRow("subjects") << "Tmatiers" << "classes/subjectstorage.cpp";
-        QTest::newRow("timetable") << "Templois" << "classes/timetablestorage.cpp";
-        QTest::newRow("partners") << "Tpartenaires" << "administration/partnerstorage.cpp";
-        QTest::newRow("operation codes") << "Tcodes" << "cashdesk/codestorage.cpp";
-        QTest::newRow("marks") << "Tnotes" << "students/marksstorage.cpp";
-        QTest::newRow("absences") << "Tabsences" << "students/absencestorage.cpp";
-        QTest::newRow("report cards") << "Tbulletin" << "students/reportcardstorage.cpp";
-        QTest::newRow("identities") << "Tnni" << "students/identitystorage.cpp";
-        QTest::newRow("students") << R"((?<!cards\.)Tetudiants)" << "students/studentstorage.cpp";
-        QTest::newRow("class list print") << R"(cards\.Tetudiants)" << "students/classliststorage.cpp";
+        QTest::addColumn<QStringList>("holders");
+        QTest::addColumn<bool>("pending");
+        for (const Owner &owner : owners())
+            QTest::newRow(owner.label) << owner.pattern << owner.holders << owner.pending;
     }
 
     void tablesHaveOneOwner()
     {
         QFETCH(QString, table);
-        QFETCH(QString, owner);
+        QFETCH(QStringList, holders);
+        QFETCH(bool, pending);
         const QRegularExpression name(QStringLiteral(R"(\b)") + table + QStringLiteral(R"(\b)"));
         const QString root = QStringLiteral(QALVOR_SOURCE_DIR "/src/");
-        QStringList holders;
+        QStringList found;
         QDirIterator it(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -131,10 +203,44 @@ private slots:
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             if (name.match(QString::fromUtf8(file.readAll())).hasMatch())
-                holders << relative;
+                found << relative;
         }
+        found.sort();
         holders.sort();
-        QCOMPARE(holders, QStringList{owner});
+        if (pending && found.isEmpty())
+            return;
+        QCOMPARE(found, holders);
+    }
+
+    // A planted table without an owner is reported; one with an owner is not.
+    void unownedTablesAreFound_data()
+    {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QStringList>("unowned");
+        QTest::newRow("owned") << QStringList{"year:Tcaisse", "cards:Trecus"} << QStringList();
+        QTest::newRow("planted") << QStringList{"year:Tcaisse", "year:Tplanted"} << QStringList{"year:Tplanted"};
+        QTest::newRow("same name, other database") << QStringList{"cards:Tjournal"} << QStringList{"cards:Tjournal"};
+    }
+    void unownedTablesAreFound()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(QStringList, unowned);
+        QCOMPARE(unownedOf(tables), unowned);
+    }
+
+    void everyTableHasAnOwner()
+    {
+        QStringList tables;
+        const QList<QPair<QString, const std::vector<qalvor::schema::Table> *>> kinds = {
+            {QStringLiteral("year"), &qalvor::schema::yearTables()},
+            {QStringLiteral("cards"), &qalvor::schema::cardsTables()},
+            {QStringLiteral("list"), &qalvor::schema::yearListTables()}};
+        for (const auto &[kind, list] : kinds) {
+            for (const qalvor::schema::Table &table : *list)
+                tables << kind + u':' + QLatin1String(table.name);
+        }
+        QVERIFY(tables.size() > 40);
+        QCOMPARE(unownedOf(tables), QStringList());
     }
 };
 

@@ -1,9 +1,10 @@
 #include "schoolgenerator.h"
 
 #include "cashdesk/cashmovement.h"
-#include "cashdesk/cashposting.h"
-#include "cashdesk/cashreversal.h"
-#include "cashdesk/cashstorage.h"
+#include "expenses/expensebooking.h"
+#include "ledger/posting.h"
+#include "ledger/reversal.h"
+#include "ledger/cashlinestorage.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/money.h"
@@ -207,9 +208,9 @@ private slots:
         const unsigned seed = static_cast<unsigned>(qEnvironmentVariableIntValue(kSeedVariable.toLatin1()));
         std::mt19937 random(seed);
         const auto context = bench::schoolContext(folder);
-        const cashdesk::Booker booker{bench::kSchoolUser, context->now()};
+        const ledger::Booker booker{bench::kSchoolUser, context->now()};
         QList<qint64> posted;
-        const cashdesk::StepHook reportStep = [](cashdesk::Step step) {
+        const ledger::StepHook reportStep = [](ledger::Step step) {
             std::printf("S\t%d\n", static_cast<int>(step));
             std::fflush(stdout);
         };
@@ -248,14 +249,15 @@ private slots:
                 break;
             }
             case 2: {
-                cashdesk::PostingRequest request;
-                request.form = cashdesk::Form::Expense;
+                ledger::PostingRequest request;
+                request.form = ledger::Form::Expense;
                 request.date = bench::schoolToday();
-                request.fields[cashdesk::Field::Amount] = QString::number(1 + random() % 50);
-                request.fields[cashdesk::Field::Code] = QStringLiteral("31");
-                request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف ") + id;
+                request.fields[ledger::Field::Amount] = QString::number(1 + random() % 50);
+                request.fields[ledger::Field::Code] = QStringLiteral("31");
+                request.fields[ledger::Field::Statement] = QStringLiteral("مصروف ") + id;
+                request.pages = expenses::expenseWork();
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
-                const cashdesk::Outcome outcome = cashdesk::post(db, request, booker, reportStep);
+                const ledger::Outcome outcome = ledger::post(db, request, booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
                 posted.append(outcome.aut);
                 done = {QStringLiteral("P"), id, QString::number(outcome.aut)};
@@ -266,8 +268,9 @@ private slots:
                     continue;
                 const qint64 aut = posted.takeAt(random() % posted.size());
                 log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(aut)});
-                const cashdesk::Outcome outcome =
-                    cashdesk::reverse(db, {cashdesk::ReversalSource::Expense, aut, QStringLiteral("مصروف")}, booker, reportStep);
+                const ledger::Outcome outcome =
+                    ledger::reverse(db, {ledger::ReversalSource::Expense, aut, QStringLiteral("مصروف"), expenses::expenseRows()},
+                                    booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
                 done = {QStringLiteral("R"), QString::number(aut)};
                 break;
@@ -312,9 +315,9 @@ private:
         }
 
         for (qint64 aut : expected.liveLines)
-            QVERIFY2(cashdesk::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
+            QVERIFY2(ledger::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
         for (qint64 aut : expected.reversedLines)
-            QVERIFY2(!cashdesk::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
+            QVERIFY2(!ledger::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
         // Every expense row has its cash line and every expense line its row.
         QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tdepenses d WHERE NOT EXISTS "
                                          "(SELECT 1 FROM Tcaisse c WHERE c.aut = d.aut)")).toInt(), 0);
@@ -324,7 +327,7 @@ private:
         // The journal balances, operation by operation.
         QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM (SELECT ord FROM Tjournal GROUP BY ord "
                                          "HAVING count(*) <> 2 OR sum(cre) <> sum(deb))")).toInt(), 0);
-        const cashdesk::Counters counters = cashdesk::readCounters(db);
+        const ledger::Counters counters = ledger::readCounters(db);
         const cashdesk::Movement movement =
             cashdesk::movementOf(db, bench::yearStart(), bench::yearStart().addYears(1).addDays(-1));
         QCOMPARE(Money::read(counters.cca).value_or(Money::fromCents(-1)), movement.closing());

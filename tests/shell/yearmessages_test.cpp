@@ -1,5 +1,5 @@
 #include "administration/administrationtexts.h"
-#include "cashdesk/cashposting.h"
+#include "ledger/posting.h"
 #include "cashdesk/cashtexts.h"
 #include "core/displaytext.h"
 #include "shell/shelltexts.h"
@@ -16,9 +16,9 @@ namespace {
 const QString kLri(QChar(0x2066));
 const QString kPdi(QChar(0x2069));
 
-cashdesk::Counters yearCounters()
+ledger::Counters yearCounters()
 {
-    cashdesk::Counters counters;
+    ledger::Counters counters;
     counters.dat = QStringLiteral("2012-09-15");
     counters.dtf = QStringLiteral("2013-09-14");
     counters.ann = QStringLiteral("2012-2013");
@@ -52,10 +52,10 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("number");
-        const cashdesk::Counters counters = yearCounters();
+        const ledger::Counters counters = yearCounters();
         const QDate today(2013, 3, 1);
-        QTest::newRow("posting before the year") << cashdesk::dateRefusal(QDate(2012, 9, 1), today, counters) << "2012-2013";
-        QTest::newRow("posting after the year") << cashdesk::dateRefusal(QDate(2013, 10, 1), today, counters) << "2012-2013";
+        QTest::newRow("posting before the year") << ledger::dateRefusal(QDate(2012, 9, 1), today, counters) << "2012-2013";
+        QTest::newRow("posting after the year") << ledger::dateRefusal(QDate(2013, 10, 1), today, counters) << "2012-2013";
         QTest::newRow("reversal before the year") << cashdesk::texts::kTodayBeforeYear + counters.ann << "2012-2013";
         QTest::newRow("reversal after the year") << cashdesk::texts::kTodayAfterYear + counters.ann << "2012-2013";
         QTest::newRow("start date before the year") << administration::texts::kStartBeforeYear + counters.ann << "2012-2013";

@@ -6,8 +6,9 @@
 #include "teacherlines.h"
 
 #include "cashdesk/cashmovement.h"
-#include "cashdesk/cashposting.h"
-#include "cashdesk/cashreversal.h"
+#include "expenses/expensebooking.h"
+#include "ledger/posting.h"
+#include "ledger/reversal.h"
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/movementlinesmodel.h"
 #include "core/appcontext.h"
@@ -387,16 +388,17 @@ void measure(const QString &folder, int runs, const Lines &lines)
         },
         commitFloor, "< 2x commit");
 
-    const cashdesk::Booker booker{bench::kSchoolUser, context->now()};
+    const ledger::Booker booker{bench::kSchoolUser, context->now()};
     QList<qint64> posted;
     const auto post = [&] {
-        cashdesk::PostingRequest request;
-        request.form = cashdesk::Form::Expense;
+        ledger::PostingRequest request;
+        request.form = ledger::Form::Expense;
         request.date = bench::schoolToday();
-        request.fields[cashdesk::Field::Amount] = QStringLiteral("25");
-        request.fields[cashdesk::Field::Code] = QStringLiteral("31");
-        request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف");
-        const cashdesk::Outcome outcome = cashdesk::post(context->year().withCards(), request, booker);
+        request.fields[ledger::Field::Amount] = QStringLiteral("25");
+        request.fields[ledger::Field::Code] = QStringLiteral("31");
+        request.fields[ledger::Field::Statement] = QStringLiteral("مصروف");
+        request.pages = expenses::expenseWork();
+        const ledger::Outcome outcome = ledger::post(context->year().withCards(), request, booker);
         require(outcome.done(), outcome.message);
         posted.append(outcome.aut);
     };
@@ -410,8 +412,8 @@ void measure(const QString &folder, int runs, const Lines &lines)
         "one reversal",
         [&] {
             return medianMs(runs, [&] {
-                const cashdesk::Outcome outcome = cashdesk::reverse(
-                    context->year().withCards(), {cashdesk::ReversalSource::Expense, posted.takeLast(), QStringLiteral("مصروف")},
+                const ledger::Outcome outcome = ledger::reverse(
+                    context->year().withCards(), {ledger::ReversalSource::Expense, posted.takeLast(), QStringLiteral("مصروف"), expenses::expenseRows()},
                     booker);
                 require(outcome.done(), outcome.message);
             });

@@ -3,8 +3,10 @@
 #include "schoolstorage.h"
 #include "teacherschool.h"
 
-#include "cashdesk/cashposting.h"
-#include "cashdesk/cashtexts.h"
+#include "expenses/expensebooking.h"
+#include "fees/feebooking.h"
+#include "ledger/ledgertexts.h"
+#include "ledger/posting.h"
 #include "classes/classstorage.h"
 #include "classes/subjects.h"
 #include "core/appcontext.h"
@@ -133,12 +135,12 @@ const QStringList kMonths = {QStringLiteral("سبتمبر"), QStringLiteral("ا�
                              QStringLiteral("مارس"),   QStringLiteral("أفريل"),   QStringLiteral("ماي"),
                              QStringLiteral("جوان")};
 
-cashdesk::PostingRequest receipt(const Student &student, int number, int accountRows, const QDate &date,
+ledger::PostingRequest receipt(const Student &student, int number, int accountRows, const QDate &date,
                                  std::mt19937 &random)
 {
-    using cashdesk::Field;
-    cashdesk::PostingRequest request;
-    request.form = cashdesk::Form::Student;
+    using ledger::Field;
+    ledger::PostingRequest request;
+    request.form = ledger::Form::Student;
     request.date = date;
     const int monthly = 1000 + static_cast<int>(random() % 5) * 500;
     auto &f = request.fields;
@@ -148,46 +150,43 @@ cashdesk::PostingRequest receipt(const Student &student, int number, int account
     f[Field::ClassName] = student.cla;
     f[Field::NumberInClass] = student.num;
     f[Field::Name] = student.nom;
-    f[Field::State] = cashdesk::texts::kStateComplete;
+    f[Field::State] = ledger::texts::kStateComplete;
     f[Field::PendingLines] = QStringLiteral("1");
     f[Field::Months] = kMonths.at(number % kMonths.size());
     f[Field::Receipt] = QString::number(number);
+    QList<fees::StudentAccountRow> rows;
     for (int r = 0; r < accountRows; ++r) {
         const QString month = kMonths.at(r % kMonths.size());
-        request.extraRows.append({QStringLiteral("Tcompteetudiants"), false, false,
-                                  {{QStringLiteral("ser"), student.ser}, {QStringLiteral("cla"), student.cla},
-                                   {QStringLiteral("num"), student.num}, {QStringLiteral("nom"), student.nom},
-                                   {QStringLiteral("fra"), monthly}, {QStringLiteral("man"), 0},
-                                   {QStringLiteral("cas"), cashdesk::texts::kStateComplete},
-                                   {QStringLiteral("rec"), QString::number(number)}, {QStringLiteral("moi"), month},
-                                   {QStringLiteral("mon"), monthly}, {QStringLiteral("pay"), monthly},
-                                   {QStringLiteral("res"), 0}, {QStringLiteral("mois"), r + 1},
-                                   {QStringLiteral("dat"), date.toString(Qt::ISODate)}}});
+        rows.append({student.ser, student.cla, student.num, student.nom, QString::number(monthly), QStringLiteral("0"),
+                     ledger::texts::kStateComplete, QString::number(number), month, QString::number(monthly),
+                     QString::number(monthly), QStringLiteral("0"), QString::number(r + 1), date.toString(Qt::ISODate)});
     }
+    request.pages = fees::studentPaymentWork(rows);
     return request;
 }
 
-cashdesk::PostingRequest expense(int number, const QDate &date, std::mt19937 &random)
+ledger::PostingRequest expense(int number, const QDate &date, std::mt19937 &random)
 {
-    cashdesk::PostingRequest request;
-    request.form = cashdesk::Form::Expense;
+    ledger::PostingRequest request;
+    request.form = ledger::Form::Expense;
     request.date = date;
-    request.fields[cashdesk::Field::Amount] = QString::number(50 + random() % 450);
-    request.fields[cashdesk::Field::Code] = QStringLiteral("31");
-    request.fields[cashdesk::Field::Statement] = QStringLiteral("مصروف %1").arg(number);
+    request.fields[ledger::Field::Amount] = QString::number(50 + random() % 450);
+    request.fields[ledger::Field::Code] = QStringLiteral("31");
+    request.fields[ledger::Field::Statement] = QStringLiteral("مصروف %1").arg(number);
+    request.pages = expenses::expenseWork();
     return request;
 }
 
 void bookTheYear(AppContext &context, const SchoolSize &size, const QList<Student> &students, std::mt19937 &random)
 {
-    const cashdesk::Booker booker{kSchoolUser, context.now()};
+    const ledger::Booker booker{kSchoolUser, context.now()};
     const Database &db = context.year().withCards();
-    cashdesk::PostingRequest opening;
-    opening.form = cashdesk::Form::Opening;
+    ledger::PostingRequest opening;
+    opening.form = ledger::Form::Opening;
     opening.date = yearStart();
-    opening.fields[cashdesk::Field::Amount] = QStringLiteral("100000");
-    opening.fields[cashdesk::Field::Statement] = QStringLiteral("رصيد");
-    require(cashdesk::post(db, opening, booker).done(), "opening refused");
+    opening.fields[ledger::Field::Amount] = QStringLiteral("100000");
+    opening.fields[ledger::Field::Statement] = QStringLiteral("رصيد");
+    require(ledger::post(db, opening, booker).done(), "opening refused");
     const int total = size.receipts + size.expenses;
     const qint64 days = yearStart().daysTo(schoolToday());
     int receipts = 0;
@@ -197,10 +196,10 @@ void bookTheYear(AppContext &context, const SchoolSize &size, const QList<Studen
         // Receipts and expenses interleave in their proportions, so that the balance never runs dry.
         const bool isReceipt = expenses >= size.expenses
             || (receipts < size.receipts && static_cast<long long>(receipts) * total <= static_cast<long long>(i) * size.receipts);
-        const cashdesk::PostingRequest request = isReceipt
+        const ledger::PostingRequest request = isReceipt
             ? receipt(students.at(random() % students.size()), ++receipts, size.accountRowsPerReceipt, date, random)
             : expense(++expenses, date, random);
-        const cashdesk::Outcome outcome = cashdesk::post(db, request, booker);
+        const ledger::Outcome outcome = ledger::post(db, request, booker);
         require(outcome.done(), qPrintable(outcome.message));
     }
 }
@@ -248,8 +247,8 @@ void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed
     const Database &db = context->year().withCards();
     storage::skipDiskSync(db);
     storage::setSchoolYear(db, yearStart().toString(Qt::ISODate), yearStart().addYears(1).addDays(-1).toString(Qt::ISODate));
-    storage::addCode(db, 11, QStringLiteral("رسوم التلاميذ"), cashdesk::texts::kStudents);
-    storage::addCode(db, 31, QStringLiteral("مصروفات عامة"), cashdesk::texts::kExpenses);
+    storage::addCode(db, 11, QStringLiteral("رسوم التلاميذ"), ledger::texts::kStudents);
+    storage::addCode(db, 31, QStringLiteral("مصروفات عامة"), ledger::texts::kExpenses);
     for (int c = 0; c < size.classes; ++c) {
         classes::insertClass(db, className(c));
         for (int s = 0; s < size.subjects; ++s) {

@@ -9,6 +9,8 @@
 
 namespace qalvor::cashdesk {
 
+using namespace qalvor::ledger;
+
 void reportWriteFailure(AppContext &context, const std::exception &error)
 {
     qWarning("cash desk: write refused: %s", error.what());

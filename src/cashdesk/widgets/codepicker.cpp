@@ -1,7 +1,7 @@
 #include "cashdesk/widgets/codepicker.h"
 
 #include "cashdesk/cashtexts.h"
-#include "cashdesk/codestorage.h"
+#include "ledger/codestorage.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
@@ -10,6 +10,8 @@
 #include <QLabel>
 
 namespace qalvor::cashdesk {
+
+using namespace qalvor::ledger;
 
 CodePicker::CodePicker(AppContext &context, QComboBox *picker, QString category, QLabel *complement,
                        QLabel *categoryLabel)

@@ -1,8 +1,8 @@
 #include "cashdesk/widgets/codestab.h"
 
 #include "cashdesk/cashtexts.h"
-#include "cashdesk/codestorage.h"
-#include "cashdesk/operationcodes.h"
+#include "ledger/codestorage.h"
+#include "ledger/operationcodes.h"
 #include "cashdesk/widgets/cashparts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace qalvor::cashdesk {
+
+using namespace qalvor::ledger;
 namespace {
 
 QComboBox *list(const QString &name, QWidget *parent)
@@ -138,7 +140,7 @@ void CodesTab::listCodes()
         m_mode->setChecked(mode == 1);
     }
     showModeCaption();
-    const CodeListing listing = cashdesk::listCodes(allCodes(db), mode);
+    const CodeListing listing = ledger::listCodes(allCodes(db), mode);
     m_grid->setRowCount(int(listing.gridRows.size()));
     for (int row = 0; row < listing.gridRows.size(); ++row) {
         const CodeRow &code = listing.gridRows.at(row);

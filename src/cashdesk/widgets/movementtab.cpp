@@ -1,11 +1,12 @@
 #include "cashdesk/widgets/movementtab.h"
 
-#include "cashdesk/cashamount.h"
+#include "ledger/amounts.h"
 #include "cashdesk/cashmovement.h"
 #include "cashdesk/movementlinesmodel.h"
 #include "cashdesk/movementreport.h"
-#include "cashdesk/cashreversal.h"
-#include "cashdesk/cashstorage.h"
+#include "cashdesk/pagerows.h"
+#include "ledger/reversal.h"
+#include "ledger/cashlinestorage.h"
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/cashparts.h"
 #include "core/appcontext.h"
@@ -30,6 +31,8 @@
 #include <QVBoxLayout>
 
 namespace qalvor::cashdesk {
+
+using namespace qalvor::ledger;
 namespace {
 
 QLabel *value(const QString &name, QWidget *parent)
@@ -218,6 +221,7 @@ void MovementTab::cellClicked(const QModelIndex &index)
         return;
     request.aut = line->aut;
     request.shownText = line->mem;
+    request.rows = allPageRows();
     const QString amount = line->mon;
     Prompter &prompter = m_context.prompter();
     try {

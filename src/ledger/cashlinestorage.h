@@ -2,10 +2,8 @@
 
 #include <QDate>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -14,9 +12,9 @@ namespace qalvor {
 class Database;
 }
 
-// The rows of the cash desk's bookings: the settings counters, the cash lines Tcaisse, the journal
-// Tjournal and the page rows every operation carries with its line's aut.
-namespace qalvor::cashdesk {
+// The cash lines Tcaisse (whose aun every page row of the operation carries as aut), the settings
+// counters of the bookings and the movement print staging Tcaisses.
+namespace qalvor::ledger {
 
 struct Counters {
     QString cca;
@@ -42,61 +40,16 @@ struct CashLine {
     QString act;
 };
 
-struct JournalLine {
-    long long ord = 0;
-    QString dem;
-    QString com;
-    QString cre;
-    QString deb;
-    QString dec;
-    QString dat;
-    QString heu;
-    QString ger;
-};
-
-// A row of a page table: the year database's table, or the cards database's when inCards.
-struct PageRow {
-    QString table;
-    bool inCards = false;
-    // The booking adds the operation's aut to the row.
-    bool carriesAut = false;
-    QList<QPair<QString, QVariant>> values;
-};
-
 Counters readCounters(const Database &db);
 // cca, ord and rec of the settings row, saved together.
 void writeCounters(const Database &db, const QString &cca, long long ord, long long rec);
 
 // Adds the line and gives its automatic number, which is also written into its aut.
 qint64 addCashLine(const Database &db, const CashLine &line);
-void addJournalLine(const Database &db, const JournalLine &line);
-QList<JournalLine> journalOf(const Database &db, long long ord);
-// Throws DatabaseError for a table or column that no schema holds.
-void addPageRow(const Database &db, const PageRow &row);
 
 // The first line, in table order, whose aut is that number.
 std::optional<CashLine> cashLineByAut(const Database &db, qint64 aut);
 void removeCashLine(const Database &db, qint64 aun);
-
-// The page rows of one operation, as a reversal needs them.
-struct OperationRows {
-    std::optional<QPair<QString, QString>> bank;       // Tbank: Mod, mon
-    QString bankAct;
-    std::optional<QPair<QString, QString>> expense;    // Tdepenses: dec, mon
-    std::optional<QString> staffCase;                  // Tpayfonctionnaires: cas
-    std::optional<QString> receipt;                    // Trecus: rec
-    std::optional<QString> partnerMode;                // Tpaypartenaires: Mod
-};
-OperationRows operationRows(const Database &db, qint64 aut);
-// Removes every page row carrying aut, the student account rows and the print rows of its receipt.
-void removeOperationRows(const Database &db, qint64 aut);
-
-bool receiptTaken(const Database &db, const QString &rec);
-// Mod and mon of every bank row.
-QList<QPair<QString, QString>> bankMovements(const Database &db);
-// cas and mon of every pay row of a staff member.
-QList<QPair<QString, QString>> staffPayments(const Database &db, const QString &mtr);
-bool monthSettled(const Database &db, const QString &mtr, const QString &month);
 
 // A line as the movement lists it.
 struct MovementLine {
@@ -139,4 +92,4 @@ struct MovementPrintTotals {
 // still stored (its statement, amount, date, time and operator), in table order.
 void stageMovementPrint(const Database &db, const QList<qint64> &auns, const MovementPrintTotals &totals);
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

@@ -1,4 +1,4 @@
-#include "cashdesk/codestorage.h"
+#include "ledger/codestorage.h"
 
 #include "core/database.h"
 #include "core/schema.h"
@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 namespace {
 
 const QString kColumns = QStringLiteral("aut, cod, dec, cas, der");
@@ -101,4 +101,4 @@ void setPickerMode(const Database &db, int mode)
     setCodeDisplayMode(db, mode);
 }
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cashdesk/cashposting.h"
+#include "ledger/posting.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,7 @@ class Database;
 
 // The one reversal service: every deletion of a booked operation removes its cash line and page rows,
 // books the swapped journal pair dated today and moves the cash balance back, in one transaction.
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 
 // The grid a deletion comes from: each has its own checks, questions and reversal text.
 enum class ReversalSource {
@@ -26,12 +26,22 @@ enum class ReversalSource {
     ReceiptOther,    // a receipt of an exempt or withdrawn student
 };
 
+// The page rows of booked operations, as the tabs that own their tables reach them.
+struct PageRows {
+    // A row of the year's opening, which is never deleted.
+    std::function<bool(const Database &, qint64 aut)> locked;
+    // The receipt number the operation booked; empty for other operations.
+    std::function<QString(const Database &, qint64 aut)> receipt;
+    std::function<void(const Database &, qint64 aut)> remove;
+};
+
 struct ReversalRequest {
     ReversalSource source = ReversalSource::Movement;
     qint64 aut = 0;
     // The texts the grid shows, quoted in the reversal text: the line's description (movement), the
     // expense's statement, the teacher's serial, the partner's name or the payer's serial.
     QString shownText;
+    PageRows rows;
 };
 
 // The questions to ask, in order, before a reversal goes on (amount being the grid's amount).
@@ -44,4 +54,4 @@ QString refusalBeforeQuestions(const Database &db, const ReversalRequest &reques
 // stored: nothing changes.
 Outcome reverse(const Database &db, const ReversalRequest &request, const Booker &booker, const StepHook &hook = {});
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

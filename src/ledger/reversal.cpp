@@ -1,10 +1,12 @@
-#include "cashdesk/cashreversal.h"
+#include "ledger/reversal.h"
 
-#include "cashdesk/cashamount.h"
-#include "cashdesk/cashtexts.h"
 #include "core/database.h"
+#include "ledger/amounts.h"
+#include "ledger/journalentry.h"
+#include "ledger/journalstorage.h"
+#include "ledger/ledgertexts.h"
 
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 namespace {
 
 using namespace texts;
@@ -40,57 +42,31 @@ SourceRule ruleOf(ReversalSource source)
     return {};
 }
 
-// What the stored line and its page rows say about the operation to take back.
+// The stored line, the entry that booked it and what its page rows say.
 struct Taken {
     CashLine line;
-    OperationRows rows;
-    QString debit;
-    QString credit;
+    JournalEntry entry;
+    bool locked = false;
+    QString receipt;
     Money amount; // the amount reversed
     Money move;   // the cash balance's change
 };
 
-Taken takenBack(const Database &db, const CashLine &line)
+// The line's own entry decides what is taken back: its amount and, swapped, its accounts. A line that
+// moved no cash keeps its amount in the entry only, and its reversal leaves the cash balance.
+std::optional<Taken> takenBack(const Database &db, const CashLine &line, const PageRows &rows)
 {
+    auto entry = entryOfLine(db, line.aut);
+    if (!entry || !entry->balances())
+        return std::nullopt;
     Taken t;
     t.line = line;
-    t.rows = operationRows(db, line.aut);
-    const bool in = line.cas == kCashIn;
-    t.amount = storedAmount(line.mon);
-    t.move = in ? -t.amount : t.amount;
-    const QString &com = line.com;
-    if (com == kStudents) {
-        t.debit = kAccountStudents;
-        t.credit = kAccountCash;
-    } else if (com == kTeachers) {
-        t.debit = kAccountCash;
-        t.credit = kAccountTeachers;
-    } else if (com == kPartners) {
-        t.debit = in ? kAccountPartners : kAccountCash;
-        t.credit = in ? kAccountCash : kAccountPartners;
-    } else if (com == kStaff) {
-        t.debit = kAccountCash;
-        t.credit = kAccountStaff;
-    } else if (com == kBank) {
-        t.debit = in ? kAccountBank : kAccountCash;
-        t.credit = in ? kAccountCash : kAccountBank;
-    } else {
-        t.debit = kAccountCash;
-        t.credit = kAccountExpenses;
-    }
-    // Lines that moved no cash carry their amount on the page row only: the reversal takes that
-    // amount and the operation's own accounts, and leaves the cash balance.
-    if (t.rows.bank && t.rows.bank->first == kCapital) {
-        t.debit = kAccountCapital;
-        t.credit = kAccountBank;
-        t.amount = storedAmount(t.rows.bank->second);
-        t.move = Money();
-    } else if (t.rows.staffCase == kStaffSettlement && t.rows.expense) {
-        t.debit = kAccountStaff;
-        t.credit = kAccountExpenses;
-        t.amount = storedAmount(t.rows.expense->second);
-        t.move = Money();
-    }
+    t.entry = *entry;
+    t.locked = rows.locked && rows.locked(db, line.aut);
+    t.receipt = rows.receipt ? rows.receipt(db, line.aut) : QString();
+    t.amount = entry->debit();
+    const Money moved = storedAmount(line.mon);
+    t.move = line.cas == kCashIn ? -moved : moved;
     return t;
 }
 
@@ -98,7 +74,7 @@ QString refusalOf(Check check, const Taken &t, const SourceRule &rule, const Cou
 {
     switch (check) {
     case Check::Opening:
-        if (t.line.act == QLatin1String("1") || t.rows.bankAct == QLatin1String("1"))
+        if (t.line.act == QLatin1String("1") || t.locked)
             return kCannotDeleteLine;
         break;
     case Check::Cash:
@@ -139,7 +115,7 @@ QString reversalText(const ReversalRequest &request, const Taken &t)
     case ReversalSource::ReceiptComplete:
         return kDeletesAmount + t.amount.toText() + kPaidByStudentSerial + request.shownText;
     case ReversalSource::ReceiptOther:
-        return kDeletesReceipt + t.rows.receipt.value_or(QString()) + kPaidByStudentSerial + request.shownText;
+        return kDeletesReceipt + t.receipt + kPaidByStudentSerial + request.shownText;
     }
     return QString();
 }
@@ -172,11 +148,13 @@ QString refusalBeforeQuestions(const Database &db, const ReversalRequest &reques
     const auto line = cashLineByAut(db, request.aut);
     if (!line)
         return QString();
-    const Taken t = takenBack(db, *line);
+    const auto t = takenBack(db, *line, request.rows);
+    if (!t)
+        return kWriteFailed;
     const SourceRule rule = ruleOf(request.source);
     const Counters counters = readCounters(db);
     for (const Check check : rule.beforeQuestions) {
-        const QString refusal = refusalOf(check, t, rule, counters, today);
+        const QString refusal = refusalOf(check, *t, rule, counters, today);
         if (!refusal.isEmpty())
             return refusal;
     }
@@ -190,7 +168,12 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
         const auto line = cashLineByAut(db, request.aut);
         if (!line)
             return outcomeOf(Outcome::Status::NotFound);
-        const Taken t = takenBack(db, *line);
+        const auto taken = takenBack(db, *line, request.rows);
+        if (!taken) {
+            qWarning("cash reversal refused: no balanced journal entry books line %lld", static_cast<long long>(line->aut));
+            return outcomeOf(Outcome::Status::Failed, kWriteFailed);
+        }
+        const Taken &t = *taken;
         const SourceRule rule = ruleOf(request.source);
         const Counters counters = readCounters(db);
         for (const auto &checks : {rule.beforeQuestions, rule.afterQuestions}) {
@@ -204,19 +187,19 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
         removeCashLine(db, line->aun);
         if (hook)
             hook(Step::CashLine);
-        removeOperationRows(db, line->aut);
+        if (request.rows.remove)
+            request.rows.remove(db, line->aut);
         if (hook)
             hook(Step::PageRows);
 
         const QString text = reversalText(request, t);
-        const QString amount = t.amount.toText();
         const QString date = booker.now.date().toString(Qt::ISODate);
         const QString time = booker.now.time().toString(QStringLiteral("HH:mm:ss"));
         const long long ord = counters.ord;
-        addJournalLine(db, {ord, kDebitSide, t.debit, amount, QStringLiteral("0"), text, date, time, booker.user});
-        if (hook)
-            hook(Step::FirstJournalLine);
-        addJournalLine(db, {ord, kCreditSide, t.credit, QStringLiteral("0"), amount, text, date, time, booker.user});
+        addEntry(db, {ord, 0, text, date, time, booker.user, t.entry.swappedLines()}, [&hook](qsizetype i) {
+            if (hook && i == 0)
+                hook(Step::FirstJournalLine);
+        });
         if (hook)
             hook(Step::Journal);
         const QString cca = (storedAmount(counters.cca) + t.move).toText();
@@ -238,4 +221,4 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
     }
 }
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

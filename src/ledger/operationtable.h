@@ -6,9 +6,9 @@
 #include <optional>
 
 // Every money operation of the school as data: the form a page fills, the checks each makes in
-// order, and for each operation its code category, cash effect, journal accounts, description and
-// page rows. The posting service reads this table; pages only supply inputs.
-namespace qalvor::cashdesk {
+// order, and for each operation its code category, cash effect, journal lines and description. The
+// posting service reads this table; the tabs supply inputs and the rows of the page tables they own.
+namespace qalvor::ledger {
 
 // The entry forms of the pages.
 enum class Form { Student, Teacher, Expense, Partner, Bank, Staff, Opening };
@@ -70,8 +70,9 @@ struct FieldCheck {
     bool rightToLeft = false;
 };
 
-// Checks made inside the booking's transaction, on the stored state.
-enum class StoredCheck { BankBalance, Cash, ReceiptFree, SettlementOwed, SettlementNotAbove, MonthNotSettled, Date };
+// Checks the ledger makes inside the booking's transaction, on the stored state, after those of the
+// page tables.
+enum class StoredCheck { Cash, Date };
 
 // A piece of a description: a fixed text, or the text of an input.
 struct Piece {
@@ -79,28 +80,22 @@ struct Piece {
     Field field = Field::None;
 };
 
-// Where a page-row column takes its value from.
-enum class Source { Field, Aut, Amount, Date, Time, Operator, CodeStatement, Text };
-struct RowValue {
-    const char *column;
-    Source source;
-    Field field = Field::None;
-    QString text = {};
-};
-struct RowTemplate {
-    const char *table;
-    QList<RowValue> values;
+
+enum class Side { Debit, Credit };
+
+// A line of the operation's journal entry: each carries the operation's amount.
+struct EntryLine {
+    Side side;
+    QString account;
 };
 
 struct OperationRule {
     Operation operation;
     QString category;   // code category of the picker; empty when no code is picked
     CashEffect effect;
-    QString debit;      // account of the "من حـ" line
-    QString credit;     // account of the "إلى حـ" line
+    QList<EntryLine> lines;
     QList<Piece> description;
     QList<StoredCheck> storedChecks;
-    QList<RowTemplate> rows;
 };
 
 const QList<FieldCheck> &fieldChecks(Form form);
@@ -111,4 +106,4 @@ std::optional<Operation> operationOf(Form form, const QString &bankType, const Q
 // All operations, for tests and the reversal's lookups.
 QList<Operation> allOperations();
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

@@ -6,12 +6,12 @@
 
 #include <optional>
 
-// How the cash desk reads amounts.
-namespace qalvor::cashdesk {
+// How the ledger reads amounts.
+namespace qalvor::ledger {
 
 // A typed amount: a money amount that is not negative.
 std::optional<Money> typedAmount(const QString &text);
 // A stored amount read for a sum: text that is not an amount counts as 0.
 Money storedAmount(const QString &text);
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cashdesk/codestorage.h"
+#include "ledger/codestorage.h"
 
 #include <QMap>
 #include <QString>
@@ -13,7 +13,7 @@ class Database;
 }
 
 // The codes tab's rules: checking and saving a code, and what the grid and the pickers list.
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 
 // What the code entry holds when the office saves.
 struct CodeEntry {
@@ -50,4 +50,4 @@ struct CodeListing {
 };
 CodeListing listCodes(const QList<CodeRow> &codes, int mode);
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

@@ -11,7 +11,7 @@ class Database;
 }
 
 // The operation codes Tcodes and the picker mode Tseries.cdc.
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 
 struct CodeRow {
     qint64 aut = 0;
@@ -48,4 +48,4 @@ bool removeCode(const Database &db, qint64 aut);
 int pickerMode(const Database &db);
 void setPickerMode(const Database &db, int mode);
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

@@ -1,12 +1,13 @@
-#include "cashdesk/cashposting.h"
+#include "ledger/posting.h"
 
-#include "cashdesk/cashamount.h"
-#include "cashdesk/cashtexts.h"
-#include "cashdesk/codestorage.h"
-#include "cashdesk/operationcodes.h"
 #include "core/database.h"
+#include "ledger/amounts.h"
+#include "ledger/codestorage.h"
+#include "ledger/operationcodes.h"
+#include "ledger/journalstorage.h"
+#include "ledger/ledgertexts.h"
 
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 namespace {
 
 using namespace texts;
@@ -47,69 +48,13 @@ QString describe(const QList<Piece> &pieces, const QMap<Field, QString> &fields)
     return text;
 }
 
-Money bankBalance(const Database &db)
-{
-    Money balance;
-    for (const auto &[mode, amount] : bankMovements(db)) {
-        if (mode == kWithdrawal)
-            balance = balance - storedAmount(amount);
-        else if (mode == kDeposit || mode == kCapital)
-            balance = balance + storedAmount(amount);
-    }
-    return balance;
-}
-
-// Settlements minus payments of a staff member.
-Money staffBalance(const Database &db, const QString &mtr)
-{
-    Money balance;
-    for (const auto &[kind, amount] : staffPayments(db, mtr)) {
-        if (kind == kStaffSettlement)
-            balance = balance + storedAmount(amount);
-        else if (kind == kStaffPayment)
-            balance = balance - storedAmount(amount);
-    }
-    return balance;
-}
-
-struct Booking {
-    const OperationRule &rule;
-    QMap<Field, QString> fields;
-    Money amount;
-    QString cod;
-    QString dec;
-    QString com;
-};
-
-std::optional<Outcome> storedRefusal(const Database &db, StoredCheck check, const Booking &b, const Counters &counters,
-                                     const QDate &date, const QDate &today)
+std::optional<Outcome> storedRefusal(StoredCheck check, Money amount, const Counters &counters, const QDate &date,
+                                     const QDate &today)
 {
     switch (check) {
-    case StoredCheck::BankBalance: {
-        const Money balance = bankBalance(db);
-        if (b.amount > balance)
-            return refused(kBankHoldsOnly + balance.toText(), Field::Amount);
-        break;
-    }
     case StoredCheck::Cash:
-        if (b.amount > storedAmount(counters.cca))
+        if (amount > storedAmount(counters.cca))
             return refused(kNoCash);
-        break;
-    case StoredCheck::ReceiptFree:
-        if (receiptTaken(db, b.fields.value(Field::Receipt)))
-            return refused(kReceiptTaken);
-        break;
-    case StoredCheck::SettlementOwed:
-        if (!staffBalance(db, b.fields.value(Field::StaffNumber)).isNegative())
-            return refused(kPayBeforeSettling);
-        break;
-    case StoredCheck::SettlementNotAbove:
-        if (b.amount > -staffBalance(db, b.fields.value(Field::StaffNumber)))
-            return refused(kSettlementTooLarge);
-        break;
-    case StoredCheck::MonthNotSettled:
-        if (monthSettled(db, b.fields.value(Field::StaffNumber), b.fields.value(Field::Month)))
-            return refused(kMonthSettled);
         break;
     case StoredCheck::Date: {
         const QString refusal = dateRefusal(date, today, counters);
@@ -119,44 +64,6 @@ std::optional<Outcome> storedRefusal(const Database &db, StoredCheck check, cons
     }
     }
     return std::nullopt;
-}
-
-PageRow rowFrom(const RowTemplate &row, const Booking &b, qint64 aut, const QString &amount, const QString &date,
-                const QString &time, const QString &user)
-{
-    PageRow page;
-    page.table = QLatin1String(row.table);
-    for (const RowValue &value : row.values) {
-        QVariant v;
-        switch (value.source) {
-        case Source::Field:
-            v = value.text + b.fields.value(value.field);
-            break;
-        case Source::Aut:
-            v = aut;
-            break;
-        case Source::Amount:
-            v = amount;
-            break;
-        case Source::Date:
-            v = date;
-            break;
-        case Source::Time:
-            v = time;
-            break;
-        case Source::Operator:
-            v = user;
-            break;
-        case Source::CodeStatement:
-            v = b.dec;
-            break;
-        case Source::Text:
-            v = value.text;
-            break;
-        }
-        page.values.append({QLatin1String(value.column), v});
-    }
-    return page;
 }
 
 Money moveOf(CashEffect effect, Money amount, const QString &ccaBefore)
@@ -192,10 +99,7 @@ QString dateRefusal(const QDate &date, const QDate &today, const Counters &count
 
 std::optional<QString> bookingRefusal(const Database &db, long long ord, const QString &ccaBefore, Money expectedMove)
 {
-    const QList<JournalLine> pair = journalOf(db, ord);
-    if (pair.size() != 2 || pair.at(0).dem != kDebitSide || pair.at(1).dem != kCreditSide
-        || storedAmount(pair.at(0).cre) != storedAmount(pair.at(1).deb) || !storedAmount(pair.at(0).deb).isZero()
-        || !storedAmount(pair.at(1).cre).isZero()) {
+    if (!entryOf(db, ord).balances()) {
         qWarning("cash booking refused: the journal does not balance for operation %lld", ord);
         return kWriteFailed;
     }
@@ -215,7 +119,7 @@ QString failureMessage(const std::exception &error)
 
 Outcome post(const Database &db, const PostingRequest &request, const Booker &booker, const StepHook &hook)
 {
-    QMap<Field, QString> fields = request.fields;
+    Fields fields = request.fields;
     for (const Field typed : {Field::Amount, Field::Statement, Field::Serial})
         fields[typed] = fields.value(typed).trimmed();
     for (const FieldCheck &check : fieldChecks(request.form)) {
@@ -227,78 +131,95 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
                                        fields.value(Field::StaffOperation));
     if (!operation)
         return refused(request.form == Form::Bank ? kChooseOperationType : kChooseStaffOperation);
-    const OperationRule &rule = operationRule(*operation);
-    if (*operation == Operation::StudentPayment)
+    return postUnder(db, operationRule(*operation), request, booker, hook);
+}
+
+Outcome postUnder(const Database &db, const OperationRule &rule, const PostingRequest &request, const Booker &booker,
+                  const StepHook &hook)
+{
+    Fields fields = request.fields;
+    for (const Field typed : {Field::Amount, Field::Statement, Field::Serial})
+        fields[typed] = fields.value(typed).trimmed();
+    const auto typed = typedAmount(fields.value(Field::Amount));
+    if (!typed)
+        return refused(kEnterAmount, Field::Amount);
+    const Money amount = *typed;
+    // Stored, described and journaled in one form, so that a posting and its reversal read the same.
+    fields[Field::Amount] = amount.toText();
+    const Operation operation = rule.operation;
+    if (operation == Operation::StudentPayment)
         fields[Field::Receipt] = QString::number(leadingNumber(fields.value(Field::Receipt)));
 
-    Booking b{rule, fields, *typedAmount(fields.value(Field::Amount)), QString(), QString(), QString()};
-    const QString amount = fields.value(Field::Amount);
-    const QString date = request.date.toString(Qt::ISODate);
-    const QString time = booker.now.time().toString(QStringLiteral("HH:mm:ss"));
-    const bool opening = *operation == Operation::OpeningCash;
-    const QString user = opening ? QString() : booker.user;
+    Booked booked{operation, fields, 0, fields.value(Field::Amount), request.date.toString(Qt::ISODate),
+                  booker.now.time().toString(QStringLiteral("HH:mm:ss")), QString(), QString()};
+    const bool opening = operation == Operation::OpeningCash;
+    booked.user = opening ? QString() : booker.user;
     try {
         Transaction transaction(db);
+        QString cod;
+        QString com;
         if (opening) {
-            b.cod = QStringLiteral("0000");
-            b.dec = kOpening;
-            b.com = kOpening;
+            cod = QStringLiteral("0000");
+            booked.statement = kOpening;
+            com = kOpening;
         } else {
             // The typed text, resolved now among the codes of the operation's own category: a stale
             // choice or a code of another category is never booked.
             const auto match = findCode(db, rule.category, fields.value(Field::Code));
             if (!match || (rule.category == kBank && match->row.der != fields.value(Field::BankType)))
                 return refused(kChooseCode);
-            b.cod = QString::number(match->row.cod);
-            b.dec = match->row.dec;
-            b.com = match->row.cas;
+            cod = QString::number(match->row.cod);
+            booked.statement = match->row.dec;
+            com = match->row.cas;
+        }
+        if (request.pages.check) {
+            if (const auto refusal = request.pages.check(db, operation, fields, amount))
+                return refused(refusal->message, refusal->focus, refusal->rightToLeft);
         }
         const Counters counters = readCounters(db);
         for (const StoredCheck check : rule.storedChecks) {
-            if (auto refusal = storedRefusal(db, check, b, counters, request.date, booker.now.date()))
+            if (auto refusal = storedRefusal(check, amount, counters, request.date, booker.now.date()))
                 return *refusal;
         }
 
         const QString description = describe(rule.description, fields);
         CashLine line;
-        line.cod = b.cod;
-        line.dec = b.dec;
+        line.cod = cod;
+        line.dec = booked.statement;
         line.mem = description;
-        line.mon = rule.effect == CashEffect::None ? QStringLiteral("0") : amount;
+        line.mon = rule.effect == CashEffect::None ? QStringLiteral("0") : booked.amount;
         line.cas = rule.effect == CashEffect::In || rule.effect == CashEffect::Set ? kCashIn : kCashOut;
-        line.dat = date;
-        line.heu = time;
-        line.ger = user;
-        line.com = b.com;
+        line.dat = booked.date;
+        line.heu = booked.time;
+        line.ger = booked.user;
+        line.com = com;
         line.act = opening ? QStringLiteral("1") : QString();
-        const qint64 aut = addCashLine(db, line);
+        booked.aut = addCashLine(db, line);
         if (hook)
             hook(Step::CashLine);
 
         const long long ord = counters.ord;
-        addJournalLine(db, {ord, kDebitSide, rule.debit, amount, QStringLiteral("0"), description, date, time, user});
-        if (hook)
-            hook(Step::FirstJournalLine);
-        addJournalLine(db, {ord, kCreditSide, rule.credit, QStringLiteral("0"), amount, description, date, time, user});
+        JournalEntry entry{ord, booked.aut, description, booked.date, booked.time, booked.user, {}};
+        for (const EntryLine &entryLine : rule.lines)
+            entry.lines.append({entryLine.side, entryLine.account, amount});
+        addEntry(db, entry, [&hook](qsizetype i) {
+            if (hook && i == 0)
+                hook(Step::FirstJournalLine);
+        });
         if (hook)
             hook(Step::Journal);
 
-        const Money move = moveOf(rule.effect, b.amount, counters.cca);
+        const Money move = moveOf(rule.effect, amount, counters.cca);
         const QString cca = (storedAmount(counters.cca) + move).toText();
         long long rec = counters.rec;
-        if (*operation == Operation::StudentPayment)
+        if (operation == Operation::StudentPayment)
             rec = std::max(rec, fields.value(Field::Receipt).toLongLong() + 1);
         writeCounters(db, cca, ord + 1, rec);
         if (hook)
             hook(Step::Counters);
 
-        for (const RowTemplate &row : rule.rows)
-            addPageRow(db, rowFrom(row, b, aut, amount, date, time, user));
-        for (PageRow row : request.extraRows) {
-            if (row.carriesAut)
-                row.values.append({QStringLiteral("aut"), aut});
-            addPageRow(db, row);
-        }
+        if (request.pages.write)
+            request.pages.write(db, booked);
         if (hook)
             hook(Step::PageRows);
 
@@ -307,7 +228,7 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
 
         Outcome outcome;
         outcome.status = Outcome::Status::Done;
-        outcome.aut = aut;
+        outcome.aut = booked.aut;
         outcome.balance = cca;
         outcome.receipt = fields.value(Field::Receipt);
         return outcome;
@@ -321,4 +242,4 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
     }
 }
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

@@ -1,10 +1,10 @@
-#include "cashdesk/operationtable.h"
+#include "ledger/operationtable.h"
 
-#include "cashdesk/cashtexts.h"
+#include "ledger/ledgertexts.h"
 
 #include <QMap>
 
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 namespace {
 
 using namespace texts;
@@ -57,26 +57,6 @@ QMap<Form, QList<FieldCheck>> buildChecks()
     return checks;
 }
 
-RowValue field(const char *column, Field f, const QString &prefix = QString())
-{
-    return {column, Source::Field, f, prefix};
-}
-RowValue from(const char *column, Source source)
-{
-    return {column, source};
-}
-RowValue fixed(const char *column, const QString &text)
-{
-    return {column, Source::Text, Field::None, text};
-}
-
-const QList<RowValue> kBankRow = {from("aut", Source::Aut), field("dec", Field::Statement), field("Mod", Field::BankType),
-                                  from("mon", Source::Amount), from("dat", Source::Date), from("heu", Source::Time),
-                                  from("ger", Source::Operator), fixed("act", QString())};
-const QList<RowValue> kPartnerRow = {from("aut", Source::Aut), field("mtr", Field::PartnerNumber), field("nom", Field::Name),
-                                     from("mon", Source::Amount), field("Mod", Field::Payer), from("dat", Source::Date),
-                                     from("heu", Source::Time)};
-
 QList<Piece> pieces(std::initializer_list<Piece> list)
 {
     return list;
@@ -86,69 +66,39 @@ QMap<Operation, OperationRule> buildOperations()
 {
     const Piece amount{QString(), Field::Amount};
     QList<OperationRule> rules = {
-        {Operation::StudentPayment, kStudents, CashEffect::In, kAccountCash, kAccountStudents,
+        {Operation::StudentPayment, kStudents, CashEffect::In, {{Side::Debit, kAccountCash}, {Side::Credit, kAccountStudents}},
          pieces({{kPaysAmount}, amount, {kByPayer}, {QString(), Field::Serial}, {QStringLiteral("_")},
                  {QString(), Field::ClassName}, {QStringLiteral("_")}, {QString(), Field::NumberInClass}}),
-         {StoredCheck::ReceiptFree, StoredCheck::Date},
-         {{"Trecus",
-           {from("aut", Source::Aut), field("rec", Field::Receipt), field("ser", Field::Serial),
-            field("cla", Field::ClassName), field("num", Field::NumberInClass), field("nom", Field::Name),
-            from("mon", Source::Amount), field("mois", Field::Months), from("dat", Source::Date),
-            field("cas", Field::State)}}}},
-        {Operation::TeacherPayment, kTeachers, CashEffect::Out, kAccountTeachers, kAccountCash,
+         {StoredCheck::Date}},
+        {Operation::TeacherPayment, kTeachers, CashEffect::Out, {{Side::Debit, kAccountTeachers}, {Side::Credit, kAccountCash}},
          pieces({{kPaysAmount}, amount, {kForTeacher}, {QString(), Field::Name}, {kNumber}, {QString(), Field::Serial}}),
-         {StoredCheck::Cash, StoredCheck::Date},
-         {{"Tpayprofesseurs",
-           {from("aut", Source::Aut), field("ser", Field::Serial), field("nom", Field::Name), from("mon", Source::Amount),
-            from("dat", Source::Date), from("heu", Source::Time), from("ger", Source::Operator)}}}},
-        {Operation::Expense, kExpenses, CashEffect::Out, kAccountExpenses, kAccountCash,
+         {StoredCheck::Cash, StoredCheck::Date}},
+        {Operation::Expense, kExpenses, CashEffect::Out, {{Side::Debit, kAccountExpenses}, {Side::Credit, kAccountCash}},
          pieces({{kSpendsAmount}, amount, {kFor}, {QString(), Field::Statement}}),
-         {StoredCheck::Cash, StoredCheck::Date},
-         {{"Tdepenses",
-           {from("aut", Source::Aut), field("dec", Field::Statement), from("mon", Source::Amount),
-            from("dat", Source::Date), from("heu", Source::Time), from("ger", Source::Operator),
-            from("com", Source::CodeStatement)}}}},
-        {Operation::PartnerPaidByCash, kPartners, CashEffect::Out, kAccountPartners, kAccountCash,
+         {StoredCheck::Cash, StoredCheck::Date}},
+        {Operation::PartnerPaidByCash, kPartners, CashEffect::Out, {{Side::Debit, kAccountPartners}, {Side::Credit, kAccountCash}},
          pieces({{kPaysAmount}, amount, {kForPartner}, {QString(), Field::Name}}),
-         {StoredCheck::Cash, StoredCheck::Date},
-         {{"Tpaypartenaires", kPartnerRow}}},
-        {Operation::PartnerPaysIn, kPartners, CashEffect::In, kAccountCash, kAccountPartners,
+         {StoredCheck::Cash, StoredCheck::Date}},
+        {Operation::PartnerPaysIn, kPartners, CashEffect::In, {{Side::Debit, kAccountCash}, {Side::Credit, kAccountPartners}},
          pieces({{kReceivesAmount}, amount, {kFromPartner}, {QString(), Field::Name}}),
-         {StoredCheck::Date},
-         {{"Tpaypartenaires", kPartnerRow}}},
-        {Operation::BankWithdrawal, kBank, CashEffect::In, kAccountCash, kAccountBank,
+         {StoredCheck::Date}},
+        {Operation::BankWithdrawal, kBank, CashEffect::In, {{Side::Debit, kAccountCash}, {Side::Credit, kAccountBank}},
          pieces({{kWithdrawsAmount}, amount, {kFromBank}, {QString(), Field::Statement}}),
-         {StoredCheck::BankBalance, StoredCheck::Date},
-         {{"Tbank", kBankRow}}},
-        {Operation::BankDeposit, kBank, CashEffect::Out, kAccountBank, kAccountCash,
+         {StoredCheck::Date}},
+        {Operation::BankDeposit, kBank, CashEffect::Out, {{Side::Debit, kAccountBank}, {Side::Credit, kAccountCash}},
          pieces({{kDepositsAmount}, amount, {kIntoBank}, {QString(), Field::Statement}}),
-         {StoredCheck::Cash, StoredCheck::Date},
-         {{"Tbank", kBankRow}}},
-        {Operation::Capital, kBank, CashEffect::None, kAccountBank, kAccountCapital,
+         {StoredCheck::Cash, StoredCheck::Date}},
+        {Operation::Capital, kBank, CashEffect::None, {{Side::Debit, kAccountBank}, {Side::Credit, kAccountCapital}},
          pieces({{kPaysAmount}, amount, {kAsCapital}, {QString(), Field::Statement}}),
-         {StoredCheck::Date},
-         {{"Tbank", kBankRow}}},
-        {Operation::StaffPayment, kStaff, CashEffect::Out, kAccountStaff, kAccountCash,
+         {StoredCheck::Date}},
+        {Operation::StaffPayment, kStaff, CashEffect::Out, {{Side::Debit, kAccountStaff}, {Side::Credit, kAccountCash}},
          pieces({{kPaysAmount}, amount, {kForStaff}, {QString(), Field::Name}}),
-         {StoredCheck::Cash, StoredCheck::Date},
-         {{"Tpayfonctionnaires",
-           {field("mtr", Field::StaffNumber), from("aut", Source::Aut), field("nom", Field::Name),
-            from("dat", Source::Date), from("heu", Source::Time), from("mon", Source::Amount),
-            fixed("cas", kStaffPayment), fixed("moi", QString()), from("ger", Source::Operator)}}}},
-        {Operation::SalarySettlement, kExpenses, CashEffect::None, kAccountExpenses, kAccountStaff,
+         {StoredCheck::Cash, StoredCheck::Date}},
+        {Operation::SalarySettlement, kExpenses, CashEffect::None, {{Side::Debit, kAccountExpenses}, {Side::Credit, kAccountStaff}},
          pieces({{kSettlesSalary}, amount, {kToStaff}, {QString(), Field::Name}, {kForMonth}, {QString(), Field::Month}}),
-         {StoredCheck::SettlementOwed, StoredCheck::SettlementNotAbove, StoredCheck::MonthNotSettled, StoredCheck::Date},
-         {{"Tdepenses",
-           {from("aut", Source::Aut), field("dec", Field::Name, kSalaryOfStaff), from("mon", Source::Amount),
-            from("dat", Source::Date), from("heu", Source::Time), from("ger", Source::Operator),
-            from("com", Source::CodeStatement)}},
-          {"Tpayfonctionnaires",
-           {field("mtr", Field::StaffNumber), from("aut", Source::Aut), field("nom", Field::Name),
-            from("dat", Source::Date), from("heu", Source::Time), from("mon", Source::Amount),
-            fixed("cas", kStaffSettlement), field("moi", Field::Month), from("ger", Source::Operator)}}}},
-        {Operation::OpeningCash, QString(), CashEffect::Set, kAccountCash, kAccountCash,
+         {StoredCheck::Date}},
+        {Operation::OpeningCash, QString(), CashEffect::Set, {{Side::Debit, kAccountCash}, {Side::Credit, kAccountCash}},
          pieces({{QString(), Field::Statement}}),
-         {},
          {}},
     };
     QMap<Operation, OperationRule> byOperation;
@@ -212,4 +162,4 @@ std::optional<Operation> operationOf(Form form, const QString &bankType, const Q
     return std::nullopt;
 }
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

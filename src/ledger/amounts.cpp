@@ -1,6 +1,6 @@
-#include "cashdesk/cashamount.h"
+#include "ledger/amounts.h"
 
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 
 std::optional<Money> typedAmount(const QString &text)
 {
@@ -15,4 +15,4 @@ Money storedAmount(const QString &text)
     return Money::read(text).value_or(Money());
 }
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

@@ -1,11 +1,11 @@
-#include "cashdesk/operationcodes.h"
+#include "ledger/operationcodes.h"
 
-#include "cashdesk/cashtexts.h"
+#include "ledger/ledgertexts.h"
 #include "core/database.h"
 
 #include <algorithm>
 
-namespace qalvor::cashdesk {
+namespace qalvor::ledger {
 
 long long leadingNumber(const QString &text)
 {
@@ -75,4 +75,4 @@ CodeListing listCodes(const QList<CodeRow> &codes, int mode)
     return listing;
 }
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger

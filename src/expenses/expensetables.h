@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace qalvor {
+class Database;
+}
+
+// The expense page tables: the expenses Tdepenses and the staff pay rows Tpayfonctionnaires (payments
+// and salary settlements), each row carrying its cash line's aut.
+namespace qalvor::expenses {
+
+struct ExpenseRow {
+    qint64 aut = 0;
+    QString dec;
+    QString mon;
+    QString dat;
+    QString heu;
+    QString ger;
+    QString com;
+};
+
+struct StaffPayRow {
+    QString mtr;
+    qint64 aut = 0;
+    QString nom;
+    QString dat;
+    QString heu;
+    QString mon;
+    QString cas;
+    QString moi; // empty for a payment
+    QString ger;
+};
+
+void addExpense(const Database &db, const ExpenseRow &row);
+void addStaffPay(const Database &db, const StaffPayRow &row);
+
+// cas and mon of every pay row of a staff member.
+QList<QPair<QString, QString>> staffPayments(const Database &db, const QString &mtr);
+bool monthSettled(const Database &db, const QString &mtr, const QString &month);
+
+// Removes the expense and staff pay rows of that cash line.
+void removeExpenseRows(const Database &db, qint64 aut);
+
+} // namespace qalvor::expenses
