@@ -3,6 +3,7 @@
 
 #include "benchstorage.h"
 #include "schoolgenerator.h"
+#include "revenuelines.h"
 #include "teacherlines.h"
 
 #include "cashdesk/cashmovement.h"
@@ -444,6 +445,12 @@ void measure(const QString &folder, int runs, const Lines &lines)
             teachers.name, [&] { return medianMs(runs, teachers.action); },
             teachers.floor ? std::function<double()>([&] { return medianMs(runs, teachers.floor); }) : yearCommitFloor,
             teachers.goal);
+    }
+
+    for (const bench::TimedAction &revenue : bench::revenueActions(*context, plain)) {
+        lines.print(
+            revenue.name, [&] { return medianMs(runs, revenue.action); },
+            [&] { return medianMs(runs, revenue.floor); }, revenue.goal);
     }
 
     measureYearFiles(folder, runs, lines);

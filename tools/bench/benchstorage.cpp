@@ -253,4 +253,27 @@ void PlainConnection::registerPeriod(const QString &ser, const QString &kind, co
                   {ser, kind, from, to}));
 }
 
+void PlainConnection::classRevenue(const QString &cla, const QList<int> &months, const QDate &from, const QDate &to)
+{
+    QString where;
+    QVariantList values;
+    if (!cla.isEmpty()) {
+        where += QStringLiteral(" AND cla = ?");
+        values << cla;
+    }
+    for (const int month : months) {
+        where += QStringLiteral(" AND mois = ?");
+        values << month;
+    }
+    drainAll(exec(m_name, QStringLiteral("SELECT cla, mois, pay FROM Tcompteetudiants WHERE moi IS NOT 'التسجيل'") + where,
+                  values));
+    drainAll(exec(m_name, QStringLiteral("SELECT cla, mois, moi, cas, tot, prm, rtr, nbr FROM Tpresences WHERE 1") + where
+                              + QStringLiteral(" ORDER BY mois, rowid"),
+                  values));
+    const QVariantList period{from.toString(Qt::ISODate), to.toString(Qt::ISODate)};
+    drainAll(exec(m_name, QStringLiteral("SELECT pay FROM Tcompteetudiants WHERE moi = 'التسجيل' AND dat >= ? AND dat <= ?"),
+                  period));
+    drainAll(exec(m_name, QStringLiteral("SELECT mon FROM Tdepenses WHERE dat >= ? AND dat <= ?"), period));
+}
+
 } // namespace qalvor::bench::floor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QList>
 #include <QString>
 
 // The floor of every measured action: the same reads and writes done with plain SQLite statements on
@@ -29,6 +31,9 @@ public:
     void openTeacher(long long serial);
     // A teacher's lines of one kind dated within a period.
     void registerPeriod(const QString &ser, const QString &kind, const QString &from, const QString &to);
+    // The rows a class revenue reads: month payments and register lines of a class and months (every
+    // one when empty), registration fees and expenses of a period.
+    void classRevenue(const QString &cla, const QList<int> &months, const QDate &from, const QDate &to);
 
 private:
     QString m_name;
