@@ -81,8 +81,8 @@ StaffTab::StaffTab(AppContext &context, ReadFailures &failures, QWidget *parent)
 
     auto *layout = new QHBoxLayout(this);
     // Right to left: the register first, at the right.
-    layout->addWidget(buildRegister(), 1);
-    layout->addWidget(buildPay(), 1);
+    layout->addWidget(buildRegister(), 6);
+    layout->addWidget(buildPay(), 5);
 }
 
 QWidget *StaffTab::buildRegister()
@@ -192,7 +192,7 @@ QWidget *StaffTab::buildPay()
 void StaffTab::fillStaffList()
 {
     grid::prepare(m_grid, {texts::kStaffNumber, texts::kStaffName, texts::kStaffPhone, texts::kStaffJob, QString(), QString()},
-                  {twips(1100), twips(1300), twips(1000), twips(1000), twips(500), twips(700)});
+                  {twips(1000), twips(2000), twips(1400), twips(1400), twips(700), twips(700)});
     const QList<StaffRecord> staff = listStaff(m_context.year().cont1());
     m_grid->setRowCount(int(staff.size()));
     for (int row = 0; row < staff.size(); ++row) {
