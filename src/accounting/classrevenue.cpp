@@ -35,7 +35,7 @@ QList<classremainder::Payment> payments(const Database &db, const QString &cla, 
 {
     QList<classremainder::Payment> found;
     for (const storage::PaymentLine &line : storage::monthPayments(db, cla, months))
-        found << classremainder::Payment{line.cla, int(line.mois), false, amount(line.pay)};
+        found << classremainder::Payment{line.cla, int(line.mois), false, amount(line.pay) * line.count};
     return found;
 }
 

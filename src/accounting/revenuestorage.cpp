@@ -29,7 +29,10 @@ QList<QString> firstColumn(const Database &db, const QString &sql, const QVarian
 
 QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const QList<int> &months)
 {
-    QString sql = QStringLiteral("SELECT cla, mois, pay FROM Tcompteetudiants WHERE moi IS NOT ?");
+    // Every class's payments are read in one pass over the table; the class index would only add a
+    // lookup per row.
+    QString sql = QStringLiteral("SELECT cla, mois, pay, COUNT(*) FROM Tcompteetudiants%1 WHERE moi IS NOT ?")
+                      .arg(cla.isEmpty() ? QStringLiteral(" NOT INDEXED") : QString());
     QVariantList values{kRegistration};
     if (!cla.isEmpty()) {
         sql += QStringLiteral(" AND cla = ?");
@@ -40,13 +43,14 @@ QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const Q
         for (const int month : months)
             values << month;
     }
-    BulkReader rows(db, sql + QStringLiteral(" ORDER BY rowid"), values);
+    BulkReader rows(db, sql + QStringLiteral(" GROUP BY cla, mois, pay"), values);
     QList<PaymentLine> lines;
     while (rows.next()) {
         PaymentLine line;
         rows.readText(0, line.cla);
         line.mois = rows.integer(1);
         rows.readText(2, line.pay);
+        line.count = rows.integer(3);
         lines << line;
     }
     return lines;
