@@ -75,7 +75,13 @@ void teacherRegisters(const Database &db, const QString &schemaName)
 // the automatic number stay as they were.
 void studentSerialsAndPhotographs(const Database &db, const QString &schemaName)
 {
-    if (!db.hasTable(QStringLiteral("Tetudiants"), schemaName))
+    // A file whose students table is not the year's (a cards file in a year's place) is left to the
+    // check that follows the steps.
+    const bool yearStudents =
+        db.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('Tetudiants', ?) WHERE name = 'pho'"), {schemaName})
+            .toInt()
+        == 1;
+    if (!yearStudents)
         return;
     const QString columns = QStringLiteral("aut, cla, num, nom, sex, tel, adr, ser, dat, act, pho");
     db.run(QStringLiteral("ALTER TABLE %1.Tetudiants RENAME TO Tetudiants_old").arg(schemaName));
