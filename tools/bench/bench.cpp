@@ -2,6 +2,7 @@
 // action from the user's click to the result shown, next to the same reads and writes done through
 // SQLite's own interface, warm and after the page cache was dropped.
 
+#include "annualreportlines.h"
 #include "benchstorage.h"
 #include "pagecache.h"
 #include "schoolgenerator.h"
@@ -413,6 +414,12 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         lines.measure(
             QString::fromLatin1(teachers.name), [&] { return timedMs(teachers.action); },
             teachers.floor ? bench::Measured([&] { return timedMs(teachers.floor); }) : commit(false), teachers.goal,
+            coldConnections);
+    }
+    for (const bench::TimedAction &annual : bench::annualReportActions(*context, plain)) {
+        lines.measure(
+            QString::fromLatin1(annual.name), [&] { return timedMs(annual.action); },
+            annual.floor ? bench::Measured([&] { return timedMs(annual.floor); }) : commit(true), annual.goal,
             coldConnections);
     }
 
