@@ -27,14 +27,14 @@ std::vector<TimedAction> annualReportActions(AppContext &context, floor::PlainCo
              if (writeAnnualDecisions(context.year().withCards(), QStringLiteral("10"), QStringLiteral("5")))
                  throw std::runtime_error("annual report: the marks were refused");
          },
-         {}, "< 500 ms"},
-        {"a class's annual report grid", [grid] { grid(); }, [&plain, cla] { plain.classRoster(cla); }, "< 50 ms"},
+         {}, Goal{500, 0}},
+        {"a class's annual report grid", [grid] { grid(); }, [&plain, cla] { plain.classRoster(cla); }, Goal{50, 0}},
         {"export a class's annual report",
          [&context, grid, cla] {
              if (writeAnnualSheet(context.path(kAnnualSheetFile), cla, grid()) != students::SheetOutcome::Done)
                  throw std::runtime_error("annual report: the export failed");
          },
-         [&plain, cla] { plain.classRoster(cla); }, "< 200 ms"},
+         [&plain, cla] { plain.classRoster(cla); }, Goal{200, 0}},
     };
 }
 
