@@ -1,5 +1,7 @@
 #include "years/widgets/bringparts.h"
 
+#include "core/appcontext.h"
+#include "core/prompter.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
 #include "years/picklist.h"
@@ -55,6 +57,13 @@ QList<QStringList> withStates(const PickList &list)
     for (const PickRow &row : list.rows())
         rows << (row.cells + QStringList{row.pending ? texts::kPending : texts::kPresent});
     return rows;
+}
+
+bool takeBackAsked(AppContext &context, PickList &list, int row)
+{
+    if (!list.isPending(row) || !context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information))
+        return false;
+    return list.takeBack(row);
 }
 
 QList<QStringList> cellsOf(const PickList &list)

@@ -9,6 +9,10 @@ class QLabel;
 class QTableWidget;
 class QWidget;
 
+namespace qalvor {
+class AppContext;
+}
+
 namespace qalvor::years {
 
 class PickList;
@@ -26,6 +30,8 @@ QTableWidget *listGrid(const QString &objectName, QWidget *parent);
 void showRows(QTableWidget *grid, const QList<QStringList> &rows);
 // The rows of a receiving list, each followed by its state ("موجود سلفا" or "قيد الإضافة").
 QList<QStringList> withStates(const PickList &list);
+// Takes a waiting row back once the office agrees; true when it went.
+bool takeBackAsked(AppContext &context, PickList &list, int row);
 // The rows of a list, as they are.
 QList<QStringList> cellsOf(const PickList &list);
 

@@ -1,7 +1,6 @@
 #include "years/widgets/recordsbringtab.h"
 
 #include "core/appcontext.h"
-#include "core/prompter.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
 #include "years/widgets/archivesparts.h"
@@ -98,12 +97,8 @@ void RecordsBringTab::pick(int row)
 
 void RecordsBringTab::takeBack(int row)
 {
-    if (!m_list.isPending(row))
-        return;
-    if (!m_context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information))
-        return;
-    m_list.takeBack(row);
-    showTarget();
+    if (takeBackAsked(m_context, m_list, row))
+        showTarget();
 }
 
 void RecordsBringTab::confirm()

@@ -1,7 +1,6 @@
 #include "years/widgets/studentsbringtab.h"
 
 #include "core/appcontext.h"
-#include "core/prompter.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
 #include "years/bringrecords.h"
@@ -131,37 +130,30 @@ void StudentsBringTab::show()
 
 void StudentsBringTab::chooseSourceClass(int row)
 {
-    if (m_source->currentText().isEmpty()) {
-        m_context.prompter().error(texts::kChooseSourceYear);
-        return;
-    }
-    m_sourceClass->setText(grid::text(m_sourceClasses, row, 0));
-    prepareStudents(m_sourceStudents);
-    m_sourceRows.clear();
-    const auto listed = sourceClassStudents(m_context, m_source->currentText(), m_sourceClass->text());
+    const QString cla = grid::text(m_sourceClasses, row, 0);
+    const auto listed = sourceClassStudents(m_context, m_source->currentText(), cla);
     if (!listed)
         return;
+    m_sourceClass->setText(cla);
     m_sourceRows = *listed;
     QList<QStringList> rows;
     for (const auto &student : m_sourceRows)
         rows << studentCells(student);
+    prepareStudents(m_sourceStudents);
     showRows(m_sourceStudents, rows);
 }
 
 void StudentsBringTab::chooseTargetClass(int row)
 {
-    if (m_source->currentText().isEmpty()) {
-        m_context.prompter().error(texts::kChooseSourceYear);
+    const QString cla = grid::text(m_targetClasses, row, 0);
+    const auto listed = targetClassStudents(m_context, m_source->currentText(), m_target->text(), cla);
+    if (!listed)
         return;
-    }
-    m_targetClass->setText(grid::text(m_targetClasses, row, 0));
-    m_list.clear();
-    if (const auto listed = targetClassStudents(m_context, m_source->currentText(), m_target->text(), m_targetClass->text())) {
-        QList<QStringList> rows;
-        for (const auto &student : *listed)
-            rows << studentCells(student);
-        m_list.reset(rows);
-    }
+    m_targetClass->setText(cla);
+    QList<QStringList> rows;
+    for (const auto &student : *listed)
+        rows << studentCells(student);
+    m_list.reset(rows);
     showTargetStudents();
 }
 
@@ -175,12 +167,8 @@ void StudentsBringTab::pick(int row)
 
 void StudentsBringTab::takeBack(int row)
 {
-    if (!m_list.isPending(row))
-        return;
-    if (!m_context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information))
-        return;
-    m_list.takeBack(row);
-    showTargetStudents();
+    if (takeBackAsked(m_context, m_list, row))
+        showTargetStudents();
 }
 
 void StudentsBringTab::confirm()
