@@ -49,6 +49,8 @@ DeletedRowsTab::DeletedRowsTab(AppContext &context, DeletedTabKind kind, QWidget
     auto *form = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         m_chosen[i] = plainLabel(QString(), this, QString::fromLatin1(m_kind.labels[i]));
+        // Beside its caption, whichever way its text runs (a serial runs left to right).
+        m_chosen[i]->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         form->addWidget(caption(m_kind.captions[i], this), i, 0);
         form->addWidget(m_chosen[i], i, 1);
     }
