@@ -33,6 +33,9 @@
 #include "core/yearliststorage.h"
 #include "years/backup.h"
 #include "years/backuprestore.h"
+#include "years/bringrecords.h"
+#include "years/bringstudents.h"
+#include "years/picklist.h"
 #include "years/yearview.h"
 
 #include <QAction>
@@ -189,6 +192,55 @@ void measureYearFiles(const QString &folder, int runs, const Lines &lines)
             return plainCopyMs({yearfiles::archivedYearDatabase(folder, archived.first())}, plainPlace.path());
         },
         "< 2 s");
+}
+
+// Bringing students from an archived year (a copy of the year in use) into the year in use: the list
+// of a source class, and every student of the past year brought in one confirm. The archived year's
+// serials are changed first, so that the year in use holds none of them.
+void measureBring(const QString &folder, int runs, const Lines &lines)
+{
+    const char *listLine = "list of a source class";
+    const char *bringLine = "bringing every student of a past year";
+    const QString source = QStringLiteral("2011-2012");
+    const QString archivedFile = yearfiles::archivedYearDatabase(folder, source);
+    if (!lines.wanted(listLine) && !lines.wanted(bringLine))
+        return;
+    const auto context = bench::schoolContext(folder);
+    const QString year = context->session().workingYear();
+    if (!QFile::exists(archivedFile)) {
+        require(QFile::copy(yearfiles::yearDatabase(folder, year), archivedFile), "archived year not made");
+        addArchivedYear(*openYearList(folder), source);
+    }
+    Database::open(archivedFile)->run(QStringLiteral("UPDATE Tetudiants SET ser = '9' || substr(ser, 2)"));
+    const auto classes = years::showClasses(*context, source, year);
+    require(classes && !classes->first.isEmpty(), "source classes not shown");
+    const QString cla = classes->first.first();
+    lines.print(
+        listLine, [&] { return medianMs(runs, [&] { require(years::sourceClassStudents(*context, source, cla).has_value(), "no list"); }); },
+        [&] {
+            const auto plain = Database::open(yearfiles::yearDatabase(folder, source));
+            return medianMs(runs, [&] {
+                plain->run(QStringLiteral("SELECT aut, num, nom, ser FROM Tetudiants WHERE cla = ?"), {cla});
+            });
+        },
+        "< 50 ms");
+
+    years::PickList list(years::kStudentSerialCell);
+    for (const QString &name : classes->first) {
+        const auto students = years::sourceClassStudents(*context, source, name);
+        require(students.has_value(), "no list");
+        for (const auto &student : *students)
+            years::pickStudent(*context, cla, list, student);
+    }
+    lines.print(
+        bringLine,
+        [&] {
+            return medianMs(1, [&] {
+                years::bringStudents(*context, source, year, cla, list);
+                require(list.pendingRows().isEmpty(), "students not brought");
+            });
+        },
+        [] { return 0.0; }, "< 3 s");
 }
 
 void measure(const QString &folder, int runs, const Lines &lines)
@@ -447,6 +499,7 @@ void measure(const QString &folder, int runs, const Lines &lines)
     }
 
     measureYearFiles(folder, runs, lines);
+    measureBring(folder, runs, lines);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
