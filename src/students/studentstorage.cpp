@@ -204,6 +204,36 @@ void updateStudent(const Database &db, qint64 aut, const StudentFields &fields)
            {fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex, fields.tel, fields.nni, fields.photo, aut});
 }
 
+std::optional<StudentRow> firstStudentWithSerial(const Database &db, const QString &ser)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns
+                                 + QStringLiteral(" FROM Tetudiants WHERE ser = ? ORDER BY rowid LIMIT 1"),
+                             {ser});
+    if (!query.next())
+        return std::nullopt;
+    return studentFrom(query);
+}
+
+QList<SerialHolder> serialHolders(const Database &db)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ser, cla FROM Tetudiants WHERE ser IS NOT NULL ORDER BY rowid"));
+    QList<SerialHolder> holders;
+    while (query.next())
+        holders.append({query.value(0).toString(), query.value(1).toString()});
+    return holders;
+}
+
+QList<StudentRow> deletedStudents(const Database &db)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, cla, num, nom, sex, tel, adr, ser, dat, act, NULL FROM Tetudiants "
+                                            "WHERE CAST(num AS INTEGER) >= ? ORDER BY rowid"),
+                             {kFirstDeletedNumber});
+    QList<StudentRow> rows;
+    while (query.next())
+        rows << studentFrom(query);
+    return rows;
+}
+
 long long nextDeletedNumber(const Database &db)
 {
     const long long stored = readSettings(db).nes;

@@ -113,6 +113,17 @@ bool numberTakenByOther(const Database &db, const QString &cla, long long number
 
 void updateStudent(const Database &db, qint64 aut, const StudentFields &fields);
 
+// The first student, in reading order, whose serial is exactly this text; photograph included.
+std::optional<StudentRow> firstStudentWithSerial(const Database &db, const QString &ser);
+// Every stored serial, deleted students included, with the class of its row, in reading order.
+struct SerialHolder {
+    QString ser;
+    QString cla;
+};
+QList<SerialHolder> serialHolders(const Database &db);
+// The deleted students (numbers of 1,000,000 and more), in reading order; photographs left out.
+QList<StudentRow> deletedStudents(const Database &db);
+
 // The larger of the settings row's next deleted number, the first deleted number and one above the
 // highest deleted number stored. Throws DatabaseError when there is no settings row.
 long long nextDeletedNumber(const Database &db);
