@@ -2,6 +2,7 @@
 // to the same reads and writes done with plain SQLite.
 
 #include "benchstorage.h"
+#include "previewline.h"
 #include "schoolgenerator.h"
 #include "teacherlines.h"
 
@@ -438,6 +439,30 @@ void measure(const QString &folder, int runs, const Lines &lines)
             });
         },
         "< 200 ms");
+
+    // The whole year's movement printed from its tab: the click to the preview's first page.
+    const char *previewLine = "cash movement print: preview's first page";
+    bench::PreviewTimes preview;
+    lines.print(
+        previewLine,
+        [&] {
+            QList<double> times;
+            for (int run = 0; run < qMin(runs, 3); ++run) {
+                preview = bench::movementPreview(*context, from, to);
+                times.append(preview.staged + preview.firstPage);
+            }
+            return median(times);
+        },
+        [&] {
+            return medianMs(runs, [&] {
+                plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate), cashdesk::texts::kCashIn);
+            });
+        },
+        "< 1 s");
+    if (lines.wanted(previewLine)) {
+        std::printf("    of which: staged %.2f ms, first page %.2f ms; the other pages of %d laid out after in %.2f ms\n",
+                    preview.staged, preview.firstPage, preview.pages, preview.rest);
+    }
 
     for (const bench::TimedAction &teachers : bench::teacherActions(*context, plain)) {
         lines.print(
