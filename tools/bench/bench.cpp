@@ -5,6 +5,7 @@
 #include "annualreportlines.h"
 #include "benchstorage.h"
 #include "pagecache.h"
+#include "previewline.h"
 #include "schoolgenerator.h"
 #include "startuptiming.h"
 #include "teacherlines.h"
@@ -409,6 +410,26 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
             });
         },
         {200, 2}, coldConnections);
+
+    // The whole year's movement printed from its tab: the click to the preview's first page.
+    const QString previewLine = QStringLiteral("cash movement print: preview's first page");
+    bench::PreviewTimes preview;
+    lines.measure(
+        previewLine,
+        [&] {
+            preview = bench::movementPreview(*context, from, to);
+            return preview.staged + preview.firstPage;
+        },
+        [&] {
+            return timedMs([&] {
+                plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate), cashdesk::texts::kCashIn);
+            });
+        },
+        {1000, 0});
+    if (lines.wanted(previewLine)) {
+        std::printf("    of which: staged %.2f ms, first page %.2f ms; the other pages of %d laid out after in %.2f ms\n",
+                    preview.staged, preview.firstPage, preview.pages, preview.rest);
+    }
 
     for (const bench::TimedAction &teachers : bench::teacherActions(*context, plain)) {
         lines.measure(
