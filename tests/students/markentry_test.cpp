@@ -285,6 +285,20 @@ private slots:
         QCOMPARE(year.count("Tnotes"), 0);
     }
 
+    // Another program holding the file: the office reads that, not a generic failure.
+    void aBusyFileIsToldAsSuch()
+    {
+        MarksYear year;
+        year.context().year().setBusyTimeout(0);
+        const auto other = Database::open(year.db().path());
+        other->run("BEGIN EXCLUSIVE");
+        const MarkEntryResult result = year.enter(kMaths, testColumn(1), "12");
+        other->run("ROLLBACK");
+        QCOMPARE(result.outcome, Outcome::Failed);
+        QVERIFY2(result.message.contains(QStringLiteral("مستعملة من طرف برنامج آخر")), qPrintable(result.message));
+        QCOMPARE(year.count("Tnotes"), 0);
+    }
+
     void aSubjectNoLongerInTheClassIsRefused()
     {
         MarksYear year;
