@@ -113,11 +113,8 @@ std::optional<UserRights> userMatching(const Database &db, const QString &name, 
         QStringLiteral("SELECT uti, mot, Dir, par, cla, etu, pro, cai, com, Arc FROM Tutilisateurs WHERE uti = ?")
             + readingOrder(),
         {name});
-    // Passwords are stored without their surrounding blanks (see the user forms): the typed one is
-    // read by the same rule, so a trailing blank typed at login still matches.
-    const QString password = typed.trimmed();
     while (query.next()) {
-        if (!password::verify(query.value(1).toString(), password))
+        if (!password::verify(query.value(1).toString(), typed))
             continue;
         UserRights user{query.value(0).toString(), {}};
         for (int i = 2; i < 10; ++i)

@@ -3,7 +3,6 @@
 #include "core/password.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
-#include "core/userstorage.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "core/yearliststorage.h"
@@ -64,27 +63,6 @@ QString dump(const QString &path)
 class StorageTest : public QObject {
     Q_OBJECT
 private slots:
-    // Passwords are stored without surrounding blanks, and read by the same rule at login.
-    void loginReadsThePasswordAsItWasStored_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("matches");
-        QTest::newRow("as stored") << TestFolder::kPassword << true;
-        QTest::newRow("trailing blank") << TestFolder::kPassword + " " << true;
-        QTest::newRow("leading blank and tab") << " " + TestFolder::kPassword + "\t" << true;
-        QTest::newRow("other case") << TestFolder::kPassword.toUpper() << false;
-        QTest::newRow("blank inside") << "s3 cret" << false;
-        QTest::newRow("empty") << "" << false;
-    }
-    void loginReadsThePasswordAsItWasStored()
-    {
-        QFETCH(QString, typed);
-        QFETCH(bool, matches);
-        const TestFolder folder;
-        const auto db = Database::open(folder.file(folder.year() + ".mdb"));
-        QCOMPARE(userMatching(*db, TestFolder::kUser, typed).has_value(), matches);
-    }
-
     void firstRunCreatesEveryFileWithItsTablesInOrder()
     {
         const TestFolder folder;

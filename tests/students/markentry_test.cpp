@@ -1,6 +1,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/sharedtexts.h"
+#include "core/yeardatabase.h"
 #include "marksfixture.h"
 #include "students/markentry.h"
 #include "students/markstexts.h"
