@@ -1,6 +1,7 @@
 // The large-school benchmark: builds a school with the generator and times each everyday action next
 // to the same reads and writes done with plain SQLite.
 
+#include "annualreportlines.h"
 #include "benchstorage.h"
 #include "schoolgenerator.h"
 #include "teacherlines.h"
@@ -444,6 +445,12 @@ void measure(const QString &folder, int runs, const Lines &lines)
             teachers.name, [&] { return medianMs(runs, teachers.action); },
             teachers.floor ? std::function<double()>([&] { return medianMs(runs, teachers.floor); }) : yearCommitFloor,
             teachers.goal);
+    }
+    for (const bench::TimedAction &annual : bench::annualReportActions(*context, plain)) {
+        lines.print(
+            annual.name, [&] { return medianMs(runs, annual.action); },
+            annual.floor ? std::function<double()>([&] { return medianMs(runs, annual.floor); }) : commitFloor,
+            annual.goal);
     }
 
     measureYearFiles(folder, runs, lines);
