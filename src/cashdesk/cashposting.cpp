@@ -11,6 +11,13 @@ namespace {
 
 using namespace texts;
 
+// False only in a build that plants a fault for the crash test to catch (the journal booked apart).
+#ifdef QALVOR_PLANTED_JOURNAL_APART
+constexpr bool kJournalWithTheLine = false;
+#else
+constexpr bool kJournalWithTheLine = true;
+#endif
+
 Outcome refused(const QString &message, Field focus = Field::None, bool rightToLeft = false)
 {
     Outcome outcome;
@@ -280,12 +287,16 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
             hook(Step::CashLine);
 
         const long long ord = counters.ord;
-        addJournalLine(db, {ord, kDebitSide, rule.debit, amount, QStringLiteral("0"), description, date, time, user});
-        if (hook)
-            hook(Step::FirstJournalLine);
-        addJournalLine(db, {ord, kCreditSide, rule.credit, QStringLiteral("0"), amount, description, date, time, user});
-        if (hook)
-            hook(Step::Journal);
+        const auto bookJournal = [&] {
+            addJournalLine(db, {ord, kDebitSide, rule.debit, amount, QStringLiteral("0"), description, date, time, user});
+            if (hook)
+                hook(Step::FirstJournalLine);
+            addJournalLine(db, {ord, kCreditSide, rule.credit, QStringLiteral("0"), amount, description, date, time, user});
+            if (hook)
+                hook(Step::Journal);
+        };
+        if (kJournalWithTheLine)
+            bookJournal();
 
         const Money move = moveOf(rule.effect, b.amount, counters.cca);
         const QString cca = (storedAmount(counters.cca) + move).toText();
@@ -306,8 +317,14 @@ Outcome post(const Database &db, const PostingRequest &request, const Booker &bo
         if (hook)
             hook(Step::PageRows);
 
-        transaction.addCheck([ord, before = counters.cca, move](const Database &d) { return bookingRefusal(d, ord, before, move); });
+        if (kJournalWithTheLine)
+            transaction.addCheck([ord, before = counters.cca, move](const Database &d) { return bookingRefusal(d, ord, before, move); });
         transaction.commit();
+        if (!kJournalWithTheLine) {
+            Transaction apart(db);
+            bookJournal();
+            apart.commit();
+        }
 
         Outcome outcome;
         outcome.status = Outcome::Status::Done;

@@ -107,7 +107,8 @@ bool paintDocument(QPagedPaintDevice &device, const Document &document, const Pa
 bool writePdf(const Document &document, const QString &path, const PageProgress &progress)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Owner-only like every other output, even where it replaces a file others could read.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     QBuffer written;
     written.open(QIODevice::WriteOnly);

@@ -45,6 +45,10 @@ private slots:
         row("expense statement", Operation::Expense, Field::Statement, "", texts::kEnterOperationStatement);
         row("expense amount", Operation::Expense, Field::Amount, "", texts::kEnterSpentAmount);
         row("expense bad amount", Operation::Expense, Field::Amount, "1.234", texts::kEnterSpentAmount);
+        // Three such amounts would carry the year's sums beyond the range of money.
+        row("expense beyond the books", Operation::Expense, Field::Amount, "90000000000000000", texts::kEnterSpentAmount);
+        row("bank amount beyond the books", Operation::BankDeposit, Field::Amount, "1000000000",
+            texts::kEnterBankAmount + texts::kDeposit);
         row("expense salary", Operation::Expense, Field::Statement, "تسديد راتب الموظف", texts::kSalaryOnStaffPage);
         row("expense salary name", Operation::Expense, Field::Statement, " تسديد راتب الموظف علي", texts::kSalaryOnStaffPage);
         row("partner not chosen", Operation::PartnerPaysIn, Field::Opened, "", texts::kChoosePartnerFirst);

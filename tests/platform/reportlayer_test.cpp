@@ -391,6 +391,29 @@ private slots:
     {
         QFETCH(QByteArray, pdf);
         QCOMPARE(withPlainLetters(pdf), pdf);
+    // A PDF holds the school's data: only its owner reads it, whether it is new or replaces a file
+    // others could read.
+    void pdfIsOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("replacesReadable");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replaces a readable file") << true;
+    }
+    void pdfIsOwnerOnly()
+    {
+        QFETCH(bool, replacesReadable);
+        const QString path = m_folder->file(QStringLiteral("owner.pdf"));
+        QFile::remove(path);
+        if (replacesReadable) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.close();
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        }
+        DocumentBuilder builder(QStringLiteral("x"), Heading{});
+        QVERIFY(writePdf(builder.finish(), path));
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void pdfIsReplacedOnlyWhenComplete()
