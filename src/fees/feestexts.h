@@ -107,4 +107,10 @@ inline const QString kTabOwing = QStringLiteral("المستحقات على ال�
 inline const QString kTabReceipts = QStringLiteral("دفع الأوصال");
 inline const QString kTabStudents = QStringLiteral("حساب التلاميذ");
 
+// A receipt that holds a month's first payment goes only after the later receipts of that month.
+inline const QString kDeleteLaterFirst
+    = QStringLiteral("لا يمكن حذف هذا الوصل لأنه يحمل الدفعة الأولى لشهر دُفع باقيه بوصل لاحق، يرجى حذف الوصل اللاحق أولا");
+// A receipt number is a whole number written with digits.
+inline const QString kBadReceiptNumber = QStringLiteral("رقم الوصل يجب أن يكون عددا صحيحا مكتوبا بالأرقام");
+
 } // namespace qalvor::fees::texts
