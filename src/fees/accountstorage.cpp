@@ -1,11 +1,17 @@
 #include "fees/accountstorage.h"
 
+#include "core/bulkreader.h"
 #include "core/database.h"
+#include "core/gridsort.h"
+#include "fees/feestexts.h"
+#include "students/studentstorage.h"
 #include "core/exactnumber.h"
 #include "core/numberreading.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace qalvor::fees {
 namespace {
@@ -78,29 +84,18 @@ bool serialMatches(const QString &stored, const QString &typed)
 
 std::optional<FoundStudent> studentBySerial(const Database &db, const QString &typed)
 {
-    const SerialCondition serial = serialCondition(typed);
-    QSqlQuery query = db.run(QStringLiteral("SELECT ser, cla, num, nom, tel FROM Tetudiants WHERE ") + serial.sql
-                                 + QStringLiteral(" AND CAST(num AS INTEGER) < 1000000 AND CAST(act AS INTEGER) = 1 "
-                                                  "ORDER BY rowid"),
-                             serial.values);
-    while (query.next()) {
-        FoundStudent student{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                             query.value(3).toString(), query.value(4).toString()};
-        if (serialMatches(student.ser, typed))
-            return student;
+    for (const auto &row : students::storage::liveStudentsNearSerial(db, typed, serialValue(typed).value_or(-1))) {
+        if (serialMatches(row.ser, typed))
+            return FoundStudent{row.ser, row.cla, row.num, row.nom, row.tel};
     }
     return std::nullopt;
 }
 
 QList<PhoneHit> studentsByPhone(const Database &db, const QString &phone)
 {
-    QSqlQuery query = db.run(QStringLiteral("SELECT num, nom, ser, cla FROM Tetudiants WHERE tel = ? "
-                                            "AND CAST(num AS INTEGER) < 1000000 ORDER BY rowid"),
-                             {phone});
     QList<PhoneHit> hits;
-    while (query.next())
-        hits.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                     query.value(3).toString(), QString()});
+    for (const auto &row : students::storage::liveStudentsByPhone(db, phone))
+        hits.append({row.num, row.nom, row.ser, row.cla, QString()});
     for (PhoneHit &hit : hits) {
         // The state of the last line whose serial has the same value as the student's.
         const auto value = serialValue(hit.ser);
@@ -155,6 +150,43 @@ StudentReceipts receiptsOf(const Database &db, const QString &typedSerial)
     if (!receipts.numbers.isEmpty())
         receipts.largest = largest.toText();
     return receipts;
+}
+
+PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDate &to)
+{
+    PeriodReceipts period;
+    ExactNumber total;
+    BulkReader reader(db,
+                      QStringLiteral("SELECT aut, rec, mon, ser, dat, cas FROM Trecus WHERE dat >= ? AND dat <= ? "
+                                     "ORDER BY aut, rowid"),
+                      {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    QString state;
+    while (reader.next()) {
+        ListedReceipt receipt{reader.integer(0), reader.text(1), reader.text(2), reader.text(3), reader.text(4)};
+        total = total + ExactNumber::read(receipt.mon).value_or(ExactNumber());
+        reader.readText(5, state);
+        if (state == texts::kComplete)
+            period.complete.append(std::move(receipt));
+        else if (state == texts::kExempt)
+            period.exempt.append(std::move(receipt));
+        else if (state == texts::kWithdrawn)
+            period.withdrawn.append(std::move(receipt));
+    }
+    for (QList<ListedReceipt> *list : {&period.complete, &period.exempt, &period.withdrawn})
+        std::stable_sort(list->begin(), list->end(),
+                         [](const ListedReceipt &a, const ListedReceipt &b) { return gridsort::lessThan(a.rec, b.rec); });
+    period.total = total.toText();
+    return period;
+}
+
+QList<std::pair<QString, QString>> firstPaymentsOf(const Database &db, const QString &rec)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ser, moi FROM Tcompteetudiants WHERE rec = ? AND CAST(mon AS REAL) > 0"),
+                             {rec});
+    QList<std::pair<QString, QString>> first;
+    while (query.next())
+        first.append({query.value(0).toString(), query.value(1).toString()});
+    return first;
 }
 
 QString lastRemark(const Database &db, const QString &typedSerial)

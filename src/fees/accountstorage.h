@@ -57,6 +57,28 @@ struct StudentReceipts {
 };
 StudentReceipts receiptsOf(const Database &db, const QString &typedSerial);
 
+struct ListedReceipt {
+    qint64 aut = 0;
+    QString rec;
+    QString mon;
+    QString ser;
+    QString dat; // ISO date
+};
+
+struct PeriodReceipts {
+    QList<ListedReceipt> complete;
+    QList<ListedReceipt> exempt;
+    QList<ListedReceipt> withdrawn;
+    // Every receipt of the range counts, whatever its state.
+    QString total = QStringLiteral("0");
+};
+
+// Receipts dated from `from` to `to`, both included; each list in receipt-number order ("9" before "10").
+PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDate &to);
+
+// The serial and month of each first payment (a due above 0) the receipt holds.
+QList<std::pair<QString, QString>> firstPaymentsOf(const Database &db, const QString &rec);
+
 // The remark of the student's last print row; empty when he has none.
 QString lastRemark(const Database &db, const QString &typedSerial);
 

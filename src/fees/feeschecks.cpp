@@ -1,12 +1,10 @@
 #include "fees/feeschecks.h"
 
-#include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/numberreading.h"
 #include "fees/accountstorage.h"
 #include "fees/feestexts.h"
 
-#include <QSqlQuery>
 
 namespace qalvor::fees {
 namespace {
@@ -53,11 +51,7 @@ std::optional<QString> pendingRefusal(const Database &db, const QString &serial,
 
 std::optional<QString> deletionRefusal(const Database &db, const QString &rec)
 {
-    QSqlQuery first = db.run(QStringLiteral("SELECT ser, moi FROM Tcompteetudiants WHERE rec = ? AND CAST(mon AS REAL) > 0"),
-                             {rec});
-    while (first.next()) {
-        const QString ser = first.value(0).toString();
-        const QString moi = first.value(1).toString();
+    for (const auto &[ser, moi] : firstPaymentsOf(db, rec)) {
         for (const AccountLine &line : accountOf(db, ser, QString()).lines) {
             if (line.moi == moi && line.rec != rec)
                 return texts::kDeleteLaterFirst;

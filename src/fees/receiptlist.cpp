@@ -1,8 +1,5 @@
 #include "fees/receiptlist.h"
 
-#include "core/bulkreader.h"
-#include "core/exactnumber.h"
-#include "core/gridsort.h"
 #include "fees/feesaccount.h"
 #include "fees/feestexts.h"
 
@@ -10,36 +7,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
 
 namespace qalvor::fees {
-
-PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDate &to)
-{
-    PeriodReceipts period;
-    ExactNumber total;
-    BulkReader reader(db,
-                      QStringLiteral("SELECT aut, rec, mon, ser, dat, cas FROM Trecus WHERE dat >= ? AND dat <= ? "
-                                     "ORDER BY aut, rowid"),
-                      {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
-    QString state;
-    while (reader.next()) {
-        ListedReceipt receipt{reader.integer(0), reader.text(1), reader.text(2), reader.text(3), reader.text(4)};
-        total = total + ExactNumber::read(receipt.mon).value_or(ExactNumber());
-        reader.readText(5, state);
-        if (state == texts::kComplete)
-            period.complete.append(std::move(receipt));
-        else if (state == texts::kExempt)
-            period.exempt.append(std::move(receipt));
-        else if (state == texts::kWithdrawn)
-            period.withdrawn.append(std::move(receipt));
-    }
-    for (QList<ListedReceipt> *list : {&period.complete, &period.exempt, &period.withdrawn})
-        std::stable_sort(list->begin(), list->end(),
-                         [](const ListedReceipt &a, const ListedReceipt &b) { return gridsort::lessThan(a.rec, b.rec); });
-    period.total = total.toText();
-    return period;
-}
 
 QByteArray receiptListBytes(const QList<ListedReceipt> &receipts)
 {

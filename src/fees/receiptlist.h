@@ -1,35 +1,11 @@
 #pragma once
 
+#include "fees/accountstorage.h"
+
 #include <QByteArray>
-#include <QDate>
-#include <QList>
-#include <QString>
 
-namespace qalvor {
-class Database;
-}
-
-// The receipts of a range of days, split by the state written on each, and the receipt list file.
+// The receipt list file of the receipts listed for a range of days.
 namespace qalvor::fees {
-
-struct ListedReceipt {
-    qint64 aut = 0;
-    QString rec;
-    QString mon;
-    QString ser;
-    QString dat; // ISO date
-};
-
-struct PeriodReceipts {
-    QList<ListedReceipt> complete;
-    QList<ListedReceipt> exempt;
-    QList<ListedReceipt> withdrawn;
-    // Every receipt of the range counts, whatever its state.
-    QString total = QStringLiteral("0");
-};
-
-// Receipts dated from `from` to `to`, both included; each list in receipt-number order ("9" before "10").
-PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDate &to);
 
 // The file's bytes: the header line, then one line per receipt, each ending with CR LF.
 QByteArray receiptListBytes(const QList<ListedReceipt> &receipts);

@@ -2,7 +2,7 @@
 #include "core/yeardatabase.h"
 #include "fees/feesreports.h"
 #include "fees/feestexts.h"
-#include "fees/owinglist.h"
+#include "fees/owingstorage.h"
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
 #include "support/reportcapture.h"

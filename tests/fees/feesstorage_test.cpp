@@ -4,7 +4,7 @@
 #include "fees/batchimport.h"
 #include "fees/feeshistory.h"
 #include "fees/feestexts.h"
-#include "fees/owinglist.h"
+#include "fees/owingstorage.h"
 #include "fees/receiptlist.h"
 #include "platform/xlsxreader.h"
 #include "platform/xlsxworkbook.h"

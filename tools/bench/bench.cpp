@@ -3,6 +3,7 @@
 
 #include "benchstorage.h"
 #include "schoolgenerator.h"
+#include "feeslines.h"
 #include "teacherlines.h"
 
 #include "cashdesk/cashmovement.h"
@@ -445,6 +446,10 @@ void measure(const QString &folder, int runs, const Lines &lines)
             teachers.floor ? std::function<double()>([&] { return medianMs(runs, teachers.floor); }) : yearCommitFloor,
             teachers.goal);
     }
+
+    for (const bench::TimedAction &fees : bench::feesReadingActions(*context, plain))
+        lines.print(
+            fees.name, [&] { return medianMs(runs, fees.action); }, [&] { return medianMs(runs, fees.floor); }, fees.goal);
 
     measureYearFiles(folder, runs, lines);
 

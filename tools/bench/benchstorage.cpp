@@ -115,6 +115,25 @@ void PlainConnection::studentMarks(const QString &cla, const QString &num)
     drain(exec(m_name, QStringLiteral("SELECT * FROM Tcoffdevoirs")));
 }
 
+void PlainConnection::studentAccount(long long serial)
+{
+    drain(exec(m_name, QStringLiteral("SELECT * FROM Tetudiants WHERE CAST(ser AS INTEGER) = ? LIMIT 1"), {serial}));
+    drainAll(exec(m_name, QStringLiteral("SELECT * FROM Tcompteetudiants WHERE CAST(ser AS INTEGER) = ? ORDER BY aut"), {serial}));
+    drain(exec(m_name, QStringLiteral("SELECT rec FROM Trecus WHERE CAST(ser AS INTEGER) = ?"), {serial}));
+    drain(exec(m_name, QStringLiteral("SELECT obs FROM cards.Trecus WHERE CAST(ser AS INTEGER) = ?"), {serial}));
+}
+
+void PlainConnection::receiptsOfPeriod(const QString &from, const QString &to)
+{
+    drainAll(exec(m_name, QStringLiteral("SELECT aut, rec, mon, ser, dat, cas FROM Trecus WHERE dat >= ? AND dat <= ?"), {from, to}));
+}
+
+void PlainConnection::owingOf(const QString &cla, const QString &month)
+{
+    drainAll(exec(m_name, QStringLiteral("SELECT aut, num, nom, ser, tel, adr FROM Tetudiants WHERE cla = ?"), {cla}));
+    drain(exec(m_name, QStringLiteral("SELECT DISTINCT num FROM Tcompteetudiants WHERE cla = ? AND moi = ?"), {cla, month}));
+}
+
 void PlainConnection::syncedCommit(bool withCards)
 {
     // A row added and taken away again in each file written: rewriting a row with the values it holds

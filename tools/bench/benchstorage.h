@@ -30,6 +30,13 @@ public:
     // A teacher's lines of one kind dated within a period.
     void registerPeriod(const QString &ser, const QString &kind, const QString &from, const QString &to);
 
+    // A student found by the value of his serial, with his account lines, receipts and print rows.
+    void studentAccount(long long serial);
+    // Every receipt dated within a period.
+    void receiptsOfPeriod(const QString &from, const QString &to);
+    // A class's live students and the numbers in class that have a line for the month.
+    void owingOf(const QString &cla, const QString &month);
+
 private:
     QString m_name;
 };

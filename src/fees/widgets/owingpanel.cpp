@@ -9,6 +9,7 @@
 #include "core/yeardatabase.h"
 #include "fees/feesreports.h"
 #include "fees/feestexts.h"
+#include "fees/widgets/feesparts.h"
 #include "platform/reportservice.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -25,24 +26,14 @@
 namespace qalvor::fees {
 namespace {
 
-QTableWidget *studentGrid(const QString &name, QWidget *parent)
-{
-    auto *grid = new QTableWidget(parent);
-    grid->setObjectName(name);
-    return grid;
-}
-
 void fill(QTableWidget *grid, const QList<ClassStudent> &students)
 {
     grid::prepare(grid, {QString(), texts::kNumberHeader, texts::kNameHeader, texts::kSerialHeader, QString(), QString()},
                   {0, twips(1100), twips(3400), twips(1500), 0, 0});
-    grid->setRowCount(int(students.size()));
-    for (int row = 0; row < students.size(); ++row) {
-        const ClassStudent &s = students[row];
-        const QStringList cells = {QString::number(s.aut), s.num, s.nom, s.ser, s.tel, s.adr};
-        for (int column = 0; column < cells.size(); ++column)
-            grid::setText(grid, row, column, cells[column]);
-    }
+    QList<QStringList> rows;
+    for (const ClassStudent &s : students)
+        rows << QStringList{QString::number(s.aut), s.num, s.nom, s.ser, s.tel, s.adr};
+    setRows(grid, rows);
 }
 
 } // namespace
@@ -52,8 +43,8 @@ OwingPanel::OwingPanel(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_class(listBox(QStringLiteral("Combo4"), this))
     , m_month(listBox(QStringLiteral("Combo5"), this))
-    , m_students(studentGrid(QStringLiteral("grd10"), this))
-    , m_owing(studentGrid(QStringLiteral("grd12"), this))
+    , m_students(namedGrid(QStringLiteral("grd10"), this))
+    , m_owing(namedGrid(QStringLiteral("grd12"), this))
     , m_print(namedButton(texts::kPrintList, QStringLiteral("Command13"), this))
 {
     setObjectName(QStringLiteral("Picture9"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fees/owinglist.h"
+#include "fees/owingstorage.h"
 
 #include <QWidget>
 

@@ -3,13 +3,13 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "fees/feeshistory.h"
 #include "fees/feesreports.h"
 #include "fees/feestexts.h"
+#include "fees/widgets/feesparts.h"
 #include "fees/pendingpayments.h"
 #include "platform/outputfile.h"
 #include "platform/reportservice.h"
@@ -33,28 +33,6 @@
 
 namespace qalvor::fees {
 namespace {
-
-QTableWidget *namedGrid(const QString &name, QWidget *parent)
-{
-    auto *grid = new QTableWidget(parent);
-    grid->setObjectName(name);
-    return grid;
-}
-
-QLineEdit *amountBox(const QString &name, QWidget *parent)
-{
-    QLineEdit *box = textBox(name, parent);
-    box->setValidator(keyfilters::amount(box));
-    return box;
-}
-
-void fillRows(QTableWidget *grid, const QList<QStringList> &rows)
-{
-    grid->setRowCount(int(rows.size()));
-    for (int row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < rows[row].size(); ++column)
-            grid::setText(grid, row, column, rows[row][column]);
-}
 
 QWidget *titled(const QString &caption, QWidget *content, QWidget *parent, std::initializer_list<QWidget *> buttons = {})
 {
@@ -261,7 +239,7 @@ void PaymentCorner::searchPhone()
     QList<QStringList> rows;
     for (const PhoneHit &hit : hits)
         rows << QStringList{hit.num, hit.nom, hit.ser, hit.cla, hit.state};
-    fillRows(m_phoneHits, rows);
+    setRows(m_phoneHits, rows);
     m_phoneHits->show();
 }
 
@@ -355,12 +333,12 @@ void PaymentCorner::buildMonths()
     QList<QStringList> rows;
     for (const FeeLine &line : m_grid)
         rows << QStringList{line.label, line.fee, QString::number(line.month)};
-    fillRows(m_months, rows);
+    setRows(m_months, rows);
     grid::prepare(m_debts, {texts::kMonthHeader, texts::kDebtHeader}, {twips(1000), twips(1000)});
     rows.clear();
     for (const Debt &debt : debts(m_grid, m_lines))
         rows << QStringList{debt.label, debt.amount};
-    fillRows(m_debts, rows);
+    setRows(m_debts, rows);
 }
 
 void PaymentCorner::showPending(bool blankTotals)
@@ -370,7 +348,7 @@ void PaymentCorner::showPending(bool blankTotals)
     QList<QStringList> rows;
     for (const PendingLine &line : m_pending)
         rows << QStringList{line.label, line.due, line.paid, line.remaining, QString::number(line.month)};
-    fillRows(m_pendingGrid, rows);
+    setRows(m_pendingGrid, rows);
     const PendingTotals sums = totals(m_pending);
     m_paid->setText(blankTotals ? QString() : sums.paid);
     m_remaining->setText(blankTotals ? QString() : sums.remaining);
@@ -387,7 +365,7 @@ void PaymentCorner::showDone()
     for (const AccountLine &line : m_lines)
         rows << QStringList{QString::number(line.aut), line.moi, figureOf(line.mon), figureOf(line.pay), figureOf(line.res),
                             line.rec, shownDate(line.dat)};
-    fillRows(m_done, rows);
+    setRows(m_done, rows);
 }
 
 void PaymentCorner::focusOn(int focus)

@@ -8,6 +8,7 @@
 #include "fees/feesaccount.h"
 #include "fees/feesreports.h"
 #include "fees/feestexts.h"
+#include "fees/widgets/feesparts.h"
 #include "platform/reportservice.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -25,27 +26,18 @@ namespace {
 
 constexpr int kReceiptColumn = 1;
 
-QTableWidget *receiptGrid(const QString &name, QWidget *parent)
-{
-    auto *grid = new QTableWidget(parent);
-    grid->setObjectName(name);
-    return grid;
-}
-
 void fill(QTableWidget *grid, const QList<ListedReceipt> &receipts, bool showAmount)
 {
     grid::prepare(grid,
                   {QString(), texts::kReceiptShort, texts::kAmountHeader, texts::kPayerHeader, texts::kDateHeader, QString(),
                    QString()},
                   {0, twips(800), showAmount ? twips(900) : 0, twips(1000), twips(1200), twips(600), 0});
-    grid->setRowCount(int(receipts.size()));
-    for (int row = 0; row < receipts.size(); ++row) {
-        const ListedReceipt &r = receipts[row];
+    QList<QStringList> rows;
+    for (const ListedReceipt &r : receipts) {
         const QString aut = QString::number(r.aut);
-        const QStringList cells = {aut, r.rec, r.mon, r.ser, shownDate(r.dat), texts::kDeleteCell, aut};
-        for (int column = 0; column < cells.size(); ++column)
-            grid::setText(grid, row, column, cells[column]);
+        rows << QStringList{aut, r.rec, r.mon, r.ser, shownDate(r.dat), texts::kDeleteCell, aut};
     }
+    setRows(grid, rows);
 }
 
 } // namespace
@@ -59,9 +51,9 @@ ReceiptsPanel::ReceiptsPanel(AppContext &context, QWidget *parent)
     , m_completeCount(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label9")))
     , m_exemptCount(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label8")))
     , m_withdrawnCount(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label7")))
-    , m_complete(receiptGrid(QStringLiteral("grd7"), this))
-    , m_exempt(receiptGrid(QStringLiteral("grd8"), this))
-    , m_withdrawn(receiptGrid(QStringLiteral("grd9"), this))
+    , m_complete(namedGrid(QStringLiteral("grd7"), this))
+    , m_exempt(namedGrid(QStringLiteral("grd8"), this))
+    , m_withdrawn(namedGrid(QStringLiteral("grd9"), this))
 {
     setObjectName(QStringLiteral("Picture8"));
     auto *show = namedButton(texts::kShowReceipts, QStringLiteral("Command11"), this);

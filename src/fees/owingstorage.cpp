@@ -1,7 +1,8 @@
-#include "fees/owinglist.h"
+#include "fees/owingstorage.h"
 
 #include "core/database.h"
 #include "core/gridsort.h"
+#include "students/studentstorage.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -22,12 +23,8 @@ void sortByNumber(QList<ClassStudent> &students)
 OwingLists owingOf(const Database &db, const QString &cla, const QString &month)
 {
     OwingLists lists;
-    QSqlQuery students = db.run(QStringLiteral("SELECT aut, num, nom, ser, tel, adr FROM Tetudiants WHERE cla = ? "
-                                               "AND CAST(num AS INTEGER) < 1000000 ORDER BY rowid"),
-                                {cla});
-    while (students.next())
-        lists.students.append({students.value(0).toLongLong(), students.value(1).toString(), students.value(2).toString(),
-                               students.value(3).toString(), students.value(4).toString(), students.value(5).toString()});
+    for (const auto &s : students::storage::liveStudentsOf(db, cla))
+        lists.students.append({s.aut, s.num, s.nom, s.ser, s.tel, s.adr});
     sortByNumber(lists.students);
 
     QSet<QString> paid;
