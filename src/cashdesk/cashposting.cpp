@@ -29,6 +29,10 @@ bool breaks(const FieldCheck &check, const QMap<Field, QString> &fields)
         return text.isEmpty();
     case Rule::NotAmount:
         return !typedAmount(text).has_value();
+    case Rule::NotPositive: {
+        const auto amount = typedAmount(text);
+        return !amount || amount->isZero();
+    }
     case Rule::NoLines:
         return text.toLongLong() <= 0;
     case Rule::SalaryStatement:

@@ -183,6 +183,18 @@ bool monthSettled(const Database &db, const QString &mtr, const QString &month)
         > 0;
 }
 
+QList<StaffPayRow> staffPayRows(const Database &db, qint64 mtr)
+{
+    QList<StaffPayRow> rows;
+    QSqlQuery query = db.run(
+        QStringLiteral("SELECT aut, dat, mon, cas, moi FROM Tpayfonctionnaires WHERE mtr = ? ORDER BY aut, rowid"), {mtr});
+    while (query.next()) {
+        rows.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                     query.value(3).toString(), query.value(4).toString()});
+    }
+    return rows;
+}
+
 void visitMovementLines(const Database &db, const QDate &from, const QDate &to, const QStringList &accounts,
                         const QString &cashIn, const MovementVisit &visit)
 {

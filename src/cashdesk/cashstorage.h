@@ -97,6 +97,15 @@ QList<QPair<QString, QString>> bankMovements(const Database &db);
 // cas and mon of every pay row of a staff member.
 QList<QPair<QString, QString>> staffPayments(const Database &db, const QString &mtr);
 bool monthSettled(const Database &db, const QString &mtr, const QString &month);
+struct StaffPayRow {
+    qint64 aut = 0;
+    QString dat;
+    QString mon;
+    QString cas;
+    QString moi;
+};
+// The pay rows of a staff member in the order they were booked.
+QList<StaffPayRow> staffPayRows(const Database &db, qint64 mtr);
 
 // A line as the movement lists it.
 struct MovementLine {

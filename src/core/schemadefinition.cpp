@@ -124,10 +124,12 @@ std::vector<Table> buildYearTables()
         Table{.name = "Templois",
               .columns = join({{className("cla")}, timetableCells()}),
               .indexes = {on({"cla"})}},
-        // The photograph is the fifth column: some steps reach it by position.
+        // The photograph comes last, so that a roster or a scan reading the other fields never walks
+        // through its bytes; every reader names its columns. A student is looked up by his serial as
+        // typed or by its value: the third index is on the value.
         Table{.name = "Tetudiants",
-              .columns = {autoNumber("aut"), className("cla"), text("num"), text("nom"), blob("pho"), text("sex"),
-                          text("tel"), text("adr"), text("ser"), date("dat"), text("act")},
+              .columns = {autoNumber("aut"), className("cla"), text("num"), text("nom"), text("sex"), text("tel"),
+                          text("adr"), text("ser"), date("dat"), text("act"), blob("pho")},
               .indexes = {on({"cla", "num"}), on({"ser"}), on({"CAST(ser AS INTEGER)"}), on({"tel"})}},
         // Copied by position into the next year: ann, dat and dtf must stay at 9, 11 and 12.
         Table{.name = "Tseries",

@@ -1,5 +1,6 @@
 #include "platform/reportregistry.h"
 
+#include "administration/decisionreport.h"
 #include "cashdesk/movementreport.h"
 #include "fees/feesreports.h"
 #include "students/annualcardreport.h"
@@ -24,6 +25,7 @@ const Registry &standardReports()
         reports.add(students::smallAnnualCardReport());
         reports.add(students::largeAnnualCardReport());
         reports.add(students::averagesReport());
+        reports.add(administration::decisionReport());
         for (reports::Definition definition : students::semesterCardReports())
             reports.add(std::move(definition));
         for (reports::Definition definition : teachers::print::reports())

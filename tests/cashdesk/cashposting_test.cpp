@@ -59,6 +59,9 @@ private slots:
         row("staff operation", Operation::StaffPayment, Field::StaffOperation, "", texts::kChooseStaffOperation);
         row("staff month", Operation::SalarySettlement, Field::Month, "", texts::kChooseMonth);
         row("staff amount", Operation::StaffPayment, Field::Amount, "", texts::kEnterAmount);
+        row("staff zero amount", Operation::StaffPayment, Field::Amount, "0", texts::kEnterAmount);
+        row("staff negative amount", Operation::SalarySettlement, Field::Amount, "-5", texts::kEnterAmount);
+        row("staff words for amount", Operation::StaffPayment, Field::Amount, "abc", texts::kEnterAmount);
         row("staff code", Operation::StaffPayment, Field::Code, "", texts::kChooseCode);
         // Resolved at save among the codes of the operation's own category.
         row("unknown code", Operation::Expense, Field::Code, "99", texts::kChooseCode);
