@@ -106,12 +106,38 @@ void studentSerialsAndPhotographs(const Database &db, const QString &schemaName)
     db.run(QStringLiteral("DROP TABLE %1.Tetudiants_old").arg(schemaName));
 }
 
+// Students are found by phone, their account lines and receipts by the value of their serial, and
+// receipts by date, through indexes.
+void feeLookups(const Database &db, const QString &schemaName)
+{
+    const struct {
+        const char *table;
+        const char *index;
+        const char *key;
+    } indexes[] = {{"Tetudiants", "Tetudiants_i4", "tel"},
+                   {"Tcompteetudiants", "Tcompteetudiants_i4", "CAST(ser AS INTEGER)"},
+                   {"Trecus", "Trecus_i4", "CAST(ser AS INTEGER)"},
+                   {"Trecus", "Trecus_i5", "dat"}};
+    for (const auto &index : indexes) {
+        if (db.hasTable(QLatin1String(index.table), schemaName))
+            db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4)")
+                       .arg(schemaName, QLatin1String(index.index), QLatin1String(index.table), QLatin1String(index.key)));
+    }
+}
+
+void printRowLookups(const Database &db, const QString &schemaName)
+{
+    if (db.hasTable(QStringLiteral("Trecus"), schemaName))
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Trecus_i3 ON Trecus (CAST(ser AS INTEGER))").arg(schemaName));
+}
+
 } // namespace
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
-    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}, {4, studentSerialsAndPhotographs}};
-    static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}};
+    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}, {4, studentSerialsAndPhotographs},
+                                                  {5, feeLookups}};
+    static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}, {3, printRowLookups}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {
     case Kind::Year:

@@ -2,6 +2,7 @@
 
 #include "administration/decisionreport.h"
 #include "cashdesk/movementreport.h"
+#include "fees/feesreports.h"
 #include "students/annualcardreport.h"
 #include "students/averagesreport.h"
 #include "students/classlistreport.h"
@@ -28,6 +29,8 @@ const Registry &standardReports()
         for (reports::Definition definition : students::semesterCardReports())
             reports.add(std::move(definition));
         for (reports::Definition definition : teachers::print::reports())
+            reports.add(std::move(definition));
+        for (reports::Definition definition : fees::feesReports())
             reports.add(std::move(definition));
         return reports;
     }();

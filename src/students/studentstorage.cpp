@@ -174,6 +174,17 @@ QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &type
     return rows;
 }
 
+QList<StudentRow> liveStudentsByPhone(const Database &db, const QString &tel)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE tel = ? AND ")
+                                 + kLive + QStringLiteral(" ORDER BY rowid"),
+                             {tel});
+    QList<StudentRow> rows;
+    while (query.next())
+        rows << studentFrom(query);
+    return rows;
+}
+
 std::optional<StudentRow> studentByKey(const Database &db, qint64 aut)
 {
     QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE aut = ?"),

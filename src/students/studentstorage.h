@@ -105,6 +105,8 @@ struct StudentFields {
 // reading order.
 QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value);
 std::optional<StudentRow> studentByKey(const Database &db, qint64 aut);
+// Live students, of any class, whose phone is exactly this text, in reading order.
+QList<StudentRow> liveStudentsByPhone(const Database &db, const QString &tel);
 
 // The highest number in class of the live students of the class, disabled or not; 0 when none.
 long long highestLiveNumber(const Database &db, const QString &cla);

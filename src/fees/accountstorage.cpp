@@ -1,0 +1,205 @@
+#include "fees/accountstorage.h"
+
+#include "core/bulkreader.h"
+#include "core/database.h"
+#include "core/gridsort.h"
+#include "fees/feestexts.h"
+#include "students/studentstorage.h"
+#include "core/exactnumber.h"
+#include "core/numberreading.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace qalvor::fees {
+namespace {
+
+// The rows whose serial may match: equal texts, or equal values through the index on the value. The
+// caller keeps those that serialMatches() accepts, since a stored "12abc" has the value 12 in SQL.
+struct SerialCondition {
+    QString sql;
+    QVariantList values;
+};
+
+SerialCondition serialCondition(const QString &typed, const QString &column = QStringLiteral("ser"))
+{
+    if (const auto value = serialValue(typed))
+        return {QStringLiteral("(%1 = ? OR CAST(%1 AS INTEGER) = ?)").arg(column), {typed, *value}};
+    return {QStringLiteral("%1 = ?").arg(column), {typed}};
+}
+
+const QString kLineColumns = QStringLiteral("aut, ser, cla, fra, man, cas, rec, moi, mon, pay, res, dat");
+
+AccountLine lineFrom(const QSqlQuery &query)
+{
+    AccountLine line;
+    line.aut = query.value(0).toLongLong();
+    QString *const fields[] = {&line.ser, &line.cla, &line.fra, &line.man, &line.cas, &line.rec,
+                               &line.moi, &line.mon, &line.pay, &line.res, &line.dat};
+    for (int i = 0; i < 11; ++i)
+        *fields[i] = query.value(i + 1).toString();
+    return line;
+}
+
+QList<AccountLine> linesWhere(const Database &db, const QString &typed, const QString &extra, const QVariantList &extraValues)
+{
+    const SerialCondition serial = serialCondition(typed);
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kLineColumns + QStringLiteral(" FROM Tcompteetudiants WHERE ")
+                                 + serial.sql + extra + QStringLiteral(" ORDER BY aut"),
+                             serial.values + extraValues);
+    QList<AccountLine> lines;
+    while (query.next()) {
+        AccountLine line = lineFrom(query);
+        if (serialMatches(line.ser, typed))
+            lines.append(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+std::optional<qint64> serialValue(const QString &serial)
+{
+    const QString trimmed = serial.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    const auto number = readNumber(trimmed);
+    if (!number)
+        return std::nullopt;
+    const ExactNumber exact(*number);
+    if (!exact.isWhole())
+        return std::nullopt;
+    return exact.wholePart();
+}
+
+bool serialMatches(const QString &stored, const QString &typed)
+{
+    if (stored == typed)
+        return true;
+    const auto typedValue = serialValue(typed);
+    return typedValue && serialValue(stored) == typedValue;
+}
+
+std::optional<FoundStudent> studentBySerial(const Database &db, const QString &typed)
+{
+    for (const auto &row : students::storage::liveStudentsNearSerial(db, typed, serialValue(typed).value_or(-1))) {
+        if (serialMatches(row.ser, typed))
+            return FoundStudent{row.ser, row.cla, row.num, row.nom, row.tel};
+    }
+    return std::nullopt;
+}
+
+QList<PhoneHit> studentsByPhone(const Database &db, const QString &phone)
+{
+    QList<PhoneHit> hits;
+    for (const auto &row : students::storage::liveStudentsByPhone(db, phone))
+        hits.append({row.num, row.nom, row.ser, row.cla, QString()});
+    for (PhoneHit &hit : hits) {
+        // The state of the last line whose serial has the same value as the student's.
+        const auto value = serialValue(hit.ser);
+        if (!value)
+            continue;
+        QSqlQuery lines = db.run(QStringLiteral("SELECT ser, cas FROM Tcompteetudiants WHERE CAST(ser AS INTEGER) = ? "
+                                                "ORDER BY aut DESC"),
+                                 {*value});
+        while (lines.next()) {
+            if (serialValue(lines.value(0).toString()) == value) {
+                hit.state = lines.value(1).toString();
+                break;
+            }
+        }
+    }
+    return hits;
+}
+
+Account accountOf(const Database &db, const QString &typedSerial, const QString &cla)
+{
+    Account account;
+    account.lines = linesWhere(db, typedSerial, QString(), {});
+    if (const auto fees = db.firstRow(QStringLiteral("SELECT fra, man FROM Tcompteetudiants WHERE cla = ? "
+                                                     "ORDER BY aut DESC LIMIT 1"),
+                                      {cla}))
+        account.classFees = std::make_pair(fees->value(0).toString(), fees->value(1).toString());
+    return account;
+}
+
+QList<AccountLine> receiptLinesOf(const Database &db, const QString &typedSerial, const QString &rec)
+{
+    return linesWhere(db, typedSerial, QStringLiteral(" AND rec = ?"), {rec});
+}
+
+StudentReceipts receiptsOf(const Database &db, const QString &typedSerial)
+{
+    const SerialCondition serial = serialCondition(typedSerial);
+    QSqlQuery query = db.run(QStringLiteral("SELECT ser, rec FROM Trecus WHERE ") + serial.sql
+                                 + QStringLiteral(" ORDER BY aut, rowid"),
+                             serial.values);
+    StudentReceipts receipts;
+    ExactNumber largest;
+    while (query.next()) {
+        if (!serialMatches(query.value(0).toString(), typedSerial))
+            continue;
+        const QString rec = query.value(1).toString();
+        receipts.numbers << rec;
+        const ExactNumber value = ExactNumber::readLeading(rec);
+        if (value > largest)
+            largest = value;
+    }
+    if (!receipts.numbers.isEmpty())
+        receipts.largest = largest.toText();
+    return receipts;
+}
+
+PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDate &to)
+{
+    PeriodReceipts period;
+    ExactNumber total;
+    BulkReader reader(db,
+                      QStringLiteral("SELECT aut, rec, mon, ser, dat, cas FROM Trecus WHERE dat >= ? AND dat <= ? "
+                                     "ORDER BY aut, rowid"),
+                      {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    QString state;
+    while (reader.next()) {
+        ListedReceipt receipt{reader.integer(0), reader.text(1), reader.text(2), reader.text(3), reader.text(4)};
+        total = total + ExactNumber::read(receipt.mon).value_or(ExactNumber());
+        reader.readText(5, state);
+        if (state == texts::kComplete)
+            period.complete.append(std::move(receipt));
+        else if (state == texts::kExempt)
+            period.exempt.append(std::move(receipt));
+        else if (state == texts::kWithdrawn)
+            period.withdrawn.append(std::move(receipt));
+    }
+    for (QList<ListedReceipt> *list : {&period.complete, &period.exempt, &period.withdrawn})
+        std::stable_sort(list->begin(), list->end(),
+                         [](const ListedReceipt &a, const ListedReceipt &b) { return gridsort::lessThan(a.rec, b.rec); });
+    period.total = total.toText();
+    return period;
+}
+
+QList<std::pair<QString, QString>> firstPaymentsOf(const Database &db, const QString &rec)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ser, moi FROM Tcompteetudiants WHERE rec = ? AND CAST(mon AS REAL) > 0"),
+                             {rec});
+    QList<std::pair<QString, QString>> first;
+    while (query.next())
+        first.append({query.value(0).toString(), query.value(1).toString()});
+    return first;
+}
+
+QString lastRemark(const Database &db, const QString &typedSerial)
+{
+    const SerialCondition serial = serialCondition(typedSerial);
+    QSqlQuery query = db.run(QStringLiteral("SELECT ser, obs FROM cards.Trecus WHERE ") + serial.sql
+                                 + QStringLiteral(" ORDER BY rowid DESC"),
+                             serial.values);
+    while (query.next()) {
+        if (serialMatches(query.value(0).toString(), typedSerial))
+            return query.value(1).toString();
+    }
+    return QString();
+}
+
+} // namespace qalvor::fees
