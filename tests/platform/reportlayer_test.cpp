@@ -391,6 +391,8 @@ private slots:
     {
         QFETCH(QByteArray, pdf);
         QCOMPARE(withPlainLetters(pdf), pdf);
+    }
+
     // A PDF holds the school's data: only its owner reads it, whether it is new or replaces a file
     // others could read.
     void pdfIsOwnerOnly_data()
