@@ -179,6 +179,47 @@ PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDa
     return period;
 }
 
+QList<ClassLine> classLines(const Database &db, const QString &cla)
+{
+    QList<ClassLine> lines;
+    BulkReader reader(db, QStringLiteral("SELECT num, cas, moi, pay FROM Tcompteetudiants WHERE cla = ? ORDER BY aut"),
+                      {cla});
+    while (reader.next())
+        lines.append({reader.text(0), reader.text(1), reader.text(2), reader.text(3)});
+    return lines;
+}
+
+std::optional<QString> lastMonthlyFee(const Database &db, const QString &cla)
+{
+    if (const auto row = db.firstRow(QStringLiteral("SELECT man FROM Tcompteetudiants WHERE cla = ? "
+                                                    "ORDER BY aut DESC LIMIT 1"),
+                                     {cla}))
+        return row->value(0).toString();
+    return std::nullopt;
+}
+
+std::optional<StoredReceipt> receiptByNumber(const Database &db, const QString &rec)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT ser, nom, cla, num, mon, mois, dat FROM Trecus WHERE rec = ? "
+                                                "ORDER BY aut, rowid LIMIT 1"),
+                                 {rec});
+    if (!row)
+        return std::nullopt;
+    return StoredReceipt{row->value(0).toString(), row->value(1).toString(), row->value(2).toString(),
+                         row->value(3).toString(), row->value(4).toString(), row->value(5).toString(),
+                         row->value(6).toString()};
+}
+
+QList<std::pair<QString, QString>> paidReceipts(const Database &db, const QDate &from, const QDate &to)
+{
+    QList<std::pair<QString, QString>> receipts;
+    BulkReader reader(db, QStringLiteral("SELECT rec, mon FROM Trecus WHERE dat >= ? AND dat <= ? ORDER BY aut, rowid"),
+                      {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    while (reader.next())
+        receipts.append({reader.text(0), reader.text(1)});
+    return receipts;
+}
+
 QList<std::pair<QString, QString>> firstPaymentsOf(const Database &db, const QString &rec)
 {
     QSqlQuery query = db.run(QStringLiteral("SELECT ser, moi FROM Tcompteetudiants WHERE rec = ? AND CAST(mon AS REAL) > 0"),

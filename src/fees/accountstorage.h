@@ -79,6 +79,33 @@ PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDa
 // The serial and month of each first payment (a due above 0) the receipt holds.
 QList<std::pair<QString, QString>> firstPaymentsOf(const Database &db, const QString &rec);
 
+// One fee line of a class as the payment sheet reads it.
+struct ClassLine {
+    QString num;
+    QString cas;
+    QString moi;
+    QString pay;
+};
+// The class's fee lines in the order they were written.
+QList<ClassLine> classLines(const Database &db, const QString &cla);
+// The monthly fee of the class's last line written; nothing when the class has no line.
+std::optional<QString> lastMonthlyFee(const Database &db, const QString &cla);
+
+// A saved receipt as the receipt checks show it.
+struct StoredReceipt {
+    QString ser;
+    QString nom;
+    QString cla;
+    QString num;
+    QString mon;
+    QString mois;
+    QString dat;
+};
+// The first receipt in reading order whose number is the text `rec` exactly.
+std::optional<StoredReceipt> receiptByNumber(const Database &db, const QString &rec);
+// Number and amount of the receipts dated from `from` to `to`, both included, in reading order.
+QList<std::pair<QString, QString>> paidReceipts(const Database &db, const QDate &from, const QDate &to);
+
 // The remark of the student's last print row; empty when he has none.
 QString lastRemark(const Database &db, const QString &typedSerial);
 

@@ -133,6 +133,17 @@ QList<ListedStudent> liveStudentsOf(const Database &db, const QString &cla)
     return students;
 }
 
+QList<std::pair<QString, QString>> studentsOfClass(const Database &db, const QString &cla)
+{
+    QList<std::pair<QString, QString>> students;
+    QSqlQuery query = db.run(QStringLiteral("SELECT num, nom FROM Tetudiants WHERE cla = ?")
+                                 + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tetudiants")),
+                             {cla});
+    while (query.next())
+        students.append({query.value(0).toString(), query.value(1).toString()});
+    return students;
+}
+
 QStringList storedSerials(const Database &db)
 {
     QStringList serials;

@@ -49,6 +49,8 @@ struct ListedStudent {
 };
 // The class's live students (exact class name), in table order.
 QList<ListedStudent> liveStudentsOf(const Database &db, const QString &cla);
+// Every student of the class, deleted ones included, in table order: number in class and name.
+QList<std::pair<QString, QString>> studentsOfClass(const Database &db, const QString &cla);
 
 // The serial of every stored student, deleted students included; rows without one are left out.
 QStringList storedSerials(const Database &db);

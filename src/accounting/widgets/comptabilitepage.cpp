@@ -2,7 +2,9 @@
 
 #include "accounting/accountingframe.h"
 #include "accounting/accountingtexts.h"
+#include "accounting/widgets/annualpaymentstab.h"
 #include "accounting/widgets/classrevenuetab.h"
+#include "accounting/widgets/receiptcheckstab.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/sharedtexts.h"
@@ -12,7 +14,6 @@
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -35,33 +36,6 @@ QWidget *periodTab(const QString &fromName, const QString &toName, const QDate &
     line->addWidget(datePicker(fromName, today, tab));
     line->addWidget(plainLabel(texts::kTo, tab));
     line->addWidget(datePicker(toName, today, tab));
-    line->addStretch(1);
-    auto *layout = new QVBoxLayout(tab);
-    layout->addLayout(line);
-    layout->addStretch(1);
-    return tab;
-}
-
-// The annual payments tab's choosers: the active classes, the number of months of the school year
-// ("9" chosen) and the rank, unticked.
-QWidget *annualPaymentsTab(const QStringList &classes, QWidget *parent)
-{
-    auto *tab = new QWidget(parent);
-    auto *classList = listBox(QStringLiteral("Combo2"), tab);
-    classList->addItems(classes);
-    classList->setCurrentIndex(-1);
-    auto *monthCount = listBox(QStringLiteral("Combo4"), tab);
-    for (int count = 1; count <= 12; ++count)
-        monthCount->addItem(QString::number(count));
-    monthCount->setCurrentText(QStringLiteral("9"));
-    auto *rank = new QCheckBox(texts::kRank, tab);
-    rank->setObjectName(QStringLiteral("Check2"));
-    auto *line = new QHBoxLayout;
-    line->addWidget(plainLabel(texts::kClass, tab));
-    line->addWidget(classList);
-    line->addWidget(plainLabel(texts::kMonthCount, tab));
-    line->addWidget(monthCount);
-    line->addWidget(rank);
     line->addStretch(1);
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(line);
@@ -112,8 +86,8 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     auto *percent = plainLabel(start.percent, incomeStatement, QStringLiteral("Label2"));
     percent->hide();
     tabs->addTab(new ClassRevenueTab(context, start, from, to, percent, tabs), texts::kTabClassRevenue);
-    tabs->addTab(annualPaymentsTab(start.classes, tabs), texts::kTabAnnualPayments);
-    tabs->addTab(periodTab(QStringLiteral("DT21"), QStringLiteral("DT22"), today, tabs), texts::kTabVerification);
+    tabs->addTab(new AnnualPaymentsTab(context, start.classes, tabs), texts::kTabAnnualPayments);
+    tabs->addTab(new ReceiptChecksTab(context, tabs), texts::kTabVerification);
     tabs->addTab(new QWidget(tabs), texts::kTabBalanceSheet);
     tabs->addTab(incomeStatement, texts::kTabIncomeStatement);
     tabs->addTab(ledgerTab(tabs), texts::kTabTrialBalance);
