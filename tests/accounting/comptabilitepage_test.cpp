@@ -1,4 +1,6 @@
 #include "accounting/widgets/comptabilitepage.h"
+#include "core/database.h"
+#include "platform/xlsxreader.h"
 #include "revenuefixture.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -8,10 +10,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -123,6 +127,81 @@ private slots:
         QCOMPARE(p.child<QComboBox>("Combo4")->currentText(), QStringLiteral("9"));
         QCOMPARE(p.child<QDateEdit>("DT21")->date(), test::accounting::kToday);
         QCOMPARE(p.figures({"Label39", "Label34", "Label28", "Label27"}), QStringLiteral("0|0|0|0"));
+    }
+
+    void annualPaymentSheet()
+    {
+        const test::accounting::Year year;
+        year.db.run("INSERT INTO Tetudiants (cla, num, nom) VALUES ('A', '2', 'سارة'), ('A', '1', 'علي')");
+        year.db.run("INSERT INTO Tcompteetudiants (cla, num, cas, moi, pay, man) "
+                    "VALUES ('A', '1', 'حالة إكمال', 'اكتوبر', '100', '100')");
+        const Page p(year);
+        p.choose("Combo2", "A");
+        QCOMPARE(p.child<QLineEdit>("Text5")->text(), QStringLiteral("100"));
+        p.click("Command5");
+        auto *sheet = p.child<QTableWidget>("grd13");
+        QCOMPARE(test::gridRows(sheet).value(0),
+                 QStringLiteral("1|علي|0|100|0|0|0|0|0|0|0|0|0|0|0|100|9|900|100|800|حالة إكمال"));
+        QCOMPARE(sheet->rowCount(), 3);
+        QVERIFY(sheet->isColumnHidden(3));
+        p.child<QCheckBox>("Check2")->click();
+        QVERIFY(!sheet->isColumnHidden(3));
+        p.choose("Combo4", "10");
+        QCOMPARE(sheet->rowCount(), 0);
+        p.click("Command2");
+        QCOMPARE(year.prompter().texts(), QStringList{"لا توجد بيانات"});
+        p.click("Command5");
+        p.click("Command2");
+        const XlsxSheet book = XlsxSheet::readFirstSheet(year.context->path("Totalpayetudiants.xlsx"));
+        QCOMPARE(book.text(u"K1"), QStringLiteral("A"));
+        QCOMPARE(book.text(u"Q4"), QStringLiteral("100"));
+        QCOMPARE(book.text(u"D4"), QStringLiteral("10"));
+    }
+
+    void annualPaymentSheetRefusals()
+    {
+        const test::accounting::Year year;
+        const Page p(year);
+        p.click("Command5");
+        p.choose("Combo2", "B");
+        p.click("Command5");
+        QCOMPARE(year.prompter().texts(), (QStringList{"قم باختيار القسم", "ادخل الرسوم التسجيلية"}));
+    }
+
+    void receiptChecks()
+    {
+        const test::accounting::Year year;
+        year.db.run("INSERT INTO Trecus (aut, rec, ser, cla, num, nom, mon, mois, dat, cas) "
+                    "VALUES (1, '12', '0000001', 'A', '1', 'علي', '300', 'اكتوبر', '2013-03-20', 'حالة إكمال')");
+        const Page p(year);
+        p.child<QTabWidget>("SSTab1")->setCurrentIndex(2);
+        auto *receipt = p.child<QLineEdit>("Text1");
+        auto *note = p.child<QLineEdit>("Text2");
+        auto *verified = p.child<QTableWidget>("grd11");
+        p.click("Command16");
+        test::typeText(receipt, "12");
+        p.click("Command14");
+        p.click("Command13");
+        QCOMPARE(p.figures({"Label30", "Label56", "Label58"}), QStringLiteral("0000001|300|2013-03-20"));
+        p.click("Command14");
+        p.click("Command15");
+        QCOMPARE(test::gridRows(verified, 1), QStringList{"12|غير سليم"});
+        QVERIFY(!test::gridRows(verified).constFirst().startsWith(u'|'));
+        test::typeText(note, "   ");
+        p.click("Command16");
+        receipt->setText("0013");
+        test::typeText(note, "250");
+        QTest::keyClick(note, Qt::Key_Return);
+        QCOMPARE(receipt->text(), QStringLiteral("14"));
+        QVERIFY(note->text().isEmpty());
+        year.prompter().inputAnswers.push_back(QStringLiteral("260"));
+        test::clickGridCell(verified, 1, 2);
+        QCOMPARE(test::gridRows(verified, 1), (QStringList{"12|غير سليم", "13|260"}));
+        p.click("Command1");
+        QCOMPARE(test::gridRows(p.child<QTableWidget>("grd10"), 1), QStringList{"12|300"});
+        QCOMPARE(test::gridRows(verified, 1), (QStringList{"12|غير سليم", "13|1"}));
+        QCOMPARE(year.prompter().texts(),
+                 (QStringList{"يجب ادخال رقم الوصل", "يجب عرض تفاصيل الوصل", "يجب ادخال الملاحظة"}));
     }
 
     void unsetStartDateGivesToday()

@@ -113,6 +113,7 @@ private slots:
         QTest::newRow("identities") << "Tnni" << "students/identitystorage.cpp";
         QTest::newRow("students") << R"((?<!cards\.)Tetudiants)" << "students/studentstorage.cpp";
         QTest::newRow("class list print") << R"(cards\.Tetudiants)" << "students/classliststorage.cpp";
+        QTest::newRow("receipt checks") << "Tcontrolerecu" << "accounting/receiptcheckstorage.cpp";
     }
 
     void tablesHaveOneOwner()

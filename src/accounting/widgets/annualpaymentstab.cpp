@@ -78,13 +78,16 @@ AnnualPaymentsTab::AnnualPaymentsTab(AppContext &context, const QStringList &cla
     line->addWidget(m_fee);
     line->addWidget(plainLabel(texts::kMonthCount, this));
     line->addWidget(m_months);
-    line->addWidget(m_build);
-    line->addWidget(m_export);
     line->addStretch(1);
-    line->addWidget(plainLabel(texts::kShowMonths, this, QStringLiteral("Label68")));
-    line->addWidget(m_showMonths);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(m_build);
+    actions->addWidget(m_export);
+    actions->addStretch(1);
+    actions->addWidget(plainLabel(texts::kShowMonths, this, QStringLiteral("Label68")));
+    actions->addWidget(m_showMonths);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(line);
+    layout->addLayout(actions);
     layout->addWidget(m_sheet, 1);
     setTabOrderChain({m_class, m_fee, m_months, m_build, m_export, m_showMonths, m_sheet});
 }
