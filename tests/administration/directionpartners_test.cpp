@@ -1,6 +1,7 @@
 #include "administration/administrationtexts.h"
 #include "administration/partnerstorage.h"
 #include "administration/widgets/directionpage.h"
+#include "directionpagedriver.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
@@ -26,22 +27,6 @@ using qalvor::test::gridRows;
 using qalvor::test::prompterOf;
 using qalvor::test::typeText;
 
-namespace {
-
-std::unique_ptr<DirectionPage> openPartners(AppContext &context)
-{
-    auto page = std::make_unique<DirectionPage>(context, nullptr);
-    page->resize(1366, 768);
-    page->show();
-    page->activateWindow();
-    if (!QTest::qWaitForWindowActive(page.get()))
-        qWarning("the page did not become active");
-    control<QTabWidget>(page.get(), "SSTab1")->setCurrentWidget(control<QWidget>(page.get(), "Picture3"));
-    return page;
-}
-
-} // namespace
-
 class DirectionPartnersTest : public QObject {
     Q_OBJECT
 private slots:
@@ -55,7 +40,7 @@ private slots:
         addPartner(db, QStringLiteral("سالم"), QStringLiteral("30"), QStringLiteral("1"));
         addPartner(db, QStringLiteral("علي"), QStringLiteral("20"), QStringLiteral("2"));
         addPartner(db, QStringLiteral("عمر"), QStringLiteral("28.6"), QStringLiteral("3"));
-        const auto page = openPartners(*context);
+        const auto page = qalvor::test::openDirectionPage(*context, "Picture3");
         auto *grid = control<QTableWidget>(page.get(), "grd9");
         auto *used = control<QLabel>(page.get(), "Label9");
         auto *list = control<QComboBox>(page.get(), "Combo2");

@@ -174,13 +174,7 @@ void PartnersTab::clearForm()
 
 void PartnersTab::refill()
 {
-    m_grid->hide();
-    try {
-        fill();
-    } catch (const DatabaseError &error) {
-        m_failures.report(error);
-    }
-    m_grid->show();
+    refillWhileHidden(m_grid, m_failures, [this] { fill(); });
 }
 
 } // namespace qalvor::administration
