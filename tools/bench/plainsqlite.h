@@ -14,7 +14,7 @@ namespace qalvor::bench::plain {
 struct Value {
     static Value blob(const QByteArray &bytes)
     {
-        Value value(bytes.constData());
+        Value value("");
         value.text = bytes;
         value.isBlob = true;
         return value;
