@@ -62,6 +62,10 @@ inline const QString kPercent = QStringLiteral("%");
 inline const QString kPhone = QStringLiteral("الهاتف");
 inline const QString kUsedShare = QStringLiteral("نسبة الشراكة المستخدمة");
 inline const QString kFreeShare = QStringLiteral("نسبة الشراكة المتاحة");
+inline const QString kPartnerName = QStringLiteral("اسم الشريك");
+inline const QString kEnterPartnerName = QStringLiteral("ادخل اسم الشريك");
+inline const QString kChoosePartnerShare = QStringLiteral("قم باختيار نسبة الشراكة");
+inline const QString kEnterPartnerPhone = QStringLiteral("ادخل هاتف الشريك");
 
 // Staff tab and annual report
 inline const QString kStaffNumber = QStringLiteral("رقم الموظف");

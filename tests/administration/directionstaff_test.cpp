@@ -2,6 +2,7 @@
 #include "administration/annualreport.h"
 #include "administration/staffstorage.h"
 #include "administration/widgets/directionpage.h"
+#include "directionpagedriver.h"
 #include "cashdesk/cashtexts.h"
 #include "classes/classregister.h"
 #include "platform/xlsxreader.h"
@@ -32,15 +33,7 @@ namespace {
 // The page opened on the tab of that panel.
 std::unique_ptr<DirectionPage> openPage(AppContext &context, const char *tab = "Picture8")
 {
-    auto page = std::make_unique<DirectionPage>(context, nullptr);
-    page->resize(1366, 768);
-    page->show();
-    page->activateWindow();
-    if (!QTest::qWaitForWindowActive(page.get()))
-        qWarning("the page did not become active");
-    auto *tabs = control<QTabWidget>(page.get(), "SSTab1");
-    tabs->setCurrentWidget(control<QWidget>(page.get(), tab));
-    return page;
+    return qalvor::test::openDirectionPage(context, tab);
 }
 
 QString text(const QWidget *page, const char *label)

@@ -329,10 +329,12 @@ private:
                 QCOMPARE(stored, it.value());
         }
 
-        // The averages agree with the marks: a recomputation finds no marks row to change.
+        // The report cards and averages agree with the marks: a recomputation finds nothing to change.
         {
             const Transaction untouched(db);
-            QCOMPARE(students::recomputeAverages(db).marksRows, 0);
+            const students::RecomputationCount recomputed = students::recomputeAverages(db);
+            QCOMPARE(recomputed.marksRows, 0);
+            QCOMPARE(recomputed.reportCardsChanged, 0);
         }
 
         for (auto it = expected.liveLines.cbegin(); it != expected.liveLines.cend(); ++it) {

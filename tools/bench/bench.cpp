@@ -4,6 +4,9 @@
 
 #include "annualreportlines.h"
 #include "benchstorage.h"
+#include "bringlines.h"
+#include "classrevenuelines.h"
+#include "feeslines.h"
 #include "pagecache.h"
 #include "previewline.h"
 #include "schoolgenerator.h"
@@ -443,8 +446,17 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
             annual.floor ? bench::Measured([&] { return timedMs(annual.floor); }) : commit(true), annual.goal,
             coldConnections);
     }
+    // Reads only: each has its floor.
+    auto reads = bench::feesActions(*context, plain);
+    for (bench::TimedAction &revenue : bench::classRevenueActions(*context, plain))
+        reads.push_back(std::move(revenue));
+    for (const bench::TimedAction &read : reads) {
+        lines.measure(QString::fromUtf8(read.name), [&] { return timedMs(read.action); },
+                      [&] { return timedMs(read.floor); }, read.goal, coldConnections);
+    }
 
     measureYearFiles(folder, lines);
+    bench::measureBring(folder, lines);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -39,6 +39,8 @@ public:
     void openTeacher(long long serial);
     // A teacher's lines of one kind dated within a period.
     void registerPeriod(const QString &ser, const QString &kind, const QString &from, const QString &to);
+    // The open connection, for the floors of a page's own lines (reopen() replaces it).
+    const plain::Connection &connection() const { return *m_db; }
 
 private:
     QString m_yearFile;

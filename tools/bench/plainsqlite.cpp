@@ -26,9 +26,9 @@ void bind(sqlite3 *db, sqlite3_stmt *statement, const QList<Value> &values)
     sqlite3_reset(statement);
     for (int i = 0; i < values.size(); ++i) {
         const Value &value = values.at(i);
-        const int done = value.isNumber
-            ? sqlite3_bind_int64(statement, i + 1, value.number)
-            : sqlite3_bind_text(statement, i + 1, value.text.constData(), int(value.text.size()), SQLITE_STATIC);
+        const int done = value.isNumber ? sqlite3_bind_int64(statement, i + 1, value.number)
+            : value.isBlob ? sqlite3_bind_blob(statement, i + 1, value.text.constData(), int(value.text.size()), SQLITE_STATIC)
+                           : sqlite3_bind_text(statement, i + 1, value.text.constData(), int(value.text.size()), SQLITE_STATIC);
         if (done != SQLITE_OK)
             fail(db, QStringLiteral("bind"));
     }
@@ -100,6 +100,28 @@ QStringList Connection::column(const QString &sql, const QList<Value> &values) c
     }
     sqlite3_finalize(statement);
     return first;
+}
+
+QByteArray Connection::firstBytes(const QString &sql, const QList<Value> &values) const
+{
+    sqlite3_stmt *statement = prepare(m_db, sql);
+    QByteArray bytes;
+    try {
+        bind(m_db, statement, values);
+    } catch (...) {
+        sqlite3_finalize(statement);
+        throw;
+    }
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW) {
+        bytes = QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
+        for (int column = 1; column < sqlite3_column_count(statement); ++column)
+            sqlite3_column_text(statement, column);
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_ROW && step != SQLITE_DONE)
+        fail(m_db, sql);
+    return bytes;
 }
 
 Statement::Statement(const Connection &connection, const QString &sql)

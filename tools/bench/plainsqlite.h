@@ -10,8 +10,15 @@ struct sqlite3_stmt;
 // cell read as SQLite hands it. The floor every measured action is held against.
 namespace qalvor::bench::plain {
 
-// A value bound to a statement: a text, or a whole number when `isNumber`.
+// A value bound to a statement: a text, a whole number when `isNumber`, or bytes when `isBlob`.
 struct Value {
+    static Value blob(const QByteArray &bytes)
+    {
+        Value value("");
+        value.text = bytes;
+        value.isBlob = true;
+        return value;
+    }
     Value(const QString &text) : text(text.toUtf8()) {}
     Value(const char *text) : text(text) {}
     Value(long long number) : number(number), isNumber(true) {}
@@ -19,6 +26,7 @@ struct Value {
     QByteArray text;
     long long number = 0;
     bool isNumber = false;
+    bool isBlob = false;
 };
 
 class Statement;
@@ -37,6 +45,8 @@ public:
     int readAll(const QString &sql, const QList<Value> &values = {}) const;
     // The first column of every row, as text.
     QStringList column(const QString &sql, const QList<Value> &values = {}) const;
+    // The first column of the first row as bytes, every cell of that row read; empty without a row.
+    QByteArray firstBytes(const QString &sql, const QList<Value> &values = {}) const;
     sqlite3 *handle() const { return m_db; }
 
 private:

@@ -14,6 +14,7 @@
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "students/enrolment.h"
+#include "students/marksrule.h"
 #include "students/photograph.h"
 #include "students/recomputation.h"
 #include "students/studentstexts.h"
@@ -116,12 +117,17 @@ void addMarks(const Database &db, const SchoolSize &size, const QList<Student> &
         const int classNumber = student.cla.section(u' ', 1).toInt();
         cards.append({classNumber, student.cla, student.num, student.nom, student.ser});
         for (int s = 0; s < size.subjects; ++s) {
-            storage::MarksRow row{student.cla, student.num, subjectName(s), {}, {}, student.nom, student.ser,
+            storage::MarksRow row{student.cla, student.num, subjectName(s), {}, {}, {}, student.nom, student.ser,
                                   QString::number(1 + s % 4)};
-            for (int t = 0; t < 10; ++t)
-                row.tests << randomMark(random);
-            for (int e = 0; e < 3; ++e)
+            students::SubjectMarks typed;
+            for (int t = 0; t < students::kTestCount; ++t) {
+                typed.tests.at(t) = randomMark(random);
+                row.tests << typed.tests.at(t);
+            }
+            for (int e = 0; e < students::kExamCount; ++e)
                 row.exams << randomMark(random);
+            // The recomputation keeps a stored tests average, so the rows carry the one the marks rule gives.
+            row.md = students::computeSubject(typed, {}).testsAverage;
             marks.append(row);
         }
     }

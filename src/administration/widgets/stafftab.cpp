@@ -313,13 +313,7 @@ void StaffTab::clearMemberForm()
 
 void StaffTab::refillStaffList()
 {
-    m_grid->hide();
-    try {
-        fillStaffList();
-    } catch (const DatabaseError &error) {
-        m_failures.report(error);
-    }
-    m_grid->show();
+    refillWhileHidden(m_grid, m_failures, [this] { fillStaffList(); });
 }
 
 void StaffTab::chooseMember(const QString &number, const QString &name)
