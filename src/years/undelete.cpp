@@ -6,6 +6,8 @@
 #include "core/gridsort.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
+#include "students/absencestorage.h"
+#include "students/marksstorage.h"
 #include "years/yearlistaccess.h"
 #include "years/yearstexts.h"
 
@@ -93,6 +95,10 @@ bool undeleteStudent(AppContext &context, std::optional<qint64> aut)
                             return false;
                         const long long number = students::highestLiveNumber(db, row->cla) + 1;
                         students::setStudentNumber(db, key, QString::number(number));
+                        // His marks and absences were filed under his deleted number: they come back with him.
+                        qalvor::students::renumberMarks(db, row->cla, row->num.toLongLong(), QString::number(number));
+                        qalvor::students::absences::storage::renumberAbsences(db, row->cla, row->num.toLongLong(),
+                                                                              QString::number(number));
                         return true;
                     });
 }

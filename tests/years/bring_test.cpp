@@ -336,6 +336,9 @@ private slots:
                                                      student("7AS", "30", "Elsewhere", "0000501")};
         for (const QString &num : numbers)
             rows << student("4AS", num, "N" + num, "1" + num);
+        // The marks and absences his deletion filed under his deleted number.
+        rows << std::pair<QString, QVariantList>{"INSERT INTO Tnotes (cla, num, mat) VALUES ('4AS', '1000005', 'Maths')", {}}
+             << std::pair<QString, QVariantList>{"INSERT INTO Tabsences (cla, num) VALUES ('4AS', '1000005')", {}};
         runAll(b.target(), rows);
         const auto deleted = listDeletedStudents(b.f.context());
         QVERIFY(deleted);
@@ -343,6 +346,8 @@ private slots:
         QVERIFY(undeleteStudent(b.f.context(), key));
         QCOMPARE(rowsOf(b.target(), QString("SELECT num, cla, nom FROM Tetudiants WHERE aut = %1").arg(key)),
                  QStringList({given + "|4AS|Back"}));
+        QCOMPARE(rowsOf(b.target(), "SELECT num FROM Tnotes WHERE mat = 'Maths'"), QStringList({given}));
+        QCOMPARE(rowsOf(b.target(), "SELECT num FROM Tabsences"), QStringList({given}));
         // A second restore of the same row writes nothing.
         QVERIFY(!undeleteStudent(b.f.context(), key));
         QCOMPARE(rowsOf(b.target(), QString("SELECT num FROM Tetudiants WHERE aut = %1").arg(key)), QStringList({given}));
