@@ -62,6 +62,10 @@ inline const QString kPercent = QStringLiteral("%");
 inline const QString kPhone = QStringLiteral("الهاتف");
 inline const QString kUsedShare = QStringLiteral("نسبة الشراكة المستخدمة");
 inline const QString kFreeShare = QStringLiteral("نسبة الشراكة المتاحة");
+inline const QString kPartnerName = QStringLiteral("اسم الشريك");
+inline const QString kEnterPartnerName = QStringLiteral("ادخل اسم الشريك");
+inline const QString kChoosePartnerShare = QStringLiteral("قم باختيار نسبة الشراكة");
+inline const QString kEnterPartnerPhone = QStringLiteral("ادخل هاتف الشريك");
 
 // Staff tab and annual report
 inline const QString kStaffNumber = QStringLiteral("رقم الموظف");
@@ -78,6 +82,36 @@ inline const QString kDate = QStringLiteral("التاريخ");
 inline const QString kClass = QStringLiteral("القسم");
 inline const QString kStaffAccount = QStringLiteral("حساب العمال");
 inline const QString kExpenses = QStringLiteral("المصروفات");
+
+// Staff register
+inline const QString kEnterStaffName = QStringLiteral("ادخل اسم الموظف");
+inline const QString kEnterStaffPhone = QStringLiteral("ادخل رقم الهاتف");
+inline const QString kEnterStaffJob = QStringLiteral("ادخل الوظيفة");
+
+// Staff pay
+inline const QString kStaffChosenNumber = QStringLiteral("رقم الموظف");
+inline const QString kStaffChosenName = QStringLiteral("الاسم");
+inline const QString kAmount = QStringLiteral("المبلغ");
+inline const QString kPaymentsHistory = QStringLiteral("سجل الدفع");
+inline const QString kSettlementsHistory = QStringLiteral("سجل التسديد");
+inline const QString kPaymentsTotal = QStringLiteral("مجموع الدفع");
+inline const QString kSettlementsTotal = QStringLiteral("مجموع التسديد");
+inline const QString kBalance = QStringLiteral("الرصيد");
+
+// Annual report
+inline const QString kPassCaption = QStringLiteral("ناجح");
+inline const QString kExpelCaption = QStringLiteral("مطرود");
+inline const QString kAnnualReportButton = QStringLiteral("عرض التقرير السنوي");
+inline const QString kExportButton = QStringLiteral("سحب");
+inline const QString kGridName = QStringLiteral("الإسم");
+inline const QString kGridAverage = QStringLiteral("المعدل العام");
+inline const QString kPassed = QStringLiteral("ناجح");
+inline const QString kFailed = QStringLiteral("راسب");
+inline const QString kExpelled = QStringLiteral("مطرود");
+inline const QString kEnterPassMark = QStringLiteral("ادخل معدل النجاح");
+inline const QString kEnterExpelMark = QStringLiteral("ادخل معدل الطرد");
+using qalvor::sharedtexts::kChooseClass;
+using qalvor::sharedtexts::kNoData;
 
 // The eight page rights, in the order of the users table and of status-bar panels 1 to 8: the words
 // beside the tick boxes, and the words of the users grid (which names the administration right after

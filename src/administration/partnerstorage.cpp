@@ -19,4 +19,19 @@ QList<PartnerRecord> listPartners(const Database &db)
     return partners;
 }
 
+qint64 addPartner(const Database &db, const QString &nom, const QString &pou, const QString &tel)
+{
+    const qint64 aut = db.insert(QStringLiteral("INSERT INTO Tpartenaires (nom, pou, tel, act) VALUES (?, ?, ?, '0')"),
+                                 {nom, pou, tel});
+    db.run(QStringLiteral("UPDATE Tpartenaires SET mtr = aut WHERE aut = ?"), {aut});
+    return aut;
+}
+
+bool updatePartner(const Database &db, qint64 aut, const QString &nom, const QString &pou, const QString &tel)
+{
+    return db.run(QStringLiteral("UPDATE Tpartenaires SET nom = ?, pou = ?, tel = ? WHERE aut = ?"), {nom, pou, tel, aut})
+               .numRowsAffected()
+        > 0;
+}
+
 } // namespace qalvor::administration

@@ -7,6 +7,7 @@
 #include "core/settingsstorage.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace qalvor::administration {
 
@@ -20,6 +21,33 @@ QList<StaffRecord> listStaff(const Database &db)
                       query.value(3).toString()});
     }
     return staff;
+}
+
+std::optional<StaffRecord> staffMember(const Database &db, qint64 mtr)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT mtr, nom, tel, foc FROM Tfonctionnaires WHERE mtr = ?"), {mtr});
+    if (!row)
+        return std::nullopt;
+    return StaffRecord{row->value(0).toLongLong(), row->value(1).toString(), row->value(2).toString(),
+                       row->value(3).toString()};
+}
+
+qint64 addStaffMember(const Database &db, const QString &nom, const QString &tel, const QString &foc)
+{
+    return db.insert(QStringLiteral("INSERT INTO Tfonctionnaires (nom, tel, foc) VALUES (?, ?, ?)"), {nom, tel, foc});
+}
+
+bool updateStaffMember(const Database &db, qint64 mtr, const QString &nom, const QString &tel, const QString &foc)
+{
+    return db.run(QStringLiteral("UPDATE Tfonctionnaires SET nom = ?, tel = ?, foc = ? WHERE mtr = ?"),
+                  {nom, tel, foc, mtr})
+               .numRowsAffected()
+        > 0;
+}
+
+bool removeStaffMember(const Database &db, qint64 mtr)
+{
+    return db.run(QStringLiteral("DELETE FROM Tfonctionnaires WHERE mtr = ?"), {mtr}).numRowsAffected() > 0;
 }
 
 QStringList staffPayCodes(const Database &db, bool salarySettlement)

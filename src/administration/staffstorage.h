@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qalvor {
 class Database;
 }
@@ -20,6 +22,12 @@ struct StaffRecord {
 
 // Every staff member in number order.
 QList<StaffRecord> listStaff(const Database &db);
+std::optional<StaffRecord> staffMember(const Database &db, qint64 mtr);
+// Adds a member; the database gives his number, which is returned.
+qint64 addStaffMember(const Database &db, const QString &nom, const QString &tel, const QString &foc);
+// False when no member has that number.
+bool updateStaffMember(const Database &db, qint64 mtr, const QString &nom, const QString &tel, const QString &foc);
+bool removeStaffMember(const Database &db, qint64 mtr);
 
 // The codes of a staff-pay operation, in stored order: the expense codes for a salary settlement, the
 // staff-account codes for a payment; shown as code numbers or statements as the settings row says.

@@ -2,7 +2,9 @@
 
 #include "core/appcontext.h"
 #include "core/installation.h"
+#include "core/instancelock.h"
 #include "platform/widgets/applicationlook.h"
+#include "platform/widgets/eventguard.h"
 #include "platform/widgets/qtprompter.h"
 #include "platform/widgets/skin.h"
 #include "shell/firstruncheck.h"
@@ -14,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QDir>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -92,11 +95,17 @@ int runCommand(int argc, char **argv)
 
 int runProgram(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qalvor"));
     applyApplicationLook(app);
     const Options options = parse(app);
 
+    // Before the tidy-up, which would remove another running program's work in progress.
+    const auto lock = instancelock::holdFolder(options.folder);
+    if (!lock) {
+        QtPrompter(skinStyleSheet(options.folder)).error(instancelock::heldMessage(options.folder));
+        return 1;
+    }
     installation::tidyUp(options.folder);
     if (!installation::isInstalled(options.folder)) {
         shell::FirstRunDialog dialog(options.folder, QDate::currentDate());
@@ -106,9 +115,12 @@ int runProgram(int argc, char **argv)
     years::finishInterruptedWork(options.folder);
 
     AppContext context(options.folder, std::make_unique<QtPrompter>(skinStyleSheet(options.folder)));
+    app.setPrompter(&context.prompter());
     shell::Shell shell(context);
     shell.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    app.setPrompter(nullptr);
+    return status;
 }
 
 } // namespace qalvor::app

@@ -19,6 +19,15 @@ bool readsAsNumber(const QString &text)
     return ExactNumber::read(text).has_value();
 }
 
+// A number in class as the enrolment takes it: a whole number from 1 up to the first of the numbers
+// that mark deleted students, so that no student is saved out of sight.
+bool isClassNumber(const QString &text)
+{
+    const auto value = ExactNumber::read(text);
+    return value && value->isWhole() && *value >= ExactNumber(1)
+        && *value < ExactNumber(students::storage::kFirstDeletedNumber);
+}
+
 } // namespace
 
 ImportRow ImportRow::fromCells(const QStringList &cells)
@@ -91,9 +100,16 @@ CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const 
     // Equal serials end up next to each other; the new order is the one the save writes in.
     std::stable_sort(result.rows.begin(), result.rows.end(),
                      [](const ImportRow &a, const ImportRow &b) { return gridsort::lessThan(a.ser, b.ser); });
+    for (int i = 0; i < result.rows.size(); ++i)
+        if (!isClassNumber(result.rows.at(i).num))
+            paint(i, NumberColumn);
+    if (!result.redCells.isEmpty()) {
+        result.fault = CheckFault::NotANumber;
+        return result;
+    }
     for (int i = 0; i < result.rows.size(); ++i) {
         const ImportRow &row = result.rows.at(i);
-        if (!readsAsNumber(row.num) || !readsAsNumber(row.ser)) {
+        if (!readsAsNumber(row.ser)) {
             result.fault = CheckFault::NotANumber;
             return result;
         }

@@ -43,7 +43,7 @@ enum class CheckFault {
     StoredSerial,    // a serial has the value of a stored student's serial
     StoredStudent,   // class, number and name equal a stored student's
     DuplicateSerial, // two rows share a serial value
-    NotANumber,      // a number in class or a serial does not read as a number
+    NotANumber,      // a number in class is not one the enrolment takes (marked), or a serial is no number
 };
 
 struct CheckResult {

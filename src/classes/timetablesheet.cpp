@@ -61,8 +61,8 @@ void writeTimetableLayout(XlsxWorkbook &book, int columnCount)
 
 ExportOutcome exportTimetable(const QString &path, const QList<QStringList> &grid)
 {
-    if (outputfile::prepare(path) != outputfile::Status::Ready)
-        return ExportOutcome::Refused;
+    if (const outputfile::Status status = outputfile::prepare(path); status != outputfile::Status::Ready)
+        return status == outputfile::Status::HeldOpen ? ExportOutcome::Refused : ExportOutcome::NotWritten;
     try {
         const int columnCount = grid.isEmpty() ? kLabelColumns : int(grid.first().size());
         XlsxWorkbook book(path);
@@ -75,7 +75,7 @@ ExportOutcome exportTimetable(const QString &path, const QList<QStringList> &gri
         book.close();
     } catch (const SpreadsheetError &error) {
         qWarning("timetable export: %s", error.what());
-        return ExportOutcome::Refused;
+        return ExportOutcome::NotWritten;
     }
     return ExportOutcome::Done;
 }

@@ -19,7 +19,8 @@ inline constexpr int kSheetFirstRow = 3;
 
 enum class ExportOutcome {
     Done,
-    Refused, // the file is held open by the spreadsheet program, is a link, or cannot be written
+    Refused,    // the file is held open by the spreadsheet program
+    NotWritten, // the file cannot be written (a full disk, a link or a folder at its path)
 };
 
 // Writes the grid's texts (rows 0 to 28, each with all of the grid's columns) to the workbook at the

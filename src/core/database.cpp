@@ -1,5 +1,6 @@
 #include "core/database.h"
 
+#include "core/commitlanding.h"
 #include "core/displaytext.h"
 #include "core/openconnections.h"
 #include "core/searchfolding.h"
@@ -66,6 +67,8 @@ QString fileText(Reason reason, const QString &path)
 const QString kBusyText = QStringLiteral("قاعدة البيانات مستعملة من طرف برنامج آخر، أعد المحاولة بعد غلقه.");
 const QString kInvalidText =
     QStringLiteral("يحتوي أحد النصوص على رمز غير صالح (رمز تحكم أو حرف غير مكتمل)، لذلك لم يتم حفظ أي شيء.");
+// The same, for a text a search or a lookup was given: nothing was to be saved.
+const QString kInvalidSearchText = QStringLiteral("يحتوي النص المكتوب على رمز غير صالح (رمز تحكم أو حرف غير مكتمل).");
 const QString kNotSavedPrefix = QStringLiteral("لم يتم حفظ العملية: ");
 const QString kWriteFailedText = QStringLiteral("تعذرت الكتابة في قاعدة البيانات.");
 
@@ -177,6 +180,40 @@ void addSearchFold(const QSqlDatabase &db, const QString &path)
         throw DatabaseError::aboutFile(Reason::Failed, path, QStringLiteral("cannot add the search function"));
 }
 
+// A rollback journal, so that a commit over the year and cards files is atomic. EXTRA syncs the folder
+// after the journal is deleted: without it a power cut can bring the journal back and roll back a
+// commit already reported done. Each attached file needs its own setting.
+void applyDurability(const QSqlDatabase &db, const QString &schema, const QString &path)
+{
+    for (const QString &pragma : {QStringLiteral("journal_mode=DELETE"), QStringLiteral("synchronous=EXTRA")}) {
+        if (const auto error = probe(db, QStringLiteral("PRAGMA ") + schema + u'.' + pragma))
+            throw fileError(path, *error);
+    }
+}
+
+// The change counters of a connection's files when its outermost transaction began, kept on the
+// connection's driver so that they live exactly as long as the connection.
+const char *const kMarksProperty = "qalvorCommitMarks";
+
+void keepMarks(const QSqlDatabase &db, const QList<commitlanding::FileMark> &marks)
+{
+    QVariantList kept;
+    for (const commitlanding::FileMark &mark : marks)
+        kept.append(QVariant(QVariantList{mark.path, mark.counter ? QVariant(*mark.counter) : QVariant()}));
+    db.driver()->setProperty(kMarksProperty, kept);
+}
+
+QList<commitlanding::FileMark> keptMarks(const QSqlDatabase &db)
+{
+    QList<commitlanding::FileMark> marks;
+    for (const QVariant &kept : db.driver()->property(kMarksProperty).toList()) {
+        const QVariantList pair = kept.toList();
+        const QVariant counter = pair.value(1);
+        marks.append({pair.value(0).toString(), counter.isValid() ? std::optional<quint32>(counter.toUInt()) : std::nullopt});
+    }
+    return marks;
+}
+
 } // namespace
 
 void Database::connect() const
@@ -187,11 +224,9 @@ void Database::connect() const
     addSearchFold(db, m_path);
     setBusyTimeout(m_busyTimeoutMs);
     // A file that is not SQLite opens silently and fails at its first query.
-    for (const QString &sql : {QStringLiteral("SELECT count(*) FROM sqlite_master"), QStringLiteral("PRAGMA journal_mode=DELETE"),
-                               QStringLiteral("PRAGMA synchronous=FULL")}) {
-        if (const auto error = probe(db, sql))
-            throw fileError(m_path, *error);
-    }
+    if (const auto error = probe(db, QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        throw fileError(m_path, *error);
+    applyDurability(db, QStringLiteral("main"), m_path);
     openconnections::opened(*this, QStringLiteral("main"), m_path);
 }
 
@@ -248,8 +283,11 @@ void Database::refuseInsideAbandoned(const QString &sql) const
 void Database::refuseUnstorable(const QString &sql, const QVariantList &values)
 {
     for (const QVariant &v : values) {
-        if (v.typeId() == QMetaType::QString && !isStorableText(v.toString()))
-            throw DatabaseError(Reason::InvalidText, QStringLiteral("a bound text cannot be stored: ") + sql, kInvalidText);
+        if (v.typeId() == QMetaType::QString && !isStorableText(v.toString())) {
+            const bool reads = sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+            throw DatabaseError(Reason::InvalidText, QStringLiteral("a bound text cannot be stored: ") + sql,
+                                reads ? kInvalidSearchText : kInvalidText);
+        }
     }
 }
 
@@ -311,10 +349,22 @@ void Database::attach(const QString &path, const QString &alias) const
 void Database::attachFile(const QString &path, const QString &alias) const
 {
     forgetPrepared();
-    execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {path});
-    if (const auto error = probe(handle(), QStringLiteral("SELECT count(*) FROM ") + alias + QStringLiteral(".sqlite_master"))) {
+    try {
+        execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {path});
+    } catch (const DatabaseError &error) {
+        // A damaged file can fail already here: it is named, like any file that cannot be used.
+        const Reason reason = error.reason() == Reason::Locked ? Reason::Locked
+            : QFileInfo(path).isReadable()                     ? Reason::NotOurs
+                                                               : Reason::Failed;
+        throw DatabaseError::aboutFile(reason, path, error.text());
+    }
+    try {
+        if (const auto error = probe(handle(), QStringLiteral("SELECT count(*) FROM ") + alias + QStringLiteral(".sqlite_master")))
+            throw fileError(path, *error);
+        applyDurability(handle(), alias, path);
+    } catch (const DatabaseError &) {
         execute(QStringLiteral("DETACH DATABASE ") + alias);
-        throw fileError(path, *error);
+        throw;
     }
     openconnections::opened(*this, alias, path);
 }
@@ -403,7 +453,17 @@ Transaction::Transaction(const Database &db)
     , m_generation(db.m_generation)
     , m_name(QStringLiteral("qalvor_sp%1").arg(m_depth))
 {
-    m_db.run(QStringLiteral("SAVEPOINT ") + m_name);
+    if (m_depth == 1) {
+        // Taking the write locks at once lets a lock held by another program be waited for (the busy
+        // timeout); a deferred start would meet it only when upgrading, and fail at once.
+        m_db.run(QStringLiteral("BEGIN IMMEDIATE"));
+        QStringList files{m_db.m_path};
+        for (const Database::Attachment &attachment : std::as_const(m_db.m_attachments))
+            files.append(attachment.path);
+        keepMarks(m_db.handle(), commitlanding::markFiles(files));
+    } else {
+        m_db.run(QStringLiteral("SAVEPOINT ") + m_name);
+    }
     m_db.m_savepointDepth = m_depth;
 }
 
@@ -462,7 +522,6 @@ void Transaction::commit()
             if (const auto refusal = pending.check(m_db))
                 throw DatabaseError(Reason::Refused, QStringLiteral("refused before the commit: ") + *refusal, *refusal);
         }
-        m_db.run(QStringLiteral("RELEASE ") + m_name);
     } catch (const DatabaseError &error) {
         rollback();
         m_done = true;
@@ -473,6 +532,21 @@ void Transaction::commit()
         rollback();
         m_done = true;
         throw;
+    }
+    try {
+        m_db.run(QStringLiteral("COMMIT"));
+    } catch (const DatabaseError &error) {
+        const QList<commitlanding::FileMark> marks = keptMarks(m_db.handle());
+        rollback();
+        m_done = true;
+        // A sync that failed after the commit point leaves the operation stored: say so, so that
+        // nobody saves it a second time.
+        if (error.reason() != Reason::Locked && commitlanding::landedSince(marks)) {
+            qWarning("commit reported a failure but was stored: %s", error.what());
+            m_db.m_checks.clear();
+            return;
+        }
+        throw notSaved(error);
     }
     m_db.m_checks.clear();
     m_done = true;

@@ -32,6 +32,20 @@ std::optional<Money> Money::read(const QString &text)
     return fromExact(ExactNumber(*number));
 }
 
+std::optional<Money> Money::readTyped(const QString &text)
+{
+    const auto amount = read(text);
+    if (!amount || *amount > largestTyped() || *amount < -largestTyped())
+        return std::nullopt;
+    return amount;
+}
+
+Money Money::largestTyped()
+{
+    // 999,999,999.99: ten million such amounts still sum inside the range.
+    return Money(99'999'999'999);
+}
+
 std::optional<Money> Money::fromExact(const ExactNumber &value)
 {
     const ExactNumber hundredths = value * ExactNumber(100);

@@ -18,6 +18,11 @@ public:
     // A typed amount: the whole text reads as a number with at most two decimals written. "12", "12.5"
     // and "12.50" read; "12.505", "1e3", "" and amounts beyond the range do not.
     static std::optional<Money> read(const QString &text);
+    // An amount a user types: read() within what a school's books hold, from -largestTyped() to
+    // largestTyped(). The bound lies far inside the range, so that the sums of a year's amounts
+    // cannot overflow.
+    static std::optional<Money> readTyped(const QString &text);
+    static Money largestTyped();
     // The value when it is a whole number of hundredths within the range.
     static std::optional<Money> fromExact(const ExactNumber &value);
 

@@ -64,24 +64,28 @@ QString columnList(const Table &table)
     return names.join(u',');
 }
 
+void createTable(const Database &db, const Table &table, const QString &schemaName)
+{
+    QStringList columns;
+    for (const Column &column : table.columns)
+        columns << columnSql(column);
+    const QString name = QString::fromLatin1(table.name);
+    db.run(QStringLiteral("CREATE TABLE %1.%2 (%3)").arg(schemaName, name, columns.join(QStringLiteral(", "))));
+    int n = 0;
+    for (const Index &index : table.indexes) {
+        QStringList fields;
+        for (const char *field : index.columns)
+            fields << QString::fromLatin1(field);
+        const QString what = index.unique ? QStringLiteral("UNIQUE INDEX") : QStringLiteral("INDEX");
+        db.run(QStringLiteral("CREATE %1 %2.%3_i%4 ON %3 (%5)")
+                   .arg(what, schemaName, name, QString::number(++n), fields.join(u',')));
+    }
+}
+
 void create(const Database &db, Kind kind, const QString &schemaName)
 {
-    for (const Table &table : tablesOf(kind)) {
-        QStringList columns;
-        for (const Column &column : table.columns)
-            columns << columnSql(column);
-        const QString name = QString::fromLatin1(table.name);
-        db.run(QStringLiteral("CREATE TABLE %1.%2 (%3)").arg(schemaName, name, columns.join(QStringLiteral(", "))));
-        int n = 0;
-        for (const Index &index : table.indexes) {
-            QStringList fields;
-            for (const char *field : index.columns)
-                fields << QString::fromLatin1(field);
-            const QString what = index.unique ? QStringLiteral("UNIQUE INDEX") : QStringLiteral("INDEX");
-            db.run(QStringLiteral("CREATE %1 %2.%3_i%4 ON %3 (%5)")
-                       .arg(what, schemaName, name, QString::number(++n), fields.join(u',')));
-        }
-    }
+    for (const Table &table : tablesOf(kind))
+        createTable(db, table, schemaName);
     db.setUserVersion(currentVersion(kind), schemaName);
 }
 

@@ -22,6 +22,8 @@ const Table *findTable(Kind kind, const QString &name);
 // Creates every table (and its indexes) of the kind in the given schema of the connection
 // ("main" or an attached alias) and records the version.
 void create(const Database &db, Kind kind, const QString &schemaName = QStringLiteral("main"));
+// Creates one table and its indexes (named <table>_i1, _i2 … in the table's order).
+void createTable(const Database &db, const Table &table, const QString &schemaName);
 // Brings a file to the current version, one step at a time, each in its own transaction that raises
 // the file's version, then checks that every table is there. Throws DatabaseError when the file was
 // written by a newer program, is not one of ours, a step fails (the file keeps the version of the

@@ -124,11 +124,13 @@ std::vector<Table> buildYearTables()
         Table{.name = "Templois",
               .columns = join({{className("cla")}, timetableCells()}),
               .indexes = {on({"cla"})}},
-        // The photograph is the fifth column: some steps reach it by position.
+        // The photograph comes last, so that a roster or a scan reading the other fields never walks
+        // through its bytes; every reader names its columns. A student is looked up by his serial as
+        // typed or by its value: the third index is on the value.
         Table{.name = "Tetudiants",
-              .columns = {autoNumber("aut"), className("cla"), text("num"), text("nom"), blob("pho"), text("sex"),
-                          text("tel"), text("adr"), text("ser"), date("dat"), text("act")},
-              .indexes = {on({"cla", "num"}), on({"ser"})}},
+              .columns = {autoNumber("aut"), className("cla"), text("num"), text("nom"), text("sex"), text("tel"),
+                          text("adr"), text("ser"), date("dat"), text("act"), blob("pho")},
+              .indexes = {on({"cla", "num"}), on({"ser"}), on({"CAST(ser AS INTEGER)"}), on({"tel"})}},
         // Copied by position into the next year: ann, dat and dtf must stay at 9, 11 and 12.
         Table{.name = "Tseries",
               .columns = {text("eco"), decimal("pou"), integer("num"), integer("mtr"), integer("nes"),
@@ -170,12 +172,12 @@ std::vector<Table> buildYearTables()
               .columns = {autoNumber("aut"), text("ser"), className("cla"), text("num"), text("nom"), decimal("fra"),
                           decimal("man"), text("cas"), text("rec"), text("moi"), decimal("mon"), decimal("pay"),
                           decimal("res"), integer("mois"), date("dat")},
-              .indexes = {on({"ser"}), on({"rec"}), on({"cla", "moi"})}},
+              .indexes = {on({"ser"}), on({"rec"}), on({"cla", "moi"}), on({"CAST(ser AS INTEGER)"})}},
         Table{.name = "Trecus",
               .columns = {integer("aut"), text("rec"), text("ser"), className("cla"), text("num"), text("nom"),
                           decimal("mon"), text("mois"), date("dat"), text("cas")},
               .orderBy = "aut",
-              .indexes = {on({"aut"}), uniqueOn({"rec"}), on({"ser"})}},
+              .indexes = {on({"aut"}), uniqueOn({"rec"}), on({"ser"}), on({"CAST(ser AS INTEGER)"}), on({"dat"})}},
         // aut is the copy of aun that every page row of the operation carries; an opening line has
         // the code "0000", so codes stay text here.
         Table{.name = "Tcaisse",
@@ -259,7 +261,7 @@ std::vector<Table> buildCardsTables()
               .columns = {text("rec"), text("ser"), className("cla"), text("num"), text("nom"), decimal("mon"),
                           text("mois"), date("dat"), text("cas"), text("ann"), text("eco"), decimal("res"),
                           text("tel"), text("obs")},
-              .indexes = {on({"rec"}), on({"ser"})}},
+              .indexes = {on({"rec"}), on({"ser"}), on({"CAST(ser AS INTEGER)"})}},
         // The single row of the ten-card sheet, only ever updated in place.
         Table{.name = "Tcartes", .columns = join({{text("eco"), text("ann")}, cardSheetPlaces()})},
         Table{.name = "Tcarts",

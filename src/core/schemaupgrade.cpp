@@ -70,6 +70,67 @@ void teacherRegisters(const Database &db, const QString &schemaName)
     db.run(QStringLiteral("UPDATE %1.Tpresences SET tot = '0' WHERE cas = 'p' AND tot IS NOT '0'").arg(schemaName));
 }
 
+// Students are found by the value of their serial through an index, and the photograph moves to the
+// end of the row, out of the way of every roster and scan. The rows, their numbers and the counter of
+// the automatic number stay as they were.
+void studentSerialsAndPhotographs(const Database &db, const QString &schemaName)
+{
+    // A file whose students table is not the year's (a cards file in a year's place) is left to the
+    // check that follows the steps.
+    const bool yearStudents =
+        db.value(QStringLiteral("SELECT count(*) FROM pragma_table_info('Tetudiants', ?) WHERE name = 'pho'"), {schemaName})
+            .toInt()
+        == 1;
+    if (!yearStudents)
+        return;
+    const QString columns = QStringLiteral("aut, cla, num, nom, sex, tel, adr, ser, dat, act, pho");
+    db.run(QStringLiteral("ALTER TABLE %1.Tetudiants RENAME TO Tetudiants_old").arg(schemaName));
+    // Index names belong to the file: the old table's go before the new table takes them.
+    for (int n = 1; n <= 3; ++n)
+        db.run(QStringLiteral("DROP INDEX IF EXISTS %1.Tetudiants_i%2").arg(schemaName).arg(n));
+    const Table students{.name = "Tetudiants",
+                         .columns = {{"aut", ColumnType::AutoNumber}, {"cla", ColumnType::Text}, {"num", ColumnType::Text},
+                                     {"nom", ColumnType::Text}, {"sex", ColumnType::Text}, {"tel", ColumnType::Text},
+                                     {"adr", ColumnType::Text}, {"ser", ColumnType::Text}, {"dat", ColumnType::Date},
+                                     {"act", ColumnType::Text}, {"pho", ColumnType::Blob}},
+                         .indexes = {Index{{"cla", "num"}}, Index{{"ser"}}, Index{{"CAST(ser AS INTEGER)"}}}};
+    createTable(db, students, schemaName);
+    db.run(QStringLiteral("INSERT INTO %1.Tetudiants (%2) SELECT %2 FROM %1.Tetudiants_old ORDER BY aut")
+               .arg(schemaName, columns));
+    db.run(QStringLiteral("UPDATE %1.sqlite_sequence SET seq = max(seq, COALESCE((SELECT seq FROM %1.sqlite_sequence "
+                          "WHERE name = 'Tetudiants_old'), 0)) WHERE name = 'Tetudiants'")
+               .arg(schemaName));
+    db.run(QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) SELECT 'Tetudiants', seq FROM %1.sqlite_sequence "
+                          "WHERE name = 'Tetudiants_old' AND NOT EXISTS (SELECT 1 FROM %1.sqlite_sequence WHERE name = 'Tetudiants')")
+               .arg(schemaName));
+    db.run(QStringLiteral("DROP TABLE %1.Tetudiants_old").arg(schemaName));
+}
+
+// Students are found by phone, their account lines and receipts by the value of their serial, and
+// receipts by date, through indexes.
+void feeLookups(const Database &db, const QString &schemaName)
+{
+    const struct {
+        const char *table;
+        const char *index;
+        const char *key;
+    } indexes[] = {{"Tetudiants", "Tetudiants_i4", "tel"},
+                   {"Tcompteetudiants", "Tcompteetudiants_i4", "CAST(ser AS INTEGER)"},
+                   {"Trecus", "Trecus_i4", "CAST(ser AS INTEGER)"},
+                   {"Trecus", "Trecus_i5", "dat"}};
+    for (const auto &index : indexes) {
+        if (db.hasTable(QLatin1String(index.table), schemaName))
+            db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4)")
+                       .arg(schemaName, QLatin1String(index.index), QLatin1String(index.table), QLatin1String(index.key)));
+    }
+}
+
+void printRowLookups(const Database &db, const QString &schemaName)
+{
+    if (db.hasTable(QStringLiteral("Trecus"), schemaName))
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Trecus_i3 ON Trecus (CAST(ser AS INTEGER))").arg(schemaName));
+}
+
 // Each journal entry names the cash line it booked. An older file's entries are matched to their lines
 // by what a booking wrote into both (statement, date, time and operator); a line booked twice in one
 // second with one statement gives its entries to the first such line, and a reversal's entry, which
@@ -96,8 +157,9 @@ void journalLinks(const Database &db, const QString &schemaName)
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
-    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}, {4, journalLinks}};
-    static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}};
+    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}, {4, studentSerialsAndPhotographs},
+                                                  {5, feeLookups}, {6, journalLinks}};
+    static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}, {3, printRowLookups}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {
     case Kind::Year:

@@ -1,8 +1,10 @@
 #include "core/settingsstorage.h"
 
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/yearfiles.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -36,7 +38,9 @@ SettingsRow readSettings(const Database &db)
     const auto row = db.firstRow(QStringLiteral(
         "SELECT eco, ann, dat, dtf, pou, num, mtr, nes, cca, ord, rec, cdc FROM Tseries ORDER BY rowid LIMIT 1"));
     if (!row)
-        throw DatabaseError(QStringLiteral("the settings row is missing"));
+        throw DatabaseError(DatabaseError::Reason::Incomplete, QStringLiteral("the settings row is missing"),
+                            QStringLiteral("الملف %1 لا يحتوي على سطر إعدادات المؤسسة.")
+                                .arg(leftToRight(QFileInfo(db.path()).fileName())));
     SettingsRow s;
     s.eco = row->value(0).toString();
     s.ann = row->value(1).toString();

@@ -1,5 +1,6 @@
 #include "expenses/expensetables.h"
 
+#include "core/bulkreader.h"
 #include "core/database.h"
 
 #include <QSqlQuery>
@@ -33,6 +34,30 @@ bool monthSettled(const Database &db, const QString &mtr, const QString &month)
 {
     return db.firstRow(QStringLiteral("SELECT 1 FROM Tpayfonctionnaires WHERE mtr = ? AND moi = ? LIMIT 1"), {mtr, month})
         .has_value();
+}
+
+QList<StaffPayRow> staffPayRows(const Database &db, qint64 mtr)
+{
+    QList<StaffPayRow> rows;
+    QSqlQuery query = db.run(QStringLiteral("SELECT mtr, aut, nom, dat, heu, mon, cas, moi, ger FROM Tpayfonctionnaires "
+                                            "WHERE mtr = ? ORDER BY aut, rowid"),
+                             {mtr});
+    while (query.next()) {
+        rows.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toString(),
+                     query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                     query.value(6).toString(), query.value(7).toString(), query.value(8).toString()});
+    }
+    return rows;
+}
+
+QList<QString> expenseAmounts(const Database &db, const QDate &from, const QDate &to)
+{
+    BulkReader rows(db, QStringLiteral("SELECT mon FROM Tdepenses WHERE dat >= ? AND dat <= ?"),
+                    {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    QList<QString> amounts;
+    while (rows.next())
+        amounts << rows.text(0);
+    return amounts;
 }
 
 void removeExpenseRows(const Database &db, qint64 aut)

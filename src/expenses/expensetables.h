@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -40,6 +41,11 @@ void addStaffPay(const Database &db, const StaffPayRow &row);
 // cas and mon of every pay row of a staff member.
 QList<QPair<QString, QString>> staffPayments(const Database &db, const QString &mtr);
 bool monthSettled(const Database &db, const QString &mtr, const QString &month);
+// The pay rows of a staff member in the order they were booked.
+QList<StaffPayRow> staffPayRows(const Database &db, qint64 mtr);
+
+// The amounts of the expenses dated from `from` to `to`, both days included, as stored.
+QList<QString> expenseAmounts(const Database &db, const QDate &from, const QDate &to);
 
 // Removes the expense and staff pay rows of that cash line.
 void removeExpenseRows(const Database &db, qint64 aut);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fees/feestables.h"
+#include "fees/accountstorage.h"
 #include "ledger/posting.h"
 #include "ledger/reversal.h"
 

@@ -4,7 +4,7 @@ namespace qalvor::ledger {
 
 std::optional<Money> typedAmount(const QString &text)
 {
-    const auto amount = Money::read(text);
+    const auto amount = Money::readTyped(text);
     if (!amount || amount->isNegative())
         return std::nullopt;
     return amount;

@@ -9,7 +9,7 @@
 // How the ledger reads amounts.
 namespace qalvor::ledger {
 
-// A typed amount: a money amount that is not negative.
+// A typed amount: a money amount that is not negative and not beyond what the books hold.
 std::optional<Money> typedAmount(const QString &text);
 // A stored amount read for a sum: text that is not an amount counts as 0.
 Money storedAmount(const QString &text);

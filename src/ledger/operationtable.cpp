@@ -48,7 +48,7 @@ QMap<Form, QList<FieldCheck>> buildChecks()
         {Field::StaffNumber, Rule::Empty, kChooseStaff},
         {Field::StaffOperation, Rule::Empty, kChooseStaffOperation},
         {Field::Month, Rule::MonthMissing, kChooseMonth},
-        {Field::Amount, Rule::NotAmount, kEnterAmount, Field::Amount},
+        {Field::Amount, Rule::NotPositive, kEnterAmount, Field::Amount},
         code,
     };
     checks[Form::Opening] = {

@@ -12,6 +12,13 @@ namespace {
 
 using namespace texts;
 
+// False only in a build that plants a fault for the crash test to catch (the journal booked apart).
+#ifdef QALVOR_PLANTED_JOURNAL_APART
+constexpr bool kJournalWithTheLine = false;
+#else
+constexpr bool kJournalWithTheLine = true;
+#endif
+
 Outcome refused(const QString &message, Field focus = Field::None, bool rightToLeft = false)
 {
     Outcome outcome;
@@ -30,6 +37,10 @@ bool breaks(const FieldCheck &check, const QMap<Field, QString> &fields)
         return text.isEmpty();
     case Rule::NotAmount:
         return !typedAmount(text).has_value();
+    case Rule::NotPositive: {
+        const auto amount = typedAmount(text);
+        return !amount || amount->isZero();
+    }
     case Rule::NoLines:
         return text.toLongLong() <= 0;
     case Rule::SalaryStatement:
@@ -202,12 +213,16 @@ Outcome postUnder(const Database &db, const OperationRule &rule, const PostingRe
         JournalEntry entry{ord, booked.aut, description, booked.date, booked.time, booked.user, {}};
         for (const EntryLine &entryLine : rule.lines)
             entry.lines.append({entryLine.side, entryLine.account, amount});
-        addEntry(db, entry, [&hook](qsizetype i) {
-            if (hook && i == 0)
-                hook(Step::FirstJournalLine);
-        });
-        if (hook)
-            hook(Step::Journal);
+        const auto bookJournal = [&] {
+            addEntry(db, entry, [&hook](qsizetype i) {
+                if (hook && i == 0)
+                    hook(Step::FirstJournalLine);
+            });
+            if (hook)
+                hook(Step::Journal);
+        };
+        if (kJournalWithTheLine)
+            bookJournal();
 
         const Money move = moveOf(rule.effect, amount, counters.cca);
         const QString cca = (storedAmount(counters.cca) + move).toText();
@@ -223,8 +238,14 @@ Outcome postUnder(const Database &db, const OperationRule &rule, const PostingRe
         if (hook)
             hook(Step::PageRows);
 
-        transaction.addCheck([ord, before = counters.cca, move](const Database &d) { return bookingRefusal(d, ord, before, move); });
+        if (kJournalWithTheLine)
+            transaction.addCheck([ord, before = counters.cca, move](const Database &d) { return bookingRefusal(d, ord, before, move); });
         transaction.commit();
+        if (!kJournalWithTheLine) {
+            Transaction apart(db);
+            bookJournal();
+            apart.commit();
+        }
 
         Outcome outcome;
         outcome.status = Outcome::Status::Done;

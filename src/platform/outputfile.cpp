@@ -1,5 +1,7 @@
 #include "platform/outputfile.h"
 
+#include "core/displaytext.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,6 +19,11 @@ bool lies(const QString &path)
 QString closeSpreadsheetMessage()
 {
     return QStringLiteral("يجب اغلاق صفحة اكسل ان كانت مفتوحة");
+}
+
+QString notWrittenMessage(const QString &path)
+{
+    return QStringLiteral("تعذرت كتابة الملف %1، وبقي الملف السابق كما كان.").arg(leftToRight(QFileInfo(path).fileName()));
 }
 
 bool isHeldOpen(const QString &path)

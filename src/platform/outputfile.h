@@ -16,6 +16,10 @@ enum class Status {
 // export's button is enabled again.
 QString closeSpreadsheetMessage();
 
+// The message of an export whose file could not be written for another reason (a full disk, a folder
+// it may not write in, a link or a folder at its path): the file is named, and the old one is kept.
+QString notWrittenMessage(const QString &path);
+
 // Whether a spreadsheet program holds the file: LibreOffice's ".~lock.<name>#" or Excel's "~$<name>"
 // beside it. On this system an open file could be replaced under the program's feet, so its lock file
 // is what tells.

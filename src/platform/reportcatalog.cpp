@@ -1,6 +1,8 @@
 #include "platform/reportregistry.h"
 
+#include "administration/decisionreport.h"
 #include "cashdesk/movementreport.h"
+#include "fees/feesreports.h"
 #include "students/annualcardreport.h"
 #include "students/averagesreport.h"
 #include "students/classlistreport.h"
@@ -23,9 +25,12 @@ const Registry &standardReports()
         reports.add(students::smallAnnualCardReport());
         reports.add(students::largeAnnualCardReport());
         reports.add(students::averagesReport());
+        reports.add(administration::decisionReport());
         for (reports::Definition definition : students::semesterCardReports())
             reports.add(std::move(definition));
         for (reports::Definition definition : teachers::print::reports())
+            reports.add(std::move(definition));
+        for (reports::Definition definition : fees::feesReports())
             reports.add(std::move(definition));
         return reports;
     }();

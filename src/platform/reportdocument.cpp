@@ -11,4 +11,29 @@ QSizeF Document::pageSize() const
     return orientation == QPageLayout::Portrait ? portrait : portrait.transposed();
 }
 
+bool Document::ready(int page) const
+{
+    const qint64 laidOut = qint64(pages.size());
+    return complete() ? page < laidOut : qint64(page) + 1 < laidOut;
+}
+
+bool Document::layOutNext()
+{
+    if (more && !more(pages))
+        more = nullptr;
+    return !complete();
+}
+
+void Document::layOutThrough(int page)
+{
+    while (!complete() && !ready(page))
+        layOutNext();
+}
+
+void Document::layOutAll()
+{
+    while (layOutNext()) {
+    }
+}
+
 } // namespace qalvor::reports

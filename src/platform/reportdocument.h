@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -53,14 +54,30 @@ struct Page {
     }
 };
 
+// Lays out at least one more page of a report onto the pages laid out so far; false once the last
+// page is laid out (page numbers included).
+using MorePages = std::function<bool(std::vector<Page> &pages)>;
+
+// A report is laid out as its pages are asked for, so that the first page of a long report shows at
+// once; printing and saving lay out the rest first.
 struct Document {
     QString name;  // the report's name in the registry
     QString title; // shown on every page and in the preview's caption
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    std::vector<Page> pages;
+    std::vector<Page> pages; // laid out so far: every page once complete()
+    MorePages more;          // empty once every page is laid out
 
     // The A4 sheet in layout units, turned as the orientation says.
     QSizeF pageSize() const;
+
+    bool complete() const { return !more; }
+    // A page is final once the layout has moved past it (the last one once the layout is complete).
+    bool ready(int page) const;
+    // Lays out pages until `page` is final or every page is laid out.
+    void layOutThrough(int page);
+    // Lays out one more page; false once every page is laid out.
+    bool layOutNext();
+    void layOutAll();
 };
 
 } // namespace qalvor::reports

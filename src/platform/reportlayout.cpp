@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
+#include <variant>
 
 namespace qalvor::reports {
 namespace {
@@ -99,104 +100,183 @@ QString pageNumberText(int page, int count)
     return QStringLiteral("صفحة %1 من %2").arg(page).arg(count);
 }
 
-DocumentBuilder::DocumentBuilder(QString name, Heading heading, QPageLayout::Orientation orientation)
-    : m_heading(std::move(heading))
-{
-    m_document.name = std::move(name);
-    m_document.title = m_heading.title;
-    m_document.orientation = orientation;
-}
+struct TextBlock {
+    QString text;
+    double size;
+    bool bold;
+    Qt::Alignment alignment;
+};
 
-double DocumentBuilder::contentWidth() const
-{
-    return m_document.pageSize().width() - 2 * kMargin;
-}
+struct ImageBlock {
+    QImage image;
+    QSizeF size;
+    Qt::Alignment alignment;
+};
 
-QRectF DocumentBuilder::across(double height) const
-{
-    return QRectF(kMargin, m_y, contentWidth(), height);
-}
+using Block = std::variant<TextBlock, Table, ImageBlock>;
 
-Page &DocumentBuilder::page()
-{
-    return m_document.pages.back();
-}
+struct LayoutPlan {
+    Heading heading;
+    QSizeF pageSize;
+    std::vector<Block> blocks;
+};
 
-void DocumentBuilder::startPage()
+namespace {
+
+// Lays a plan out page by page; a copy goes on from where the original stood.
+class PageMaker {
+public:
+    explicit PageMaker(std::shared_ptr<const LayoutPlan> plan)
+        : m_plan(std::move(plan))
+    {
+    }
+
+    // Lays out blocks until one more page is final; at the end numbers the pages and answers false.
+    bool next(std::vector<Page> &pages)
+    {
+        m_pages = &pages;
+        // The last page laid out is final once the one after it is started.
+        const std::size_t target = std::max<std::size_t>(pages.size(), 1) + 1;
+        while (m_block < m_plan->blocks.size() && pages.size() < target) {
+            std::visit([this, target](const auto &block) { place(block, target); }, m_plan->blocks[m_block]);
+        }
+        if (m_block < m_plan->blocks.size())
+            return true;
+        if (pages.empty())
+            startPage();
+        numberPages();
+        return false;
+    }
+
+private:
+    double contentWidth() const { return m_plan->pageSize.width() - 2 * DocumentBuilder::kMargin; }
+    QRectF across(double height) const { return QRectF(DocumentBuilder::kMargin, m_y, contentWidth(), height); }
+    Page &page() { return m_pages->back(); }
+
+    void startPage();
+    void ensureRoom(double height);
+    void numberPages();
+    double rowHeight(const QStringList &cells, bool header) const;
+    void addRow(const QStringList &cells, const Table &table, double height, bool header);
+
+    void place(const TextBlock &block, std::size_t);
+    void place(const ImageBlock &block, std::size_t);
+    void place(const Table &table, std::size_t target);
+
+    std::shared_ptr<const LayoutPlan> m_plan;
+    std::vector<Page> *m_pages = nullptr;
+    std::size_t m_block = 0; // the next block to place
+    double m_y = 0;
+    // Within the table being placed: the next row (-1 before its header) and its column widths.
+    int m_row = -1;
+    std::vector<double> m_widths;
+    QStringList m_captions;
+    double m_headerHeight = 0;
+};
+
+void PageMaker::startPage()
 {
-    m_document.pages.emplace_back();
+    m_pages->emplace_back();
+    const Heading &heading = m_plan->heading;
+    const double margin = DocumentBuilder::kMargin;
     const double width = contentWidth();
     const double half = width / 2;
-    m_y = kMargin;
+    m_y = margin;
     Page &sheet = page();
     const double top = qMax(metrics(kInstitutionSize, true).height(), metrics(kDateSize, false).height());
-    sheet.add(oneLine(QRectF(kMargin + half, m_y, half, top), isolateNumbers(m_heading.institution),
+    sheet.add(oneLine(QRectF(margin + half, m_y, half, top), isolateNumbers(heading.institution),
                       kInstitutionSize, true, Qt::AlignRight | Qt::AlignAbsolute));
-    sheet.add(oneLine(QRectF(kMargin, m_y, half, top),
+    sheet.add(oneLine(QRectF(margin, m_y, half, top),
                       QStringLiteral("تاريخ الطبع: ")
-                          + isolateNumbers(m_heading.printed.toString(QStringLiteral("dd/MM/yyyy"))),
+                          + isolateNumbers(heading.printed.toString(QStringLiteral("dd/MM/yyyy"))),
                       kDateSize, false, Qt::AlignLeft | Qt::AlignAbsolute));
     m_y += top + kLineGap;
     const double title = metrics(kTitleSize, true).height();
-    sheet.add(oneLine(across(title), isolateNumbers(m_heading.title), kTitleSize, true, Qt::AlignHCenter));
+    sheet.add(oneLine(across(title), isolateNumbers(heading.title), kTitleSize, true, Qt::AlignHCenter));
     m_y += title;
     const double year = metrics(kInstitutionSize, false).height();
-    sheet.add(oneLine(across(year), QStringLiteral("السنة الدراسية: ") + isolateNumbers(m_heading.year),
+    sheet.add(oneLine(across(year), QStringLiteral("السنة الدراسية: ") + isolateNumbers(heading.year),
                       kInstitutionSize, false, Qt::AlignHCenter));
     m_y += year + kLineGap;
-    sheet.add(LineItem{QLineF(kMargin, m_y, kMargin + width, m_y), 6});
+    sheet.add(LineItem{QLineF(margin, m_y, margin + width, m_y), 6});
     m_y += 4 * kLineGap;
 }
 
-void DocumentBuilder::ensureRoom(double height)
+void PageMaker::ensureRoom(double height)
 {
-    const double bottom = m_document.pageSize().height() - kMargin - kFooterHeight;
-    if (m_document.pages.empty() || m_y + height > bottom)
+    const double bottom = m_plan->pageSize.height() - DocumentBuilder::kMargin - kFooterHeight;
+    if (m_pages->empty() || m_y + height > bottom)
         startPage();
 }
 
-void DocumentBuilder::addText(const QString &text, double size, bool bold, Qt::Alignment alignment)
+void PageMaker::numberPages()
 {
-    const QString shown = isolateNumbers(text);
-    const Fit fit = fitInto(shown, contentWidth(), size, bold);
-    ensureRoom(fit.height);
-    page().add(TextItem{across(fit.height), shown, fit.size, bold, alignment | Qt::AlignVCenter, fit.wrap});
-    m_y += fit.height + kLineGap;
+    const QSizeF size = m_plan->pageSize;
+    const double margin = DocumentBuilder::kMargin;
+    const int count = int(m_pages->size());
+    const double height = metrics(kDateSize, false).height();
+    for (int number = 1; number <= count; ++number) {
+        const QRectF box(margin, size.height() - margin - height, size.width() - 2 * margin, height);
+        (*m_pages)[number - 1].add(
+            TextItem{box, isolateNumbers(pageNumberText(number, count)), kDateSize, false, Qt::AlignCenter});
+    }
 }
 
-void DocumentBuilder::addImage(const QImage &image, const QSizeF &size, Qt::Alignment alignment)
+void PageMaker::place(const TextBlock &block, std::size_t)
 {
-    ensureRoom(size.height());
-    const QRectF line = across(size.height());
-    QRectF box(QPointF(0, m_y), size);
-    if (alignment & Qt::AlignLeft)
+    const QString shown = isolateNumbers(block.text);
+    const Fit fit = fitInto(shown, contentWidth(), block.size, block.bold);
+    ensureRoom(fit.height);
+    page().add(TextItem{across(fit.height), shown, fit.size, block.bold, block.alignment | Qt::AlignVCenter, fit.wrap});
+    m_y += fit.height + kLineGap;
+    ++m_block;
+}
+
+void PageMaker::place(const ImageBlock &block, std::size_t)
+{
+    ensureRoom(block.size.height());
+    const QRectF line = across(block.size.height());
+    QRectF box(QPointF(0, m_y), block.size);
+    if (block.alignment & Qt::AlignLeft)
         box.moveLeft(line.left());
-    else if (alignment & Qt::AlignRight)
+    else if (block.alignment & Qt::AlignRight)
         box.moveRight(line.right());
     else
-        box.moveLeft(line.center().x() - size.width() / 2);
-    page().add(ImageItem{box, image});
-    m_y += size.height() + kLineGap;
+        box.moveLeft(line.center().x() - block.size.width() / 2);
+    page().add(ImageItem{box, block.image});
+    m_y += block.size.height() + kLineGap;
+    ++m_block;
 }
 
-void DocumentBuilder::addRow(const QStringList &cells, const Table &table, const std::vector<double> &widths,
-                             double height, bool header)
+// The height a row needs so that none of its cells overflows.
+double PageMaker::rowHeight(const QStringList &cells, bool header) const
+{
+    double height = metrics(DocumentBuilder::kBodySize, header).height();
+    for (std::size_t column = 0; column < m_widths.size(); ++column) {
+        const QString text = isolateNumbers(cells.value(int(column)));
+        height = qMax(height,
+                      fitInto(text, m_widths[column] - 2 * kCellPadding, DocumentBuilder::kBodySize, header).height);
+    }
+    return height + 2 * kCellPadding;
+}
+
+void PageMaker::addRow(const QStringList &cells, const Table &table, double height, bool header)
 {
     Page &sheet = page();
-    const double right = kMargin + contentWidth();
-    const double left = right - std::accumulate(widths.begin(), widths.end(), 0.0);
+    const double right = DocumentBuilder::kMargin + contentWidth();
+    const double left = right - std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
     if (header)
         sheet.add(FillItem{QRectF(left, m_y, right - left, height), kHeaderShade});
     double x = right;
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-        const QRectF cell(x - widths[column], m_y, widths[column], height);
+    for (std::size_t column = 0; column < m_widths.size(); ++column) {
+        const QRectF cell(x - m_widths[column], m_y, m_widths[column], height);
         const QString text = isolateNumbers(cells.value(int(column)));
-        const Fit fit = fitInto(text, cell.width() - 2 * kCellPadding, kBodySize, header);
+        const Fit fit = fitInto(text, cell.width() - 2 * kCellPadding, DocumentBuilder::kBodySize, header);
         const Qt::Alignment alignment = header ? Qt::AlignCenter : table.columns[column].alignment;
-        sheet.add(TextItem{cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding), text,
-                                       fit.size, header, alignment | Qt::AlignVCenter, fit.wrap});
+        sheet.add(TextItem{cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding), text, fit.size,
+                           header, alignment | Qt::AlignVCenter, fit.wrap});
         sheet.add(LineItem{QLineF(cell.topRight(), cell.bottomRight())});
-        x -= widths[column];
+        x -= m_widths[column];
     }
     sheet.add(LineItem{QLineF(left, m_y, left, m_y + height)});
     sheet.add(LineItem{QLineF(left, m_y, right, m_y)});
@@ -204,56 +284,73 @@ void DocumentBuilder::addRow(const QStringList &cells, const Table &table, const
     m_y += height;
 }
 
-void DocumentBuilder::addTable(const Table &table)
+void PageMaker::place(const Table &table, std::size_t target)
 {
-    const double total = std::accumulate(table.columns.begin(), table.columns.end(), 0.0,
-                                         [](double sum, const TableColumn &column) { return sum + column.weight; });
-    std::vector<double> widths;
-    for (const TableColumn &column : table.columns)
-        widths.push_back(contentWidth() * column.weight / total);
-
-    // The height a row needs so that none of its cells overflows.
-    const auto rowHeight = [&](const QStringList &cells, bool header) {
-        double height = metrics(kBodySize, header).height();
-        for (std::size_t column = 0; column < widths.size(); ++column) {
-            const QString text = isolateNumbers(cells.value(int(column)));
-            height = qMax(height, fitInto(text, widths[column] - 2 * kCellPadding, kBodySize, header).height);
+    if (m_row < 0) {
+        const double total = std::accumulate(table.columns.begin(), table.columns.end(), 0.0,
+                                             [](double sum, const TableColumn &column) { return sum + column.weight; });
+        m_widths.clear();
+        m_captions.clear();
+        for (const TableColumn &column : table.columns) {
+            m_widths.push_back(contentWidth() * column.weight / total);
+            m_captions << column.caption;
         }
-        return height + 2 * kCellPadding;
-    };
-
-    QStringList captions;
-    for (const TableColumn &column : table.columns)
-        captions << column.caption;
-    const double headerHeight = rowHeight(captions, true);
-    const double firstHeight = table.rows.empty() ? 0 : rowHeight(table.rows.front(), false);
-    ensureRoom(headerHeight + firstHeight);
-    addRow(captions, table, widths, headerHeight, true);
-    for (const QStringList &row : table.rows) {
+        m_headerHeight = rowHeight(m_captions, true);
+        const double firstHeight = table.rows.empty() ? 0 : rowHeight(table.rows.front(), false);
+        ensureRoom(m_headerHeight + firstHeight);
+        addRow(m_captions, table, m_headerHeight, true);
+        m_row = 0;
+    }
+    while (m_row < int(table.rows.size()) && m_pages->size() < target) {
+        const QStringList &row = table.rows[std::size_t(m_row)];
         const double height = rowHeight(row, false);
-        const std::size_t pages = m_document.pages.size();
+        const std::size_t pages = m_pages->size();
         ensureRoom(height);
         // A new page repeats the table's header row.
-        if (m_document.pages.size() != pages)
-            addRow(captions, table, widths, headerHeight, true);
-        addRow(row, table, widths, height, false);
+        if (m_pages->size() != pages)
+            addRow(m_captions, table, m_headerHeight, true);
+        addRow(row, table, height, false);
+        ++m_row;
     }
-    m_y += kLineGap;
+    if (m_row == int(table.rows.size())) {
+        m_y += kLineGap;
+        m_row = -1;
+        ++m_block;
+    }
+}
+
+} // namespace
+
+DocumentBuilder::DocumentBuilder(QString name, Heading heading, QPageLayout::Orientation orientation)
+    : m_plan(std::make_shared<LayoutPlan>())
+{
+    m_document.name = std::move(name);
+    m_document.title = heading.title;
+    m_document.orientation = orientation;
+    m_plan->heading = std::move(heading);
+    m_plan->pageSize = m_document.pageSize();
+}
+
+void DocumentBuilder::addText(const QString &text, double size, bool bold, Qt::Alignment alignment)
+{
+    m_plan->blocks.emplace_back(TextBlock{text, size, bold, alignment});
+}
+
+void DocumentBuilder::addImage(const QImage &image, const QSizeF &size, Qt::Alignment alignment)
+{
+    m_plan->blocks.emplace_back(ImageBlock{image, size, alignment});
+}
+
+void DocumentBuilder::addTable(Table table)
+{
+    m_plan->blocks.emplace_back(std::move(table));
 }
 
 Document DocumentBuilder::finish()
 {
-    if (m_document.pages.empty())
-        startPage();
-    const QSizeF size = m_document.pageSize();
-    const int count = int(m_document.pages.size());
-    const double height = metrics(kDateSize, false).height();
-    for (int number = 1; number <= count; ++number) {
-        const QRectF box(kMargin, size.height() - kMargin - height, size.width() - 2 * kMargin, height);
-        m_document.pages[number - 1].add(
-            TextItem{box, isolateNumbers(pageNumberText(number, count)), kDateSize, false, Qt::AlignCenter});
-    }
-    return m_document;
+    Document document = m_document;
+    document.more = [maker = PageMaker(m_plan)](std::vector<Page> &pages) mutable { return maker.next(pages); };
+    return document;
 }
 
 } // namespace qalvor::reports

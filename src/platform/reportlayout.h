@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // The toolkit every report layout is written with: A4 pages with margins, the heading of every page,
@@ -34,8 +35,12 @@ struct Table {
 // "صفحة 1 من 3"
 QString pageNumberText(int page, int count);
 
-// Lays out a report from the top of its first page down; a block that does not fit on the page
-// starts the next one, headed again.
+// What a report is made of, in order, before it is laid out on pages.
+struct LayoutPlan;
+
+// Writes down a report from the top of its first page down; its pages are laid out when they are
+// asked for (Document::layOutThrough): a block that does not fit on the page starts the next one,
+// headed again.
 class DocumentBuilder {
 public:
     static constexpr double kBodySize = 100.0; // 10 pt
@@ -46,25 +51,15 @@ public:
     // One line (or more when it must wrap) across the page's width.
     void addText(const QString &text, double size = kBodySize, bool bold = false,
                  Qt::Alignment alignment = Qt::AlignLeading);
-    void addTable(const Table &table);
+    void addTable(Table table);
     void addImage(const QImage &image, const QSizeF &size, Qt::Alignment alignment = Qt::AlignHCenter);
 
-    // The pages with their numbers.
+    // The report, its pages not laid out yet; each page gets its number.
     Document finish();
 
 private:
-    void startPage();
-    void ensureRoom(double height);
-    double contentWidth() const;
-    QRectF across(double height) const;
-    Page &page();
-    void addHeaderRow(const Table &table, const std::vector<double> &widths, double height);
-    void addRow(const QStringList &cells, const Table &table, const std::vector<double> &widths, double height,
-                bool header);
-
-    Heading m_heading;
+    std::shared_ptr<LayoutPlan> m_plan;
     Document m_document;
-    double m_y = 0;
 };
 
 } // namespace qalvor::reports

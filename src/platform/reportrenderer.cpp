@@ -1,7 +1,9 @@
 #include "platform/reportrenderer.h"
 
+#include "platform/pdftextmap.h"
 #include "platform/reportdocument.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QHash>
 #include <QPageSize>
@@ -80,6 +82,11 @@ void paintPage(QPainter &painter, const Document &document, int page, double sca
 
 bool paintDocument(QPagedPaintDevice &device, const Document &document, const PageProgress &progress)
 {
+    if (!document.complete()) {
+        Document whole = document;
+        whole.layOutAll();
+        return paintDocument(device, whole, progress);
+    }
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -100,10 +107,13 @@ bool paintDocument(QPagedPaintDevice &device, const Document &document, const Pa
 bool writePdf(const Document &document, const QString &path, const PageProgress &progress)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Owner-only like every other output, even where it replaces a file others could read.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&written);
         writer.setResolution(kPdfResolution);
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("Qalvor"));
@@ -112,6 +122,11 @@ bool writePdf(const Document &document, const QString &path, const PageProgress 
             file.cancelWriting();
             return false;
         }
+    }
+    const QByteArray pdf = withPlainLetters(written.data());
+    if (file.write(pdf) != pdf.size()) {
+        file.cancelWriting();
+        return false;
     }
     return file.commit();
 }

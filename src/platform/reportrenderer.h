@@ -25,7 +25,7 @@ QFont reportFont(double size, bool bold);
 void paintPage(QPainter &painter, const Document &document, int page, double scale);
 
 // Paints every page onto a paged device (a printer, a PDF writer) whose page layout is already the
-// document's A4 sheet without margins. False when the device could not be painted on or the progress
+// document's A4 sheet without margins; pages not laid out yet are laid out first. False when the device could not be painted on or the progress
 // asked to stop.
 bool paintDocument(QPagedPaintDevice &device, const Document &document, const PageProgress &progress = {});
 

@@ -19,6 +19,12 @@ inline const QString kPrinting = QStringLiteral("جاري طبع التقرير.
 inline const QString kSavingPdf = QStringLiteral("جاري حفظ التقرير...");
 inline const QString kStop = QStringLiteral("إيقاف");
 
+// The preview's page number while the report's later pages are still being laid out.
+inline QString pageOfUnknown(int page)
+{
+    return QStringLiteral("صفحة %1 من …").arg(page);
+}
+
 // The cards database of the working year cannot be opened or read.
 inline QString cardsUnavailable(const QString &year)
 {

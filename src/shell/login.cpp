@@ -22,8 +22,8 @@ LoginResult logIn(AppContext &context, const QString &name, const QString &typed
         user = userMatching(db, name, typed);
         if (user)
             institution = readSettings(db).eco;
-    } catch (const DatabaseError &) {
-        return {LoginResult::Outcome::Unreadable, usersUnreadableMessage()};
+    } catch (const DatabaseError &error) {
+        return {LoginResult::Outcome::Unreadable, userMessage(error, usersUnreadableMessage())};
     }
     if (!user)
         return {LoginResult::Outcome::Mismatch, texts::kUserPasswordMismatch};

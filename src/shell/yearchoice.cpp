@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/recordcountstorage.h"
+#include "core/schema.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "shell/shelltexts.h"
@@ -51,18 +52,32 @@ YearListReading readYearChoice(const QString &folder)
     return reading;
 }
 
-YearCount countWorkingYear(AppContext &context, const QString &year)
+YearCount countWorkingYear(AppContext &context, const QString &year, std::optional<qint64> counted)
 {
     YearCount count;
     context.session().setStartYear(year);
     try {
-        count.total = countYearRecords(context.year().cont1());
+        const Database &db = context.year().cont1();
+        count.total = counted ? *counted : countYearRecords(db);
     } catch (const DatabaseError &error) {
         qWarning("year count: %s", error.what());
         count.problem = texts::kYearUnreadable
                             .arg(leftToRight(year), userMessage(error, texts::kFileUnreadable));
     }
     return count;
+}
+
+std::optional<qint64> countYearFileAsItStands(const QString &yearFile)
+{
+    try {
+        const auto db = Database::open(yearFile);
+        if (db->userVersion() != schema::currentVersion(schema::Kind::Year))
+            return std::nullopt;
+        return countYearRecords(*db);
+    } catch (const DatabaseError &error) {
+        qWarning("year count: %s", error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace qalvor::shell

@@ -40,11 +40,17 @@ struct YearListReading {
 YearListReading readYearChoice(const QString &folder);
 
 // The start panel's count: the working year becomes `year`, its database is opened through the shared
-// opener and its records counted. `problem` is set, for the user, when the database cannot be read.
+// opener and its records counted, unless `counted` already holds them. `problem` is set, for the user,
+// when the database cannot be read.
 struct YearCount {
     qint64 total = 0;
     QString problem;
 };
-YearCount countWorkingYear(AppContext &context, const QString &year);
+YearCount countWorkingYear(AppContext &context, const QString &year, std::optional<qint64> counted = std::nullopt);
+
+// The same count read on a connection of its own, so that it may run away from the window's thread
+// while the panel waits: nothing when the file cannot be read or is due an upgrade, which the shared
+// opener runs first (the count then follows it through countWorkingYear).
+std::optional<qint64> countYearFileAsItStands(const QString &yearFile);
 
 } // namespace qalvor::shell

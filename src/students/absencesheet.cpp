@@ -44,8 +44,8 @@ SheetOutcome writeAbsenceSheet(const QString &path, const AbsenceSheet &sheet)
 {
     if (sheet.rows.isEmpty())
         return SheetOutcome::NoData;
-    if (outputfile::prepare(path) != outputfile::Status::Ready)
-        return SheetOutcome::Refused;
+    if (const outputfile::Status status = outputfile::prepare(path); status != outputfile::Status::Ready)
+        return status == outputfile::Status::HeldOpen ? SheetOutcome::Refused : SheetOutcome::NotWritten;
     try {
         XlsxWorkbook book(path);
         writeLayout(book);
@@ -70,7 +70,7 @@ SheetOutcome writeAbsenceSheet(const QString &path, const AbsenceSheet &sheet)
         book.close();
     } catch (const SpreadsheetError &error) {
         qWarning("absence export: %s", error.what());
-        return SheetOutcome::Refused;
+        return SheetOutcome::NotWritten;
     }
     return SheetOutcome::Done;
 }

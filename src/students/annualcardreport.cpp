@@ -85,6 +85,7 @@ void addCard(reports::Document &document, const QString &name, const reports::Re
                             field(QStringLiteral("ran")), field(QStringLiteral("Abs"))});
     builder.addTable(summary);
     reports::Document card = builder.finish();
+    card.layOutAll();
     for (reports::Page &page : card.pages)
         document.pages.push_back(std::move(page));
 }

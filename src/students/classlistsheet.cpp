@@ -64,8 +64,8 @@ SheetOutcome writeClassList(const QString &path, ListKind kind, const QString &c
 {
     if (rows.isEmpty())
         return SheetOutcome::NoData;
-    if (outputfile::prepare(path) != outputfile::Status::Ready)
-        return SheetOutcome::Refused;
+    if (const outputfile::Status status = outputfile::prepare(path); status != outputfile::Status::Ready)
+        return status == outputfile::Status::HeldOpen ? SheetOutcome::Refused : SheetOutcome::NotWritten;
     try {
         XlsxWorkbook book(path);
         writeLayout(book, kind);
@@ -84,7 +84,7 @@ SheetOutcome writeClassList(const QString &path, ListKind kind, const QString &c
         book.close();
     } catch (const SpreadsheetError &error) {
         qWarning("class list export: %s", error.what());
-        return SheetOutcome::Refused;
+        return SheetOutcome::NotWritten;
     }
     return SheetOutcome::Done;
 }

@@ -237,7 +237,7 @@ ClassMarkResult applyClassMarkEntry(AppContext &context, const ClassMarkEntry &e
         return result;
     } catch (const DatabaseError &error) {
         qWarning("class mark not stored: %s", error.what());
-        return {ClassMarkResult::Outcome::Failed, sharedtexts::kWriteFailed, {}};
+        return {ClassMarkResult::Outcome::Failed, userMessage(error, sharedtexts::kWriteFailed), {}};
     }
 }
 

@@ -34,7 +34,7 @@ CoefficientSave saveCoefficientTable(YearDatabase &year, CoefficientTable &boxes
         result.saved = true;
     } catch (const DatabaseError &error) {
         qWarning("coefficient table not saved: %s", error.what());
-        result.message = sharedtexts::kWriteFailed;
+        result.message = userMessage(error, sharedtexts::kWriteFailed);
     }
     return result;
 }

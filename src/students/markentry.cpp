@@ -12,6 +12,13 @@
 namespace qalvor::students {
 namespace {
 
+// False only in a build that plants a fault for the crash test to catch (the card left stale).
+#ifdef QALVOR_PLANTED_STALE_REPORT_CARD
+constexpr bool kCardFollowsMarks = false;
+#else
+constexpr bool kCardFollowsMarks = true;
+#endif
+
 // Blanks, an optional sign, then a digit or a point followed by a digit.
 bool startsLikeANumber(const QString &text)
 {
@@ -73,7 +80,7 @@ MarkEntryResult store(AppContext &context, const Database &db, const MarkEntry &
     card.figures = reportCardFigures(rows, general);
     ReportCardWriter cards(db, ReportCardWriter::Fields::Whole);
     const auto existing = reportCardOf(db, student.className, student.number);
-    if (existing) {
+    if (existing && kCardFollowsMarks) {
         cards.update(existing->num, card);
         cards.flush();
     }
@@ -176,7 +183,7 @@ MarkEntryResult applyMarkEntry(AppContext &context, const MarkEntry &entry)
         return result;
     } catch (const DatabaseError &error) {
         qWarning("mark entry not stored: %s", error.what());
-        return {MarkEntryResult::Outcome::Failed, sharedtexts::kWriteFailed, {}};
+        return {MarkEntryResult::Outcome::Failed, userMessage(error, sharedtexts::kWriteFailed), {}};
     }
 }
 

@@ -165,6 +165,50 @@ std::vector<ReportCardAverages> reportCardAverages(const Database &db, const QSt
     return cards;
 }
 
+QList<AnnualReportRow> annualReportRows(const Database &db, const QString &className)
+{
+    QStringList columns{QStringLiteral("nom"), QStringLiteral("moy")};
+    for (int k = 1; k <= kBlockCount; ++k)
+        columns << QStringLiteral("mat%1").arg(k) << QStringLiteral("mm%1").arg(k);
+    BulkReader rows(db, QStringLiteral("SELECT ") + columns.join(u',')
+                            + QStringLiteral(" FROM cards.Tbulletin WHERE cla = ? ORDER BY num"),
+                    {className});
+    QList<AnnualReportRow> found;
+    while (rows.next()) {
+        AnnualReportRow &row = found.emplace_back();
+        rows.readText(0, row.nom);
+        rows.readText(1, row.moy);
+        for (int k = 0; k < kBlockCount; ++k) {
+            rows.readText(2 + 2 * k, row.subjects.at(k));
+            rows.readText(3 + 2 * k, row.averages.at(k));
+        }
+    }
+    return found;
+}
+
+std::vector<GeneralAverage> generalAverages(const Database &db)
+{
+    BulkReader rows(db, QStringLiteral("SELECT num, moy FROM cards.Tbulletin ORDER BY num"));
+    std::vector<GeneralAverage> averages;
+    while (rows.next()) {
+        GeneralAverage &average = averages.emplace_back();
+        average.num = rows.integer(0);
+        rows.readText(1, average.moy);
+    }
+    return averages;
+}
+
+void writeDecisions(const Database &db, const std::vector<std::pair<qint64, QString>> &decisions)
+{
+    QString rows;
+    for (const auto &[num, decision] : decisions) {
+        rowstatement::openRow(rows, num);
+        rowstatement::appendField(rows, decision);
+        rows += u']';
+    }
+    rowstatement::runJson(db, QStringLiteral("cards.Tbulletin"), QStringLiteral("num"), {QStringLiteral("obs17")}, rows);
+}
+
 struct ReportCardWriter::Queue {
     const Database &db;
     Fields fields;

@@ -60,6 +60,26 @@ struct ReportCardAverages {
 // The rows of one class, or of every class when the name is null, in reading order.
 std::vector<ReportCardAverages> reportCardAverages(const Database &db, const QString &className = QString());
 
+// What the annual report grid shows of a report-card row: the name, the subject names, the subject
+// averages and the general average, each as stored.
+struct AnnualReportRow {
+    QString nom;
+    std::array<QString, kBlockCount> subjects;
+    std::array<QString, kBlockCount> averages;
+    QString moy;
+};
+// The rows of one class (exact name), in reading order.
+QList<AnnualReportRow> annualReportRows(const Database &db, const QString &className);
+
+// The general average of every report-card row of the school, in reading order.
+struct GeneralAverage {
+    qint64 num = 0;
+    QString moy;
+};
+std::vector<GeneralAverage> generalAverages(const Database &db);
+// Writes each row's annual decision (obs17) with one statement.
+void writeDecisions(const Database &db, const std::vector<std::pair<qint64, QString>> &decisions);
+
 // A report-card row as its writer stores it.
 struct ReportCardWrite {
     QString cla;

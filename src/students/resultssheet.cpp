@@ -13,8 +13,8 @@ constexpr int kFirstGridRow = 3;
 
 SheetOutcome writeResultsSheet(const QString &path, const ResultsSheet &sheet)
 {
-    if (outputfile::prepare(path) != outputfile::Status::Ready)
-        return SheetOutcome::Refused;
+    if (const outputfile::Status status = outputfile::prepare(path); status != outputfile::Status::Ready)
+        return status == outputfile::Status::HeldOpen ? SheetOutcome::Refused : SheetOutcome::NotWritten;
     try {
         XlsxWorkbook book(path);
         book.setRightToLeft();
@@ -44,7 +44,7 @@ SheetOutcome writeResultsSheet(const QString &path, const ResultsSheet &sheet)
         book.close();
     } catch (const SpreadsheetError &error) {
         qWarning("results export: %s", error.what());
-        return SheetOutcome::Refused;
+        return SheetOutcome::NotWritten;
     }
     return SheetOutcome::Done;
 }

@@ -133,6 +133,17 @@ QList<ListedStudent> liveStudentsOf(const Database &db, const QString &cla)
     return students;
 }
 
+QList<std::pair<QString, QString>> studentsOfClass(const Database &db, const QString &cla)
+{
+    QList<std::pair<QString, QString>> students;
+    QSqlQuery query = db.run(QStringLiteral("SELECT num, nom FROM Tetudiants WHERE cla = ?")
+                                 + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tetudiants")),
+                             {cla});
+    while (query.next())
+        students.append({query.value(0).toString(), query.value(1).toString()});
+    return students;
+}
+
 QStringList storedSerials(const Database &db)
 {
     QStringList serials;
@@ -174,6 +185,17 @@ QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &type
     return rows;
 }
 
+QList<StudentRow> liveStudentsByPhone(const Database &db, const QString &tel)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE tel = ? AND ")
+                                 + kLive + QStringLiteral(" ORDER BY rowid"),
+                             {tel});
+    QList<StudentRow> rows;
+    while (query.next())
+        rows << studentFrom(query);
+    return rows;
+}
+
 std::optional<StudentRow> studentByKey(const Database &db, qint64 aut)
 {
     QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE aut = ?"),
@@ -202,6 +224,36 @@ void updateStudent(const Database &db, qint64 aut, const StudentFields &fields)
     db.run(QStringLiteral("UPDATE Tetudiants SET cla = ?, num = ?, dat = ?, nom = ?, sex = ?, tel = ?, adr = ?, "
                           "pho = ? WHERE aut = ?"),
            {fields.cla, fields.num, fields.enrolled, fields.nom, fields.sex, fields.tel, fields.nni, fields.photo, aut});
+}
+
+std::optional<StudentRow> firstStudentWithSerial(const Database &db, const QString &ser)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns
+                                 + QStringLiteral(" FROM Tetudiants WHERE ser = ? ORDER BY rowid LIMIT 1"),
+                             {ser});
+    if (!query.next())
+        return std::nullopt;
+    return studentFrom(query);
+}
+
+QList<SerialHolder> serialHolders(const Database &db)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ser, cla FROM Tetudiants WHERE ser IS NOT NULL ORDER BY rowid"));
+    QList<SerialHolder> holders;
+    while (query.next())
+        holders.append({query.value(0).toString(), query.value(1).toString()});
+    return holders;
+}
+
+QList<StudentRow> deletedStudents(const Database &db)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, cla, num, nom, sex, tel, adr, ser, dat, act, NULL FROM Tetudiants "
+                                            "WHERE CAST(num AS INTEGER) >= ? ORDER BY rowid"),
+                             {kFirstDeletedNumber});
+    QList<StudentRow> rows;
+    while (query.next())
+        rows << studentFrom(query);
+    return rows;
 }
 
 long long nextDeletedNumber(const Database &db)

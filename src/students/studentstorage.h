@@ -49,6 +49,8 @@ struct ListedStudent {
 };
 // The class's live students (exact class name), in table order.
 QList<ListedStudent> liveStudentsOf(const Database &db, const QString &cla);
+// Every student of the class, deleted ones included, in table order: number in class and name.
+QList<std::pair<QString, QString>> studentsOfClass(const Database &db, const QString &cla);
 
 // The serial of every stored student, deleted students included; rows without one are left out.
 QStringList storedSerials(const Database &db);
@@ -105,6 +107,8 @@ struct StudentFields {
 // reading order.
 QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value);
 std::optional<StudentRow> studentByKey(const Database &db, qint64 aut);
+// Live students, of any class, whose phone is exactly this text, in reading order.
+QList<StudentRow> liveStudentsByPhone(const Database &db, const QString &tel);
 
 // The highest number in class of the live students of the class, disabled or not; 0 when none.
 long long highestLiveNumber(const Database &db, const QString &cla);
@@ -112,6 +116,17 @@ long long highestLiveNumber(const Database &db, const QString &cla);
 bool numberTakenByOther(const Database &db, const QString &cla, long long number, qint64 aut);
 
 void updateStudent(const Database &db, qint64 aut, const StudentFields &fields);
+
+// The first student, in reading order, whose serial is exactly this text; photograph included.
+std::optional<StudentRow> firstStudentWithSerial(const Database &db, const QString &ser);
+// Every stored serial, deleted students included, with the class of its row, in reading order.
+struct SerialHolder {
+    QString ser;
+    QString cla;
+};
+QList<SerialHolder> serialHolders(const Database &db);
+// The deleted students (numbers of 1,000,000 and more), in reading order; photographs left out.
+QList<StudentRow> deletedStudents(const Database &db);
 
 // The larger of the settings row's next deleted number, the first deleted number and one above the
 // highest deleted number stored. Throws DatabaseError when there is no settings row.

@@ -1,5 +1,6 @@
 #include "teachers/registerstorage.h"
 
+#include "core/bulkreader.h"
 #include "core/database.h"
 #include "core/schema.h"
 
@@ -81,6 +82,45 @@ QString selectionCondition(const Selection &selection)
 }
 
 } // namespace
+
+QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months)
+{
+    QStringList conditions;
+    QVariantList values;
+    if (!cla.isEmpty()) {
+        conditions << QStringLiteral("cla = ?");
+        values << cla;
+    }
+    if (!months.isEmpty()) {
+        conditions << QStringLiteral("mois IN (%1)").arg(QStringList(months.size(), QStringLiteral("?")).join(u','));
+        for (const int month : months)
+            values << month;
+    }
+    const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    BulkReader rows(db, QStringLiteral("SELECT cla, mois, moi, cas, tot, prm, rtr, nbr FROM Tpresences") + where + readingOrder(),
+                    values);
+    QList<ClassLine> lines;
+    while (rows.next()) {
+        ClassLine line;
+        rows.readText(0, line.cla);
+        line.mois = rows.integer(1);
+        QString *texts[] = {&line.moi, &line.cas, &line.tot, &line.prm, &line.rtr, &line.nbr};
+        int column = 2;
+        for (QString *text : texts)
+            rows.readText(column++, *text);
+        lines << line;
+    }
+    return lines;
+}
+
+QList<int> percentageMonthsNamed(const Database &db, const QString &moi)
+{
+    BulkReader rows(db, QStringLiteral("SELECT mois FROM Tpresences WHERE cas = 'p' AND moi = ?") + readingOrder(), {moi});
+    QList<int> months;
+    while (rows.next())
+        months << int(rows.integer(0));
+    return months;
+}
 
 QList<LineRow> linesOf(const Database &db, const QString &ser)
 {

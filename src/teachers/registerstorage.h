@@ -59,6 +59,23 @@ struct Selection {
     QVariant value; // a QDate for Date, the stored text otherwise
 };
 
+// What a register line costs its class, for the class remainder.
+struct ClassLine {
+    QString cla;
+    qint64 mois = 0;
+    QString moi;
+    QString cas;
+    QString tot;
+    QString prm;
+    QString rtr;
+    QString nbr;
+};
+// The lines of every teacher, in reading order, of a class (every class when empty) and of the given
+// month numbers (every month when none is given).
+QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months);
+// The month numbers of the percentage lines that bear a month name, in reading order.
+QList<int> percentageMonthsNamed(const Database &db, const QString &moi);
+
 // The teacher's lines in the table's reading order (month number, then as added).
 QList<LineRow> linesOf(const Database &db, const QString &ser);
 // The teacher's lines of a kind dated from `from` to `to`, both days included, in reading order.

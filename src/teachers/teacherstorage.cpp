@@ -29,6 +29,16 @@ QVariantList valuesOf(const TeacherValues &values)
             stored(values.adr)};
 }
 
+QList<TeacherRow> teachersWhere(const Database &db, const QString &where)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM Tprofesseurs") + where
+                             + QStringLiteral(" ORDER BY rowid"));
+    QList<TeacherRow> rows;
+    while (query.next())
+        rows << teacherFrom(query);
+    return rows;
+}
+
 } // namespace
 
 std::optional<TeacherRow> firstActiveBySerial(const Database &db, const QString &typed, std::optional<qint64> value)
@@ -48,12 +58,7 @@ std::optional<TeacherRow> firstActiveBySerial(const Database &db, const QString 
 
 QList<TeacherRow> activeTeachers(const Database &db)
 {
-    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns
-                             + QStringLiteral(" FROM Tprofesseurs WHERE act = '1' ORDER BY rowid"));
-    QList<TeacherRow> rows;
-    while (query.next())
-        rows << teacherFrom(query);
-    return rows;
+    return teachersWhere(db, QStringLiteral(" WHERE act = '1'"));
 }
 
 bool serialTaken(const Database &db, qint64 serial)
@@ -79,6 +84,22 @@ bool updateTeacher(const Database &db, qint64 aut, const QString &ser, const Tea
 bool markDeleted(const Database &db, qint64 aut)
 {
     return db.run(QStringLiteral("UPDATE Tprofesseurs SET act = '0' WHERE aut = ?"), {aut}).numRowsAffected() == 1;
+}
+
+QList<TeacherRow> allTeachers(const Database &db)
+{
+    return teachersWhere(db, QString());
+}
+
+QList<TeacherRow> deletedTeachers(const Database &db)
+{
+    return teachersWhere(db, QStringLiteral(" WHERE act = '0'"));
+}
+
+bool markRestored(const Database &db, qint64 aut)
+{
+    return db.run(QStringLiteral("UPDATE Tprofesseurs SET act = '1' WHERE aut = ? AND act = '0'"), {aut}).numRowsAffected()
+        == 1;
 }
 
 } // namespace qalvor::teachers::storage

@@ -48,4 +48,11 @@ bool updateTeacher(const Database &db, qint64 aut, const QString &ser, const Tea
 // Marks the teacher's row deleted (act "0"); false when there is no row `aut`.
 bool markDeleted(const Database &db, qint64 aut);
 
+// Every teacher, active or deleted, in table order.
+QList<TeacherRow> allTeachers(const Database &db);
+// The deleted teachers (act exactly "0"), in table order.
+QList<TeacherRow> deletedTeachers(const Database &db);
+// Makes the deleted teacher `aut` active again; false when there is no such deleted row.
+bool markRestored(const Database &db, qint64 aut);
+
 } // namespace qalvor::teachers::storage

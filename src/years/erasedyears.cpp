@@ -7,7 +7,6 @@
 #include "core/pendingwork.h"
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
-#include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "core/yearfolder.h"
@@ -60,10 +59,8 @@ bool nameHeldByLiveYear(const QList<YearListRow> &rows, const QString &name)
 
 std::optional<QList<ErasureRow>> listErasedYears(AppContext &context)
 {
-    if (context.session().panel(Session::YearKind) == sharedtexts::kYearKindArchive) {
-        context.prompter().error(texts::kArchiveMode);
+    if (archiveModeRefused(context))
         return std::nullopt;
-    }
     const auto list = openYearListOrTell(context);
     if (!list)
         return std::nullopt;

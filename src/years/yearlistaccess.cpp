@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/prompter.h"
+#include "core/sharedtexts.h"
 #include "core/userstorage.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
@@ -43,6 +44,14 @@ bool archivesRightHeldOrTell(AppContext &context)
     if (!held)
         context.prompter().error(texts::kDenied);
     return held;
+}
+
+bool archiveModeRefused(AppContext &context)
+{
+    if (context.session().panel(Session::YearKind) != sharedtexts::kYearKindArchive)
+        return false;
+    context.prompter().error(texts::kArchiveMode);
+    return true;
 }
 
 QString withReason(const QString &text, const filesteps::Result &result)

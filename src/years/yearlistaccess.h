@@ -26,6 +26,9 @@ std::unique_ptr<Database> openYearListOrTell(AppContext &context);
 // When not, the office is told.
 bool archivesRightHeldOrTell(AppContext &context);
 
+// While an archived year is viewed, the office is told that this cannot be done; true then.
+bool archiveModeRefused(AppContext &context);
+
 // A message and, on its own line, the reason a step gave.
 QString withReason(const QString &text, const filesteps::Result &result);
 QString withReason(const QString &text, const QString &reason);

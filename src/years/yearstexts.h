@@ -79,6 +79,54 @@ inline const QString kSucceeded = QStringLiteral("لقد تمت العملية �
 inline const QString kBackupFailed = QStringLiteral("وقع خطأ اثناء حفظ النسخ الاحتياطي , الرجاء اعادة المحاولة");
 inline const QString kRestoreCancelled = QStringLiteral("لقد قمت بالغاء عملية النسخ");
 inline const QString kRestoreFailed = QStringLiteral("وقع خطأ اثناء اعادة النسخ الاحتياطي ربما يكون المسار خطأ, الرجاء اعادة المحاولة");
+// Bringing data from a past year.
+inline const QString kShowClassesOfBothYears = QStringLiteral("عرض أقسام السنتين الدراسيتين");
+inline const QString kShowTeachersOfBothYears = QStringLiteral("عرض أساتذة السنتين الدراسيتين");
+inline const QString kSourceClasses = QStringLiteral("أقسام السنة الدراسية المعاد منها");
+inline const QString kTargetClasses = QStringLiteral("أقسام السنة الدراسية المعاد إليها");
+inline const QString kSourceTeachers = QStringLiteral("أساتذة السنة الدراسية المعاد منها");
+inline const QString kTargetTeachers = QStringLiteral("أساتذة السنة الدراسية المعاد إليها");
+inline const QString kClassColumn = QStringLiteral("القسم");
+inline const QString kStateColumn = QStringLiteral("الحالة");
+inline const QString kSerialColumn = QStringLiteral("التسلسلي");
+inline const QString kNameColumn = QStringLiteral("الاسم");
+inline const QString kPhoneColumn = QStringLiteral("الهاتف");
+inline const QString kNumberColumn = QStringLiteral("الرقم");
+inline const QString kPresent = QStringLiteral("موجود سلفا");
+inline const QString kPending = QStringLiteral("قيد الإضافة");
+inline const QString kConfirmBring = QStringLiteral("تأكيد عملية الاسترجاع");
+inline const QString kChooseSourceYear = QStringLiteral("قم باختيار السنة الدراسية المعاد منها");
+inline const QString kRemoveLine = QStringLiteral("هل تريد حذف هذا السطر");
+inline const QString kBroughtPrefix = QStringLiteral("تم استرجاع ");
+inline const QString kNoClasses = QStringLiteral("غير ممكن ... لاتوجد أقسام");
+inline const QString kConfirmBringClasses = QStringLiteral("هل تريد حقا استرجاع هذه الأقسام");
+inline const QString kClassesBrought = QStringLiteral(" أقسام");
+inline const QString kNoClassBrought = QStringLiteral("لم يتم استرجاع أي قسم لأن جميع الأقسام موجودة سلفا");
+inline const QString kNoTeachers = QStringLiteral("غير ممكن ... لايوجد أساتذة");
+inline const QString kConfirmBringTeachers = QStringLiteral("هل تريد حقا استرجاع هؤلاء الأساتذة");
+inline const QString kTeachersBrought = QStringLiteral(" أستاذ");
+inline const QString kNoTeacherBrought = QStringLiteral("لم يتم استرجاع أي أستاذ لأن جميع الأساتذة موجودون سلفا");
+inline const QString kClassStudents = QStringLiteral("تلاميذ القسم");
+inline const QString kChooseTargetClass = QStringLiteral("يجب الضغط على القسم المعاد إليه");
+inline const QString kNoStudents = QStringLiteral("غير ممكن ... لايوجد تلاميذ");
+inline const QString kConfirmBringStudents = QStringLiteral("هل تريد حقا استرجاع هؤلاء التلاميذ");
+inline const QString kStudentsBrought = QStringLiteral(" تلميذ ");
+inline const QString kNoStudentBrought = QStringLiteral("لم يتم استرجاع أي تلميذ لأن جميع التلاميذ موجودون سلفا");
+inline const QString kSerialHeld1 = QStringLiteral("لا يمكن إضافة التلميذ صاحب الرقم التسلسلي ");
+inline const QString kSerialHeld2 = QStringLiteral(" إلى هذا القسم والسبب أنه موجود في القسم ");
+inline const QString kSerialHeld3 = QStringLiteral(" لذا يجب حذفه من هذه القائمة للتمكن من مواصلة عملية استرجاع التلاميذ من الارشيف");
+inline const QString kPendingMark = QStringLiteral("*");
+// Restoring deleted students and teachers.
+inline const QString kShowDeletedStudents = QStringLiteral("عرض التلاميذ المحذوفين");
+inline const QString kShowDeletedTeachers = QStringLiteral("عرض الأساتذة المحذوفين");
+inline const QString kSerialNumberColumn = QStringLiteral("الرقم التسلسلي");
+inline const QString kNameCaption = QStringLiteral("الإسم");
+inline const QString kUndeleteStudent = QStringLiteral("نزع الحذف عن هذا التلميذ");
+inline const QString kUndeleteTeacher = QStringLiteral("نزع الحذف عن هذا الأستاذ");
+inline const QString kChooseDeletedStudent = QStringLiteral("قم بالضغط على اسم التلميذ المراد نزع الحذف عنه");
+inline const QString kChooseDeletedTeacher = QStringLiteral("قم بالضغط على اسم الأستاذ المراد نزع الحذف عنه");
+inline const QString kConfirmUndeleteStudent = QStringLiteral("هل تريد حقا نزع الحذف عن هذا التلميذ؟");
+inline const QString kConfirmUndeleteTeacher = QStringLiteral("هل تريد حقا نزع الحذف عن هذا الأستاذ ؟");
 // Refusal of a page the user has no right to.
 inline const QString kDenied = QStringLiteral("عفوا ...هذا المستخدم غير مسموح له بدخول هذه الصفحة");
 
@@ -103,6 +151,8 @@ inline const QString kNotOurFile = QStringLiteral("الملف %1 ليس من م�
 inline const QString kForeignContent = QStringLiteral("الملف %1 يحتوي على عناصر لا ينشئها هذا البرنامج.");
 inline const QString kNoYearList = QStringLiteral("المجلد لا يحتوي على قائمة السنوات الدراسية %1.");
 inline const QString kNoYearInUse = QStringLiteral("قائمة السنوات الدراسية في النسخة الاحتياطية لا تحدد السنة الجارية.");
+inline const QString kBringFailed = QStringLiteral("لم يتم استرجاع أي شيء، وبقيت السنة الدراسية كما كانت.");
+inline const QString kSourceUnreadable = QStringLiteral("تعذرت قراءة السنة الدراسية %1.");
 inline const QString kYearFilesMissing =
     QStringLiteral("النسخة الاحتياطية لا تحتوي على قاعدتي بيانات السنة الدراسية الجارية %1.");
 

@@ -13,11 +13,9 @@
 #include "years/yearstexts.h"
 
 namespace qalvor::years {
-namespace {
 
 using namespace yearfiles;
 
-// The archived database becomes the year's working copy: copied beside it, then put in its place.
 Result refreshWorkingCopy(const YearFolder &folder, const QString &year)
 {
     const QString copy = YearFolder::workingName(yearDatabaseName(year));
@@ -39,8 +37,6 @@ Result refreshWorkingCopy(const YearFolder &folder, const QString &year)
         clearPendingWork(folder.folder());
     return swapped;
 }
-
-} // namespace
 
 Result finishView(const YearFolder &folder, const PendingWork &work)
 {

@@ -16,6 +16,10 @@ inline const QString kViewWork = QStringLiteral("view");
 // list and a copy that fails. True when the year is viewed.
 bool viewYear(AppContext &context, const QString &chosen);
 
+// Makes the year's working copy afresh from its archived database, through a copy beside it that then
+// takes its place.
+filesteps::Result refreshWorkingCopy(const yearfiles::YearFolder &folder, const QString &year);
+
 // Puts the fresh copy in the place of the working copy; runs again at start after a crash.
 filesteps::Result finishView(const yearfiles::YearFolder &folder, const yearfiles::PendingWork &work);
 

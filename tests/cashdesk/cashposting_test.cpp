@@ -43,6 +43,10 @@ private slots:
         row("expense statement", Operation::Expense, Field::Statement, "", texts::kEnterOperationStatement);
         row("expense amount", Operation::Expense, Field::Amount, "", texts::kEnterSpentAmount);
         row("expense bad amount", Operation::Expense, Field::Amount, "1.234", texts::kEnterSpentAmount);
+        // Three such amounts would carry the year's sums beyond the range of money.
+        row("expense beyond the books", Operation::Expense, Field::Amount, "90000000000000000", texts::kEnterSpentAmount);
+        row("bank amount beyond the books", Operation::BankDeposit, Field::Amount, "1000000000",
+            texts::kEnterBankAmount + texts::kDeposit);
         row("expense salary", Operation::Expense, Field::Statement, "تسديد راتب الموظف", texts::kSalaryOnStaffPage);
         row("expense salary name", Operation::Expense, Field::Statement, " تسديد راتب الموظف علي", texts::kSalaryOnStaffPage);
         row("partner not chosen", Operation::PartnerPaysIn, Field::Opened, "", texts::kChoosePartnerFirst);
@@ -57,6 +61,9 @@ private slots:
         row("staff operation", Operation::StaffPayment, Field::StaffOperation, "", texts::kChooseStaffOperation);
         row("staff month", Operation::SalarySettlement, Field::Month, "", texts::kChooseMonth);
         row("staff amount", Operation::StaffPayment, Field::Amount, "", texts::kEnterAmount);
+        row("staff zero amount", Operation::StaffPayment, Field::Amount, "0", texts::kEnterAmount);
+        row("staff negative amount", Operation::SalarySettlement, Field::Amount, "-5", texts::kEnterAmount);
+        row("staff words for amount", Operation::StaffPayment, Field::Amount, "abc", texts::kEnterAmount);
         row("staff code", Operation::StaffPayment, Field::Code, "", texts::kChooseCode);
         // Resolved at save among the codes of the operation's own category.
         row("unknown code", Operation::Expense, Field::Code, "99", texts::kChooseCode);

@@ -372,7 +372,7 @@ private slots:
             << QStringList{"0,2"};
         QTest::newRow("not a number")
             << QStringList{"1AS|x|A||5"} << "يوجد خطأ , يجب التحقق من الأرقام التسلسلية أو الأرقام داخل القسم"
-            << QStringList{};
+            << QStringList{"0,1"};
     }
     void importChecksShowTheirMessage()
     {

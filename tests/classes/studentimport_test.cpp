@@ -220,7 +220,13 @@ private slots:
             << QStringList{"1AS|1|A||30", "1AS|2|B||4", "1AS|3|C||030"} << Fault::DuplicateSerial
             << QStringList{"1,4", "2,4"} << QStringList{"B", "C", "A"};
         QTest::newRow("number in class is no number")
-            << QStringList{"1AS|x|A||5"} << Fault::NotANumber << QStringList{} << QStringList{"A"};
+            << QStringList{"1AS|x|A||5"} << Fault::NotANumber << QStringList{"0,1"} << QStringList{"A"};
+        // The enrolment's rule: 1 to 999999, whole; a million and above marks a deleted student.
+        QTest::newRow("numbers the enrolment refuses, marked after the sort")
+            << QStringList{"1AS|0|A||5", "1AS|-3|B||1", "1AS|1.5|C||2", "1AS|99999999999|D||3", "1AS|1000000|E||4",
+                           "1AS|999999|F||6", "1AS|07|G||7"}
+            << Fault::NotANumber << QStringList{"0,1", "1,1", "2,1", "3,1", "4,1"}
+            << QStringList{"B", "C", "D", "E", "A", "F", "G"};
         QTest::newRow("empty serial")
             << QStringList{"1AS|3|A||", "1AS|4|B||7"} << Fault::NotANumber << QStringList{} << QStringList{"B", "A"};
         // A sheet's "_xD800_" and "_x0000_" escapes read as a lone surrogate and a NUL: the database

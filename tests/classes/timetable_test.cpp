@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(tt::exportTimetable(path, gridOf({weekOf("A", "first")})), tt::ExportOutcome::Done);
         tt::ClassWeek tooLong = weekOf("A", "second");
         tooLong.cells[27] = QString(40000, u'x'); // beyond what a spreadsheet cell holds
-        QCOMPARE(tt::exportTimetable(path, gridOf({tooLong})), tt::ExportOutcome::Refused);
+        QCOMPARE(tt::exportTimetable(path, gridOf({tooLong})), tt::ExportOutcome::NotWritten);
         QCOMPARE(XlsxSheet::readFirstSheet(path).text(QStringLiteral("C4")), QStringLiteral("first1"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{tt::kSheetFile});
     }

@@ -105,6 +105,31 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(std::overflow_error, result());
     }
 
+    // A typed amount stops far inside the range: the year's sums of the largest amounts still fit.
+    void typedAmountsStayWithinTheBooks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("largest") << "999999999.99" << true;
+        QTest::newRow("one hundredth above") << "1000000000" << false;
+        QTest::newRow("largest negative") << "-999999999.99" << true;
+        QTest::newRow("below the smallest") << "-1000000000" << false;
+        QTest::newRow("what the range still holds") << "90000000000000000" << false;
+        QTest::newRow("beyond the range") << "92233720368547758.08" << false;
+        QTest::newRow("ordinary") << "1500.5" << true;
+    }
+    void typedAmountsStayWithinTheBooks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(Money::readTyped(text).has_value(), accepted);
+        if (accepted) {
+            QCOMPARE(*Money::readTyped(text), *Money::read(text));
+            // Ten million of the largest still sum without overflow.
+            QVERIFY(Money::largestTyped().times(10'000'000) > Money());
+        }
+    }
+
     void comparesByAmount()
     {
         QVERIFY(*Money::read("12.5") == *Money::read("12.50"));

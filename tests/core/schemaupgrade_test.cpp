@@ -122,6 +122,37 @@ private slots:
         QCOMPARE(indexesOf(*db), before);
     }
 
+    // Students written with the photograph fifth come out of the upgrade with every field, their
+    // automatic numbers and the counter behind them, the photograph last, and the serial's value indexed.
+    void studentsKeepEverythingWhenThePhotographMoves()
+    {
+        const TestFolder folder;
+        const QString yearFile = folder.file(folder.year() + ".mdb");
+        {
+            const auto db = Database::open(yearFile);
+            db->run("DROP TABLE Tetudiants");
+            db->run("CREATE TABLE Tetudiants (aut INTEGER PRIMARY KEY AUTOINCREMENT, cla TEXT, num TEXT, nom TEXT, "
+                    "pho BLOB, sex TEXT, tel TEXT, adr TEXT, ser TEXT, dat TEXT, act TEXT)");
+            db->run("CREATE INDEX Tetudiants_i1 ON Tetudiants (cla,num)");
+            db->run("CREATE INDEX Tetudiants_i2 ON Tetudiants (ser)");
+            db->run("INSERT INTO Tetudiants VALUES (3, '1A', '1', 'Ali', X'0102', 'm', '05', 'adr', '0000123', '2012-09-16', '1')");
+            db->run("INSERT INTO Tetudiants VALUES (7, '1A', '2', 'Sara', '01', 'f', NULL, '', '0000045', '2012-09-17', '0')");
+            db->run("UPDATE sqlite_sequence SET seq = 40 WHERE name = 'Tetudiants'");
+            db->setUserVersion(1);
+        }
+        auto context = folder.context();
+        const Database &db = context->year().cont1();
+        QCOMPARE(db.userVersion(), schema::currentVersion(schema::Kind::Year));
+        QCOMPARE(column(db, "SELECT name FROM pragma_table_info('Tetudiants') ORDER BY cid"),
+                 QStringList({"aut", "cla", "num", "nom", "sex", "tel", "adr", "ser", "dat", "act", "pho"}));
+        QCOMPARE(column(db, "SELECT aut || '|' || cla || '|' || num || '|' || nom || '|' || hex(pho) || '|' || sex || '|' || "
+                            "ifnull(tel, 'null') || '|' || adr || '|' || ser || '|' || dat || '|' || act FROM Tetudiants ORDER BY aut"),
+                 QStringList({"3|1A|1|Ali|0102|m|05|adr|0000123|2012-09-16|1", "7|1A|2|Sara|3031|f|null||0000045|2012-09-17|0"}));
+        QCOMPARE(db.insert("INSERT INTO Tetudiants (cla) VALUES ('1B')"), 41);
+        QVERIFY(!db.hasTable("Tetudiants_old"));
+        QCOMPARE(indexesOf(db), indexesOf(*Database::open(folder.file("ANNEEVIDE.mdb"))));
+    }
+
     // A file from a newer program is refused and left as it is.
     void aNewerYearIsRefusedUntouched()
     {

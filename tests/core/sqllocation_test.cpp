@@ -54,11 +54,11 @@ const QList<Owner> &owners()
         {"cash lines", "Tcaisse", {"ledger/cashlinestorage.cpp"}, {"year:Tcaisse"}},
         {"movement print", "Tcaisses", {"ledger/cashlinestorage.cpp", "cashdesk/movementreport.cpp"}, {"cards:Tcaisses"}},
         {"journal", "Tjournal", {"ledger/journalstorage.cpp"}, {"year:Tjournal"}},
-        {"receipts", R"((?<!cards\.)Trecus)", {"fees/feestables.cpp"}, {"year:Trecus"}},
-        {"receipt print", R"(cards\.Trecus)", {"fees/feestables.cpp"}, {"cards:Trecus"}},
-        {"student accounts", "Tcompteetudiants", {"fees/feestables.cpp"}, {"year:Tcompteetudiants"}},
-        {"receipt checks", "Tcontrolerecu", {"fees/feestables.cpp"}, {"year:Tcontrolerecu"}, true},
-        {"unpaid students print", "Tetudpaspaye", {"fees/feestables.cpp"}, {"cards:Tetudpaspaye"}, true},
+        {"receipts", R"((?<!cards\.)Trecus)", {"fees/accountstorage.cpp", "fees/feesreports.cpp"}, {"year:Trecus"}},
+        {"receipt print", R"(cards\.Trecus)", {"fees/accountstorage.cpp"}, {"cards:Trecus"}},
+        {"student accounts", "Tcompteetudiants", {"fees/accountstorage.cpp"}, {"year:Tcompteetudiants"}},
+        {"receipt checks", "Tcontrolerecu", {"accounting/receiptcheckstorage.cpp"}, {"year:Tcontrolerecu"}},
+        {"unpaid students print", "Tetudpaspaye", {"fees/owingstorage.cpp", "fees/feesreports.cpp"}, {"cards:Tetudpaspaye"}},
         {"teacher pay", "Tpayprofesseurs", {"teacherpay/teacherpaytables.cpp"}, {"year:Tpayprofesseurs"}},
         {"unpaid teachers print", "Tprofpaspaye", {"teacherpay/teacherpaytables.cpp"}, {"cards:Tprofpaspaye"}, true},
         {"teacher percentage print", "Tprofpourcentage", {"teacherpay/teacherpaytables.cpp"}, {"cards:Tprofpourcentage"}, true},
@@ -137,7 +137,7 @@ private slots:
         QTest::newRow("core storage") << "core/settingsstorage.cpp" << true;
         QTest::newRow("schema") << "core/schemadefinition.cpp" << true;
         QTest::newRow("database") << "core/database.cpp" << true;
-        QTest::newRow("tab tables") << "fees/feestables.cpp" << true;
+        QTest::newRow("tab tables") << "fees/accountstorage.cpp" << true;
         QTest::newRow("storage header") << "classes/classstorage.h" << false;
         QTest::newRow("logic") << "classes/classregister.cpp" << false;
         QTest::newRow("widget") << "classes/widgets/classespage.cpp" << false;

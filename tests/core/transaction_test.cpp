@@ -75,7 +75,8 @@ private slots:
         const Database &db = context->year().withCards();
         {
             const auto reader = Database::open(folder.file(heldFile.arg(folder.year())));
-            const Transaction reading(*reader);
+            // A plain read, as another program's report would hold it.
+            reader->run("BEGIN");
             reader->value("SELECT count(*) FROM sqlite_master");
             Transaction blocked(db);
             writeBoth(db, "blocked");
@@ -281,21 +282,52 @@ private slots:
     }
 
     // The cards file is named for what is wrong with it, not the year file it is attached to.
-    void aNewerCardsFileIsNamed()
+    void aCardsFileIsNamed_data()
     {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<Reason>("reason");
+        QTest::newRow("newer") << "newer" << Reason::Newer;
+        QTest::newRow("damaged") << "damaged" << Reason::NotOurs;
+    }
+    void aCardsFileIsNamed()
+    {
+        QFETCH(QString, problem);
+        QFETCH(Reason, reason);
         const TestFolder folder;
         const QString cards = "C" + folder.year() + ".mdb";
-        Database::open(folder.file(cards))->setUserVersion(99);
+        if (problem == "newer") {
+            Database::open(folder.file(cards))->setUserVersion(99);
+        } else {
+            QFile file(folder.file(cards));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("Standard Jet DB").repeated(300));
+        }
         auto context = folder.context();
         try {
             context->year().withCards();
-            QFAIL("a newer cards file was attached");
+            QFAIL("a cards file that cannot be used was attached");
         } catch (const DatabaseError &error) {
-            QCOMPARE(error.reason(), Reason::Newer);
+            QCOMPARE(error.reason(), reason);
             QVERIFY(error.userText().contains(QChar(0x2066) + cards + QChar(0x2069)));
             QVERIFY(!error.userText().contains(QChar(0x2066) + folder.year() + ".mdb"));
         }
-        QCOMPARE(Database::open(folder.file(cards))->userVersion(), 99);
+        if (problem == "newer")
+            QCOMPARE(Database::open(folder.file(cards))->userVersion(), 99);
+    }
+
+    // A text no database holds, given to a search, is named as such: nothing was being saved.
+    void anInvalidTextInASearchIsNotToldAsASave()
+    {
+        QTemporaryDir dir;
+        const auto db = Database::open(dir.filePath("t.db"), Database::Mode::CreateIfMissing);
+        db->run("CREATE TABLE t (x TEXT)");
+        try {
+            db->value("SELECT count(*) FROM t WHERE x = ?", {QString("Sa" + QString(QChar(0xD800)))});
+            QFAIL("a lone surrogate was searched for");
+        } catch (const DatabaseError &error) {
+            QCOMPARE(error.reason(), Reason::InvalidText);
+            QVERIFY(!error.userText().contains(QStringLiteral("حفظ")));
+        }
     }
 };
 

@@ -11,8 +11,10 @@
 #include "core/yeardatabase.h"
 #include "students/enrolment.h"
 #include "students/markentry.h"
+#include "students/recomputation.h"
 #include "students/roster.h"
 #include "students/studentstexts.h"
+#include "students/studentstorage.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -79,9 +81,9 @@ private:
 
 // What the log says must be stored.
 struct Expected {
-    QSet<QString> serials;
+    QMap<QString, QStringList> enrolments; // serial -> class, number, name
     QMap<QString, QString> marks; // cla|num|mat|field -> value
-    QSet<qint64> liveLines;
+    QMap<qint64, QString> liveLines;      // aut -> statement
     QSet<qint64> reversedLines;
     QStringList pending;          // the operation begun and not reported committed
 };
@@ -102,11 +104,11 @@ Expected readLog(const QString &path)
         }
         expected.pending.clear();
         if (f.at(1) == QLatin1String("E")) {
-            expected.serials.insert(f.at(2));
+            expected.enrolments.insert(f.at(2), f.mid(3, 3));
         } else if (f.at(1) == QLatin1String("M")) {
             expected.marks.insert(QStringList(f.mid(2, 4)).join(u'|'), f.at(6));
         } else if (f.at(1) == QLatin1String("P")) {
-            expected.liveLines.insert(f.at(3).toLongLong());
+            expected.liveLines.insert(f.at(3).toLongLong(), f.value(4));
         } else if (f.at(1) == QLatin1String("R")) {
             expected.liveLines.remove(f.at(2).toLongLong());
             expected.reversedLines.insert(f.at(2).toLongLong());
@@ -159,6 +161,14 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
             test::copyFolder(school, folder);
         }
+        {
+            // The checks after each kill hold the cards to what a recomputation gives: start from there.
+            const auto context = bench::schoolContext(folder);
+            const Database &db = context->year().withCards();
+            Transaction settle(db);
+            students::recomputeAverages(db);
+            settle.commit();
+        }
         const int kills = qEnvironmentVariableIsEmpty("QALVOR_CRASH_KILLS") ? 20 : qEnvironmentVariableIntValue("QALVOR_CRASH_KILLS");
         std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_CRASH_RANDOM") + 5));
         Counters before;
@@ -192,9 +202,9 @@ private slots:
         // The children did book: a run that committed nothing proves nothing.
         const Expected expected = readLog(logPath(folder));
         qInfo("%d of %d kills landed inside an operation", inFlight, kills);
-        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed", qint64(expected.serials.size()),
+        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed", qint64(expected.enrolments.size()),
               qint64(expected.marks.size()), qint64(expected.liveLines.size()), qint64(expected.reversedLines.size()));
-        QVERIFY(!expected.serials.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
+        QVERIFY(!expected.enrolments.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
     }
 
     // The child: books operations until it is killed.
@@ -226,9 +236,9 @@ private slots:
                 const students::EnrolmentForm form{cla, QString::number(students::proposeNumber(db, cla).number),
                                                    QStringLiteral("تلميذ ") + id, students::texts::kGirl, QStringLiteral("0550"),
                                                    QString(), QString(), QString(), bench::schoolToday()};
-                log.write({QStringLiteral("B"), QStringLiteral("E"), *serial});
+                log.write({QStringLiteral("B"), QStringLiteral("E"), *serial, form.cla, form.number, form.name});
                 QCOMPARE(students::enrol(context->year(), form, *serial, QByteArray("photo")), students::EnrolOutcome::Done);
-                done = {QStringLiteral("E"), *serial};
+                done = {QStringLiteral("E"), *serial, form.cla, form.number, form.name};
                 break;
             }
             case 1: {
@@ -260,7 +270,7 @@ private slots:
                 const ledger::Outcome outcome = ledger::post(db, request, booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
                 posted.append(outcome.aut);
-                done = {QStringLiteral("P"), id, QString::number(outcome.aut)};
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), request.fields.value(ledger::Field::Statement)};
                 break;
             }
             default: {
@@ -291,10 +301,18 @@ private:
         QCOMPARE(db.value(QStringLiteral("PRAGMA main.integrity_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(db.value(QStringLiteral("PRAGMA cards.integrity_check")).toString(), QStringLiteral("ok"));
 
-        for (const QString &serial : expected.serials) {
-            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants WHERE ser = ?"), {serial}).toInt(), 1);
-            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {serial}).toInt(), 1);
+        for (auto it = expected.enrolments.cbegin(); it != expected.enrolments.cend(); ++it) {
+            const auto student = db.firstRow(QStringLiteral("SELECT cla, num, nom, (SELECT count(*) FROM Tetudiants t WHERE t.ser = s.ser) "
+                                                            "FROM Tetudiants s WHERE ser = ?"),
+                                             {it.key()});
+            QVERIFY2(student, qPrintable(it.key()));
+            QCOMPARE((QStringList{student->value(0).toString(), student->value(1).toString(), student->value(2).toString()}), it.value());
+            QCOMPARE(student->value(3).toInt(), 1);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {it.key()}).toInt(), 1);
         }
+        // The serial counter is past every stored serial, so the next enrolment is never refused.
+        QVERIFY(students::storage::serialCounter(db).value_or(0)
+                > db.value(QStringLiteral("SELECT max(CAST(ser AS INTEGER)) FROM Tetudiants")).toLongLong());
         // The cards database agrees with the year: one identity row per student, nothing half enrolled.
         QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants")).toInt(),
                  db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni")).toInt());
@@ -314,8 +332,18 @@ private:
                 QCOMPARE(stored, it.value());
         }
 
-        for (qint64 aut : expected.liveLines)
-            QVERIFY2(ledger::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
+        // The report cards and averages agree with the marks: a recomputation finds nothing to change.
+        {
+            const Transaction untouched(db);
+            const students::RecomputationCount recomputed = students::recomputeAverages(db);
+            QCOMPARE(recomputed.marksRows, 0);
+            QCOMPARE(recomputed.reportCardsChanged, 0);
+        }
+
+        for (auto it = expected.liveLines.cbegin(); it != expected.liveLines.cend(); ++it) {
+            QVERIFY2(ledger::cashLineByAut(db, it.key()).has_value(), qPrintable(QString::number(it.key())));
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tdepenses WHERE aut = ? AND dec = ?"), {it.key(), it.value()}).toInt(), 1);
+        }
         for (qint64 aut : expected.reversedLines)
             QVERIFY2(!ledger::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
         // Every expense row has its cash line and every expense line its row.
@@ -331,7 +359,10 @@ private:
         const cashdesk::Movement movement =
             cashdesk::movementOf(db, bench::yearStart(), bench::yearStart().addYears(1).addDays(-1));
         QCOMPARE(Money::read(counters.cca).value_or(Money::fromCents(-1)), movement.closing());
-        QVERIFY(counters.ord > db.value(QStringLiteral("SELECT max(ord) FROM Tjournal")).toLongLong());
+        // The journal is complete: its operation numbers run without a gap up to the one before the counter.
+        const auto journal = db.firstRow(QStringLiteral("SELECT min(ord), max(ord), count(DISTINCT ord) FROM Tjournal"));
+        QCOMPARE(counters.ord, journal->value(1).toLongLong() + 1);
+        QCOMPARE(journal->value(2).toLongLong(), journal->value(1).toLongLong() - journal->value(0).toLongLong() + 1);
 
         const Counters now{db.value(QStringLiteral("SELECT num FROM Tseries")).toLongLong(), counters.ord, counters.rec};
         QVERIFY(now.num >= before.num && now.ord >= before.ord && now.rec >= before.rec);

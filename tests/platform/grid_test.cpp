@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWindow>
 #include <QTest>
@@ -102,6 +103,33 @@ private slots:
         QCOMPARE(clicks, 1);
         QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {}, cell, 1000);
         QCOMPARE(clicks, 2);
+    }
+
+    // A cell shows its numbers left to right in the right-to-left grid; whoever reads the grid gets
+    // the text it was given.
+    void cellsKeepNumbersLeftToRight_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+        QTest::newRow("negative coefficient") << QStringLiteral("-1") << lri + QStringLiteral("-1") + pdi;
+        QTest::newRow("year in words") << QStringLiteral("السنة 2012-2013")
+                                       << QStringLiteral("السنة ") + lri + QStringLiteral("2012-2013") + pdi;
+        QTest::newRow("phone") << QStringLiteral("0550 12 34") << lri + QStringLiteral("0550 12 34") + pdi;
+        QTest::newRow("whole number") << QStringLiteral("12") << QStringLiteral("12");
+        QTest::newRow("name") << QStringLiteral("أحمد") << QStringLiteral("أحمد");
+    }
+    void cellsKeepNumbersLeftToRight()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        QTableWidget table;
+        grid::prepare(&table, {QStringLiteral("a")}, {80});
+        grid::setText(&table, 0, 0, given);
+        QCOMPARE(grid::text(&table, 0, 0), given);
+        const QModelIndex cell = table.model()->index(0, 0);
+        auto *delegate = static_cast<QStyledItemDelegate *>(table.itemDelegateForIndex(cell));
+        QCOMPARE(delegate->displayText(cell.data(), QLocale::c()), shown);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "core/displaytext.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
+#include "platform/pdftextmap.h"
 #include "platform/reportlayout.h"
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
@@ -225,7 +226,8 @@ private slots:
         builder.addText(cell + cell + cell);
         builder.addTable(Table{{{QStringLiteral("الرقم"), 0.5}, {QStringLiteral("الاسم"), 2.0}, {QStringLiteral("م"), 0.3}},
                                {{cell, cell, cell}}});
-        const Document document = builder.finish();
+        Document document = builder.finish();
+        document.layOutAll();
         int texts = 0;
         for (const Page &page : document.pages) {
             for (const Item &item : page.items) {
@@ -248,7 +250,8 @@ private slots:
     {
         DocumentBuilder builder(QStringLiteral("x"), Heading{});
         builder.addTable(Table{{{QStringLiteral("أول"), 1.0}, {QStringLiteral("ثان"), 2.0}, {QStringLiteral("ثالث"), 1.0}}, {}});
-        const Document document = builder.finish();
+        Document document = builder.finish();
+        document.layOutAll();
         QList<QRectF> captions;
         for (const Item &item : document.pages.front().items)
             if (const auto *text = std::get_if<TextItem>(&item);
@@ -302,6 +305,117 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("السنةالدراسية2012-2013")));
         QVERIFY(!text.contains(QStringLiteral("2013-2012")));
         QVERIFY(text.contains(QStringLiteral("01/10/2012")));
+    }
+
+    // A long report is laid out as its pages are asked for: the first page is final after a page or
+    // two of work, and laying out in steps, or from a copy taken halfway, gives the pages laid out at once.
+    void pagesAreLaidOutAsTheyAreAskedFor()
+    {
+        DocumentBuilder builder(QStringLiteral("long"), Heading{QStringLiteral("مدرسة"), QStringLiteral("2012-2013"),
+                                                                QStringLiteral("حركة"), QDate(2012, 10, 1)});
+        builder.addText(QStringLiteral("من 01/09/2012 إلى 31/08/2013"));
+        Table table{{{QStringLiteral("البيان"), 3.0}, {QStringLiteral("المبلغ"), 1.0}}, {}};
+        for (int n = 1; n <= 400; ++n)
+            table.rows.push_back({QStringLiteral("سطر %1").arg(n), QString::number(n * 25)});
+        builder.addTable(table);
+        builder.addText(QStringLiteral("النهاية"));
+        const Document lazy = builder.finish();
+        QVERIFY(!lazy.complete());
+        QVERIFY(lazy.pages.empty());
+
+        Document stepped = lazy;
+        stepped.layOutThrough(0);
+        QVERIFY(stepped.ready(0));
+        QVERIFY(!stepped.ready(1));
+        QCOMPARE(int(stepped.pages.size()), 2);
+        Document halfway = stepped;
+        stepped.layOutThrough(3);
+        QCOMPARE(int(stepped.pages.size()), 5);
+        halfway.layOutAll();
+        stepped.layOutAll();
+        Document whole = lazy;
+        whole.layOutAll();
+        QVERIFY(whole.complete() && whole.pages.size() > 5);
+        const auto textsOf = [](const Document &document) {
+            QStringList texts;
+            for (const Page &page : document.pages) {
+                for (const Item &item : page.items)
+                    if (const auto *text = std::get_if<TextItem>(&item))
+                        texts << text->text + u'@' + QString::number(text->box.top());
+                texts << QStringLiteral("--");
+            }
+            return texts;
+        };
+        QCOMPARE(textsOf(stepped), textsOf(whole));
+        QCOMPARE(textsOf(halfway), textsOf(whole));
+        QVERIFY(textsOf(whole).last(2).first().contains(pageNumberText(int(whole.pages.size()), int(whole.pages.size()))));
+    }
+
+    // Copied or searched, a PDF's text is the letters typed, not the shapes drawn.
+    void pdfTextIsTheLettersTyped_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("joined letters") << QStringLiteral("السنة الدراسية");
+        QTest::newRow("lam-alef") << QStringLiteral("لا إلا السلام");
+        QTest::newRow("hamza and ta marbuta") << QStringLiteral("أحمد فاطمة مؤسسة");
+        QTest::newRow("with a year") << QStringLiteral("مدرسة النجاح 2012-2013");
+    }
+    void pdfTextIsTheLettersTyped()
+    {
+        QFETCH(QString, line);
+        DocumentBuilder builder(QStringLiteral("x"), Heading{});
+        builder.addText(line);
+        const QString path = m_folder->file(QStringLiteral("letters.pdf"));
+        QVERIFY(writePdf(builder.finish(), path));
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(60000));
+        // As read, without bringing any shape back to its letter.
+        QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+        text.remove(marks);
+        QVERIFY2(test::squeezed(text).contains(test::squeezed(line)), qPrintable(text));
+        for (const QChar ch : text)
+            QVERIFY2(ch.unicode() < 0xFB50 || ch.unicode() > 0xFEFF, qPrintable(QString::number(ch.unicode(), 16)));
+    }
+
+    void pdfOfAnotherShapeIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("pdf");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a PDF") << QByteArray("%PDF-1.4\nnothing here\n%%EOF\n");
+        QTest::newRow("cross-reference out of the file") << QByteArray("%PDF-1.4\nstartxref\n99999\n%%EOF\n");
+        QTest::newRow("cross-reference not a table") << QByteArray("%PDF-1.4\n1 0 obj\n<<>>\nendobj\nstartxref\n9\n%%EOF\n");
+    }
+    void pdfOfAnotherShapeIsLeftAsItIs()
+    {
+        QFETCH(QByteArray, pdf);
+        QCOMPARE(withPlainLetters(pdf), pdf);
+    }
+
+    // A PDF holds the school's data: only its owner reads it, whether it is new or replaces a file
+    // others could read.
+    void pdfIsOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("replacesReadable");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replaces a readable file") << true;
+    }
+    void pdfIsOwnerOnly()
+    {
+        QFETCH(bool, replacesReadable);
+        const QString path = m_folder->file(QStringLiteral("owner.pdf"));
+        QFile::remove(path);
+        if (replacesReadable) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.close();
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        }
+        DocumentBuilder builder(QStringLiteral("x"), Heading{});
+        QVERIFY(writePdf(builder.finish(), path));
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void pdfIsReplacedOnlyWhenComplete()

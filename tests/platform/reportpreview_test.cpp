@@ -1,4 +1,5 @@
 #include "platform/reportservice.h"
+#include "platform/reporttexts.h"
 #include "core/displaytext.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/reportpreview.h"
@@ -140,6 +141,7 @@ private slots:
         Previews previews(*m_context, &owner);
         previews.show(documentOf(QStringLiteral("a"), 80));
         PreviewWindow *window = previews.windows().front();
+        QTRY_VERIFY(window->document().complete());
         const int pages = window->pageCount();
         QVERIFY(pages >= 3);
         auto *number = control<QLabel>(window, "reportPageNumber");
@@ -163,6 +165,47 @@ private slots:
         QTest::mouseClick(control<QPushButton>(window, "reportZoomOut"), Qt::LeftButton);
         QVERIFY(view->width() < width);
         QVERIFY(!view->grab().isNull());
+    }
+
+    // A long report shows its first page at once and lays out the others while the window waits;
+    // turning pages or saving before then lays out what they need.
+    void longReportShowsItsFirstPageAtOnce()
+    {
+        QWidget owner;
+        Previews previews(*m_context, &owner);
+        previews.show(documentOf(QStringLiteral("long"), 1200));
+        PreviewWindow *window = previews.windows().front();
+        QVERIFY(!window->document().complete());
+        QCOMPARE(window->pageCount(), 2);
+        auto *number = control<QLabel>(window, "reportPageNumber");
+        QCOMPARE(number->text(), texts::pageOfUnknown(1));
+        auto *next = control<QPushButton>(window, "reportNext");
+        QVERIFY(next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(window->currentPage(), 2);
+        QVERIFY(!control<PageView>(window, "reportPage")->grab().isNull());
+
+        prompterOf(*m_context).fileAnswers.push_back(m_folder->file(QStringLiteral("long.pdf")));
+        QTest::mouseClick(control<QPushButton>(window, "reportSavePdf"), Qt::LeftButton);
+        QVERIFY(window->document().complete());
+        const int pages = window->pageCount();
+        QVERIFY(pages > 20);
+        QCOMPARE(test::pdfPageCount(m_folder->file(QStringLiteral("long.pdf"))), pages);
+        QCOMPARE(number->text(), isolateNumbers(pageNumberText(3, pages)));
+        QVERIFY(test::squeezed(test::pdfText(m_folder->file(QStringLiteral("long.pdf")), pages, pages))
+                    .contains(test::squeezed(pageNumberText(pages, pages))));
+    }
+
+    void previewClosesOnEscape()
+    {
+        QWidget owner;
+        Previews previews(*m_context, &owner);
+        previews.show(documentOf(QStringLiteral("a"), 3));
+        PreviewWindow *window = previews.windows().front();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
     }
 
     void savePdfWritesTheChosenFile_data()

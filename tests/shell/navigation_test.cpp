@@ -91,6 +91,18 @@ private slots:
         QCOMPARE(decide("dirc", context->session()).action, granted ? Action::OpenPage : Action::Deny);
     }
 
+    // A year without its settings row says so at login, not that the users cannot be read.
+    void aMissingSettingsRowIsNamedAtLogin()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        context->year().cont1().run("DELETE FROM Tseries");
+        const LoginResult result = logIn(*context, TestFolder::kUser, TestFolder::kPassword);
+        QCOMPARE(result.outcome, LoginResult::Outcome::Unreadable);
+        QVERIFY2(result.message.contains(QStringLiteral("سطر إعدادات المؤسسة")), qPrintable(result.message));
+        QVERIFY(!context->session().loggedIn());
+    }
+
     void otherKeys_data()
     {
         QTest::addColumn<QString>("key");

@@ -84,6 +84,21 @@ private slots:
         QVERIFY(prompterOf(*context).shown.isEmpty());
     }
 
+    // With the program's own timers the count is read away from the window and shows when it arrives;
+    // the buttons wait for it as before.
+    void countComesInOnItsOwn()
+    {
+        const TestFolder folder;
+        const auto context = folder.context();
+        context->setTimeScale(0.01);
+        StartPanel panel(*context);
+        QVERIFY(!button(panel, "Command1")->isEnabled());
+        QTRY_VERIFY(button(panel, "Command1")->isEnabled());
+        QCOMPARE(labelText(panel, "Label6"), QStringLiteral("14"));
+        QVERIFY(button(panel, "Command2")->isEnabled());
+        QVERIFY(prompterOf(*context).shown.isEmpty());
+    }
+
     void tips_data()
     {
         QTest::addColumn<int>("setting"); // -1: not set

@@ -1,6 +1,6 @@
 #include "administration/administrationtexts.h"
 #include "ledger/posting.h"
-#include "cashdesk/cashtexts.h"
+#include "ledger/ledgertexts.h"
 #include "core/displaytext.h"
 #include "shell/shelltexts.h"
 #include "support/scriptedprompter.h"
@@ -56,13 +56,13 @@ private slots:
         const QDate today(2013, 3, 1);
         QTest::newRow("posting before the year") << ledger::dateRefusal(QDate(2012, 9, 1), today, counters) << "2012-2013";
         QTest::newRow("posting after the year") << ledger::dateRefusal(QDate(2013, 10, 1), today, counters) << "2012-2013";
-        QTest::newRow("reversal before the year") << cashdesk::texts::kTodayBeforeYear + counters.ann << "2012-2013";
-        QTest::newRow("reversal after the year") << cashdesk::texts::kTodayAfterYear + counters.ann << "2012-2013";
+        QTest::newRow("reversal before the year") << ledger::texts::kTodayBeforeYear + counters.ann << "2012-2013";
+        QTest::newRow("reversal after the year") << ledger::texts::kTodayAfterYear + counters.ann << "2012-2013";
         QTest::newRow("start date before the year") << administration::texts::kStartBeforeYear + counters.ann << "2012-2013";
         QTest::newRow("start date after the year") << administration::texts::kStartAfterYear + counters.ann << "2012-2013";
         QTest::newRow("year file unreadable") << shell::texts::kYearUnreadable.arg(leftToRight(counters.ann), QStringLiteral("x"))
                                               << "2012-2013";
-        QTest::newRow("amount to delete") << cashdesk::texts::kConfirmAmountDelete + QStringLiteral("1500.50") << "1500.50";
+        QTest::newRow("amount to delete") << ledger::texts::kConfirmAmountDelete + QStringLiteral("1500.50") << "1500.50";
         QTest::newRow("negative balance") << QStringLiteral("الرصيد -250 دج") << "-250";
         QTest::newRow("date") << QStringLiteral("تاريخ التسجيل 15/09/2012") << "15/09/2012";
     }

@@ -1,6 +1,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/sharedtexts.h"
+#include "core/yeardatabase.h"
 #include "marksfixture.h"
 #include "students/markentry.h"
 #include "students/markstexts.h"
@@ -282,6 +283,20 @@ private slots:
         QCOMPARE(result.outcome, Outcome::Failed);
         QCOMPARE(result.message, sharedtexts::kWriteFailed);
         QCOMPARE(year.count("cards.Tbulletin"), 0);
+        QCOMPARE(year.count("Tnotes"), 0);
+    }
+
+    // Another program holding the file: the office reads that, not a generic failure.
+    void aBusyFileIsToldAsSuch()
+    {
+        MarksYear year;
+        year.context().year().setBusyTimeout(0);
+        const auto other = Database::open(year.db().path());
+        other->run("BEGIN EXCLUSIVE");
+        const MarkEntryResult result = year.enter(kMaths, testColumn(1), "12");
+        other->run("ROLLBACK");
+        QCOMPARE(result.outcome, Outcome::Failed);
+        QVERIFY2(result.message.contains(QStringLiteral("مستعملة من طرف برنامج آخر")), qPrintable(result.message));
         QCOMPARE(year.count("Tnotes"), 0);
     }
 

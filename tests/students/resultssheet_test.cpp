@@ -1,8 +1,10 @@
+#include "platform/outputfile.h"
 #include "platform/xlsxreader.h"
 #include "students/resultssheet.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -79,6 +81,26 @@ private slots:
         other.name = "غيره";
         QCOMPARE(writeResultsSheet(path, other), SheetOutcome::Refused);
         QCOMPARE(XlsxSheet::readFirstSheet(path).text(QStringLiteral("I1")), QStringLiteral("سعيد"));
+    }
+
+    // A file that cannot be written for another reason is told as such, not as a sheet left open.
+    void aSheetThatCannotBeWrittenIsToldApart_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("a folder at the path") << "folder";
+        QTest::newRow("no folder to write in") << "missing folder";
+    }
+    void aSheetThatCannotBeWrittenIsToldApart()
+    {
+        QFETCH(QString, obstacle);
+        test::TestFolder folder;
+        QString path = folder.file(kResultsSheetFile);
+        if (obstacle == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else
+            path = folder.file(QStringLiteral("missing/") + kResultsSheetFile);
+        QCOMPARE(writeResultsSheet(path, twoSubjects()), SheetOutcome::NotWritten);
+        QVERIFY(outputfile::notWrittenMessage(path).contains(QChar(0x2066) + kResultsSheetFile + QChar(0x2069)));
     }
 };
 

@@ -25,7 +25,12 @@ public:
     CapturedReports(const CapturedReports &) = delete;
     CapturedReports &operator=(const CapturedReports &) = delete;
 
-    void show(const reports::Document &document) override { documents.push_back(document); }
+    // Kept whole, as the preview shows it once its pages are all laid out.
+    void show(const reports::Document &document) override
+    {
+        documents.push_back(document);
+        documents.back().layOutAll();
+    }
 
     std::vector<reports::Document> documents;
 

@@ -12,6 +12,17 @@
 namespace qalvor::test {
 namespace {
 
+// Test folders live in memory where the machine offers it: a test of what the program stores does not
+// need the disk's syncs, which would take most of the suite's time. The durability tests make their
+// folders on the disk themselves.
+QString folderTemplate()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    if (memory.isDir() && memory.isWritable())
+        return QStringLiteral("/dev/shm/qalvor-test-XXXXXX");
+    return QDir::temp().filePath(QStringLiteral("qalvor-test-XXXXXX"));
+}
+
 // Installing hashes the first user's password at its full cost; each test process installs once per
 // date and hands every test a copy.
 const QTemporaryDir &installedOnce(QDate today)
@@ -19,7 +30,7 @@ const QTemporaryDir &installedOnce(QDate today)
     static std::map<QDate, std::unique_ptr<QTemporaryDir>> installed;
     std::unique_ptr<QTemporaryDir> &dir = installed[today];
     if (!dir) {
-        dir = std::make_unique<QTemporaryDir>();
+        dir = std::make_unique<QTemporaryDir>(folderTemplate());
         if (!dir->isValid())
             throw std::runtime_error("no temporary folder");
         installation::install(dir->path(), {QStringLiteral("مدرسة النجاح"), TestFolder::kUser, TestFolder::kPassword, today});
@@ -46,7 +57,8 @@ void copyFolder(const QString &from, const QString &to)
 }
 
 TestFolder::TestFolder(QDate today)
-    : m_now(today, QTime(10, 30, 15))
+    : m_dir(folderTemplate())
+    , m_now(today, QTime(10, 30, 15))
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder");

@@ -2,9 +2,9 @@
 
 #ifdef QALVOR_TEST_WIDGETS
 #include "platform/widgets/applicationlook.h"
+#include "platform/widgets/eventguard.h"
 
-#include <QApplication>
-using TestApplication = QApplication;
+using TestApplication = qalvor::GuardedApplication;
 #else
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
@@ -31,7 +31,7 @@ int registerTest(const char *name, TestFactory factory)
 }
 } // namespace qalvor::test
 
-// Widget tests run under a QApplication, logic tests under a QGuiApplication (reports paint without
+// Widget tests run under the program's own application object, logic tests under a QGuiApplication (reports paint without
 // widgets). Runs every registered test class, or only the one named by the first argument; the remaining
 // arguments go to Qt Test (a test function name, -v2, ...).
 int main(int argc, char **argv)

@@ -1,9 +1,18 @@
-// The large-school benchmark: builds a school with the generator and times each everyday action next
-// to the same reads and writes done with plain SQLite.
+// The large-school benchmark: builds a school of any size with the generator and times each everyday
+// action from the user's click to the result shown, next to the same reads and writes done through
+// SQLite's own interface, warm and after the page cache was dropped.
 
+#include "annualreportlines.h"
 #include "benchstorage.h"
+#include "bringlines.h"
+#include "classrevenuelines.h"
+#include "feeslines.h"
+#include "pagecache.h"
+#include "previewline.h"
 #include "schoolgenerator.h"
+#include "startuptiming.h"
 #include "teacherlines.h"
+#include "timing.h"
 
 #include "cashdesk/cashmovement.h"
 #include "expenses/expensebooking.h"
@@ -15,23 +24,24 @@
 #include "core/database.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+#include "core/yearliststorage.h"
 #include "platform/reportrenderer.h"
+#include "platform/reportservice.h"
 #include "platform/widgets/applicationlook.h"
 #include "shell/widgets/mainwindow.h"
-#include "platform/reportservice.h"
 #include "students/annualcards.h"
 #include "students/classlistreport.h"
 #include "students/classliststorage.h"
+#include "students/coefficienttablesave.h"
 #include "students/enrolment.h"
 #include "students/markentry.h"
 #include "students/marksstorage.h"
 #include "students/marksview.h"
-#include "students/recomputation.h"
+#include "students/photograph.h"
 #include "students/roster.h"
 #include "students/studentrecord.h"
 #include "students/studentstexts.h"
-#include "core/yearfiles.h"
-#include "core/yearliststorage.h"
 #include "years/backup.h"
 #include "years/backuprestore.h"
 #include "years/yearview.h"
@@ -54,48 +64,11 @@
 #include <stdexcept>
 
 using namespace qalvor;
+using bench::Goal;
+using bench::Lines;
+using bench::timedMs;
 
 namespace {
-
-double median(QList<double> times)
-{
-    if (times.isEmpty())
-        return 0;
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
-double medianMs(int runs, const std::function<void()> &action)
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    return median(times);
-}
-
-// The lines of one run: every line, or only those whose name holds the filter (case ignored).
-struct Lines {
-    QString filter;
-
-    bool wanted(const char *what) const { return QString::fromUtf8(what).contains(filter, Qt::CaseInsensitive); }
-
-    // Times the action and its floor, and prints them side by side, if the line is wanted.
-    void print(const char *what, const std::function<double()> &action, const std::function<double()> &floor,
-               const char *goal) const
-    {
-        if (!wanted(what))
-            return;
-        const double ms = action();
-        const double floorMs = floor();
-        std::printf("%-44s %9.2f ms   plain SQLite %8.2f ms   ratio %6.1f   goal %s\n", what, ms, floorMs,
-                    floorMs > 0 ? ms / floorMs : 0.0, goal);
-        std::fflush(stdout);
-    }
-};
 
 void require(bool ok, const QString &what)
 {
@@ -104,31 +77,30 @@ void require(bool ok, const QString &what)
 }
 
 // Printed outputs have no goal of their own: most of their time is the PDF engine's, page by page.
-const char *const kNoGoal = "none (a print)";
+const Goal kNoGoal{};
+const Goal kSaveGoal{0, 2};
 
 // The floor of a file operation: the same bytes copied plainly, each copy synced.
-double plainCopyMs(const QStringList &from, const QString &toFolder)
+double plainCopyMs(const QStringList &from)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString &path : from) {
-        const QString target = QDir(toFolder).filePath(QFileInfo(path).fileName());
-        QFile::remove(target);
-        require(QFile::copy(path, target), "plain copy failed");
-        QFile copy(target);
-        require(copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0, "plain copy not synced");
-    }
-    return timer.nsecsElapsed() / 1e6;
+    QTemporaryDir place;
+    return timedMs([&] {
+        for (const QString &path : from) {
+            const QString target = QDir(place.path()).filePath(QFileInfo(path).fileName());
+            require(QFile::copy(path, target), "plain copy failed");
+            QFile copy(target);
+            require(copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0, "plain copy not synced");
+        }
+    });
 }
 
 // Backup, restore and the view of an archived year on the school, with two archived years beside the
 // year in use (copies of it); the working year stays open, as when the office works.
-void measureYearFiles(const QString &folder, int runs, const Lines &lines)
+void measureYearFiles(const QString &folder, Lines &lines)
 {
-    const char *backupLine = "backup of every database";
-    const char *restoreLine = "restore of a backup";
-    const char *viewLine = "view of an archived year";
-    if (!lines.wanted(backupLine) && !lines.wanted(restoreLine) && !lines.wanted(viewLine))
+    const QStringList names = {QStringLiteral("backup of every database"), QStringLiteral("restore of a backup"),
+                               QStringLiteral("view of an archived year")};
+    if (std::none_of(names.begin(), names.end(), [&](const QString &name) { return lines.wanted(name); }))
         return;
     const auto context = bench::schoolContext(folder);
     const QString year = context->session().workingYear();
@@ -149,244 +121,250 @@ void measureYearFiles(const QString &folder, int runs, const Lines &lines)
         databases << QDir(folder).filePath(name);
     int backups = 0;
     const auto nextBackup = [&] { return QDir(place.path()).filePath(QStringLiteral("backup%1").arg(++backups)); };
-    const auto plainAll = [&] {
-        QTemporaryDir plainPlace;
-        return plainCopyMs(databases, plainPlace.path());
-    };
-    lines.print(
-        backupLine,
-        [&] { return medianMs(qMin(runs, 3), [&] { require(years::backUpFolder(folder, nextBackup(), true).ok(), "backup failed"); }); },
-        plainAll, "< 5 s");
+    const auto plainAll = [&] { return plainCopyMs(databases); };
+    lines.measure(
+        names.at(0), [&] { return timedMs([&] { require(years::backUpFolder(folder, nextBackup(), true).ok(), "backup failed"); }); },
+        plainAll, {5000, 0});
 
     const QString backup = nextBackup();
     require(years::backUpFolder(folder, backup, true).ok(), "backup failed");
     int restores = 0;
-    lines.print(
-        restoreLine,
+    lines.measure(
+        names.at(1),
         [&] {
-            QList<double> times;
-            for (int run = 0; run < qMin(runs, 3); ++run) {
-                const QDateTime moment = context->now().addSecs(++restores);
-                QElapsedTimer timer;
-                timer.start();
+            const QDateTime moment = context->now().addSecs(++restores);
+            const double ms = timedMs([&] {
                 require(years::restoreFolder(folder, backup, true, moment).kind == years::RestoreOutcome::Kind::Restored,
                         "restore refused");
-                times.append(timer.nsecsElapsed() / 1e6);
-                // The files the restore set aside take room: they go between runs.
-                QDir(QDir(folder).filePath(yearfiles::asideFolderName(yearfiles::clearStamp(moment)))).removeRecursively();
-            }
-            return median(times);
+            });
+            // The files the restore set aside take room: they go between runs.
+            QDir(QDir(folder).filePath(yearfiles::asideFolderName(yearfiles::clearStamp(moment)))).removeRecursively();
+            return ms;
         },
-        plainAll, "< 5 s");
+        plainAll, {5000, 0});
 
     int views = 0;
-    lines.print(
-        viewLine,
-        [&] {
-            return medianMs(runs, [&] { require(years::viewYear(*context, archived.at(views++ % 2)), "view refused"); });
-        },
-        [&] {
-            QTemporaryDir plainPlace;
-            return plainCopyMs({yearfiles::archivedYearDatabase(folder, archived.first())}, plainPlace.path());
-        },
-        "< 2 s");
+    lines.measure(
+        names.at(2),
+        [&] { return timedMs([&] { require(years::viewYear(*context, archived.at(views++ % 2)), "view refused"); }); },
+        [&] { return plainCopyMs({yearfiles::archivedYearDatabase(folder, archived.first())}); }, {2000, 0});
 }
 
-void measure(const QString &folder, int runs, const Lines &lines)
+// A serial as the office types it: without its leading zeros ("123" for "0000123").
+QString typedSerial(const QString &serial)
+{
+    return QString::number(serial.toLongLong());
+}
+
+// The students page in the main window of a logged-in user with every right, with the timers of the
+// program at their real speed: the page is ready once built and painted, then it slides in.
+void measureStudentsPage(const QString &folder, const QString &cla, bench::floor::PlainConnection &plain, Lines &lines)
+{
+    const QString readyLine = QStringLiteral("open the students page: ready, without slide");
+    const QString slideLine = QStringLiteral("open the students page: its slide at real speed");
+    const QString classLine = QStringLiteral("choose a class on the students page");
+    if (!lines.wanted(readyLine) && !lines.wanted(slideLine) && !lines.wanted(classLine))
+        return;
+    std::unique_ptr<AppContext> context = bench::schoolContext(folder);
+    context->setTimeScale(1);
+    shell::MainWindow window(*context);
+    // The start panel and the login write the year, the user and his rights once the window exists.
+    Session &session = context->session();
+    session.setPanel(Session::Year, session.workingYear());
+    for (int n = 1; n <= 8; ++n)
+        session.setPanel(n, QStringLiteral("1"));
+    session.setPanel(Session::User, bench::kSchoolUser);
+    session.setLoggedIn(true);
+    window.resize(1366, 700);
+    window.show();
+    QApplication::processEvents();
+
+    double slideMs = 0;
+    double classMs = 0;
+    const auto open = [&] {
+        window.clickKey(QStringLiteral("entrer"));
+        const double ready = timedMs([&] {
+            window.findChild<QAction *>(QStringLiteral("etud"))->trigger();
+            QApplication::processEvents();
+        });
+        require(window.currentPage() != nullptr, QStringLiteral("the students page did not open"));
+        slideMs = timedMs([&] {
+            while (window.isSliding())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        });
+        // The class box of the one-student tab, the tab the page opens on: the class's list fills.
+        auto *box = window.currentPage()->findChild<QComboBox *>(QStringLiteral("Combo5"));
+        require(box != nullptr, QStringLiteral("no class box on the students page"));
+        classMs = timedMs([&] {
+            const int index = box->findText(cla);
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+            QApplication::processEvents();
+        });
+        return ready;
+    };
+    const auto beforeCold = [&] {
+        window.clickKey(QStringLiteral("entrer"));
+        context->year().close();
+        plain.reopen();
+    };
+    const auto plainPage = [&] {
+        return timedMs([&] {
+            plain.openYear();
+            plain.classRoster(cla);
+        });
+    };
+    lines.measure(readyLine, open, plainPage, {60, 0}, beforeCold);
+    lines.measure(slideLine, [&] { open(); return slideMs; }, plainPage, kNoGoal, beforeCold);
+    lines.measure(classLine, [&] { open(); return classMs; }, [&] { return timedMs([&] { plain.classRoster(cla); }); },
+                  {100, 0}, beforeCold);
+}
+
+void measure(const QString &folder, Lines &lines, const std::function<void()> &dropCache)
 {
     std::unique_ptr<AppContext> context = bench::schoolContext(folder);
-    const Database &db = context->year().withCards();
-    const QString yearFile = db.fileOf(QStringLiteral("main"));
-    const QString cardsFile = db.fileOf(QStringLiteral("cards"));
+    const Database &opened = context->year().withCards();
+    const QString yearFile = opened.fileOf(QStringLiteral("main"));
+    const QString cardsFile = opened.fileOf(QStringLiteral("cards"));
     bench::floor::PlainConnection plain(yearFile, cardsFile);
+    const auto year = [&]() -> const Database & { return context->year().withCards(); };
+    const auto coldConnections = [&] {
+        context->year().close();
+        plain.reopen();
+    };
 
     const QString cla = QStringLiteral("قسم 1");
     const QString subject = QStringLiteral("مادة 1");
-    const auto firstStudent = students::rosterOf(db, cla).value(0);
-    require(!firstStudent.ser.isEmpty(), QStringLiteral("the school has no student in ") + cla);
+    const auto roster = students::rosterOf(year(), cla);
+    require(!roster.isEmpty(), QStringLiteral("the school has no student in ") + cla);
+    // The tenth student of a class carries a photograph of 100 KB.
+    const auto shown = roster.size() >= 10 ? roster.at(9) : roster.first();
 
-    // A save is held against a commit of the files it writes: marks and enrolments write both, the cash
-    // desk the year file only.
-    const double commit = medianMs(runs, [&] { plain.syncedCommit(true); });
-    std::printf("bare synced commit of the year and cards files: %.2f ms\n", commit);
-    const double yearCommit = medianMs(runs, [&] { plain.syncedCommit(false); });
-    std::printf("bare synced commit of the year file: %.2f ms\n", yearCommit);
-    const auto commitFloor = [&] { return commit; };
-    const auto yearCommitFloor = [&] { return yearCommit; };
-
-    // The windows, as the office meets them: a logged-in user with every right.
-    std::unique_ptr<shell::MainWindow> window;
-    std::unique_ptr<AppContext> windowContext;
-    const auto startUp = [&] {
-        window.reset();
-        windowContext = bench::schoolContext(folder);
-        window = std::make_unique<shell::MainWindow>(*windowContext);
-        // The start panel and the login write the year, the user and his rights once the window exists.
-        Session &session = windowContext->session();
-        session.setPanel(Session::Year, context->session().panel(Session::Year));
-        for (int n = 1; n <= 8; ++n)
-            session.setPanel(n, QStringLiteral("1"));
-        session.setPanel(Session::User, bench::kSchoolUser);
-        session.setLoggedIn(true);
-        window->resize(1366, 700);
-        window->show();
-        QApplication::processEvents();
-    };
-    const auto plainOpen = [&] {
-        return medianMs(runs, [&] {
+    bench::measureStartup(lines, folder, dropCache, [&] {
+        return timedMs([&] {
             bench::floor::PlainConnection fresh(yearFile, cardsFile);
             fresh.openYear();
+            fresh.countYear();
         });
-    };
-    lines.print("start-up to the main window", [&] { return medianMs(runs, startUp); }, plainOpen, "< 100 ms");
-    lines.print(
-        "open the students page, choose a class",
-        [&] {
-            QList<double> pageTimes;
-            for (int run = 0; run < runs; ++run) {
-                startUp();
-                QElapsedTimer timer;
-                timer.start();
-                window->findChild<QAction *>(QStringLiteral("etud"))->trigger();
-                while (window->isSliding())
-                    window->slideStep();
-                QApplication::processEvents();
-                require(window->currentPage() != nullptr, QStringLiteral("the students page did not open"));
-                // The class box of the one-student tab, the tab the page opens on: the class's list fills.
-                auto *box = window->currentPage()->findChild<QComboBox *>(QStringLiteral("Combo5"));
-                require(box != nullptr, QStringLiteral("no class box on the students page"));
-                const int index = box->findText(cla);
-                box->setCurrentIndex(index);
-                emit box->activated(index);
-                QApplication::processEvents();
-                pageTimes.append(timer.nsecsElapsed() / 1e6);
-            }
-            return median(pageTimes);
-        },
-        [&] {
-            return medianMs(runs, [&] {
-                plain.openYear();
-                plain.classRoster(cla);
-            });
-        },
-        "< 100 ms");
-    window.reset();
-    windowContext.reset();
+    });
+    measureStudentsPage(folder, cla, plain, lines);
 
-    lines.print(
-        "open the year and its counters (no window)",
+    const auto commit = [&](bool withCards) { return [&plain, withCards] { return timedMs([&] { plain.syncedCommit(withCards); }); }; };
+    lines.measure(
+        QStringLiteral("open the year and its counters (no window)"),
         [&] {
-            return medianMs(runs, [&] {
+            return timedMs([&] {
                 const auto fresh = bench::schoolContext(folder);
-                const Database &opened = fresh->year().withCards();
-                students::record::chooseClass(opened, cla);
+                students::record::chooseClass(fresh->year().withCards(), cla);
             });
         },
-        plainOpen, "< 100 ms");
-    lines.print(
-        "choose a class: its roster (no window)",
         [&] {
-            return medianMs(runs, [&] {
-                students::record::chooseClass(db, cla);
-                students::rosterOf(db, cla);
+            return timedMs([&] {
+                bench::floor::PlainConnection fresh(yearFile, cardsFile);
+                fresh.openYear();
             });
         },
-        [&] { return medianMs(runs, [&] { plain.classRoster(cla); }); }, "< 100 ms");
-    lines.print(
-        "open a student with his marks",
+        {100, 0});
+    lines.measure(
+        QStringLiteral("choose a class: its roster (no window)"),
         [&] {
-            return medianMs(runs, [&] {
-                require(students::record::openStudent(context->year(), firstStudent.ser).has_value(), "student not found");
-                students::marksViewOf(context->year().withCards(), cla, firstStudent.num);
+            return timedMs([&] {
+                students::record::chooseClass(year(), cla);
+                students::rosterOf(year(), cla);
             });
         },
-        [&] { return medianMs(runs, [&] { plain.studentMarks(cla, firstStudent.num); }); }, "< 100 ms");
+        [&] { return timedMs([&] { plain.classRoster(cla); }); }, {100, 0}, coldConnections);
+    lines.measure(
+        QStringLiteral("open a student by serial typed, with his marks"),
+        [&] {
+            return timedMs([&] {
+                const auto student = students::record::openStudent(context->year(), typedSerial(shown.ser));
+                require(student.has_value(), "student not found");
+                students::marksViewOf(year(), cla, student->row.num);
+            });
+        },
+        [&] { return timedMs([&] { plain.openStudent(shown.ser.toLongLong()); }); }, {2, 0}, coldConnections);
+
     int markRun = 0;
-    lines.print(
-        "one mark entry",
+    lines.measure(
+        QStringLiteral("one mark entry"),
         [&] {
-            return medianMs(runs, [&] {
-                const students::OpenedStudent who{cla, firstStudent.num, firstStudent.nom, firstStudent.ser, QString(), QString()};
+            return timedMs([&] {
+                const students::OpenedStudent who{cla, shown.num, shown.nom, shown.ser, QString(), QString()};
                 const auto result = students::applyMarkEntry(
                     *context, {who, subject, students::markscolumn::kFirstTest, QString::number(10 + (markRun++ % 2))});
                 require(result.outcome == students::MarkEntryResult::Outcome::Stored, result.message);
             });
         },
-        commitFloor, "< 2x commit");
-    lines.print(
-        "recompute every average",
-        [&] { return medianMs(qMin(runs, 3), [&] { students::recomputeAverages(context->year().withCards()); }); },
-        [&] { return medianMs(qMin(runs, 3), [&] { plain.recomputeAll(); }); }, "< 1 s, < 2x plain");
+        commit(true), kSaveGoal);
+
+    // The office changes a weight of the coefficient table and saves it: every average is computed again.
+    students::RecomputationCount recomputed;
+    lines.measure(
+        QStringLiteral("save a changed coefficient table: recompute all"),
+        [&] {
+            auto table = students::loadCoefficientTable(context->year());
+            require(table.has_value(), "no coefficient table");
+            table->coff[1] = table->coff[1] == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+            return timedMs([&] {
+                const students::CoefficientSave saved = students::saveCoefficientTable(context->year(), *table);
+                require(saved.saved, saved.message);
+                recomputed = saved.count;
+            });
+        },
+        [&] { return timedMs([&] { plain.recomputeAfterChange(recomputed.marksRows, recomputed.reportCardsChanged); }); },
+        {1000, 2}, coldConnections);
 
     QTemporaryDir pdfDir;
-    lines.print(
-        "class list: fill, build, render to PDF",
+    lines.measure(
+        QStringLiteral("class list: fill, build, render to PDF"),
         [&] {
-            return medianMs(runs, [&] {
-                const Database &year = context->year().withCards();
+            return timedMs([&] {
                 students::ClassListPrintRows rows;
-                for (const auto &s : students::rosterOf(year, cla))
+                for (const auto &s : students::rosterOf(year(), cla))
                     rows.append({s.num, s.nom, s.ser, s.tel, s.adr});
-                students::refillClassListPrint(year, cla, rows);
+                students::refillClassListPrint(year(), cla, rows);
                 const reports::Built built = reports::build(*context, reports::standardReports(), students::kClassListReport);
                 require(built.document.has_value(), built.error);
                 require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("list.pdf"))), "PDF not written");
             });
         },
-        [&] { return medianMs(runs, [&] { plain.classList(cla); }); }, kNoGoal);
+        [&] { return timedMs([&] { plain.classList(cla); }); }, kNoGoal);
 
-    // The annual report cards of the class, as its class tab prints them: every row filled and ranked,
-    // then the class's cards laid out and written to PDF, one page a student. The parts are shown too.
-    const int subjectCount = int(students::subjectsInOrder(db, cla).size());
-    const char *cardsLine = "one class's report cards: fill, render to PDF";
-    QList<double> fillTimes, layoutTimes, pdfTimes;
-    int cardPages = 0;
-    lines.print(
-        cardsLine,
+    const int subjectCount = int(students::subjectsInOrder(year(), cla).size());
+    lines.measure(
+        QStringLiteral("one class's report cards: fill, render to PDF"),
         [&] {
-            return medianMs(runs, [&] {
-                QElapsedTimer part;
-                part.start();
+            return timedMs([&] {
                 const students::AnnualRequest request{cla, students::annualClassNumber(*context, cla), {},
                                                       bench::schoolToday(), std::nullopt, 0};
                 const students::AnnualResult result = students::fillAnnualCards(*context, request);
                 require(result.stored, result.message);
-                fillTimes.append(part.nsecsElapsed() / 1e6);
-                part.restart();
                 const reports::Built built = reports::build(
                     *context, reports::standardReports(), students::annualCardLayoutFor(subjectCount),
                     reports::Filter::of(reports::FilterField::Numm, request.classNumber.toLongLong()));
                 require(built.document.has_value(), built.error);
-                layoutTimes.append(part.nsecsElapsed() / 1e6);
-                cardPages = int(built.document->pages.size());
-                part.restart();
                 require(reports::writePdf(*built.document, pdfDir.filePath(QStringLiteral("cards.pdf"))), "PDF not written");
-                pdfTimes.append(part.nsecsElapsed() / 1e6);
             });
         },
-        [&] { return medianMs(runs, [&] { plain.classCards(cla, bench::schoolToday().toString(Qt::ISODate)); }); },
-        kNoGoal);
-    if (lines.wanted(cardsLine)) {
-        std::printf("    of which: fill %.2f ms, read and lay out %.2f ms (first %.2f ms), PDF of %d pages %.2f ms\n",
-                    median(fillTimes), median(layoutTimes), layoutTimes.value(0), cardPages, median(pdfTimes));
-    }
+        [&] { return timedMs([&] { plain.classCards(cla, bench::schoolToday().toString(Qt::ISODate)); }); }, kNoGoal);
 
     const QString lastClass = QStringLiteral("قسم 2");
-    lines.print(
-        "one enrolment",
+    lines.measure(
+        QStringLiteral("one enrolment"),
         [&] {
-            return medianMs(runs, [&] {
-                const Database &year = context->year().withCards();
-                const auto serial = students::nextSerial(year).serial;
+            return timedMs([&] {
+                const auto serial = students::nextSerial(year()).serial;
                 require(serial.has_value(), "no serial");
-                const students::EnrolmentForm form{lastClass, QString::number(students::proposeNumber(year, lastClass).number),
+                const students::EnrolmentForm form{lastClass, QString::number(students::proposeNumber(year(), lastClass).number),
                                                    QStringLiteral("تلميذ جديد"), students::texts::kBoy, QStringLiteral("0550"),
                                                    QString(), QString(), QString(), bench::schoolToday()};
-                require(students::enrol(context->year(), form, *serial, QByteArray("photo")) == students::EnrolOutcome::Done,
+                require(students::enrol(context->year(), form, *serial, students::defaultPhoto(form.sex))
+                            == students::EnrolOutcome::Done,
                         "enrolment refused");
             });
         },
-        commitFloor, "< 2x commit");
+        commit(true), kSaveGoal);
 
     const ledger::Booker booker{bench::kSchoolUser, context->now()};
     QList<qint64> posted;
@@ -398,36 +376,33 @@ void measure(const QString &folder, int runs, const Lines &lines)
         request.fields[ledger::Field::Code] = QStringLiteral("31");
         request.fields[ledger::Field::Statement] = QStringLiteral("مصروف");
         request.pages = expenses::expenseWork();
-        const ledger::Outcome outcome = ledger::post(context->year().withCards(), request, booker);
+        const ledger::Outcome outcome = ledger::post(year(), request, booker);
         require(outcome.done(), outcome.message);
         posted.append(outcome.aut);
     };
-    lines.print("one cash posting", [&] { return medianMs(runs, post); }, yearCommitFloor, "< 2x commit");
-    // The reversals undo the postings above; a run of the reversals alone posts its own first.
-    if (lines.wanted("one reversal") && posted.isEmpty()) {
-        for (int i = 0; i < runs; ++i)
-            post();
-    }
-    lines.print(
-        "one reversal",
+    lines.measure(QStringLiteral("one cash posting"), [&] { return timedMs(post); }, commit(false), kSaveGoal);
+    lines.measure(
+        QStringLiteral("one reversal"),
         [&] {
-            return medianMs(runs, [&] {
+            if (posted.isEmpty())
+                post();
+            return timedMs([&] {
                 const ledger::Outcome outcome = ledger::reverse(
-                    context->year().withCards(), {ledger::ReversalSource::Expense, posted.takeLast(), QStringLiteral("مصروف"), expenses::expenseRows()},
-                    booker);
+                    year(), {ledger::ReversalSource::Expense, posted.takeLast(), QStringLiteral("مصروف"), expenses::expenseRows()}, booker);
                 require(outcome.done(), outcome.message);
             });
         },
-        yearCommitFloor, "< 2x commit");
+        commit(false), kSaveGoal);
+
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);
     // The totals and the lines of the grid's first screen, as the tab shows them.
-    cashdesk::MovementLinesModel shownLines([&]() -> const Database & { return context->year().withCards(); }, nullptr);
-    lines.print(
-        "cash-box movement of the whole year",
+    cashdesk::MovementLinesModel shownLines(year, nullptr);
+    lines.measure(
+        QStringLiteral("cash-box movement of the whole year"),
         [&] {
-            return medianMs(runs, [&] {
-                shownLines.setLines(cashdesk::movementOf(context->year().withCards(), from, to).lines);
+            return timedMs([&] {
+                shownLines.setLines(cashdesk::movementOf(year(), from, to).lines);
                 for (int row = 0; row < 30; ++row) {
                     for (int column = 0; column < shownLines.columnCount(); ++column)
                         shownLines.index(row, column).data();
@@ -435,31 +410,71 @@ void measure(const QString &folder, int runs, const Lines &lines)
             });
         },
         [&] {
-            return medianMs(runs, [&] {
+            return timedMs([&] {
                 plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate), cashdesk::texts::kCashIn);
             });
         },
-        "< 200 ms");
+        {200, 2}, coldConnections);
 
-    for (const bench::TimedAction &teachers : bench::teacherActions(*context, plain)) {
-        lines.print(
-            teachers.name, [&] { return medianMs(runs, teachers.action); },
-            teachers.floor ? std::function<double()>([&] { return medianMs(runs, teachers.floor); }) : yearCommitFloor,
-            teachers.goal);
+    // The whole year's movement printed from its tab: the click to the preview's first page.
+    const QString previewLine = QStringLiteral("cash movement print: preview's first page");
+    bench::PreviewTimes preview;
+    lines.measure(
+        previewLine,
+        [&] {
+            preview = bench::movementPreview(*context, from, to);
+            return preview.staged + preview.firstPage;
+        },
+        [&] {
+            return timedMs([&] {
+                plain.yearMovement(from.toString(Qt::ISODate), to.toString(Qt::ISODate), cashdesk::texts::kCashIn);
+            });
+        },
+        {1000, 0});
+    if (lines.wanted(previewLine)) {
+        std::printf("    of which: staged %.2f ms, first page %.2f ms; the other pages of %d laid out after in %.2f ms\n",
+                    preview.staged, preview.firstPage, preview.pages, preview.rest);
     }
 
-    measureYearFiles(folder, runs, lines);
+    for (const bench::TimedAction &teachers : bench::teacherActions(*context, plain)) {
+        lines.measure(
+            QString::fromLatin1(teachers.name), [&] { return timedMs(teachers.action); },
+            teachers.floor ? bench::Measured([&] { return timedMs(teachers.floor); }) : commit(false), teachers.goal,
+            coldConnections);
+    }
+    for (const bench::TimedAction &annual : bench::annualReportActions(*context, plain)) {
+        lines.measure(
+            QString::fromLatin1(annual.name), [&] { return timedMs(annual.action); },
+            annual.floor ? bench::Measured([&] { return timedMs(annual.floor); }) : commit(true), annual.goal,
+            coldConnections);
+    }
+    // Reads only: each has its floor.
+    auto reads = bench::feesActions(*context, plain);
+    for (bench::TimedAction &revenue : bench::classRevenueActions(*context, plain))
+        reads.push_back(std::move(revenue));
+    for (const bench::TimedAction &read : reads) {
+        lines.measure(QString::fromUtf8(read.name), [&] { return timedMs(read.action); },
+                      [&] { return timedMs(read.floor); }, read.goal, coldConnections);
+    }
+
+    measureYearFiles(folder, lines);
+    bench::measureBring(folder, lines);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MB (goal < 200 MB)\n", usage.ru_maxrss / 1024.0);
+    bench::printSummary(lines.results());
 }
 
 int usage()
 {
-    std::fprintf(stderr, "usage: qalvor_bench generate FOLDER [large|small] [SEED]\n"
+    std::fprintf(stderr, "usage: qalvor_bench generate FOLDER [large|photographed|small] [SEED] [SCALE]\n"
+                         "       (photographed: the large school with the default picture and one photograph of 100 KB\n"
+                         "       in ten students)\n"
                          "       qalvor_bench count FOLDER\n"
-                         "       qalvor_bench run FOLDER [RUNS] [FILTER]   (FILTER: the lines whose name holds it)\n");
+                         "       qalvor_bench run FOLDER [RUNS] [FILTER] [TSV]   (FILTER: the lines whose name holds it;\n"
+                         "                                                     TSV: a file that receives the figures)\n"
+                         "       qalvor_bench growth LABEL=TSV...   (the sizes' figures side by side, smallest first)\n");
     return 2;
 }
 
@@ -477,11 +492,12 @@ int main(int argc, char **argv)
     const QString folder = args.at(2);
     try {
         if (command == QLatin1String("generate")) {
-            const bool small = args.value(3) == QLatin1String("small");
-            QElapsedTimer timer;
-            timer.start();
-            bench::generateSchool(folder, small ? bench::smallSchool() : bench::largeSchool(), args.value(4, "1").toUInt());
-            std::printf("generated in %.1f s\n", timer.elapsed() / 1000.0);
+            const QString kind = args.value(3);
+            bench::SchoolSize size = kind == QLatin1String("small") ? bench::smallSchool() : bench::largeSchool();
+            size = bench::scaled(size, args.value(5, QStringLiteral("1")).toDouble());
+            size.realisticPhotographs = kind == QLatin1String("photographed");
+            const double ms = timedMs([&] { bench::generateSchool(folder, size, args.value(4, QStringLiteral("1")).toUInt()); });
+            std::printf("generated in %.1f s\n", ms / 1000.0);
         } else if (command == QLatin1String("count")) {
             const bench::SchoolCounts c = bench::countSchool(folder);
             std::printf("students %lld, identities %lld, marks rows %lld, report cards %lld, absences %lld, teachers %lld,"
@@ -489,7 +505,18 @@ int main(int argc, char **argv)
                         c.students, c.identities, c.marksRows, c.reportCards, c.absences, c.teachers, c.registerLines, c.cashLines,
                         c.journalLines, c.accountRows);
         } else if (command == QLatin1String("run")) {
-            measure(folder, args.value(3, "7").toInt(), {args.value(4)});
+            const bench::CacheDrop how = bench::dropPageCache(folder);
+            std::printf("cold runs: %s\n", bench::describe(how));
+            Lines lines(args.value(4), args.value(3, QStringLiteral("7")).toInt(), [&] { bench::dropPageCache(folder); },
+                        args.value(5));
+            measure(folder, lines, [&] { bench::dropPageCache(folder); });
+        } else if (command == QLatin1String("startup-child")) {
+            return bench::runStartupChild(folder);
+        } else if (command == QLatin1String("growth")) {
+            QList<std::pair<QString, QList<bench::LineResult>>> sizes;
+            for (const QString &size : args.mid(2))
+                sizes.append({size.section(u'=', 0, 0), bench::readTsv(size.section(u'=', 1))});
+            bench::printGrowth(sizes);
         } else {
             return usage();
         }

@@ -1,24 +1,34 @@
 #pragma once
 
+#include "plainsqlite.h"
+
 #include <QString>
 
-// The floor of every measured action: the same reads and writes done with plain SQLite statements on
-// a connection of its own, with none of the program's layers around them.
+#include <memory>
+
+// The floor of every measured action: the same reads and writes done with plain SQLite statements
+// through SQLite's own interface, on a connection of its own with the program's journal mode, sync
+// and attached cards file, and none of the program's layers around them.
 namespace qalvor::bench::floor {
 
 class PlainConnection {
 public:
     // The year's file with its cards file attached, committed with a full disk sync as the program does.
     PlainConnection(const QString &yearFile, const QString &cardsFile);
-    ~PlainConnection();
-    PlainConnection(const PlainConnection &) = delete;
-    PlainConnection &operator=(const PlainConnection &) = delete;
+
+    // Closes and opens the files again: SQLite's own cache of pages is gone, as in a new process.
+    void reopen();
 
     void openYear();                                     // the counters and the classes
+    void countYear();                                    // every row the start panel counts
     void classRoster(const QString &cla);                // the class's live students
+    // The student whose serial has this value, through the serial index, with his marks.
+    void openStudent(long long serial);
     void studentMarks(const QString &cla, const QString &num);
     void syncedCommit(bool withCards);                   // a page written in the year (and cards) file, one commit
-    void recomputeAll();                                 // every value the recomputation reads
+    // A coefficient changed, every value the recomputation reads read, and as many marks rows and
+    // report cards rewritten as it rewrote, in one commit.
+    void recomputeAfterChange(int marksRows, int reportCards);
     void classList(const QString &cla);                  // the class list rows read and restaged
     // The class's report cards: the coefficients and the class number read, every card read with its
     // absence hours and rewritten, the class ranked, one commit, then the cards read back for printing.
@@ -29,9 +39,13 @@ public:
     void openTeacher(long long serial);
     // A teacher's lines of one kind dated within a period.
     void registerPeriod(const QString &ser, const QString &kind, const QString &from, const QString &to);
+    // The open connection, for the floors of a page's own lines (reopen() replaces it).
+    const plain::Connection &connection() const { return *m_db; }
 
 private:
-    QString m_name;
+    QString m_yearFile;
+    QString m_cardsFile;
+    std::unique_ptr<plain::Connection> m_db;
 };
 
 } // namespace qalvor::bench::floor

@@ -16,9 +16,15 @@
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "students/enrolment.h"
+#include "students/marksrule.h"
+#include "students/photograph.h"
 #include "students/recomputation.h"
 #include "students/studentstexts.h"
 
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -59,8 +65,25 @@ void require(bool ok, const char *what)
         throw std::runtime_error(std::string("school generator: ") + what);
 }
 
+// A picture of about 100 KB that does not compress, as a photograph does.
+QByteArray largePhotograph(std::mt19937 &random)
+{
+    QImage image(185, 185, QImage::Format_RGB888);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < image.width() * 3; ++x)
+            line[x] = static_cast<uchar>(random());
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QList<Student> enrolStudents(AppContext &context, const SchoolSize &size, std::mt19937 &random)
 {
+    const QByteArray photograph = size.realisticPhotographs ? largePhotograph(random) : QByteArray();
     QList<Student> students;
     for (int c = 0; c < size.classes; ++c) {
         for (int n = 1; n <= size.studentsPerClass; ++n) {
@@ -72,7 +95,10 @@ QList<Student> enrolStudents(AppContext &context, const SchoolSize &size, std::m
                                          QStringLiteral("05%1").arg(random() % 100000000, 8, 10, QLatin1Char('0')),
                                          QString::number(100000 + c * 1000 + n), QStringLiteral("وهران"),
                                          QStringLiteral("01/01/2005"), yearStart()};
-            require(students::enrol(context.year(), form, *serial, QByteArray("photo")) == students::EnrolOutcome::Done,
+            const QByteArray photo = !size.realisticPhotographs ? QByteArray("photo")
+                : n % 10 == 0                                   ? photograph
+                                                                : students::defaultPhoto(form.sex);
+            require(students::enrol(context.year(), form, *serial, photo) == students::EnrolOutcome::Done,
                     "enrolment refused");
             students.append({form.cla, form.number, form.name, *serial});
         }
@@ -93,12 +119,17 @@ void addMarks(const Database &db, const SchoolSize &size, const QList<Student> &
         const int classNumber = student.cla.section(u' ', 1).toInt();
         cards.append({classNumber, student.cla, student.num, student.nom, student.ser});
         for (int s = 0; s < size.subjects; ++s) {
-            storage::MarksRow row{student.cla, student.num, subjectName(s), {}, {}, student.nom, student.ser,
+            storage::MarksRow row{student.cla, student.num, subjectName(s), {}, {}, {}, student.nom, student.ser,
                                   QString::number(1 + s % 4)};
-            for (int t = 0; t < 10; ++t)
-                row.tests << randomMark(random);
-            for (int e = 0; e < 3; ++e)
+            students::SubjectMarks typed;
+            for (int t = 0; t < students::kTestCount; ++t) {
+                typed.tests.at(t) = randomMark(random);
+                row.tests << typed.tests.at(t);
+            }
+            for (int e = 0; e < students::kExamCount; ++e)
                 row.exams << randomMark(random);
+            // The recomputation keeps a stored tests average, so the rows carry the one the marks rule gives.
+            row.md = students::computeSubject(typed, {}).testsAverage;
             marks.append(row);
         }
     }
@@ -214,6 +245,18 @@ SchoolSize largeSchool()
 SchoolSize smallSchool()
 {
     return {2, 8, 3, 20, 3, 30, 10, 2, 10};
+}
+
+SchoolSize scaled(SchoolSize size, double factor)
+{
+    const auto times = [factor](int count) { return static_cast<int>(count * factor + 0.5); };
+    size.classes = std::max(1, times(size.classes));
+    size.absences = times(size.absences);
+    size.teachers = std::max(1, times(size.teachers));
+    size.registerLines = times(size.registerLines);
+    size.receipts = times(size.receipts);
+    size.expenses = times(size.expenses);
+    return size;
 }
 
 QDate schoolToday()

@@ -24,6 +24,9 @@ struct SchoolSize {
     int receipts = 0;
     int accountRowsPerReceipt = 0; // student account rows written with each receipt
     int expenses = 0;
+    // Students get the default picture, and one in ten a photograph of 100 KB, as in a school that
+    // photographs some of its students; otherwise a few bytes stand for every picture.
+    bool realisticPhotographs = false;
 };
 
 // 3,000 students in 60 classes, 12 subjects, 20,000 absences, 100 teachers with 20,000 register lines,
@@ -32,6 +35,9 @@ struct SchoolSize {
 SchoolSize largeSchool();
 // A few students and bookings: seconds to build.
 SchoolSize smallSchool();
+// The size times a factor: as many more classes (of the same size), absences, teachers, register
+// lines and bookings; at least one class and one teacher.
+SchoolSize scaled(SchoolSize size, double factor);
 
 // The day the school is seen on, and the first day of its year.
 QDate schoolToday();

@@ -24,12 +24,13 @@ void addMarks(const Database &db, const QList<MarksRow> &rows, const QList<CardR
 {
     Transaction transaction(db);
     Statement marks(db, QStringLiteral("INSERT INTO Tnotes (cla, num, mat, de1, de2, de3, de4, de5, de6, de7, de8, de9, "
-                                       "de10, ex1, ex2, ex3, nom, ser, cof) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                       "?, ?, ?, ?, ?, ?)"));
+                                       "de10, md, ex1, ex2, ex3, nom, ser, cof) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const MarksRow &row : rows) {
         QVariantList values{row.cla, row.num, row.mat};
         for (const QString &mark : row.tests)
             values << mark;
+        values << row.md;
         for (const QString &mark : row.exams)
             values << mark;
         values << row.nom << row.ser << row.cof;

@@ -21,6 +21,7 @@ struct MarksRow {
     QString num;
     QString mat;
     QStringList tests; // ten
+    QString md;        // the tests average, as every mark entry stores it with the tests
     QStringList exams; // three
     QString nom;
     QString ser;

@@ -45,7 +45,7 @@ std::vector<TimedAction> teacherActions(AppContext &context, floor::PlainConnect
              require(found.has_value(), "teacher not found");
              registers::registersOf(db, found->ser);
          },
-         [&plain] { plain.openTeacher(kTyped.toLongLong()); }, "< 30 ms"},
+         [&plain] { plain.openTeacher(kTyped.toLongLong()); }, Goal{30, 0}},
         {"one register save",
          [&context, teacher, saved, to] {
              const QStringList &hours = schoolhours::hourTexts();
@@ -58,13 +58,13 @@ std::vector<TimedAction> teacherActions(AppContext &context, floor::PlainConnect
                          == registers::Outcome::Done,
                      "lesson refused");
          },
-         {}, "< 2x commit"},
+         {}, Goal{0, 2}},
         {"a register's view of the whole year",
          [&context, teacher, from, to] { registers::periodOf(context.year().cont1(), teacher.serial, registers::Kind::Hourly, from, to); },
          [&plain, teacher, from, to] {
              plain.registerPeriod(teacher.serial, QStringLiteral("h"), from.toString(Qt::ISODate), to.toString(Qt::ISODate));
          },
-         "< 50 ms"},
+         Goal{50, 0}},
     };
 }
 

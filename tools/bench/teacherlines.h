@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timing.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,7 +23,7 @@ struct TimedAction {
     const char *name;
     std::function<void()> action;
     std::function<void()> floor; // empty: the bare synced commit of the year file
-    const char *goal;
+    Goal goal;
 };
 
 // Opening an hourly teacher of the school with his three registers, saving a lesson into his

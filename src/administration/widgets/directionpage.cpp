@@ -30,7 +30,7 @@ DirectionPage::DirectionPage(AppContext &context, QWidget *parent)
 
     auto *annualReport = new AnnualReportTab(context, tabs);
     auto *users = new UsersTab(context, *m_failures, tabs);
-    auto *partners = new PartnersTab(context, tabs);
+    auto *partners = new PartnersTab(context, *m_failures, tabs);
     auto *staff = new StaffTab(context, *m_failures, tabs);
     auto *institution = new InstitutionTab(context, *m_failures, tabs);
     tabs->addTab(annualReport, texts::kTabAnnualReport);

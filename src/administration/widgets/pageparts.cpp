@@ -6,6 +6,7 @@
 #include "platform/widgets/failurereport.h"
 
 #include <QLabel>
+#include <QWidget>
 
 namespace qalvor::administration {
 
@@ -35,6 +36,17 @@ void ReadFailures::release()
     if (m_pending)
         m_prompter.error(texts::kReadFailed);
     m_pending = false;
+}
+
+void refillWhileHidden(QWidget *grid, ReadFailures &failures, const std::function<void()> &fill)
+{
+    grid->hide();
+    try {
+        fill();
+    } catch (const DatabaseError &error) {
+        failures.report(error);
+    }
+    grid->show();
 }
 
 } // namespace qalvor::administration

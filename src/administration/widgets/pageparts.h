@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -33,5 +35,8 @@ private:
     bool m_held = false;
     bool m_pending = false;
 };
+
+// Runs `fill` with `grid` hidden, as a list is read afresh; a failure to read is reported.
+void refillWhileHidden(QWidget *grid, ReadFailures &failures, const std::function<void()> &fill);
 
 } // namespace qalvor::administration

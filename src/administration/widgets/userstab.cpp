@@ -278,13 +278,7 @@ void UsersTab::reset()
 
 void UsersTab::refillGrid()
 {
-    m_grid->hide();
-    try {
-        fill();
-    } catch (const DatabaseError &error) {
-        m_failures.report(error);
-    }
-    m_grid->show();
+    refillWhileHidden(m_grid, m_failures, [this] { fill(); });
 }
 
 } // namespace qalvor::administration

@@ -11,6 +11,7 @@
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "fees/widgets/feestab.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/skin.h"
@@ -76,7 +77,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     QWidget *expenseList = panel(QStringLiteral("Picture16"), this);
     QWidget *partners = panel(QStringLiteral("Picture17"), this);
     QWidget *teachers = panel(QStringLiteral("Picture10"), this);
-    QWidget *students = panel(QStringLiteral("Picture4"), this);
+    m_fees = new fees::FeesTab(context, this);
 
     // What the tabs of fees, teacher pay, bank, expenses and partners build on: each picker, the box
     // its match moves the focus to, and the boxes the page's load writes.
@@ -99,11 +100,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     auto *teacherForm = new QFormLayout(teachers);
     teacherForm->addRow(textBox(QStringLiteral("Text7"), teachers));
     teacherForm->addRow(plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18")));
-    auto *studentForm = new QFormLayout(students);
-    studentForm->addRow(textBox(QStringLiteral("Text3"), students));
-    studentForm->addRow(textBox(QStringLiteral("Text6"), students));
-    studentForm->addRow(datePicker(QStringLiteral("DT3"), context.today(), students));
-    studentForm->addRow(datePicker(QStringLiteral("DT4"), context.today(), students));
 
     struct Binding {
         QComboBox *combo;
@@ -134,7 +130,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     m_tabs->addTab(tabPage({expenseEntry, expenseList}, m_tabs), texts::kTabExpenses);
     m_tabs->addTab(tabPage({partners}, m_tabs), texts::kTabPartners);
     m_tabs->addTab(tabPage({teachers}, m_tabs), texts::kTabTeachers);
-    m_tabs->addTab(tabPage({students}, m_tabs), texts::kTabStudents);
+    m_tabs->addTab(tabPage({m_fees}, m_tabs), texts::kTabStudents);
     m_tabs->setCurrentIndex(kStudentsTab);
     placeTabsAsDrawn(m_tabs);
 
@@ -150,7 +146,9 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
         if (auto *button = findChild<QAbstractButton *>(QLatin1String(name)))
             printButtons << button;
     }
-    m_movement->setPrintWait(new PrintWait(printBar, context, printButtons));
+    auto *printWait = new PrintWait(printBar, context, printButtons);
+    m_movement->setPrintWait(printWait);
+    m_fees->setPrintWait(printWait);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CaissePage::keepToAllowedTabs);
     load();
@@ -169,6 +167,7 @@ void CaissePage::load()
     };
     m_codes->fillCategories();
     m_codes->fillBankOperations();
+    m_fees->load();
     step([this] { m_codes->listCodes(); });
     step([this] {
         const SettingsRow settings = readSettings(m_context.year().cont1());

@@ -8,6 +8,10 @@ namespace qalvor {
 
 class AppContext;
 
+namespace fees {
+class FeesTab;
+}
+
 namespace cashdesk {
 class CodesTab;
 class MovementTab;
@@ -30,6 +34,7 @@ private:
     QWidget *m_hidden;
     cashdesk::CodesTab *m_codes;
     cashdesk::MovementTab *m_movement;
+    fees::FeesTab *m_fees;
 };
 
 } // namespace qalvor

@@ -230,10 +230,17 @@ void TimetableTab::exportSheet()
 {
     m_export->setEnabled(false);
     const QString path = m_context.path(tt::kSheetFile);
-    if (tt::exportTimetable(path, texts()) == tt::ExportOutcome::Done)
+    switch (tt::exportTimetable(path, texts())) {
+    case tt::ExportOutcome::Done:
         m_context.openInDesktop(path);
-    else
+        break;
+    case tt::ExportOutcome::Refused:
         m_context.prompter().message(outputfile::closeSpreadsheetMessage(), Prompter::Icon::Warning);
+        break;
+    case tt::ExportOutcome::NotWritten:
+        m_context.prompter().error(outputfile::notWrittenMessage(path));
+        break;
+    }
     m_export->setEnabled(true);
 }
 

@@ -20,6 +20,7 @@
 #include <QTextOption>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace qalvor {
 
@@ -93,6 +94,13 @@ void makeDefaultButton(QPushButton *button, std::initializer_list<QWidget *> fie
         else
             field->installEventFilter(new EnterPresses(button, field));
     }
+}
+
+void closeOnEscape(QWidget *form, QPushButton *close)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), form);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, close, [close] { pressIfEnabled(close); });
 }
 
 namespace {

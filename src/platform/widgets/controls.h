@@ -39,6 +39,8 @@ QWidget *panel(const QString &objectName, QWidget *parent);
 // Makes `button` the form's default: Enter presses it when it has the focus or when pressed in one of
 // the form's fields (one-line boxes, name boxes, lists, date pickers).
 void makeDefaultButton(QPushButton *button, std::initializer_list<QWidget *> fields = {});
+// Escape presses `close` while the focus is inside `form`, as it closes a dialog.
+void closeOnEscape(QWidget *form, QPushButton *close);
 
 // Runs `chosen` whenever the user picks an entry of the list, then moves the focus to `next`, unless
 // the entry was reached by stepping through the closed list with the arrow keys: the focus moves as the

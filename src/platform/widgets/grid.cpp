@@ -1,8 +1,11 @@
 #include "platform/widgets/grid.h"
 
+#include "core/displaytext.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace qalvor::grid {
@@ -26,6 +29,18 @@ protected:
     }
 };
 
+// Paints a cell's numbers left to right in the right-to-left grid ("-1" must not read "1-", a year in
+// words must not turn around); the cell's text stays as it was given.
+class NumbersLeftToRight : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return isolateNumbers(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
 // Brings a row into view by scrolling up or down only.
 void keepRowInView(QTableView *grid, int row)
 {
@@ -46,6 +61,7 @@ void setUpOnce(QTableView *grid)
     if (grid->property(kReady).toBool())
         return;
     grid->setProperty(kReady, true);
+    grid->setItemDelegate(new NumbersLeftToRight(grid));
     grid->horizontalHeader()->setStretchLastSection(true);
     // The header's own minimum (about a hundred pixels with the Arabic font) would keep the last
     // column from giving way to the vertical scroll bar.

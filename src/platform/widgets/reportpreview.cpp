@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QShortcut>
+#include <QTimer>
 #include <QPrintDialog>
 #include <QStandardPaths>
 #include <QPrinter>
@@ -29,6 +33,8 @@ constexpr double kZoomStep = 1.25;
 constexpr double kSmallestZoom = 0.25;
 constexpr double kLargestZoom = 4.0;
 constexpr int kPageFrame = 12;
+// The share of the event loop given to laying out pages in the background, in milliseconds a turn.
+constexpr int kLayoutSlice = 15;
 
 } // namespace
 
@@ -80,6 +86,7 @@ PreviewWindow::PreviewWindow(AppContext &context, QWidget *owner)
     , m_pageNumber(plainLabel(QString(), this, QStringLiteral("reportPageNumber")))
     , m_previous(namedButton(QStringLiteral("الصفحة السابقة"), QStringLiteral("reportPrevious"), this))
     , m_next(namedButton(QStringLiteral("الصفحة التالية"), QStringLiteral("reportNext"), this))
+    , m_layout(new QTimer(this))
 {
     setObjectName(QStringLiteral("reportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -95,6 +102,8 @@ PreviewWindow::PreviewWindow(AppContext &context, QWidget *owner)
     connect(smaller, &QPushButton::clicked, this, [this] { zoomBy(1 / kZoomStep); });
     connect(m_previous, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(m_layout, &QTimer::timeout, this, &PreviewWindow::layOutWhileIdle);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto *bar = new QHBoxLayout;
     for (QWidget *widget : std::initializer_list<QWidget *>{print, pdf, larger, smaller, m_previous, m_pageNumber, m_next})
@@ -115,14 +124,52 @@ PreviewWindow::PreviewWindow(AppContext &context, QWidget *owner)
 void PreviewWindow::setDocument(Document document)
 {
     m_document = std::move(document);
+    m_document.layOutThrough(0);
     setWindowTitle(m_document.title);
     m_page = 0;
     refresh();
+    if (m_document.complete())
+        m_layout->stop();
+    else
+        m_layout->start(0);
+}
+
+void PreviewWindow::layOutWhileIdle()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_document.complete() && slice.elapsed() < kLayoutSlice)
+        m_document.layOutNext();
+    if (!m_document.complete()) {
+        showPageNumber();
+        return;
+    }
+    // The pages now carry their numbers.
+    m_layout->stop();
+    refresh();
+}
+
+bool PreviewWindow::layOutRest(const QString &text)
+{
+    if (m_document.complete())
+        return true;
+    QProgressDialog progress(text, texts::kStop, 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    while (!m_document.complete() && !progress.wasCanceled()) {
+        m_document.layOutNext();
+        QCoreApplication::processEvents();
+    }
+    refresh();
+    return m_document.complete();
 }
 
 void PreviewWindow::showPage(int page)
 {
-    m_page = qBound(0, page, qMax(0, pageCount() - 1));
+    m_document.layOutThrough(page);
+    const int lastReady = m_document.complete() ? pageCount() - 1 : pageCount() - 2;
+    m_page = qBound(0, page, qMax(0, lastReady));
     refresh();
 }
 
@@ -135,12 +182,28 @@ void PreviewWindow::zoomBy(double factor)
 void PreviewWindow::refresh()
 {
     m_view->show(&m_document, m_page, m_zoom);
-    m_pageNumber->setText(isolateNumbers(pageNumberText(m_page + 1, pageCount())));
+    showPageNumber();
+}
+
+void PreviewWindow::showPageNumber()
+{
+    m_pageNumber->setText(m_document.complete() ? isolateNumbers(pageNumberText(m_page + 1, pageCount()))
+                                                : texts::pageOfUnknown(m_page + 1));
     m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < pageCount());
+    m_next->setEnabled(m_page + 1 < pageCount() || !m_document.complete());
 }
 
 namespace {
+
+// Where a report saved as a file is proposed: the user's documents, not the program's private data
+// folder, which only its owner reads.
+QString proposedPdf(const QString &name)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
 
 // Progress of a long print or save, page by page, with a cancel; the window keeps painting between
 // pages. It shows only when the work lasts.
@@ -175,8 +238,11 @@ void PreviewWindow::print()
     // Paths (the output file) read left to right; the dialog is wide enough for its Arabic buttons.
     for (QLineEdit *field : dialog.findChildren<QLineEdit *>())
         field->setLayoutDirection(Qt::LeftToRight);
+    // Printing to a file proposes it where saving does, whatever folder the program was started in.
+    if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+        file->setText(proposedPdf(m_document.name));
     dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 0)));
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !layOutRest(texts::kPrinting))
         return;
     PageProgressDialog progress(texts::kPrinting, int(m_document.pages.size()), this);
     if (!paintDocument(printer, m_document, progress.reporter()) && !progress.wasCanceled())
@@ -185,16 +251,13 @@ void PreviewWindow::print()
 
 void PreviewWindow::savePdf()
 {
-    // The user's documents, not the program's private data folder, which only its owner reads.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    QString path = m_context.prompter().saveFile(texts::kSavePdfTitle,
-                                                 QDir(folder).filePath(m_document.name + QStringLiteral(".pdf")));
+    QString path = m_context.prompter().saveFile(texts::kSavePdfTitle, proposedPdf(m_document.name));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
+    if (!layOutRest(texts::kSavingPdf))
+        return;
     PageProgressDialog progress(texts::kSavingPdf, int(m_document.pages.size()), this);
     if (!writePdf(m_document, path, progress.reporter()) && !progress.wasCanceled())
         m_context.prompter().error(texts::kPdfFailed);

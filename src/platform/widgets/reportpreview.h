@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace qalvor {
 
@@ -33,7 +34,9 @@ private:
 };
 
 // The preview of one report: its pages one at a time with zoom and page navigation, printing and
-// saving as PDF. It belongs to the main window, not to the page that opened the report.
+// saving as PDF. It belongs to the main window, not to the page that opened the report. The first
+// page shows at once; the others are laid out while the window waits for the user, and printing or
+// saving lays out the rest first, with a stop.
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +44,7 @@ public:
 
     void setDocument(Document document);
     const Document &document() const { return m_document; }
+    // The pages laid out so far: all of them once the document is complete.
     int pageCount() const { return int(m_document.pages.size()); }
     int currentPage() const { return m_page; }
     double zoom() const { return m_zoom; }
@@ -52,6 +56,10 @@ public:
 
 private:
     void refresh();
+    void showPageNumber();
+    void layOutWhileIdle();
+    // Lays out the pages not laid out yet, with progress and a stop; false when stopped.
+    bool layOutRest(const QString &text);
 
     AppContext &m_context;
     Document m_document;
@@ -61,6 +69,7 @@ private:
     QLabel *m_pageNumber;
     QPushButton *m_previous;
     QPushButton *m_next;
+    QTimer *m_layout;
 };
 
 } // namespace reports

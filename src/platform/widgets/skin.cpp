@@ -5,7 +5,7 @@
 #include "platform/widgets/tabstrip.h"
 
 #include <QFile>
-#include <QWidget>
+#include <QApplication>
 
 namespace qalvor {
 
@@ -17,9 +17,13 @@ QString skinStyleSheet(const QString &folder)
     return QString::fromUtf8(file.readAll());
 }
 
-void applySkin(QWidget *window, const AppContext &context)
+void applySkin(QWidget *, const AppContext &context)
 {
-    window->setStyleSheet(skinStyleSheet(context.folder()) + tabsAsDrawnRule());
+    // Set once on the application, the sheet styles every widget from its birth; set on a window after
+    // its controls exist, it would polish every one of them again.
+    const QString sheet = skinStyleSheet(context.folder()) + tabsAsDrawnRule();
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
 }
 
 } // namespace qalvor

@@ -1,5 +1,6 @@
 #include "shell/widgets/pagefactory.h"
 
+#include "accounting/widgets/comptabilitepage.h"
 #include "administration/widgets/directionpage.h"
 #include "cashdesk/widgets/caissepage.h"
 #include "classes/widgets/classespage.h"
@@ -28,6 +29,8 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
         return new CaissePage(context, parent);
     if (pageName == QLatin1String("professeurs"))
         return new ProfesseursPage(context, parent);
+    if (pageName == QLatin1String("comptabilite"))
+        return new ComptabilitePage(context, parent);
     if (pageName == QLatin1String("archives"))
         return new ArchivesPage(context, parent);
     // Pages still to be built open as empty frames.

@@ -21,10 +21,19 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace qalvor::shell {
+
+// The rows of a year counted on a thread of its own; `total` is read only once the thread finished.
+struct StartPanel::BackgroundCount {
+    QString year;
+    QThread *thread = nullptr;
+    std::optional<qint64> total;
+};
+
 namespace {
 
 constexpr int kCountDelayMs = 500;
@@ -101,7 +110,7 @@ StartPanel::StartPanel(AppContext &context, QWidget *parent)
     setWindowTitle(QStringLiteral("Qalvor"));
     setAttribute(Qt::WA_StyledBackground);
     m_countTimer->setSingleShot(true);
-    connect(m_countTimer, &QTimer::timeout, this, &StartPanel::countRecords);
+    connect(m_countTimer, &QTimer::timeout, this, &StartPanel::countDue);
     connect(m_progressTimer, &QTimer::timeout, this, &StartPanel::progressStep);
 
     // Load, step 1: the skin, then the panel's own black face over it.
@@ -169,7 +178,42 @@ StartPanel::StartPanel(AppContext &context, QWidget *parent)
     // Load, steps 4 and 5: both buttons wait for the count, which comes 500 ms later.
     m_enter->setEnabled(false);
     m_exit->setEnabled(false);
+    if (m_problem.isEmpty() && !reading.choice.inUse.isEmpty())
+        startCounting(reading.choice.inUse);
     startScaled(m_countTimer, context, kCountDelayMs);
+}
+
+StartPanel::~StartPanel()
+{
+    if (m_count)
+        m_count->thread->wait();
+}
+
+void StartPanel::startCounting(const QString &year)
+{
+    m_count = std::make_unique<BackgroundCount>();
+    m_count->year = year;
+    const QString file = yearfiles::yearDatabase(m_context.folder(), year);
+    BackgroundCount *count = m_count.get();
+    m_count->thread = QThread::create([file, count] { count->total = countYearFileAsItStands(file); });
+    m_count->thread->setParent(this);
+    connect(m_count->thread, &QThread::finished, this, &StartPanel::countArrived);
+    m_count->thread->start(QThread::LowPriority);
+}
+
+void StartPanel::countDue()
+{
+    if (m_count && !m_count->thread->isFinished()) {
+        m_countDue = true;
+        return;
+    }
+    countRecords();
+}
+
+void StartPanel::countArrived()
+{
+    if (m_countDue)
+        countRecords();
 }
 
 QWidget *StartPanel::makeTipBox()
@@ -228,6 +272,7 @@ void StartPanel::showTips()
 void StartPanel::countRecords()
 {
     m_countTimer->stop();
+    m_countDue = false;
     if (!m_problem.isEmpty()) {
         refuse(m_problem);
         return;
@@ -235,7 +280,13 @@ void StartPanel::countRecords()
     const QString year = m_years->currentText();
     if (!year.isEmpty())
         m_year->setText(year);
-    const YearCount count = countWorkingYear(m_context, year);
+    // The rows counted away from this thread serve when they are the chosen year's.
+    std::optional<qint64> counted;
+    if (m_count && m_count->year == year) {
+        m_count->thread->wait();
+        counted = m_count->total;
+    }
+    const YearCount count = countWorkingYear(m_context, year, counted);
     if (!count.problem.isEmpty()) {
         refuse(count.problem);
         return;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -21,8 +23,11 @@ class StartPanel : public QWidget {
     Q_OBJECT
 public:
     explicit StartPanel(AppContext &context, QWidget *parent = nullptr);
+    ~StartPanel() override;
 
-    // The record count, run once 500 ms after the load.
+    // The record count, shown once 500 ms after the load. The rows are counted from the load on, away
+    // from the window's thread, so the panel never freezes; the count shows when both are done. Called
+    // directly, it shows the count at once, waiting for the rows still being counted.
     void countRecords();
     // The enter button.
     void enter();
@@ -38,6 +43,10 @@ signals:
     void exitRequested();
 
 private:
+    struct BackgroundCount;
+    void startCounting(const QString &year);
+    void countDue();
+    void countArrived();
     void showTips();
     QWidget *makeTipBox();
     QWidget *makeRecordLine();
@@ -55,6 +64,8 @@ private:
     QProgressBar *m_progress;
     QTimer *m_countTimer;
     QTimer *m_progressTimer;
+    std::unique_ptr<BackgroundCount> m_count;
+    bool m_countDue = false;
 };
 
 } // namespace qalvor::shell

@@ -164,6 +164,8 @@ AbsencesPanel::AbsencesPanel(AppContext &context, StudentsPageState &state, QWid
     layout->addWidget(header);
     layout->addWidget(body, 1);
 
+    setTabOrderChain({m_date, m_from, m_to, m_subject, m_remark, saveButton, deleteButton, cancelButton, m_export});
+    makeDefaultButton(saveButton, {m_date, m_from, m_to, m_subject, m_remark});
     connect(show, &QPushButton::clicked, this, &AbsencesPanel::showRegister);
     connect(m_grid, &QTableWidget::cellClicked, this, &AbsencesPanel::rowClicked);
     connect(saveButton, &QPushButton::clicked, this, &AbsencesPanel::save);

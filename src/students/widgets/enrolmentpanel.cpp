@@ -133,6 +133,7 @@ EnrolmentPanel::EnrolmentPanel(AppContext &context, StudentsPageState &state, QW
     setTabOrderChain({m_class, m_number, m_birthDate, m_name, m_sex, m_phone, m_enrolled, m_nationalNumber,
                       m_birthPlace, m_save, m_cancel, m_next, m_close, m_entryCard, m_attach, m_clear});
     makeDefaultButton(m_save, {m_number, m_birthDate, m_name, m_phone, m_nationalNumber, m_birthPlace, m_enrolled});
+    closeOnEscape(this, m_close);
 
     onListChoice(m_class, m_name, [this] { proposeNumber(); });
     onListChoice(m_sex, m_phone);

@@ -19,6 +19,9 @@ void showExportOutcome(AppContext &context, SheetOutcome outcome, const QString 
     case SheetOutcome::Refused:
         context.prompter().message(outputfile::closeSpreadsheetMessage(), Prompter::Icon::Warning);
         return;
+    case SheetOutcome::NotWritten:
+        context.prompter().error(outputfile::notWrittenMessage(path));
+        return;
     }
 }
 

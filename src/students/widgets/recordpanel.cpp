@@ -126,6 +126,10 @@ RecordPanel::RecordPanel(AppContext &context, StudentsPageState &state, QWidget 
     layout->addWidget(note);
     layout->addStretch(1);
 
+    // Read from the right, line by line; Enter in a box saves.
+    setTabOrderChain({m_nationalNumber, m_birthPlace, m_birthDate, m_class, m_number, m_name, m_sex, m_phone, m_enrolled,
+                      saveButton, deleteButton, cardButton, attach, clear});
+    makeDefaultButton(saveButton, {m_nationalNumber, m_birthPlace, m_birthDate, m_number, m_name, m_phone, m_enrolled});
     onListChoice(m_class, m_name, [this] { classChosen(); });
     connect(saveButton, &QPushButton::clicked, this, &RecordPanel::save);
     connect(deleteButton, &QPushButton::clicked, this, &RecordPanel::remove);

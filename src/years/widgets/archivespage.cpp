@@ -9,6 +9,7 @@
 #include "years/widgets/archivesparts.h"
 #include "years/widgets/backuptab.h"
 #include "years/widgets/bringtabs.h"
+#include "years/widgets/deletedtabs.h"
 #include "years/widgets/erasedyearstab.h"
 #include "years/widgets/erasetab.h"
 #include "years/widgets/viewtab.h"
@@ -41,14 +42,6 @@ QWidget *stripPanel(const QString &objectName, QTabWidget *inner, QWidget *paren
     return holder;
 }
 
-// A sub-tab whose content comes with a later part of the archive: drawn empty.
-QWidget *emptyPanel(const QString &objectName, QWidget *parent)
-{
-    QWidget *page = panel(objectName, parent);
-    markAsPanel(page);
-    return page;
-}
-
 } // namespace
 
 ArchivesPage::ArchivesPage(AppContext &context, QWidget *parent)
@@ -64,13 +57,13 @@ ArchivesPage::ArchivesPage(AppContext &context, QWidget *parent)
     QTabWidget *outer = tabStrip(QStringLiteral("SSTab1"), this);
     QTabWidget *bring = tabStrip(QStringLiteral("SSTab2"), this);
     QTabWidget *deleted = tabStrip(QStringLiteral("SSTab3"), this);
-    m_bring = std::make_unique<BringTabs>(bring);
+    m_bring = std::make_unique<BringTabs>(context, bring);
     m_view = new ViewTab(context, outer);
     m_erase = new EraseTab(context, refill, outer);
     m_erased = new ErasedYearsTab(context, refill, deleted);
     deleted->addTab(m_erased, texts::kTabErasedYears);
-    deleted->addTab(emptyPanel(QStringLiteral("Picture11"), deleted), texts::kTabDeletedTeachers);
-    deleted->addTab(emptyPanel(QStringLiteral("Picture10"), deleted), texts::kTabDeletedStudents);
+    deleted->addTab(deletedTeachersTab(context, deleted), texts::kTabDeletedTeachers);
+    deleted->addTab(deletedStudentsTab(context, deleted), texts::kTabDeletedStudents);
 
     QWidget *backup = new BackupTab(context, outer);
     outer->addTab(backup, texts::kTabBackup);

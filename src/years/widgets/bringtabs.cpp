@@ -1,57 +1,77 @@
 #include "years/widgets/bringtabs.h"
 
 #include "platform/widgets/controls.h"
-#include "years/widgets/archivesparts.h"
+#include "years/bringrecords.h"
+#include "years/picklist.h"
+#include "years/widgets/recordsbringtab.h"
+#include "years/widgets/studentsbringtab.h"
 #include "years/yearstexts.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace qalvor::years {
 namespace {
 
-struct SubTab {
-    const QString &caption;
-    const char *panel;
-    const char *source;
-    const char *target;
-};
+using Rows = RecordsTabKind::Rows;
+
+Rows classRows(const QStringList &names)
+{
+    Rows rows;
+    for (const QString &name : names)
+        rows << QStringList{name};
+    return rows;
+}
+
+Rows teacherRows(const Teachers &teachers)
+{
+    Rows rows;
+    for (const auto &teacher : teachers)
+        rows << teacherCells(teacher);
+    return rows;
+}
+
+RecordsTabKind classesKind()
+{
+    return {"Picture4", "Combo1", "Label13", "Command8", texts::kShowClassesOfBothYears, "grd1", "grd2", "Command2",
+            texts::kSourceClasses, texts::kTargetClasses, {texts::kClassColumn}, {twips(2500)}, 0, true,
+            [](AppContext &context, const QString &source, const QString &target) -> std::optional<std::pair<Rows, Rows>> {
+                const auto shown = showClasses(context, source, target);
+                if (!shown)
+                    return std::nullopt;
+                return std::pair{classRows(shown->first), classRows(shown->second)};
+            },
+            bringClasses};
+}
+
+RecordsTabKind teachersKind()
+{
+    return {"Picture7", "Combo3", "Label7", "Command7", texts::kShowTeachersOfBothYears, "grd7", "grd8", "Command6",
+            texts::kSourceTeachers, texts::kTargetTeachers,
+            {texts::kSerialColumn, texts::kNameColumn, texts::kPhoneColumn, QString(), QString()},
+            {twips(1200), twips(2700), twips(1400), 0, 0}, 0, false,
+            [](AppContext &context, const QString &source, const QString &target) -> std::optional<std::pair<Rows, Rows>> {
+                const auto shown = showTeachers(context, source, target);
+                if (!shown)
+                    return std::nullopt;
+                return std::pair{teacherRows(shown->first), teacherRows(shown->second)};
+            },
+            bringTeachers};
+}
 
 } // namespace
 
-BringTabs::BringTabs(QTabWidget *tabs)
+BringTabs::BringTabs(AppContext &context, QTabWidget *tabs)
 {
-    const SubTab subTabs[] = {
-        {texts::kTabBringTeachers, "Picture7", "Combo3", "Label7"},
-        {texts::kTabBringStudents, "Picture5", "Combo2", "Label2"},
-        {texts::kTabBringClasses, "Picture4", "Combo1", "Label13"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        QWidget *page = panel(QString::fromLatin1(subTabs[i].panel), tabs);
-        markAsPanel(page);
-        m_sources[i] = new QComboBox(page);
-        m_sources[i]->setObjectName(QString::fromLatin1(subTabs[i].source));
-        m_sources[i]->setMinimumWidth(twips(2500));
-        m_targets[i] = chosenYearLabel(QString::fromLatin1(subTabs[i].target), page);
-        QFont font = m_targets[i]->font();
-        font.setPointSize(18);
-        m_targets[i]->setFont(font);
-        m_targets[i]->setMinimumHeight(QFontMetrics(font).height());
-
-        auto *head = new QGridLayout;
-        head->addWidget(caption(texts::kSourceYear, page), 0, 0);
-        head->addWidget(m_sources[i], 0, 1, Qt::AlignLeading);
-        head->addWidget(caption(texts::kTargetYear, page), 1, 0);
-        head->addWidget(m_targets[i], 1, 1, Qt::AlignLeading);
-        head->setColumnStretch(2, 1);
-        auto *layout = new QVBoxLayout(page);
-        layout->addLayout(head);
-        layout->addStretch(1);
-        tabs->addTab(page, subTabs[i].caption);
-    }
+    auto *teachersTab = new RecordsBringTab(context, teachersKind(), tabs);
+    auto *studentsTab = new StudentsBringTab(context, tabs);
+    auto *classesTab = new RecordsBringTab(context, classesKind(), tabs);
+    tabs->addTab(teachersTab, texts::kTabBringTeachers);
+    tabs->addTab(studentsTab, texts::kTabBringStudents);
+    tabs->addTab(classesTab, texts::kTabBringClasses);
+    m_sources = {teachersTab->source(), studentsTab->source(), classesTab->source()};
+    m_targets = {teachersTab->target(), studentsTab->target(), classesTab->target()};
 }
 
 void BringTabs::setYears(const QStringList &archived, const QString &yearInUse)

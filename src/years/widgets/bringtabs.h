@@ -7,7 +7,10 @@
 class QComboBox;
 class QLabel;
 class QTabWidget;
-class QWidget;
+
+namespace qalvor {
+class AppContext;
+}
 
 namespace qalvor::years {
 
@@ -15,7 +18,7 @@ namespace qalvor::years {
 // to bring data from and the year that receives it.
 class BringTabs {
 public:
-    explicit BringTabs(QTabWidget *tabs);
+    BringTabs(AppContext &context, QTabWidget *tabs);
     // The archived years to bring from, none picked, and the year in use that receives (kept when the
     // year list names none).
     void setYears(const QStringList &archived, const QString &yearInUse);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "accounting/classrevenue.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace qalvor {
+class Database;
+}
+
+namespace qalvor::accounting {
+
+// What the accounting page shows when it opens.
+struct FrameStart {
+    Period period;       // the top bar: the school year, today to today while its start is unset
+    QString percent;     // the institution percent as stored
+    QStringList classes; // the active classes, in name order
+    // The school year the month of the one-month view is placed in: the calendar years of its first
+    // and last day.
+    int firstYear = 0;
+    int secondYear = 0;
+};
+
+// Throws DatabaseError when the year cannot be read.
+FrameStart frameStart(const Database &db, const QDate &today);
+
+// The institution percent as a number: the number its text begins with, 0 when none.
+ExactNumber percentOf(const QString &text);
+
+} // namespace qalvor::accounting

@@ -1,0 +1,176 @@
+#include "accounting/classrevenue.h"
+
+#include "accounting/accountingtexts.h"
+#include "expenses/expensetables.h"
+#include "fees/accountstorage.h"
+#include "classes/classstorage.h"
+#include "core/schoolmonths.h"
+#include "teachers/registerstorage.h"
+
+namespace qalvor::accounting {
+namespace {
+
+using classremainder::Key;
+using classremainder::MonthMatch;
+using classremainder::PercentFrom;
+using classremainder::Reach;
+using classremainder::Scope;
+
+const QString kDashes = QStringLiteral("----------");
+
+// A stored amount that is not a number counts as nothing.
+ExactNumber amount(const QString &text)
+{
+    return ExactNumber::read(text).value_or(ExactNumber());
+}
+
+ExactNumber sum(const QList<QString> &amounts)
+{
+    ExactNumber total;
+    for (const QString &text : amounts)
+        total = total + amount(text);
+    return total;
+}
+
+QList<classremainder::Payment> payments(const Database &db, const QString &cla, const QList<int> &months)
+{
+    QList<classremainder::Payment> found;
+    for (const fees::PaymentLine &line : fees::monthPayments(db, cla, months))
+        found << classremainder::Payment{line.cla, int(line.mois), false, amount(line.pay) * line.count};
+    return found;
+}
+
+QList<classremainder::RegisterLine> registerLines(const Database &db, const QString &cla, const QList<int> &months)
+{
+    QList<classremainder::RegisterLine> found;
+    for (const teachers::registers::storage::ClassLine &line : teachers::registers::storage::classLines(db, cla, months))
+        found << classremainder::RegisterLine{line.cla, int(line.mois), line.moi, line.cas == QLatin1String("p"),
+                                              amount(line.tot) + amount(line.prm) + amount(line.rtr), amount(line.nbr)};
+    return found;
+}
+
+QString monthName(int month)
+{
+    for (const schoolmonths::Month &m : schoolmonths::months()) {
+        if (m.number == month)
+            return m.name;
+    }
+    return QString();
+}
+
+// The rows of the keys and their totals.
+RevenueTable tableOf(const QList<Key> &keys, const Scope &scope, const ExactNumber &percent, const Database &db,
+                     const QString &cla, const QList<int> &months)
+{
+    RevenueTable table;
+    table.rows = classremainder::compute(keys, scope, percent, payments(db, cla, months), registerLines(db, cla, months));
+    for (const classremainder::Row &row : table.rows) {
+        table.students = table.students + row.students;
+        table.teachers = table.teachers + row.teachers;
+        table.remainder = table.remainder + row.remainder;
+        table.institution = table.institution + row.institution;
+        table.percentageTeachers = table.percentageTeachers + row.percentageTeachers;
+    }
+    return table;
+}
+
+QList<Key> everyClass(const Database &db, int month)
+{
+    QList<Key> keys;
+    for (const classes::ClassRow &row : classes::allClasses(db))
+        keys << Key{row.name, month};
+    return keys;
+}
+
+} // namespace
+
+RevenueTable allClassesOverYear(const Database &db, const ExactNumber &percent, const Period &period)
+{
+    RevenueTable table = tableOf(everyClass(db, 0), {Reach::WholeYear, MonthMatch::ByNumber, PercentFrom::SameMonth},
+                                 percent, db, QString(), {});
+    table.fees = sum(fees::registrationAmounts(db, period.from, period.to));
+    table.expenses = sum(expenses::expenseAmounts(db, period.from, period.to));
+    return table;
+}
+
+RevenueTable allClassesInMonth(const Database &db, const ExactNumber &percent, int month, const Period &monthPeriod)
+{
+    // A percentage line found by the month's name brings the month it is numbered with.
+    QList<int> months{month};
+    for (const int named : teachers::registers::storage::percentageMonthsNamed(db, monthName(month))) {
+        if (!months.contains(named))
+            months << named;
+    }
+    RevenueTable table = tableOf(everyClass(db, month), {Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth},
+                                 percent, db, QString(), months);
+    table.fees = sum(fees::registrationAmounts(db, monthPeriod.from, monthPeriod.to));
+    table.expenses = sum(expenses::expenseAmounts(db, monthPeriod.from, monthPeriod.to));
+    return table;
+}
+
+RevenueTable oneClassOverMonths(const Database &db, const ExactNumber &percent, const QString &cla, const Period &period)
+{
+    QList<Key> keys;
+    for (const schoolmonths::Month &m : schoolmonths::months())
+        keys << Key{cla, m.number};
+    RevenueTable table = tableOf(keys, {Reach::Month, MonthMatch::ByNumber, PercentFrom::AnyMonth}, percent, db, cla, {});
+    table.fees = sum(fees::registrationAmounts(db, period.from, period.to, cla));
+    return table;
+}
+
+RevenueTable oneClassInMonth(const Database &db, const ExactNumber &percent, const QString &cla, int month,
+                             const Period &period)
+{
+    RevenueTable table = tableOf({Key{cla, month}}, {Reach::Month, MonthMatch::ByNumber, PercentFrom::SameMonth},
+                                 percent, db, cla, {month});
+    table.fees = sum(fees::registrationAmounts(db, period.from, period.to, cla, month));
+    return table;
+}
+
+QList<QStringList> gridLines(const RevenueTable &table)
+{
+    QList<QStringList> lines;
+    for (const classremainder::Row &row : table.rows)
+        lines << QStringList{QString::number(row.month),      row.cla,
+                             row.students.toText(),           row.teachers.toText(),
+                             row.remainder.toText(),          row.percent.toText(),
+                             row.institution.toText(),        row.percentageTeachers.toText()};
+    const QString none;
+    lines << QStringList{none, none, kDashes, kDashes, kDashes, none, kDashes, kDashes};
+    lines << QStringList{none,
+                         texts::kTotalRow,
+                         table.students.toText(),
+                         table.teachers.toText(),
+                         table.remainder.toText(),
+                         none,
+                         table.institution.toText(),
+                         table.percentageTeachers.toText()};
+    lines << QStringList{none, none, none, none, none, texts::kFeesRow, table.fees.toText(), none};
+    lines << QStringList{none, none, none, none, none, none, kDashes, none};
+    lines << QStringList{none, none, none, none, none, texts::kInstitutionRow, (table.institution + table.fees).toText(), none};
+    return lines;
+}
+
+StatementSummary classSummary(const Database &db, const ExactNumber &percent, const Period &period)
+{
+    StatementSummary summary;
+    summary.table = allClassesOverYear(db, percent, period);
+    const RevenueTable &t = summary.table;
+    summary.income = t.students + t.fees;
+    summary.fees = t.fees;
+    summary.students = t.students;
+    summary.teachersPay = t.teachers;
+    summary.percentageShare = t.percentageTeachers;
+    summary.institution = t.institution + t.fees;
+    summary.expenses = t.expenses.value_or(ExactNumber());
+    summary.profit = summary.institution - summary.expenses;
+    return summary;
+}
+
+Period schoolMonthPeriod(int month, int firstYear, int secondYear)
+{
+    const QDate first(month >= 10 ? firstYear : secondYear, month, 1);
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+} // namespace qalvor::accounting

@@ -1,0 +1,131 @@
+#include "accounting/receiptchecks.h"
+
+#include "accounting/accountingtexts.h"
+#include "accounting/receiptcheckstorage.h"
+#include "core/database.h"
+#include "core/exactnumber.h"
+#include "core/gridsort.h"
+#include "fees/accountstorage.h"
+
+#include <algorithm>
+
+namespace qalvor::accounting {
+namespace {
+
+const QString kTyped = QStringLiteral("1");
+
+bool answered(const QString &answer)
+{
+    return !answer.isEmpty() && ExactNumber::readLeading(answer) > ExactNumber(0);
+}
+
+QList<std::pair<QString, QString>> findings(const QList<std::pair<QString, QString>> &scanned,
+                                            const QList<std::pair<QString, QString>> &other, const QString &missing)
+{
+    QList<std::pair<QString, QString>> found;
+    for (const auto &[number, value] : scanned) {
+        const auto match = std::find_if(other.begin(), other.end(), [&](const auto &row) { return row.first == number; });
+        if (match == other.end())
+            found.append({number, missing});
+        else if (match->second != value)
+            found.append({number, texts::kAmountDiffers});
+    }
+    return found;
+}
+
+} // namespace
+
+std::optional<fees::StoredReceipt> lookUpReceipt(const Database &db, const QString &rec)
+{
+    return fees::receiptByNumber(db, rec);
+}
+
+VerdictOutcome recordVerdict(const Database &db, const QString &rec, const QString &mon, const QString &dat,
+                             const QString &verdict)
+{
+    Transaction transaction(db);
+    VerdictOutcome outcome;
+    if (const auto aut = storage::checkOf(db, rec)) {
+        storage::updateCheck(db, *aut, rec, mon, dat, verdict);
+        outcome.aut = *aut;
+    } else {
+        outcome.aut = storage::insertCheck(db, rec, mon, dat, verdict);
+        outcome.added = true;
+    }
+    transaction.commit();
+    return outcome;
+}
+
+QuickEntry quickEntry(const Database &db, const QString &typed, const QString &amount, const QDate &today)
+{
+    QuickEntry entry;
+    const QString trimmed = typed.trimmed();
+    const ExactNumber value = ExactNumber::readLeading(trimmed);
+    entry.number = trimmed.isEmpty() ? trimmed : value.toText();
+    if (entry.number.isEmpty() || value <= ExactNumber(0)) {
+        entry.refusal = texts::kTypeReceiptRightly;
+        return entry;
+    }
+    Transaction transaction(db);
+    if (storage::checkOf(db, entry.number)) {
+        entry.refusal = texts::kReceiptTaken;
+        return entry;
+    }
+    entry.aut = storage::insertCheck(db, entry.number, amount, today.toString(Qt::ISODate), kTyped);
+    transaction.commit();
+    entry.next = (value + 1).toText();
+    return entry;
+}
+
+Correction correctCheckNumber(const Database &db, std::optional<qint64> aut, const QString &answer, const QDate &today)
+{
+    if (!answered(answer))
+        return Correction::Ignored;
+    Transaction transaction(db);
+    if (storage::numberHeldByOther(db, answer, aut.value_or(0)))
+        return Correction::Taken;
+    if (aut)
+        storage::correctNumber(db, *aut, answer, today);
+    transaction.commit();
+    return Correction::Stored;
+}
+
+Correction correctCheckAmount(const Database &db, std::optional<qint64> aut, const QString &answer, const QDate &today)
+{
+    if (!answered(answer))
+        return Correction::Ignored;
+    if (aut) {
+        Transaction transaction(db);
+        storage::correctAmount(db, *aut, answer, today);
+        transaction.commit();
+    }
+    return Correction::Stored;
+}
+
+ReceiptLists receiptLists(const Database &db, const QDate &from, const QDate &to)
+{
+    ReceiptLists lists;
+    if (from > to)
+        return lists;
+    lists.paid = fees::paidReceipts(db, from, to);
+    for (const storage::ReceiptCheck &check : storage::checksOfPeriod(db, from, to))
+        lists.verified.append({QString::number(check.aut), check.rec, check.act});
+    std::stable_sort(lists.paid.begin(), lists.paid.end(),
+                     [](const auto &a, const auto &b) { return gridsort::lessThan(a.first, b.first); });
+    std::stable_sort(lists.verified.begin(), lists.verified.end(),
+                     [](const ListedCheck &a, const ListedCheck &b) { return gridsort::lessThan(a.rec, b.rec); });
+    return lists;
+}
+
+QList<std::pair<QString, QString>> rapprec(const QList<std::pair<QString, QString>> &verified,
+                                           const QList<std::pair<QString, QString>> &paid)
+{
+    QList<std::pair<QString, QString>> found = verified.size() >= paid.size()
+                                                   ? findings(verified, paid, texts::kOnlyVerified)
+                                                   : findings(paid, verified, texts::kOnlyPaid);
+    if (found.isEmpty())
+        found.append({texts::kSound, texts::kNoErrors});
+    return found;
+}
+
+} // namespace qalvor::accounting

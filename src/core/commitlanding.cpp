@@ -1,0 +1,50 @@
+#include "core/commitlanding.h"
+
+#include "core/database.h"
+
+#include <QFile>
+
+namespace qalvor::commitlanding {
+namespace {
+
+// Bytes 24 to 27 of a SQLite file, big-endian.
+std::optional<quint32> changeCounter(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
+        return std::nullopt;
+    const QByteArray bytes = file.read(4);
+    if (bytes.size() != 4)
+        return std::nullopt;
+    quint32 counter = 0;
+    for (const char byte : bytes)
+        counter = (counter << 8) | static_cast<quint8>(byte);
+    return counter;
+}
+
+} // namespace
+
+QList<FileMark> markFiles(const QStringList &paths)
+{
+    QList<FileMark> marks;
+    for (const QString &path : paths)
+        marks.append({path, changeCounter(path)});
+    return marks;
+}
+
+bool landedSince(const QList<FileMark> &marks)
+{
+    for (const FileMark &mark : marks) {
+        try {
+            // Opening runs a first read, which settles a journal left behind.
+            const auto fresh = Database::open(mark.path);
+            if (changeCounter(mark.path) != mark.counter)
+                return true;
+        } catch (const DatabaseError &error) {
+            qWarning("not checked after a failed commit: %s", error.what());
+        }
+    }
+    return false;
+}
+
+} // namespace qalvor::commitlanding

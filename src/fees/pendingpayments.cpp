@@ -1,0 +1,91 @@
+#include "fees/pendingpayments.h"
+
+#include "core/exactnumber.h"
+#include "core/numberreading.h"
+#include "fees/feestexts.h"
+
+namespace qalvor::fees {
+
+std::optional<Refusal> missingFeeInput(const QString &registrationFee, const QString &monthlyFee, const QString &state)
+{
+    if (registrationFee.isEmpty())
+        return Refusal{texts::kNeedRegistrationFee, FeeFocus::RegistrationFee};
+    if (monthlyFee.isEmpty())
+        return Refusal{texts::kNeedMonthlyFee, FeeFocus::MonthlyFee};
+    if (state.isEmpty())
+        return Refusal{texts::kChooseState, FeeFocus::Serial};
+    return std::nullopt;
+}
+
+EarlierPayments earlierPayments(const QList<AccountLine> &lines, const QString &label)
+{
+    ExactNumber due;
+    ExactNumber paid;
+    bool any = false;
+    for (const AccountLine &line : lines) {
+        if (line.moi != label)
+            continue;
+        any = true;
+        due = due + ExactNumber::read(line.mon).value_or(ExactNumber());
+        paid = paid + ExactNumber::read(line.pay).value_or(ExactNumber());
+    }
+    return {any, due.toText(), paid.toText()};
+}
+
+QString amountTitle(const FeeLine &line)
+{
+    return line.label + QStringLiteral("  ") + line.fee;
+}
+
+AddOutcome lineForAnswer(const FeeLine &fee, const EarlierPayments &earlier, const std::optional<QString> &answer)
+{
+    if (!answer || answer->isEmpty())
+        return {};
+    const QString typed = latinDigits(*answer);
+    if (readLeadingNumber(typed).negative)
+        return {};
+    // An answer that is not a number as a whole enters the month with nothing paid.
+    const ExactNumber amount = ExactNumber::read(typed).value_or(ExactNumber());
+    const ExactNumber feeValue = ExactNumber::readLeading(fee.fee);
+    if (earlier.any) {
+        const ExactNumber owed = ExactNumber::read(earlier.due).value_or(ExactNumber())
+                                 - ExactNumber::read(earlier.paid).value_or(ExactNumber());
+        if (owed < amount)
+            return {Refusal{texts::kAlreadyPaid}, std::nullopt};
+    } else if (amount > feeValue) {
+        return {Refusal{texts::kAboveFee}, std::nullopt};
+    }
+    const QString zero = QStringLiteral("0");
+    PendingLine line{fee.label, zero, zero, zero, fee.month};
+    if (!earlier.any)
+        line.due = feeValue.toText();
+    if (!amount.isZero()) {
+        line.paid = amount.toText();
+        line.remaining = earlier.any ? (-amount).toText() : (feeValue - amount).toText();
+    }
+    return {std::nullopt, line};
+}
+
+int enterLine(QList<PendingLine> &lines, const PendingLine &line)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].label == line.label) {
+            lines[i] = line;
+            return i;
+        }
+    }
+    lines.append(line);
+    return int(lines.size()) - 1;
+}
+
+QList<PendingLine> payAll(const QList<FeeLine> &grid)
+{
+    QList<PendingLine> lines;
+    for (const FeeLine &fee : grid) {
+        const QString amount = ExactNumber::readLeading(fee.fee).toText();
+        lines.append({fee.label, amount, amount, QStringLiteral("0"), fee.month});
+    }
+    return lines;
+}
+
+} // namespace qalvor::fees

@@ -1,0 +1,34 @@
+#include "fees/widgets/feesparts.h"
+
+#include "core/keyfilters.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/grid.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace qalvor::fees {
+
+QTableWidget *namedGrid(const QString &objectName, QWidget *parent)
+{
+    auto *grid = new QTableWidget(parent);
+    grid->setObjectName(objectName);
+    return grid;
+}
+
+void setRows(QTableWidget *grid, const QList<QStringList> &rows)
+{
+    grid->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < rows[row].size(); ++column)
+            grid::setText(grid, row, column, rows[row][column]);
+}
+
+QLineEdit *amountBox(const QString &objectName, QWidget *parent)
+{
+    QLineEdit *box = textBox(objectName, parent);
+    box->setValidator(keyfilters::amount(box));
+    return box;
+}
+
+} // namespace qalvor::fees

@@ -1,0 +1,57 @@
+#include "fees/widgets/feestab.h"
+
+#include "fees/feestexts.h"
+#include "fees/widgets/owingpanel.h"
+#include "fees/widgets/paymentcorner.h"
+#include "fees/widgets/receiptspanel.h"
+#include "platform/widgets/tabstrip.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qalvor::fees {
+
+FeesTab::FeesTab(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_corners(new QTabWidget(this))
+    , m_followUp(new QTabWidget(m_corners))
+    , m_owing(new OwingPanel(context, m_followUp))
+    , m_receipts(new ReceiptsPanel(context, m_followUp))
+    , m_payment(new PaymentCorner(context, m_corners))
+{
+    setObjectName(QStringLiteral("Picture4"));
+    m_corners->setObjectName(QStringLiteral("SSTab2"));
+    m_followUp->setObjectName(QStringLiteral("SSTab3"));
+    m_followUp->addTab(m_owing, texts::kTabOwing);
+    m_followUp->addTab(m_receipts, texts::kTabReceipts);
+    m_corners->addTab(m_followUp, texts::kTabFollowUp);
+    m_corners->addTab(m_payment, texts::kTabPayment);
+    m_corners->setCurrentIndex(1);
+    for (QTabWidget *strip : {m_corners, m_followUp}) {
+        placeTabsAsDrawn(strip);
+        keepFocusInStrip(strip);
+        connect(strip->tabBar(), &QTabBar::tabBarClicked, this, &FeesTab::clearFollowUp);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_corners);
+}
+
+void FeesTab::load()
+{
+    m_owing->load();
+}
+
+void FeesTab::setPrintWait(PrintWait *wait)
+{
+    m_owing->setPrintWait(wait);
+}
+
+void FeesTab::clearFollowUp()
+{
+    m_owing->clearLists();
+    m_receipts->clearLists();
+}
+
+} // namespace qalvor::fees
