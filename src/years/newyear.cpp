@@ -248,14 +248,19 @@ NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, con
     } else {
         clearPendingWork(folder.folder());
     }
-    bool opened = false;
+    bool listed = false;
     try {
-        opened = isYearInUse(*openYearList(folder.folder()), choice.newYear) && !pendingWork(folder.folder());
+        listed = isYearInUse(*openYearList(folder.folder()), choice.newYear);
     } catch (const DatabaseError &error) {
         qWarning("new year: year list after: %s", error.what());
     }
-    if (!opened) {
+    if (!listed) {
         prompter.error(withReason(newyeartexts::kNewYearFailed.arg(leftToRight(choice.newYear), leftToRight(choice.pastYear)), result));
+        return NewYearOutcome::Failed;
+    }
+    // The year list names the new year but its files are not all in place: the next start ends the work.
+    if (pendingWork(folder.folder())) {
+        prompter.error(withReason(newyeartexts::kNewYearUnfinished.arg(leftToRight(choice.newYear)), result));
         return NewYearOutcome::Failed;
     }
     context.session().setStartYear(choice.newYear);

@@ -41,6 +41,7 @@ inline const QString kTemplateMissing = QStringLiteral("غير ممكن .. ال�
 inline const QString kPastRowsMissing = QStringLiteral("غير ممكن .. إعدادات السنة الدراسية المنصرمة أو معاملاتها غير موجودة");
 inline const QString kNoDiskSpace = QStringLiteral("غير ممكن .. لا توجد مساحة كافية في القرص لإنشاء السنة الدراسية الجديدة");
 inline const QString kNewYearFailed = QStringLiteral("لم يتم فتح السنة الدراسية الجديدة %1، وبقيت السنة الدراسية %2 كما كانت.");
-inline const QString kYearListUnreadable = QStringLiteral("تعذرت قراءة قائمة السنوات الدراسية.");
+inline const QString kNewYearUnfinished =
+    QStringLiteral("لم يكتمل فتح السنة الدراسية الجديدة %1، وسيكتمل عند تشغيل البرنامج من جديد.");
 
 } // namespace qalvor::years::newyeartexts
