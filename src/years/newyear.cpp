@@ -166,7 +166,7 @@ Result finishNewYear(const YearFolder &folder, const PendingWork &work)
                 return r;
         }
         for (const QString &file : newFiles) {
-            if (const Result r = folder.removeIfPresent(YearFolder::workingName(file)); !r.ok())
+            if (const Result r = folder.discard(YearFolder::workingName(file)); !r.ok())
                 return r;
         }
         return Result::done();
