@@ -198,6 +198,9 @@ private slots:
                 for (const YearListRow &row : readYearList(folder))
                     past = row.inUse == QLatin1String("1") ? row.year : past;
                 const int first = past.left(4).toInt() + 1;
+                // The installation's calendar ends with 2020-2021: past it the child waits to be killed.
+                while (first > 2020)
+                    QThread::sleep(1);
                 const QString next = yearfiles::yearName(first);
                 context.session().setStartYear(past);
                 context.session().setPanel(Session::Year, past);
