@@ -237,6 +237,10 @@ private slots:
         QCOMPARE(p.text("Label8"), QStringLiteral("414"));
         QVERIFY(p.child<QTableWidget>("grd15")->isVisible());
 
+        p.child<QPushButton>("Command5")->click();
+        QVERIFY(p.child<QWidget>("Picture8")->isVisible());
+        p.screenshot(QStringLiteral("year"));
+        p.child<QPushButton>("Command6")->click();
         clickGridCell(p.child<QTableWidget>("grd15"), 1, 1);
         QCOMPARE(gridRows(p.child<QTableWidget>("grd9")), QStringList{"علي|20|83"});
         QCOMPARE(gridRows(p.child<QTableWidget>("grd14"), 9), (QStringList{"64.8", "18"}));

@@ -227,12 +227,15 @@ QWidget *PartenairesPage::buildStatementArea()
     m_phone = plainLabel(QString(), side, QStringLiteral("Label23"));
     m_entry = textBox(QStringLiteral("Text1"), side);
     m_entry->setEchoMode(QLineEdit::Password);
+    m_entry->setMaximumWidth(twips(2400));
     top->addWidget(plainLabel(texts::kName, side));
-    top->addWidget(m_name, 2);
+    top->addWidget(m_name);
+    top->addSpacing(twips(600));
     top->addWidget(plainLabel(texts::kPhone, side));
-    top->addWidget(m_phone, 1);
+    top->addWidget(m_phone);
+    top->addStretch(1);
     top->addWidget(plainLabel(texts::kPassword, side));
-    top->addWidget(m_entry, 1);
+    top->addWidget(m_entry);
 
     auto *area = new QWidget(side);
     auto *stack = new QGridLayout(area);

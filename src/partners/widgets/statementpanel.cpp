@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +60,9 @@ QLabel *addFigure(QGridLayout *layout, int row, int column, const QString &capti
     auto *figure = plainLabel(QStringLiteral("0"), parent, name);
     // A figure alone reads left to right, so that a negative one keeps its sign in front.
     figure->setLayoutDirection(Qt::LeftToRight);
-    figure->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // Beside its caption.
+    figure->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    figure->setMinimumWidth(twips(1200));
     layout->addWidget(plainLabel(caption, parent), row, column);
     layout->addWidget(figure, row, column + 1);
     return figure;
@@ -100,7 +103,9 @@ StatementPanel buildStatementPanel(QWidget *parent)
 
     p.share = namedGrid(QStringLiteral("grd9"), w);
     grid::prepare(p.share, kShareHeaders, kShareWidths);
-    p.share->setFixedHeight(p.share->fontMetrics().height() * 4);
+    // The heading and the partner's one row.
+    p.share->setFixedHeight(p.share->horizontalHeader()->sizeHint().height()
+                            + p.share->verticalHeader()->defaultSectionSize() + 2 * p.share->frameWidth());
     p.wording = plainLabel(QString(), w, QStringLiteral("Label21"));
     p.balance = plainLabel(QStringLiteral("0"), w, QStringLiteral("Label22"));
     QFont large = p.balance->font();
