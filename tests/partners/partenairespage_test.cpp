@@ -145,7 +145,11 @@ private slots:
         p.child<QPushButton>("Command1")->click();
         QVERIFY(p.child<QWidget>("Picture3")->isHidden());
 
-        clickGridCell(p.child<QTableWidget>("grd16"), 1, 1);
+        // Chosen from the keyboard.
+        auto *list = p.child<QTableWidget>("grd16");
+        list->setFocus();
+        list->setCurrentCell(1, 1);
+        QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(p.child<QWidget>("Picture5")->isHidden());
         QCOMPARE(p.text("Label10"), QStringLiteral("علي"));
         QCOMPARE(gridRows(p.child<QTableWidget>("grd9")), QStringList{"علي|20|65"});
@@ -208,7 +212,11 @@ private slots:
         QCOMPARE(p.prompter().last().text, texts::kSaved);
         QCOMPARE(gridRows(p.child<QTableWidget>("grd16"), 3).first(), QStringLiteral("0"));
 
-        clickGridCell(p.child<QTableWidget>("grd16"), 1, 1);
+        // Chosen from the keyboard.
+        auto *list = p.child<QTableWidget>("grd16");
+        list->setFocus();
+        list->setCurrentCell(1, 1);
+        QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(p.child<QWidget>("Picture5")->isHidden());
         partners::savePassword(p.db, {p.salem, "sesame", "sesame", true});
         clickGridCell(p.child<QTableWidget>("grd16"), 0, 1);

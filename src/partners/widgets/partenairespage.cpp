@@ -172,6 +172,7 @@ QWidget *PartenairesPage::buildMonthTab()
     onListChoice(m_month, m_computeMonth, [this] { chooseMonth(); });
     connect(m_computeMonth, &QPushButton::clicked, this, &PartenairesPage::computeMonth);
     grid::onCellClick(m_monthList, [this](int row, int) { choosePartner(m_monthList, row); });
+    connect(m_monthList, &QTableWidget::cellActivated, this, [this](int row) { choosePartner(m_monthList, row); });
     connect(m_showClasses, &QPushButton::clicked, this, [this] {
         m_classPanel->show();
         m_classPanel->raise();
@@ -212,6 +213,7 @@ QWidget *PartenairesPage::buildYearTab()
 
     connect(m_computeYear, &QPushButton::clicked, this, &PartenairesPage::computeYear);
     grid::onCellClick(m_yearList, [this](int row, int) { choosePartner(m_yearList, row); });
+    connect(m_yearList, &QTableWidget::cellActivated, this, [this](int row) { choosePartner(m_yearList, row); });
     connect(m_showYear, &QPushButton::clicked, this, [this] {
         m_yearPanel->show();
         m_yearPanel->raise();
@@ -500,9 +502,8 @@ void PartenairesPage::savePassword()
     m_panel.password->clear();
     m_panel.repeat->clear();
     m_context.prompter().information(outcome.message);
-    m_monthList->hide();
+    // Both lists take the new flag; each stays shown or hidden with its period's account.
     fillPartnerLists();
-    m_monthList->show();
 }
 
 void PartenairesPage::setMasked(bool masked)
