@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -71,18 +72,15 @@ QTableWidget *namedGrid(const QString &name, QWidget *parent)
     return grid;
 }
 
-// A panel over the statement, opaque, with its grid and its hide button.
-QWidget *coveringPanel(const QString &name, QTableWidget *grid, const QString &hideName, QWidget *parent)
+// A panel shown over the statement, with its grid and its hide button.
+QWidget *coveringPanel(const QString &name, QTableWidget *grid, QPushButton *hide, QWidget *parent)
 {
     QWidget *box = panel(name, parent);
-    box->setAutoFillBackground(true);
     grid->setParent(box);
-    auto *hide = namedButton(texts::kHide, hideName, box);
+    hide->setParent(box);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(grid, 1);
     layout->addWidget(hide, 0, Qt::AlignLeading);
-    QObject::connect(hide, &QPushButton::clicked, box, &QWidget::hide);
-    box->hide();
     return box;
 }
 
@@ -174,8 +172,8 @@ QWidget *PartenairesPage::buildMonthTab()
     grid::onCellClick(m_monthList, [this](int row, int) { choosePartner(m_monthList, row); });
     connect(m_monthList, &QTableWidget::cellActivated, this, [this](int row) { choosePartner(m_monthList, row); });
     connect(m_showClasses, &QPushButton::clicked, this, [this] {
-        m_classPanel->show();
-        m_classPanel->raise();
+        m_classesShown = true;
+        showLayer();
     });
     return tab;
 }
@@ -215,8 +213,8 @@ QWidget *PartenairesPage::buildYearTab()
     grid::onCellClick(m_yearList, [this](int row, int) { choosePartner(m_yearList, row); });
     connect(m_yearList, &QTableWidget::cellActivated, this, [this](int row) { choosePartner(m_yearList, row); });
     connect(m_showYear, &QPushButton::clicked, this, [this] {
-        m_yearPanel->show();
-        m_yearPanel->raise();
+        m_yearShown = true;
+        showLayer();
     });
     return tab;
 }
@@ -239,28 +237,36 @@ QWidget *PartenairesPage::buildStatementArea()
     top->addWidget(plainLabel(texts::kPassword, side));
     top->addWidget(m_entry);
 
-    auto *area = new QWidget(side);
-    auto *stack = new QGridLayout(area);
-    stack->setContentsMargins(0, 0, 0, 0);
-    m_panel = buildStatementPanel(area);
-    m_mask = panel(QStringLiteral("Picture5"), area);
+    // One layer at a time: an accounts panel asked for, else the screen, else the statement.
+    m_layers = new QStackedWidget(side);
+    m_panel = buildStatementPanel(m_layers);
+    m_mask = panel(QStringLiteral("Picture5"), m_layers);
     m_mask->setAttribute(Qt::WA_StyledBackground);
     m_mask->setStyleSheet(QStringLiteral("background-color: black;"));
-    m_classes = namedGrid(QStringLiteral("grd13"), area);
+    m_classes = namedGrid(QStringLiteral("grd13"), m_layers);
     grid::prepare(m_classes, classHeaders(), kClassWidths);
-    m_classPanel = coveringPanel(QStringLiteral("Picture3"), m_classes, QStringLiteral("Command1"), area);
-    m_yearTable = namedGrid(QStringLiteral("grd14"), area);
+    auto *hideClasses = namedButton(texts::kHide, QStringLiteral("Command1"), m_layers);
+    m_classPanel = coveringPanel(QStringLiteral("Picture3"), m_classes, hideClasses, m_layers);
+    m_yearTable = namedGrid(QStringLiteral("grd14"), m_layers);
     grid::prepare(m_yearTable, kYearHeaders, yearWidths());
-    m_yearPanel = coveringPanel(QStringLiteral("Picture8"), m_yearTable, QStringLiteral("Command6"), area);
-    // One place for all four, the later ones over the earlier.
+    auto *hideYear = namedButton(texts::kHide, QStringLiteral("Command6"), m_layers);
+    m_yearPanel = coveringPanel(QStringLiteral("Picture8"), m_yearTable, hideYear, m_layers);
     for (QWidget *layer : {m_panel.panel, m_mask, m_classPanel, m_yearPanel})
-        stack->addWidget(layer, 0, 0);
+        m_layers->addWidget(layer);
+    connect(hideClasses, &QPushButton::clicked, this, [this] {
+        m_classesShown = false;
+        showLayer();
+    });
+    connect(hideYear, &QPushButton::clicked, this, [this] {
+        m_yearShown = false;
+        showLayer();
+    });
     setMasked(true);
 
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
-    layout->addWidget(area, 1);
+    layout->addWidget(m_layers, 1);
 
     connect(m_entry, &QLineEdit::returnPressed, this, &PartenairesPage::enterPassword);
     connect(m_panel.save, &QPushButton::clicked, this, &PartenairesPage::savePassword);
@@ -299,7 +305,8 @@ void PartenairesPage::chooseMonth()
     if (!month)
         return;
     m_year->setText(*month >= 10 ? m_firstYear->text() : m_secondYear->text());
-    m_classPanel->hide();
+    m_classesShown = false;
+    showLayer();
     const accounting::Period period = accounting::schoolMonthPeriod(*month, m_firstYear->text().toInt(),
                                                                     m_secondYear->text().toInt());
     m_monthFrom->setDate(period.from);
@@ -508,9 +515,20 @@ void PartenairesPage::savePassword()
 
 void PartenairesPage::setMasked(bool masked)
 {
-    m_mask->setVisible(masked);
+    m_masked = masked;
     // Out of reach of the keyboard too while screened.
     m_panel.panel->setEnabled(!masked);
+    showLayer();
+}
+
+void PartenairesPage::showLayer()
+{
+    if (m_yearShown)
+        m_layers->setCurrentWidget(m_yearPanel);
+    else if (m_classesShown)
+        m_layers->setCurrentWidget(m_classPanel);
+    else
+        m_layers->setCurrentWidget(m_masked ? m_mask : m_panel.panel);
 }
 
 void PartenairesPage::reset()
@@ -522,8 +540,9 @@ void PartenairesPage::reset()
     m_phone->clear();
     grid::prepare(m_classes, classHeaders(), kClassWidths);
     m_monthList->hide();
-    m_classPanel->hide();
-    m_yearPanel->hide();
+    m_classesShown = false;
+    m_yearShown = false;
+    showLayer();
 }
 
 } // namespace qalvor

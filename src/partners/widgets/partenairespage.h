@@ -12,6 +12,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QStackedWidget;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -43,6 +44,8 @@ private:
     void savePassword();
     // Screens the statement, or lifts the screen.
     void setMasked(bool masked);
+    // Shows the accounts panel asked for last, else the screen or the statement.
+    void showLayer();
     // The page's reset: the figures and the statement emptied, the month's list and the accounts
     // panels hidden; the chosen partner must be chosen again.
     void reset();
@@ -65,6 +68,7 @@ private:
     QLabel *m_name = nullptr;     // Label10
     QLabel *m_phone = nullptr;    // Label23
     QLineEdit *m_entry = nullptr; // Text1
+    QStackedWidget *m_layers = nullptr;
     partners::StatementPanel m_panel;
     QWidget *m_mask = nullptr;        // Picture5
     QWidget *m_classPanel = nullptr;  // Picture3
@@ -86,6 +90,9 @@ private:
     bool m_fromYearList = false;
     // The chosen partner's password was given since he was chosen.
     bool m_unlocked = false;
+    bool m_masked = true;
+    bool m_classesShown = false; // Picture3 asked for
+    bool m_yearShown = false;    // Picture8 asked for
 };
 
 } // namespace qalvor
