@@ -49,21 +49,12 @@ QList<classremainder::RegisterLine> registerLines(const Database &db, const QStr
     return found;
 }
 
-QString monthName(int month)
-{
-    for (const schoolmonths::Month &m : schoolmonths::months()) {
-        if (m.number == month)
-            return m.name;
-    }
-    return QString();
-}
-
-// The rows of the keys and their totals.
-RevenueTable tableOf(const QList<Key> &keys, const Scope &scope, const ExactNumber &percent, const Database &db,
-                     const QString &cla, const QList<int> &months)
+// The rows of the keys and their totals, from the payments and lines read.
+RevenueTable tableFrom(const QList<Key> &keys, const Scope &scope, const ExactNumber &percent,
+                       const QList<classremainder::Payment> &paid, const QList<classremainder::RegisterLine> &lines)
 {
     RevenueTable table;
-    table.rows = classremainder::compute(keys, scope, percent, payments(db, cla, months), registerLines(db, cla, months));
+    table.rows = classremainder::compute(keys, scope, percent, paid, lines);
     for (const classremainder::Row &row : table.rows) {
         table.students = table.students + row.students;
         table.teachers = table.teachers + row.teachers;
@@ -74,12 +65,23 @@ RevenueTable tableOf(const QList<Key> &keys, const Scope &scope, const ExactNumb
     return table;
 }
 
-QList<Key> everyClass(const Database &db, int month)
+RevenueTable tableOf(const QList<Key> &keys, const Scope &scope, const ExactNumber &percent, const Database &db,
+                     const QString &cla, const QList<int> &months)
+{
+    return tableFrom(keys, scope, percent, payments(db, cla, months), registerLines(db, cla, months));
+}
+
+QList<Key> keysOf(const QList<classes::ClassRow> &classes, int month)
 {
     QList<Key> keys;
-    for (const classes::ClassRow &row : classes::allClasses(db))
+    for (const classes::ClassRow &row : classes)
         keys << Key{row.name, month};
     return keys;
+}
+
+QList<Key> everyClass(const Database &db, int month)
+{
+    return keysOf(classes::allClasses(db), month);
 }
 
 } // namespace
@@ -95,17 +97,36 @@ RevenueTable allClassesOverYear(const Database &db, const ExactNumber &percent, 
 
 RevenueTable allClassesInMonth(const Database &db, const ExactNumber &percent, int month, const Period &monthPeriod)
 {
+    return allClassesInMonths(db, percent, {{month, monthPeriod}}).first();
+}
+
+QList<RevenueTable> allClassesInMonths(const Database &db, const ExactNumber &percent,
+                                       const QList<std::pair<int, Period>> &months)
+{
+    QList<RevenueTable> tables;
+    if (months.isEmpty())
+        return tables;
     // A percentage line found by the month's name brings the month it is numbered with.
-    QList<int> months{month};
-    for (const int named : teachers::registers::storage::percentageMonthsNamed(db, monthName(month))) {
-        if (!months.contains(named))
-            months << named;
+    QList<int> read;
+    for (const auto &[month, period] : months) {
+        if (!read.contains(month))
+            read << month;
+        for (const int named : teachers::registers::storage::percentageMonthsNamed(db, schoolmonths::nameOf(month))) {
+            if (!read.contains(named))
+                read << named;
+        }
     }
-    RevenueTable table = tableOf(everyClass(db, month), {Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth},
-                                 percent, db, QString(), months);
-    table.fees = sum(fees::registrationAmounts(db, monthPeriod.from, monthPeriod.to));
-    table.expenses = sum(expenses::expenseAmounts(db, monthPeriod.from, monthPeriod.to));
-    return table;
+    const QList<classremainder::Payment> paid = payments(db, QString(), read);
+    const QList<classremainder::RegisterLine> lines = registerLines(db, QString(), read);
+    const QList<classes::ClassRow> classRows = classes::allClasses(db);
+    for (const auto &[month, period] : months) {
+        RevenueTable table = tableFrom(keysOf(classRows, month), {Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth},
+                                       percent, paid, lines);
+        table.fees = sum(fees::registrationAmounts(db, period.from, period.to));
+        table.expenses = sum(expenses::expenseAmounts(db, period.from, period.to));
+        tables << table;
+    }
+    return tables;
 }
 
 RevenueTable oneClassOverMonths(const Database &db, const ExactNumber &percent, const QString &cla, const Period &period)

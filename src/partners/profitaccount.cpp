@@ -21,36 +21,51 @@ Figures Figures::operator+(const Figures &other) const
             profit + other.profit};
 }
 
-MonthAccount monthAccount(const Database &db, const ExactNumber &percent, int month, const SchoolYears &years)
+namespace {
+
+MonthAccount accountOf(int month, const accounting::Period &period, const accounting::RevenueTable &table)
 {
-    MonthAccount account;
-    account.month = month;
-    account.period = accounting::schoolMonthPeriod(month, years.firstYear, years.secondYear);
-    account.table = accounting::allClassesInMonth(db, percent, month, account.period);
-    const accounting::RevenueTable &t = account.table;
+    MonthAccount account{month, period, table, {}};
     Figures &f = account.figures;
-    f.students = t.students;
-    f.teachers = t.teachers;
-    f.percentageTeachers = t.percentageTeachers;
-    f.remainder = t.students - (t.percentageTeachers + t.teachers);
-    f.fees = t.fees;
-    f.institution = t.institution + t.fees;
-    f.expenses = t.expenses.value_or(ExactNumber());
+    f.students = table.students;
+    f.teachers = table.teachers;
+    f.percentageTeachers = table.percentageTeachers;
+    f.remainder = table.students - (table.percentageTeachers + table.teachers);
+    f.fees = table.fees;
+    f.institution = table.institution + table.fees;
+    f.expenses = table.expenses.value_or(ExactNumber());
     f.profit = f.institution - f.expenses;
     return account;
+}
+
+accounting::Period periodOf(int month, const SchoolYears &years)
+{
+    return accounting::schoolMonthPeriod(month, years.firstYear, years.secondYear);
+}
+
+} // namespace
+
+MonthAccount monthAccount(const Database &db, const ExactNumber &percent, int month, const SchoolYears &years)
+{
+    const accounting::Period period = periodOf(month, years);
+    return accountOf(month, period, accounting::allClassesInMonth(db, percent, month, period));
 }
 
 YearAccount yearAccount(const Database &db, const ExactNumber &percent, const QList<int> &chosen,
                         const SchoolYears &years, const std::function<void(int place)> &passed)
 {
-    YearAccount account;
+    QList<std::pair<int, accounting::Period>> months;
     int place = 0;
     for (const schoolmonths::Month &month : schoolmonths::months()) {
         if (passed)
             passed(++place);
-        if (!chosen.contains(month.number))
-            continue;
-        account.months << monthAccount(db, percent, month.number, years);
+        if (chosen.contains(month.number))
+            months << std::pair{month.number, periodOf(month.number, years)};
+    }
+    YearAccount account;
+    const QList<accounting::RevenueTable> tables = accounting::allClassesInMonths(db, percent, months);
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        account.months << accountOf(months.at(i).first, months.at(i).second, tables.at(i));
         account.sums = account.sums + account.months.last().figures;
     }
     return account;

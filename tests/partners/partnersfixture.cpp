@@ -11,18 +11,6 @@
 #include "teachers/registerstorage.h"
 
 namespace qalvor::test::partners {
-namespace {
-
-QString nameOf(int month)
-{
-    for (const schoolmonths::Month &m : schoolmonths::months()) {
-        if (m.number == month)
-            return m.name;
-    }
-    return QString();
-}
-
-} // namespace
 
 School::School(const QString &percent)
     : db(context->year().cont1())
@@ -35,13 +23,13 @@ School::School(const QString &percent)
             classes::setClassState(db, aut, QStringLiteral("0"));
     }
     const QString registration = QStringLiteral("التسجيل");
-    payment("A", 11, nameOf(11), "1000", QDate(2012, 11, 3));
+    payment("A", 11, schoolmonths::nameOf(11), "1000", QDate(2012, 11, 3));
     // Paid in December for November: it counts in November.
-    payment("A", 11, nameOf(11), "315", QDate(2012, 12, 2));
-    payment("B", 11, nameOf(11), "300", QDate(2012, 11, 10));
+    payment("A", 11, schoolmonths::nameOf(11), "315", QDate(2012, 12, 2));
+    payment("B", 11, schoolmonths::nameOf(11), "300", QDate(2012, 11, 10));
     payment("B", 11, registration, "30", QDate(2012, 11, 5));
     payment("A", 12, registration, "500", QDate(2012, 12, 1));
-    payment("B", 2, nameOf(2), "100", QDate(2013, 2, 3));
+    payment("B", 2, schoolmonths::nameOf(2), "100", QDate(2013, 2, 3));
     line("A", "p", 11, "0");
     line("A", "h", 11, "100");
     line("B", "p", 11, "0");
@@ -78,7 +66,7 @@ void School::line(const QString &cla, const QString &cas, int mois, const QStrin
     values.mon = tot;
     values.tot = tot;
     values.dat = QDate(mois >= 10 ? 2012 : 2013, mois, 1);
-    values.moi = nameOf(mois);
+    values.moi = schoolmonths::nameOf(mois);
     values.prm = QStringLiteral("0");
     values.rtr = QStringLiteral("0");
     values.mois = mois;

@@ -83,15 +83,6 @@ void readView(const plain::Connection &db, const ViewReads &view)
         db.readAll(QStringLiteral("SELECT mon FROM Tdepenses WHERE dat >= ? AND dat <= ?"), {from, to});
 }
 
-QString monthName(int month)
-{
-    for (const schoolmonths::Month &m : schoolmonths::months()) {
-        if (m.number == month)
-            return m.name;
-    }
-    return QString();
-}
-
 } // namespace
 
 void readMonthOfEveryClass(floor::PlainConnection &plain, int month, const QDate &from, const QDate &to)
@@ -101,7 +92,7 @@ void readMonthOfEveryClass(floor::PlainConnection &plain, int month, const QDate
     for (const QString &named :
          plain.connection().column(QStringLiteral("SELECT mois FROM Tpresences WHERE cas = 'p' AND moi = ?")
                                        + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tpresences")),
-                                   {monthName(month)})) {
+                                   {schoolmonths::nameOf(month)})) {
         if (!months.contains(named.toInt()))
             months << named.toInt();
     }
