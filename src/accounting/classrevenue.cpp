@@ -7,6 +7,10 @@
 #include "core/schoolmonths.h"
 #include "teachers/registerstorage.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace qalvor::accounting {
 namespace {
 
@@ -107,22 +111,54 @@ QList<RevenueTable> allClassesInMonths(const Database &db, const ExactNumber &pe
     if (months.isEmpty())
         return tables;
     // A percentage line found by the month's name brings the month it is numbered with.
+    QList<QList<int>> monthsOf;
     QList<int> read;
     for (const auto &[month, period] : months) {
-        if (!read.contains(month))
-            read << month;
+        QList<int> own{month};
         for (const int named : teachers::registers::storage::percentageMonthsNamed(db, schoolmonths::nameOf(month))) {
-            if (!read.contains(named))
-                read << named;
+            if (!own.contains(named))
+                own << named;
         }
+        for (const int m : own) {
+            if (!read.contains(m))
+                read << m;
+        }
+        // The registers' reading order: by month number.
+        std::sort(own.begin(), own.end());
+        monthsOf << own;
     }
-    const QList<classremainder::Payment> paid = payments(db, QString(), read);
-    const QList<classremainder::RegisterLine> lines = registerLines(db, QString(), read);
+    // Read once, then handed to each month by the month they are booked to, in reading order.
+    QHash<int, QList<classremainder::Payment>> paidIn;
+    for (const classremainder::Payment &payment : payments(db, QString(), read))
+        paidIn[payment.mois] << payment;
+    QHash<int, QList<classremainder::RegisterLine>> linesOf;
+    for (const classremainder::RegisterLine &line : registerLines(db, QString(), read))
+        linesOf[line.mois] << line;
     const QList<classes::ClassRow> classRows = classes::allClasses(db);
+    // The registrations of every month in one pass, each counted in the months whose period holds its date.
+    QDate first = months.first().second.from;
+    QDate last = months.first().second.to;
     for (const auto &[month, period] : months) {
+        first = std::min(first, period.from);
+        last = std::max(last, period.to);
+    }
+    const QList<fees::DatedAmount> registrations = fees::registrationsBetween(db, first, last);
+    for (qsizetype i = 0; i < months.size(); ++i) {
+        const auto &[month, period] = months.at(i);
+        QList<classremainder::Payment> paid;
+        QList<classremainder::RegisterLine> lines;
+        for (const int m : monthsOf.at(i)) {
+            paid << paidIn.value(m);
+            lines << linesOf.value(m);
+        }
         RevenueTable table = tableFrom(keysOf(classRows, month), {Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth},
                                        percent, paid, lines);
-        table.fees = sum(fees::registrationAmounts(db, period.from, period.to));
+        const QString from = period.from.toString(Qt::ISODate);
+        const QString to = period.to.toString(Qt::ISODate);
+        for (const fees::DatedAmount &registration : registrations) {
+            if (registration.dat >= from && registration.dat <= to)
+                table.fees = table.fees + amount(registration.pay);
+        }
         table.expenses = sum(expenses::expenseAmounts(db, period.from, period.to));
         tables << table;
     }
