@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kBankTab = 2;
 
-std::unique_ptr<QWidget> openBankTab(CashFixture &f)
+std::unique_ptr<QWidget> openBankTab(CashFixture &f, const QSize &size = QSize(1366, 740))
 {
     Session &session = f.context->session();
     session.setPanel(Session::RightCashDesk, QStringLiteral("1"));
@@ -39,7 +39,7 @@ std::unique_ptr<QWidget> openBankTab(CashFixture &f)
     session.setPanel(Session::User, QStringLiteral("admin"));
     session.setLoggedIn(true);
     std::unique_ptr<QWidget> page(shell::createPage(QStringLiteral("caisse"), *f.context, nullptr));
-    page->resize(1366, 740);
+    page->resize(size);
     page->show();
     page->activateWindow();
     if (!QTest::qWaitForWindowActive(page.get()))
@@ -171,6 +171,36 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("Tbank")), 0LL);
         QVERIFY(!control<QPushButton>(page.get(), "Command30")->isEnabled());
         QVERIFY(prompterOf(*f.context).shown.isEmpty());
+    }
+
+    // The tab with long histories at the office's two screen sizes: no button clipped.
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 740);
+        QTest::newRow("1024x680") << QSize(1024, 650);
+    }
+
+    void screens()
+    {
+        QFETCH(QSize, size);
+        CashFixture f;
+        f.openWith(QStringLiteral("100000"));
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(f.post(Operation::BankDeposit, QString::number(1000 + i)).done());
+            QVERIFY(f.post(Operation::BankWithdrawal, QString::number(10 + i)).done());
+        }
+        const auto page = openBankTab(f, size);
+        control<QComboBox>(page.get(), "Combo11")->setEditText(QStringLiteral("53"));
+        control<QPushButton>(page.get(), "Command29")->click();
+        auto *caption = control<QLabel>(page.get(), "Label31(53)");
+        QVERIFY(caption->width() >= caption->sizeHint().width());
+        for (const char *name : {"Command29", "Command30", "Command31"}) {
+            auto *button = control<QPushButton>(page.get(), name);
+            QCOMPARE(button->visibleRegion().boundingRect().size(), button->size());
+        }
+        if (!qEnvironmentVariableIsEmpty("QALVOR_SCREENSHOTS"))
+            page->grab().save(QStringLiteral("%1/bank-%2x%3.png").arg(qEnvironmentVariable("QALVOR_SCREENSHOTS")).arg(size.width()).arg(size.height()));
     }
 };
 

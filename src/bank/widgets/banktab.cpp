@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qalvor::bank {
 namespace {
 
@@ -117,6 +119,11 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
     m_type->addItems(kBankOperations);
     m_type->setCurrentIndex(-1);
     auto *amountCaption = plainLabel(kAmountCaption, this, QStringLiteral("Label31(53)"));
+    // Wide enough for the caption of every operation the picker may name.
+    int captionWidth = 0;
+    for (const QString &type : kBankOperations)
+        captionWidth = std::max(captionWidth, amountCaption->fontMetrics().horizontalAdvance(kAmountOfThe + type));
+    amountCaption->setMinimumWidth(captionWidth + amountCaption->margin() * 2 + 4);
     auto *picker = new ledger::CodePicker(context, m_code, kBank, plainLabel(QString(), hidden, QStringLiteral("Label29")),
                                           plainLabel(QString(), hidden, QStringLiteral("Label41")));
     picker->setBankControls(m_type, amountCaption);
@@ -139,7 +146,10 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
     form->addWidget(amountCaption, 1, 0);
     form->addWidget(m_amount, 1, 1);
     form->addWidget(plainLabel(kDateCaption, entry), 1, 2);
-    form->addWidget(m_date, 1, 3, Qt::AlignLeading);
+    auto *day = new QHBoxLayout;
+    day->addWidget(m_date);
+    day->addStretch(1);
+    form->addLayout(day, 1, 3);
     form->addWidget(save, 0, 4);
     form->addWidget(bar, 1, 4);
     form->setColumnStretch(1, 1);
