@@ -5,11 +5,13 @@
 #include "bank/bankreport.h"
 #include "bank/banktables.h"
 #include "bank/banktexts.h"
+#include "ledger/amounts.h"
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
 #include "support/reportcapture.h"
 #include "support/testregistry.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,36 @@ QStringList staged(CashFixture &f)
         out << cells.join(u'|');
     }
     return out;
+}
+
+// The first broken rule of the books, or empty: the cash balance is the cash lines' in minus out and
+// never below zero, every operation's two journal lines carry one amount, and the bank's balance over
+// its rows is the bank account's debits minus its credits.
+QString brokenBooks(CashFixture &f)
+{
+    const Database &db = f.db();
+    Money cash;
+    QSqlQuery lines = db.run(QStringLiteral("SELECT cas, mon FROM Tcaisse"));
+    while (lines.next()) {
+        const Money amount = ledger::storedAmount(lines.value(1).toString());
+        cash = lines.value(0).toString() == texts::kCashIn ? cash + amount : cash - amount;
+    }
+    if (ledger::storedAmount(f.cca()) != cash || cash.isNegative())
+        return QStringLiteral("cash balance %1, lines %2").arg(f.cca(), cash.toText());
+    QSqlQuery pairs = db.run(QStringLiteral("SELECT ord, count(*), group_concat(cre, '|'), group_concat(deb, '|') FROM Tjournal GROUP BY ord"));
+    while (pairs.next()) {
+        const QStringList cre = pairs.value(2).toString().split(u'|');
+        const QStringList deb = pairs.value(3).toString().split(u'|');
+        if (pairs.value(1).toInt() != 2 || ledger::storedAmount(cre.value(0)) != ledger::storedAmount(deb.value(1)))
+            return QStringLiteral("operation %1 does not balance").arg(pairs.value(0).toLongLong());
+    }
+    Money bank;
+    QSqlQuery entries = db.run(QStringLiteral("SELECT cre, deb FROM Tjournal WHERE com = ?"), {texts::kAccountBank});
+    while (entries.next())
+        bank = bank + ledger::storedAmount(entries.value(0).toString()) - ledger::storedAmount(entries.value(1).toString());
+    if (bankHistory(db).balance() != bank)
+        return QStringLiteral("bank rows %1, bank account %2").arg(bankHistory(db).balance().toText(), bank.toText());
+    return QString();
 }
 
 } // namespace
@@ -262,6 +294,32 @@ private slots:
         const Outcome again = deleteBankOperation(f.db(), BankGrid::Deposits, booked.aut, f.booker());
         QCOMPARE(again.status, Outcome::Status::NotFound);
         QCOMPARE(footprint(f), before);
+    }
+
+    // A seeded run of saves and deletions of every kind, refused or not, keeps the books whole.
+    void randomSequenceKeepsTheBooks()
+    {
+        CashFixture f;
+        f.openWith(QStringLiteral("500"));
+        QRandomGenerator random(20121001);
+        const QList<QPair<QString, QString>> kinds = {{QStringLiteral("51"), texts::kWithdrawal},
+                                                      {QStringLiteral("52"), texts::kDeposit},
+                                                      {QStringLiteral("53"), texts::kCapital}};
+        for (int step = 0; step < 150; ++step) {
+            const QList<BankRow> rows = storedBankRows(f.db());
+            if (!rows.isEmpty() && random.bounded(3) == 0) {
+                const BankRow &row = rows.at(random.bounded(int(rows.size())));
+                const BankGrid grid = row.mod == texts::kWithdrawal ? BankGrid::Withdrawals : BankGrid::Deposits;
+                deleteBankOperation(f.db(), grid, row.aut, f.booker());
+            } else {
+                const auto &[code, type] = kinds.at(random.bounded(int(kinds.size())));
+                const QString amount = Money::fromCents(random.bounded(1, 20000)).toText();
+                save(f, entry(code, amount, type));
+            }
+            const QString broken = brokenBooks(f);
+            QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(broken)));
+        }
+        QVERIFY(f.count(QStringLiteral("Tbank")) > 10);
     }
 
     // The history by period: both ends included, unknown types left out, sums exact.
