@@ -157,6 +157,18 @@ private slots:
         QCOMPARE(prompter.texts().last(), texts::kDone);
         QCOMPARE(control<QLabel>(page.get(), "Label30")->text(), QStringLiteral("5"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("100"));
+
+        // From the keyboard: Enter on the delete cell of the row under the cursor.
+        QVERIFY(f.post(Operation::BankDeposit, QStringLiteral("7")).done());
+        control<QPushButton>(page.get(), "Command29")->click();
+        prompter.clear();
+        prompter.yesNoAnswers = {false};
+        deposits->setFocus();
+        deposits->setCurrentCell(1, 4);
+        QTest::keyClick(deposits, Qt::Key_Return);
+        QCOMPARE(prompter.texts(), QStringList{texts::kConfirmAmountDelete + QStringLiteral("7")});
+        QCOMPARE(deposits->rowCount(), 2);
+        QCOMPARE(f.count(QStringLiteral("Tbank")), 2LL);
     }
 
     // Without the accounting right no handler writes, even when reached.

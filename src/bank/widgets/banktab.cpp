@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -199,8 +200,24 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
     // A print always matches the lines shown: a changed period needs "عرض" again.
     for (QDateEdit *picker : {m_from, m_to})
         connect(picker, &QDateEdit::dateChanged, this, [this] { setPrintable(false); });
-    for (QTableWidget *grid : {m_withdrawals, m_deposits})
+    for (QTableWidget *grid : {m_withdrawals, m_deposits}) {
         grid::onCellClick(grid, [this, grid](int row, int column) { cellClicked(grid, row, column); });
+        grid->installEventFilter(this);
+    }
+}
+
+bool BankTab::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *grid = qobject_cast<QTableWidget *>(watched);
+    if (grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && grid->currentRow() >= 0
+            && grid->currentColumn() == Delete) {
+            cellClicked(grid, grid->currentRow(), Delete);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<QAbstractButton *> BankTab::printButtons() const

@@ -34,6 +34,10 @@ public:
     void setPrintWait(PrintWait *wait) { m_printWait = wait; }
     QList<QAbstractButton *> printButtons() const;
 
+protected:
+    // Enter or Space on a "حذف" cell deletes as a click does, for the keyboard.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool allowed() const;
     void save();
