@@ -61,17 +61,6 @@ void fill(QTableWidget *grid, const QList<BankRow> &rows)
     }
 }
 
-QLabel *figure(const QString &name, QWidget *parent)
-{
-    auto *label = plainLabel(QStringLiteral("0"), parent, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(twips(1500));
-    // A figure alone reads left to right, so that a negative balance keeps its sign in front.
-    label->setLayoutDirection(Qt::LeftToRight);
-    return label;
-}
-
 // A grid under its caption, its total beside the total's caption below it.
 QWidget *titledGrid(const QString &caption, QTableWidget *grid, const QString &totalCaption, QLabel *total,
                     QWidget *parent)
@@ -103,9 +92,9 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
     , m_to(datePicker(QStringLiteral("DT20"), context.today(), this))
     , m_withdrawals(historyGrid(QStringLiteral("grd20"), this))
     , m_deposits(historyGrid(QStringLiteral("grd21"), this))
-    , m_deposited(figure(QStringLiteral("Label33"), this))
-    , m_withdrawn(figure(QStringLiteral("Label32"), this))
-    , m_balance(figure(QStringLiteral("Label30"), this))
+    , m_deposited(figureLabel(QStringLiteral("Label33"), this))
+    , m_withdrawn(figureLabel(QStringLiteral("Label32"), this))
+    , m_balance(figureLabel(QStringLiteral("Label30"), this))
     , m_printHolder(new QWidget(this))
     , m_print(namedButton(kPrint, QStringLiteral("Command30"), m_printHolder))
 {
