@@ -126,6 +126,13 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("cards.Tbanks")), 1LL);
         QCOMPARE(f.value(QStringLiteral("SELECT dat1 || '|' || ded || '|' || Mod FROM cards.Tbanks")).toString(),
                  QStringLiteral("2012-09-02|بيان|30"));
+
+        // A staging that fails opens no report, and the office is told.
+        const size_t opened = shown.documents.size();
+        f.db().run(QStringLiteral("DROP TABLE cards.Tbanks"));
+        print->click();
+        QCOMPARE(shown.documents.size(), opened);
+        QCOMPARE(prompterOf(*f.context).last().icon, Prompter::Icon::Error);
     }
 
     // The delete cell asks, takes the row out of the grid at once and, after the popup, shows every

@@ -102,7 +102,7 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
     m_amount->setValidator(keyfilters::amount(m_amount));
 
     // The picker's findings that only the save reads: never shown.
-    QWidget *hidden = panel(QStringLiteral("Picture21"), this);
+    auto *hidden = new QWidget(this);
     hidden->hide();
     m_type->setParent(hidden);
     m_type->setObjectName(QStringLiteral("Combo12"));
