@@ -100,82 +100,11 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
 {
     m_code->setObjectName(QStringLiteral("Combo11"));
     m_amount->setValidator(keyfilters::amount(m_amount));
-
-    // The picker's findings that only the save reads: never shown.
-    auto *hidden = new QWidget(this);
-    hidden->hide();
-    m_type->setParent(hidden);
-    m_type->setObjectName(QStringLiteral("Combo12"));
-    m_type->addItems(kBankOperations);
-    m_type->setCurrentIndex(-1);
-    auto *amountCaption = plainLabel(kAmountCaption, this, QStringLiteral("Label31(53)"));
-    // Wide enough for the caption of every operation the picker may name.
-    int captionWidth = 0;
-    for (const QString &type : kBankOperations)
-        captionWidth = std::max(captionWidth, amountCaption->fontMetrics().horizontalAdvance(kAmountOfThe + type));
-    amountCaption->setMinimumWidth(captionWidth + amountCaption->margin() * 2 + 4);
-    auto *picker = new ledger::CodePicker(context, m_code, kBank, plainLabel(QString(), hidden, QStringLiteral("Label29")),
-                                          plainLabel(QString(), hidden, QStringLiteral("Label41")));
-    picker->setBankControls(m_type, amountCaption);
-    picker->setFocusTarget(m_statement, true);
-
-    // The entry strip.
-    QWidget *entry = panel(QStringLiteral("Picture19"), this);
-    auto *save = namedButton(kSave, QStringLiteral("Command31"), entry);
-    auto *bar = new QProgressBar(entry);
-    bar->setObjectName(QStringLiteral("ProgressBar7"));
-    bar->setTextVisible(false);
-    bar->setMaximumWidth(twips(1500));
-    bar->hide();
-    m_popup = new ProgressRamp(bar, context);
-    auto *form = new QGridLayout(entry);
-    form->addWidget(plainLabel(kCodeLabel, entry), 0, 0);
-    form->addWidget(m_code, 0, 1);
-    form->addWidget(plainLabel(kStatementCaption, entry), 0, 2);
-    form->addWidget(m_statement, 0, 3);
-    form->addWidget(amountCaption, 1, 0);
-    form->addWidget(m_amount, 1, 1);
-    form->addWidget(plainLabel(kDateCaption, entry), 1, 2);
-    auto *day = new QHBoxLayout;
-    day->addWidget(m_date);
-    day->addStretch(1);
-    form->addLayout(day, 1, 3);
-    form->addWidget(save, 0, 4);
-    form->addWidget(bar, 1, 4);
-    form->setColumnStretch(1, 1);
-    form->setColumnStretch(3, 2);
-
-    // The history.
-    QWidget *history = panel(QStringLiteral("Picture18"), this);
-    auto *showButton = namedButton(kShow, QStringLiteral("Command29"), history);
-    m_print->setEnabled(true);
-    auto *printLayout = new QHBoxLayout(m_printHolder);
-    printLayout->setContentsMargins(0, 0, 0, 0);
-    printLayout->addWidget(m_print);
-    auto *range = new QHBoxLayout;
-    range->addWidget(plainLabel(kFromDate, history));
-    range->addWidget(m_from);
-    range->addWidget(plainLabel(kTo, history));
-    range->addWidget(m_to);
-    range->addWidget(showButton);
-    range->addStretch(1);
-    range->addWidget(m_printHolder);
-    auto *grids = new QHBoxLayout;
-    grids->addWidget(titledGrid(kWithdrawalsCaption, m_withdrawals, kWithdrawalsTotal, m_withdrawn, history));
-    grids->addWidget(titledGrid(kDepositsCaption, m_deposits, kDepositsTotal, m_deposited, history));
-    auto *balance = new QHBoxLayout;
-    balance->addWidget(plainLabel(kBalanceCaption, history));
-    balance->addWidget(m_balance);
-    balance->addStretch(1);
-    auto *historyLayout = new QVBoxLayout(history);
-    historyLayout->setContentsMargins(0, 0, 0, 0);
-    historyLayout->addLayout(range);
-    historyLayout->addLayout(grids, 1);
-    historyLayout->addLayout(balance);
-
+    QPushButton *save = nullptr;
+    QPushButton *showButton = nullptr;
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(entry);
-    layout->addWidget(history, 1);
+    layout->addWidget(entryStrip(&save));
+    layout->addWidget(historyPanel(&showButton), 1);
 
     fill(m_withdrawals, {});
     fill(m_deposits, {});
@@ -193,6 +122,87 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
         grid::onCellClick(grid, [this, grid](int row, int column) { cellClicked(grid, row, column); });
         grid->installEventFilter(this);
     }
+}
+
+// The code picker with its hidden findings, the statement, the amount under the caption the code
+// names, the date and the save with its popup's bar.
+QWidget *BankTab::entryStrip(QPushButton **save)
+{
+    // The picker's findings that only the save reads: never shown.
+    auto *hidden = new QWidget(this);
+    hidden->hide();
+    m_type->setParent(hidden);
+    m_type->setObjectName(QStringLiteral("Combo12"));
+    m_type->addItems(kBankOperations);
+    m_type->setCurrentIndex(-1);
+    QWidget *entry = panel(QStringLiteral("Picture19"), this);
+    auto *amountCaption = plainLabel(kAmountCaption, entry, QStringLiteral("Label31(53)"));
+    // Wide enough for the caption of every operation the picker may name.
+    int captionWidth = 0;
+    for (const QString &type : kBankOperations)
+        captionWidth = std::max(captionWidth, amountCaption->fontMetrics().horizontalAdvance(kAmountOfThe + type));
+    amountCaption->setMinimumWidth(captionWidth + amountCaption->margin() * 2 + 4);
+    auto *picker = new ledger::CodePicker(m_context, m_code, kBank, plainLabel(QString(), hidden, QStringLiteral("Label29")),
+                                          plainLabel(QString(), hidden, QStringLiteral("Label41")));
+    picker->setBankControls(m_type, amountCaption);
+    picker->setFocusTarget(m_statement, true);
+
+    *save = namedButton(kSave, QStringLiteral("Command31"), entry);
+    auto *bar = new QProgressBar(entry);
+    bar->setObjectName(QStringLiteral("ProgressBar7"));
+    bar->setTextVisible(false);
+    bar->setMaximumWidth(twips(1500));
+    bar->hide();
+    m_popup = new ProgressRamp(bar, m_context);
+    auto *form = new QGridLayout(entry);
+    form->addWidget(plainLabel(kCodeLabel, entry), 0, 0);
+    form->addWidget(m_code, 0, 1);
+    form->addWidget(plainLabel(kStatementCaption, entry), 0, 2);
+    form->addWidget(m_statement, 0, 3);
+    form->addWidget(amountCaption, 1, 0);
+    form->addWidget(m_amount, 1, 1);
+    form->addWidget(plainLabel(kDateCaption, entry), 1, 2);
+    auto *day = new QHBoxLayout;
+    day->addWidget(m_date);
+    day->addStretch(1);
+    form->addLayout(day, 1, 3);
+    form->addWidget(*save, 0, 4);
+    form->addWidget(bar, 1, 4);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 2);
+    return entry;
+}
+
+// The period with its listing and print, both grids with their totals, and the balance.
+QWidget *BankTab::historyPanel(QPushButton **showButton)
+{
+    QWidget *history = panel(QStringLiteral("Picture18"), this);
+    *showButton = namedButton(kShow, QStringLiteral("Command29"), history);
+    m_printHolder->setParent(history);
+    auto *printLayout = new QHBoxLayout(m_printHolder);
+    printLayout->setContentsMargins(0, 0, 0, 0);
+    printLayout->addWidget(m_print);
+    auto *range = new QHBoxLayout;
+    range->addWidget(plainLabel(kFromDate, history));
+    range->addWidget(m_from);
+    range->addWidget(plainLabel(kTo, history));
+    range->addWidget(m_to);
+    range->addWidget(*showButton);
+    range->addStretch(1);
+    range->addWidget(m_printHolder);
+    auto *grids = new QHBoxLayout;
+    grids->addWidget(titledGrid(kWithdrawalsCaption, m_withdrawals, kWithdrawalsTotal, m_withdrawn, history));
+    grids->addWidget(titledGrid(kDepositsCaption, m_deposits, kDepositsTotal, m_deposited, history));
+    auto *balance = new QHBoxLayout;
+    balance->addWidget(plainLabel(kBalanceCaption, history));
+    balance->addWidget(m_balance);
+    balance->addStretch(1);
+    auto *layout = new QVBoxLayout(history);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(range);
+    layout->addLayout(grids, 1);
+    layout->addLayout(balance);
+    return history;
 }
 
 bool BankTab::eventFilter(QObject *watched, QEvent *event)

@@ -39,6 +39,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *entryStrip(QPushButton **save);
+    QWidget *historyPanel(QPushButton **showButton);
     bool allowed() const;
     void save();
     void finishOperation();
