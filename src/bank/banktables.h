@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -23,7 +24,29 @@ struct BankRow {
     QString act;
 };
 
+// A line of the bank's printed list, as the print staging table Tbanks holds it: the period, the totals
+// and balance as shown, and a deposit (ded, Mod, dad) or a withdrawal (der, mor, dar).
+struct BankPrintRow {
+    QDate dat1;
+    QDate dat2;
+    QString dep;
+    QString ret;
+    QString cre;
+    QString ded;
+    QString mod; // a deposit's amount
+    QString dad;
+    QString der;
+    QString mor;
+    QString dar;
+};
+
 void addBankRow(const Database &db, const BankRow &row);
+// Every bank row in reading order; with dates, those dated from `from` to `to`, both included.
+QList<BankRow> storedBankRows(const Database &db);
+QList<BankRow> storedBankRows(const Database &db, const QDate &from, const QDate &to);
+bool hasBankRow(const Database &db, qint64 aut);
+// Empties Tbanks and writes the rows in the order given.
+void stageBankPrint(const Database &db, const QList<BankPrintRow> &rows);
 // Mod and mon of every bank row.
 QList<QPair<QString, QString>> bankMovements(const Database &db);
 // The bank row of that cash line is the year's opening.

@@ -1,6 +1,7 @@
 #include "shell/reportcatalog.h"
 
 #include "administration/decisionreport.h"
+#include "bank/bankreport.h"
 #include "cashdesk/movementreport.h"
 #include "fees/feesreports.h"
 #include "students/annualcardreport.h"
@@ -19,6 +20,7 @@ const Registry &standardReports()
         Registry reports;
         reports.add(students::classListReport());
         reports.add(cashdesk::movementReport());
+        reports.add(bank::bankReport());
         reports.add(students::cards::cardReport());
         reports.add(students::cards::sheetReport());
         reports.add(students::subjectResultsReport());

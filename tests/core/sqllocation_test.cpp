@@ -69,7 +69,7 @@ const QList<Owner> &owners()
         {"partner cash", "Tpaypartenaires", {"partnercash/partnercashtables.cpp"}, {"year:Tpaypartenaires"}},
         {"partner cash print", "Trecpaypartenaires", {"partnercash/partnercashtables.cpp"}, {"cards:Trecpaypartenaires"}, true},
         {"bank", "Tbank", {"bank/banktables.cpp"}, {"year:Tbank"}},
-        {"bank print", "Tbanks", {"bank/banktables.cpp"}, {"cards:Tbanks"}, true},
+        {"bank print", "Tbanks", {"bank/banktables.cpp", "bank/bankreport.cpp"}, {"cards:Tbanks"}},
         {"marks", "Tnotes", {"students/marksstorage.cpp"}, {"year:Tnotes"}},
         {"absences", "Tabsences", {"students/absencestorage.cpp"}, {"year:Tabsences"}},
         {"report cards", "Tbulletin", {"students/reportcardstorage.cpp"}, {"cards:Tbulletin"}},

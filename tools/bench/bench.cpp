@@ -3,6 +3,7 @@
 // SQLite's own interface, warm and after the page cache was dropped.
 
 #include "annualreportlines.h"
+#include "banklines.h"
 #include "benchstorage.h"
 #include "bringlines.h"
 #include "classrevenuelines.h"
@@ -395,6 +396,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
             });
         },
         commit(false), kSaveGoal);
+    bench::measureBank(*context, plain, lines, commit(false), coldConnections);
 
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);

@@ -3,6 +3,7 @@
 #include "schoolstorage.h"
 #include "teacherschool.h"
 
+#include "bank/bankdesk.h"
 #include "expenses/expensebooking.h"
 #include "fees/feebooking.h"
 #include "ledger/ledgertexts.h"
@@ -237,11 +238,30 @@ void bookTheYear(AppContext &context, const SchoolSize &size, const QList<Studen
     }
 }
 
+// The bank's year, booked from its tab: mostly deposits, a withdrawal in four and a capital
+// contribution in fifty, small enough for the cash box and the bank to hold them.
+void bookTheBank(AppContext &context, int count, std::mt19937 &random)
+{
+    const ledger::Booker booker{kSchoolUser, context.now()};
+    const Database &db = context.year().withCards();
+    const qint64 days = yearStart().daysTo(schoolToday());
+    for (int i = 0; i < count; ++i) {
+        const QDate date = yearStart().addDays(days * i / qMax(1, count));
+        const int kind = i % 50 == 0 ? 2 : (i % 4 == 3 ? 0 : 1);
+        const bank::BankEntry entry{QString::number(51 + kind), QStringLiteral("عملية بنكية %1").arg(i + 1),
+                                    QString::number(10 + random() % 40), ledger::texts::kBankOperations.at(kind), date};
+        const ledger::Outcome outcome = bank::saveBankOperation(db, entry, booker);
+        require(outcome.done(), qPrintable(outcome.message));
+    }
+}
+
 } // namespace
 
 SchoolSize largeSchool()
 {
-    return {60, 50, 12, 20000, 100, 20000, 30000, 10, 70000};
+    SchoolSize size{60, 50, 12, 20000, 100, 20000, 30000, 10, 70000};
+    size.bankOperations = 2000;
+    return size;
 }
 
 SchoolSize smallSchool()
@@ -258,6 +278,7 @@ SchoolSize scaled(SchoolSize size, double factor)
     size.registerLines = times(size.registerLines);
     size.receipts = times(size.receipts);
     size.expenses = times(size.expenses);
+    size.bankOperations = times(size.bankOperations);
     return size;
 }
 
@@ -295,6 +316,9 @@ void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed
     storage::setSchoolYear(db, yearStart().toString(Qt::ISODate), yearStart().addYears(1).addDays(-1).toString(Qt::ISODate));
     storage::addCode(db, 11, QStringLiteral("رسوم التلاميذ"), ledger::texts::kStudents);
     storage::addCode(db, 31, QStringLiteral("مصروفات عامة"), ledger::texts::kExpenses);
+    for (int kind = 0; kind < ledger::texts::kBankOperations.size(); ++kind)
+        storage::addCode(db, 51 + kind, QStringLiteral("البنك: ") + ledger::texts::kBankOperations.at(kind), ledger::texts::kBank,
+                         ledger::texts::kBankOperations.at(kind));
     for (int c = 0; c < size.classes; ++c) {
         classes::insertClass(db, className(c));
         for (int s = 0; s < size.subjects; ++s) {
@@ -312,6 +336,7 @@ void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed
     addTeachersWithRegisters(context->year().withCards(), size.teachers, size.registerLines, classNames, yearStart(),
                              schoolToday());
     bookTheYear(*context, size, students, random);
+    bookTheBank(*context, size.bankOperations, random);
 }
 
 SchoolCounts countSchool(const QString &folder)

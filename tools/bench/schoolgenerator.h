@@ -27,11 +27,13 @@ struct SchoolSize {
     // Students get the default picture, and one in ten a photograph of 100 KB, as in a school that
     // photographs some of its students; otherwise a few bytes stand for every picture.
     bool realisticPhotographs = false;
+    // Bank operations booked from the bank tab after the year's receipts and expenses.
+    int bankOperations = 0;
 };
 
 // 3,000 students in 60 classes, 12 subjects, 20,000 absences, 100 teachers with 20,000 register lines,
 // 30,000 receipts with ten
-// account rows each and 70,000 expenses (200,000 journal lines in all).
+// account rows each, 70,000 expenses and 2,000 bank operations (204,000 journal lines in all).
 SchoolSize largeSchool();
 // A few students and bookings: seconds to build.
 SchoolSize smallSchool();

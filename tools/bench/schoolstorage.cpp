@@ -15,9 +15,9 @@ void setSchoolYear(const Database &db, const QString &from, const QString &to)
     db.run(QStringLiteral("UPDATE Tseries SET dat = ?, dtf = ?, cdc = 1"), {from, to});
 }
 
-void addCode(const Database &db, int code, const QString &text, const QString &category)
+void addCode(const Database &db, int code, const QString &text, const QString &category, const QString &bankType)
 {
-    db.run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas, der) VALUES (?, ?, ?, '')"), {code, text, category});
+    db.run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas, der) VALUES (?, ?, ?, ?)"), {code, text, category, bankType});
 }
 
 void addMarks(const Database &db, const QList<MarksRow> &rows, const QList<CardRow> &cards)

@@ -1,5 +1,6 @@
 #include "cashdesk/widgets/caissepage.h"
 
+#include "bank/widgets/banktab.h"
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/cashparts.h"
 #include "cashdesk/widgets/codestab.h"
@@ -80,8 +81,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     m_movement = new MovementTab(context, m_tabs);
 
     // The containers the other tabs fill, with the code pickers the codes tab lists.
-    QWidget *bankEntry = panel(QStringLiteral("Picture19"), this);
-    QWidget *bankLists = panel(QStringLiteral("Picture18"), this);
     QWidget *expenseEntry = panel(QStringLiteral("Picture15"), this);
     QWidget *expenseList = panel(QStringLiteral("Picture16"), this);
     QWidget *partners = panel(QStringLiteral("Picture17"), this);
@@ -90,16 +89,10 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
 
     // What the tabs of fees, teacher pay, bank, expenses and partners build on: each picker, the box
     // its match moves the focus to, and the boxes the page's load writes.
-    auto *bankCaption = plainLabel(texts::kAmountCaption, bankEntry, QStringLiteral("Label31(53)"));
-    QComboBox *bankPicker = picker(QStringLiteral("Combo11"), bankEntry);
     QComboBox *expensePicker = picker(QStringLiteral("Combo8"), expenseEntry);
     QComboBox *partnerPicker = picker(QStringLiteral("Combo9"), partners);
     QComboBox *studentPicker = picker(QStringLiteral("Combo1"), m_hidden);
     QComboBox *teacherPicker = picker(QStringLiteral("Combo7"), m_hidden);
-    auto *bankForm = new QFormLayout(bankEntry);
-    bankForm->addRow(plainLabel(texts::kCodeLabel, bankEntry), bankPicker);
-    bankForm->addRow(textBox(QStringLiteral("Text13"), bankEntry));
-    bankForm->addRow(bankCaption, textBox(QStringLiteral("Text12"), bankEntry));
     auto *expenseForm = new QFormLayout(expenseEntry);
     expenseForm->addRow(plainLabel(texts::kCodeLabel, expenseEntry), expensePicker);
     expenseForm->addRow(textBox(QStringLiteral("Text9"), expenseEntry));
@@ -109,12 +102,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     auto *teacherForm = new QFormLayout(teachers);
     teacherForm->addRow(textBox(QStringLiteral("Text7"), teachers));
     teacherForm->addRow(plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18")));
-
-    // The bank tab's operation, which its picker sets from the code.
-    auto *bankType = new QComboBox(m_hidden);
-    bankType->setObjectName(QStringLiteral("Combo12"));
-    bankType->addItems(texts::kBankOperations);
-    bankType->setCurrentIndex(-1);
 
     using Preset = ledger::CodePicker::Preset;
     struct Binding {
@@ -129,21 +116,18 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37", "Text3", false, Preset::LastCode},
                                 {teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
                                 {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false, Preset::LastCodeWhenShown},
-                                {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None},
-                                {bankPicker, texts::kBank, "Label29", "Label41", "Text13", true, Preset::None}};
+                                {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None}};
     for (const Binding &b : bindings) {
         auto *bound = new ledger::CodePicker(context, b.combo, b.category,
                                              plainLabel(QString(), m_hidden, QLatin1String(b.complement)),
                                              plainLabel(QString(), m_hidden, QLatin1String(b.categoryLabel)), b.preset);
         bound->setFocusTarget(findChild<QLineEdit *>(QLatin1String(b.focusTarget)), b.focusAfterAnyMatch);
-        if (b.combo == bankPicker)
-            bound->setBankControls(bankType, bankCaption);
     }
 
     // The hosted tabs in their drawn order; each brings its print buttons and its part of the load.
     m_tabs->addTab(m_codes, texts::kTabCodes);
     host(m_movement, texts::kTabMovement);
-    m_tabs->addTab(tabPage({bankEntry, bankLists}, m_tabs), texts::kTabBank);
+    host(new bank::BankTab(context, m_tabs), texts::kTabBank);
     m_tabs->addTab(tabPage({expenseEntry, expenseList}, m_tabs), texts::kTabExpenses);
     m_tabs->addTab(tabPage({partners}, m_tabs), texts::kTabPartners);
     m_tabs->addTab(tabPage({teachers}, m_tabs), texts::kTabTeachers);

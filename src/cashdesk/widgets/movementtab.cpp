@@ -33,20 +33,6 @@
 namespace qalvor::cashdesk {
 
 using namespace qalvor::ledger;
-namespace {
-
-QLabel *value(const QString &name, QWidget *parent)
-{
-    auto *label = plainLabel(QStringLiteral("0"), parent, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(twips(1500));
-    // A figure alone reads left to right, so that a negative sum keeps its sign in front.
-    label->setLayoutDirection(Qt::LeftToRight);
-    return label;
-}
-
-} // namespace
 
 MovementTab::MovementTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
@@ -56,12 +42,12 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     , m_model(new MovementLinesModel([&context]() -> const Database & { return context.year().cont1(); }, this))
     , m_lines(new QTableView(this))
     , m_totals(new QTableWidget(this))
-    , m_previous(value(QStringLiteral("Label42"), this))
-    , m_in(value(QStringLiteral("Label34"), this))
-    , m_out(value(QStringLiteral("Label35"), this))
+    , m_previous(figureLabel(QStringLiteral("Label42"), this))
+    , m_in(figureLabel(QStringLiteral("Label34"), this))
+    , m_out(figureLabel(QStringLiteral("Label35"), this))
     , m_netCaption(plainLabel(texts::kNetToday, this, QStringLiteral("Label5(26)")))
-    , m_net(value(QStringLiteral("Label44"), this))
-    , m_closing(value(QStringLiteral("Label36"), this))
+    , m_net(figureLabel(QStringLiteral("Label44"), this))
+    , m_closing(figureLabel(QStringLiteral("Label36"), this))
     , m_print(namedButton(texts::kPrint, QStringLiteral("Command32"), this))
 {
     auto *box = new QWidget(this);

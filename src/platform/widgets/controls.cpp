@@ -34,6 +34,16 @@ QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectNa
     return label;
 }
 
+QLabel *figureLabel(const QString &objectName, QWidget *parent)
+{
+    QLabel *label = plainLabel(QStringLiteral("0"), parent, objectName);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(twips(1500));
+    label->setLayoutDirection(Qt::LeftToRight);
+    return label;
+}
+
 QPushButton *namedButton(const QString &text, const QString &objectName, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);

@@ -25,6 +25,9 @@ constexpr int twips(int length)
 
 // A label that shows its text as plain text, never as markup.
 QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName = QString());
+// A sunken label showing a figure ("0" at first) that reads left to right, so that a negative sum
+// keeps its sign in front.
+QLabel *figureLabel(const QString &objectName, QWidget *parent);
 QPushButton *namedButton(const QString &text, const QString &objectName, QWidget *parent);
 // A named one-line box; the digits variant takes the digits 0 to 9 only, typed or pasted.
 QLineEdit *textBox(const QString &objectName, QWidget *parent);
