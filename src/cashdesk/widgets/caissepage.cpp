@@ -94,7 +94,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     QComboBox *bankPicker = picker(QStringLiteral("Combo11"), bankEntry);
     QComboBox *expensePicker = picker(QStringLiteral("Combo8"), expenseEntry);
     QComboBox *partnerPicker = picker(QStringLiteral("Combo9"), partners);
-    QComboBox *studentPicker = picker(QStringLiteral("Combo1"), m_hidden);
     QComboBox *teacherPicker = picker(QStringLiteral("Combo7"), m_hidden);
     auto *bankForm = new QFormLayout(bankEntry);
     bankForm->addRow(plainLabel(texts::kCodeLabel, bankEntry), bankPicker);
@@ -126,8 +125,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
         bool focusAfterAnyMatch;
         Preset preset;
     };
-    const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37", "Text3", false, Preset::LastCode},
-                                {teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
+    const Binding bindings[] = {{teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
                                 {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false, Preset::LastCodeWhenShown},
                                 {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None},
                                 {bankPicker, texts::kBank, "Label29", "Label41", "Text13", true, Preset::None}};
