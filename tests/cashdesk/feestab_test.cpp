@@ -320,7 +320,7 @@ private slots:
     void screens()
     {
         QFETCH(QSize, size);
-        FeesPage p(size);
+        FeesPage p(size, true);
         for (int i = 0; i < 40; ++i)
             p.addLine("1000", "500", QString::number(i + 1), kOctober, "500", "10", "490");
         p.find(QStringLiteral("123"));
@@ -332,13 +332,23 @@ private slots:
             test::clickGridCell(months, row, 0);
         }
         QCOMPARE(p.at<QTableWidget>("grd3")->rowCount(), 13);
-        for (const char *name : {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command44"}) {
+        for (const char *name : {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command44",
+                                 "Command37", "Command38", "Command40", "Command41", "Command42"}) {
             auto *button = p.at<QPushButton>(name);
             const QRect shown = button->visibleRegion().boundingRect();
             QVERIFY2(shown.size() == button->size(), name);
         }
         if (!qEnvironmentVariableIsEmpty("QALVOR_SCREENSHOTS"))
             p.page->grab().save(QStringLiteral("%1/fees-%2x%3.png").arg(qEnvironmentVariable("QALVOR_SCREENSHOTS")).arg(size.width()).arg(size.height()));
+        p.at<QTabWidget>("SSTab2")->setCurrentIndex(0);
+        p.at<QTabWidget>("SSTab3")->setCurrentIndex(1);
+        p.at<QPushButton>("Command11")->click();
+        for (const char *name : {"Command11", "Command43"}) {
+            auto *button = p.at<QPushButton>(name);
+            QVERIFY2(button->visibleRegion().boundingRect().size() == button->size(), name);
+        }
+        if (!qEnvironmentVariableIsEmpty("QALVOR_SCREENSHOTS"))
+            p.page->grab().save(QStringLiteral("%1/receipts-%2x%3.png").arg(qEnvironmentVariable("QALVOR_SCREENSHOTS")).arg(size.width()).arg(size.height()));
     }
 };
 

@@ -30,6 +30,7 @@ BatchTool::BatchTool(AppContext &context, PaymentCorner &corner, QWidget *parent
     , m_state(plainLabel(QStringLiteral("Label47"), this, QStringLiteral("Label47")))
 {
     m_last->setText(QStringLiteral("195"));
+    m_last->setMaximumWidth(twips(1200));
     auto *walkButton = namedButton(texts::kWalk, QStringLiteral("Command38"), this);
     auto *import = namedButton(QStringLiteral("Command37"), QStringLiteral("Command37"), this);
     auto *next = namedButton(texts::kNext, QStringLiteral("Command40"), this);
