@@ -8,12 +8,11 @@
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
 #include "support/reportcapture.h"
+#include "support/tablerows.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
 #include <QRandomGenerator>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace qalvor;
@@ -64,18 +63,7 @@ struct Year {
         return deleteReceipt(db(), {aut, QStringLiteral("0000123"), complete}, booker());
     }
 
-    QStringList rows(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery query = db().run(sql, values);
-        QStringList rows;
-        while (query.next()) {
-            QStringList fields;
-            for (int i = 0; i < query.record().count(); ++i)
-                fields << query.value(i).toString();
-            rows << fields.join(u'|');
-        }
-        return rows;
-    }
+    QStringList rows(const QString &sql, const QVariantList &values = {}) { return test::tableRows(db(), sql, values); }
     // Every row the save and the deletion touch, to show that a refusal touched none.
     QStringList snapshot()
     {
