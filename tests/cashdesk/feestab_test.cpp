@@ -216,6 +216,19 @@ private slots:
         QCOMPARE(p.at<QLineEdit>("Text6")->text(), QStringLiteral("14"));
     }
 
+    // With the codes shown by their statements the hidden picker still books the student code.
+    void statementModeBooksTheCode()
+    {
+        FeesPage p;
+        p.f.db().run(QStringLiteral("UPDATE Tseries SET cdc = 0"));
+        p.f.context->session().announceCodesChanged();
+        QCOMPARE(p.at<QComboBox>("Combo1")->currentText(), QStringLiteral("رسوم التلاميذ"));
+        p.putTogether();
+        p.at<QPushButton>("Command6")->click();
+        QCOMPARE(p.prompter().last().text, texts::kDone);
+        QCOMPARE(p.f.value(QStringLiteral("SELECT cod || '|' || dec FROM Tcaisse")).toString(), QStringLiteral("11|رسوم التلاميذ"));
+    }
+
     // A receipt deleted from its list: two questions, the money back out, the lists shown again.
     void deletionFromTheList()
     {
@@ -267,6 +280,11 @@ private slots:
         p.find(QStringLiteral("123"));
         p.at<QPushButton>("Command5")->click();
         QVERIFY(p.at<QWidget>("Command38")->isVisible());
+        // Already at the last serial: "OK" and nothing else.
+        p.at<QLineEdit>("Text14")->setText(QStringLiteral("123"));
+        p.at<QPushButton>("Command38")->click();
+        QCOMPARE(p.prompter().texts(), QStringList{texts::kOk});
+        QCOMPARE(p.f.count(QStringLiteral("Trecus")), 0);
         p.at<QLineEdit>("Text14")->setText(QStringLiteral("125"));
         p.prompter().fileAnswers = {path};
         p.at<QPushButton>("Command38")->click();
