@@ -7,6 +7,7 @@
 #include "ledger/ledgertexts.h"
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
+#include "shell/reportcatalog.h"
 #include "support/reportcapture.h"
 #include "support/tablerows.h"
 #include "support/testfolder.h"
