@@ -31,6 +31,7 @@ struct Options {
     QString folder;
     QString firstUser;
     QString institution;
+    bool maintenance = false;
 };
 
 Options parse(const QCoreApplication &app)
@@ -42,6 +43,7 @@ Options parse(const QCoreApplication &app)
     parser.addOption({QStringLiteral("install"), QStringLiteral("Create the installation and exit.")});
     parser.addOption({QStringLiteral("first-user"), QStringLiteral("Name of the first user (with --install)."), QStringLiteral("NAME")});
     parser.addOption({QStringLiteral("institution"), QStringLiteral("Name of the institution (with --install)."), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("maintenance"), QStringLiteral("Offer the maintenance tools to administrators.")});
     parser.process(app);
 
     Options options;
@@ -53,6 +55,7 @@ Options parse(const QCoreApplication &app)
     options.folder = QDir(options.folder).absolutePath();
     options.firstUser = parser.value(QStringLiteral("first-user"));
     options.institution = parser.value(QStringLiteral("institution"));
+    options.maintenance = parser.isSet(QStringLiteral("maintenance"));
     return options;
 }
 
@@ -117,6 +120,7 @@ int runProgram(int argc, char **argv)
     years::finishInterruptedWork(options.folder);
 
     AppContext context(options.folder, std::make_unique<QtPrompter>(skinStyleSheet(options.folder)));
+    context.setMaintenance(options.maintenance);
     context.setOpener(openWithDesktop);
     context.setReports(&reports::standardReports());
     app.setPrompter(&context.prompter());

@@ -41,6 +41,10 @@ public:
     QDateTime now() const;
     QDate today() const { return now().date(); }
 
+    // Started with --maintenance: the tools for bulk repairs are offered to administrators.
+    bool maintenance() const { return m_maintenance; }
+    void setMaintenance(bool on) { m_maintenance = on; }
+
     // Milliseconds for a timer of the given nominal length; tests set the scale to 0 and step the
     // animations themselves.
     int interval(int nominalMs) const;
@@ -88,6 +92,7 @@ private:
     reports::ReportViewer *m_reportViewer = nullptr;
     const reports::Registry *m_reports = nullptr;
     double m_timeScale = 1.0;
+    bool m_maintenance = false;
 };
 
 } // namespace qalvor

@@ -285,6 +285,12 @@ void addReceiptPrintRow(const Database &db, const ReceiptPrintRow &row)
             orNull(row.tel), orNull(row.obs)});
 }
 
+void replaceReceiptPrintRow(const Database &db, const ReceiptPrintRow &row)
+{
+    db.run(QStringLiteral("DELETE FROM cards.Trecus WHERE rec = ?"), {row.rec});
+    addReceiptPrintRow(db, row);
+}
+
 bool receiptTaken(const Database &db, const QString &rec)
 {
     return db.firstRow(QStringLiteral("SELECT 1 FROM main.Trecus WHERE rec = ? LIMIT 1"), {rec}).has_value();

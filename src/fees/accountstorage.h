@@ -165,6 +165,8 @@ struct ReceiptPrintRow {
 void addReceipt(const Database &db, const ReceiptRow &row);
 void addStudentAccountRow(const Database &db, const StudentAccountRow &row);
 void addReceiptPrintRow(const Database &db, const ReceiptPrintRow &row);
+// The receipt keeps one print row: any row with its number goes first.
+void replaceReceiptPrintRow(const Database &db, const ReceiptPrintRow &row);
 
 bool receiptTaken(const Database &db, const QString &rec);
 // The receipt number booked with that cash line; empty when none was.

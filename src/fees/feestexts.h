@@ -113,4 +113,14 @@ inline const QString kDeleteLaterFirst
 // A receipt number is a whole number written with digits.
 inline const QString kBadReceiptNumber = QStringLiteral("رقم الوصل يجب أن يكون عددا صحيحا مكتوبا بالأرقام");
 
+// The batch account tool.
+inline const QString kWalk = QStringLiteral("Envoer");
+inline const QString kNext = QStringLiteral("التالي");
+inline const QString kReceiptStep = QStringLiteral("وصل وصل");
+inline const QString kSavePrintRow = QStringLiteral("حفظ");
+inline const QString kOk = QStringLiteral("OK");
+inline const QString kImportTableTitle = QStringLiteral("جدول الدفعات");
+inline const QString kImportTableFilter = QStringLiteral("Excel (*.xlsx)");
+inline const QString kImportTableUnreadable = QStringLiteral("تعذرت قراءة جدول الدفعات");
+
 } // namespace qalvor::fees::texts

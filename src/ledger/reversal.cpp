@@ -135,9 +135,9 @@ QStringList reversalQuestions(ReversalSource source, const QString &amount)
 {
     switch (source) {
     case ReversalSource::ReceiptComplete:
-        return {kConfirmDelete, kReceiptWarning};
     case ReversalSource::ReceiptOther:
-        return {kConfirmDelete};
+        // Every receipt gives its whole money back: each list warns of it alike.
+        return {kConfirmDelete, kReceiptWarning};
     default:
         return {kConfirmAmountDelete + amount};
     }

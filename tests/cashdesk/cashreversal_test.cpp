@@ -241,7 +241,8 @@ private slots:
     {
         QCOMPARE(reversalQuestions(ReversalSource::ReceiptComplete, QStringLiteral("5")),
                  QStringList({texts::kConfirmDelete, texts::kReceiptWarning}));
-        QCOMPARE(reversalQuestions(ReversalSource::ReceiptOther, QStringLiteral("5")), QStringList({texts::kConfirmDelete}));
+        QCOMPARE(reversalQuestions(ReversalSource::ReceiptOther, QStringLiteral("5")),
+                 QStringList({texts::kConfirmDelete, texts::kReceiptWarning}));
         QCOMPARE(reversalQuestions(ReversalSource::Movement, QStringLiteral("5")),
                  QStringList({texts::kConfirmAmountDelete + QStringLiteral("5")}));
         CashFixture f;

@@ -1,6 +1,8 @@
 #include "cashfixture.h"
 
 #include "fees/feestexts.h"
+#include "ledger/ledgertexts.h"
+#include "platform/xlsxworkbook.h"
 #include "shell/widgets/pagefactory.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -31,8 +33,9 @@ struct FeesPage {
     CashFixture f;
     std::unique_ptr<QWidget> page;
 
-    explicit FeesPage(QSize size = {1366, 740})
+    explicit FeesPage(QSize size = {1366, 740}, bool maintenance = false)
     {
+        f.context->setMaintenance(maintenance);
         const Database &db = f.db();
         db.run(QStringLiteral("INSERT INTO Tclasses (cla, num, act) VALUES (?, 1, '1')"), {kClass});
         db.run(QStringLiteral("INSERT INTO Tetudiants (ser, cla, num, nom, tel, act) VALUES "
@@ -42,6 +45,7 @@ struct FeesPage {
         session.setPanel(Session::RightCashDesk, QStringLiteral("1"));
         session.setPanel(Session::RightAccounting, QStringLiteral("1"));
         session.setPanel(Session::User, QStringLiteral("admin"));
+        session.setPanel(Session::RightAdministration, QStringLiteral("1"));
         session.setLoggedIn(true);
         page.reset(shell::createPage(QStringLiteral("caisse"), *f.context, nullptr));
         page->resize(size);
@@ -61,6 +65,23 @@ struct FeesPage {
         auto *combo = at<QComboBox>("Combo2");
         combo->setCurrentIndex(combo->findText(state));
         emit combo->activated(combo->currentIndex());
+    }
+    void typeFees()
+    {
+        at<QLineEdit>("Text4")->setText(QStringLiteral("1000"));
+        at<QLineEdit>("Text5")->setText(QStringLiteral("500"));
+    }
+    // Serial 123 shown in the complete state with the registration and October put together.
+    void putTogether()
+    {
+        find(QStringLiteral("123"));
+        at<QPushButton>("Command5")->click();
+        choose(texts::kComplete);
+        typeFees();
+        at<QPushButton>("Command8")->click();
+        prompter().inputAnswers = {QStringLiteral("1000"), QStringLiteral("500")};
+        test::clickGridCell(at<QTableWidget>("grd2"), 0, 0);
+        test::clickGridCell(at<QTableWidget>("grd2"), 1, 0);
     }
     void addLine(const QString &registration, const QString &month, const QString &rec, const QString &moi,
                  const QString &mon, const QString &pay, const QString &res)
@@ -157,6 +178,137 @@ private slots:
         QCOMPARE(p.at<QLabel>("Label2")->text(), QStringLiteral("7000"));
     }
 
+    // The save books the pending lines as one receipt and shows the account anew with the next number.
+    void saveFromThePage()
+    {
+        FeesPage p;
+        auto *code = p.at<QComboBox>("Combo1");
+        QVERIFY(p.at<QWidget>("Picture4")->isAncestorOf(code));
+        QCOMPARE(code->currentText(), QStringLiteral("11"));
+        p.putTogether();
+        QCOMPARE(p.at<QLabel>("Label2")->text(), QStringLiteral("1500"));
+        p.at<QLineEdit>("Text6")->setText(QStringLiteral("0012"));
+        p.at<QPushButton>("Command6")->click();
+        QCOMPARE(p.prompter().last().text, texts::kDone);
+        QCOMPARE(p.prompter().last().icon, Prompter::Icon::Information);
+        QCOMPARE(p.at<QLineEdit>("Text6")->text(), QStringLiteral("13"));
+        QCOMPARE(p.at<QTableWidget>("grd3")->rowCount(), 0);
+        QCOMPARE(gridRows(p.at<QTableWidget>("grd4"), 1),
+                 QStringList({texts::kRegistration + QStringLiteral("|1000|1000|0|12|01/10/2012"),
+                              kOctober + QStringLiteral("|500|500|0|12|01/10/2012")}));
+        QCOMPARE(p.at<QComboBox>("Combo3")->currentText(), QStringLiteral("12"));
+        QCOMPARE(p.f.context->session().panel(Session::CashBalance), QStringLiteral("1500"));
+        QCOMPARE(p.f.cca(), QStringLiteral("1500"));
+
+        // November next: a taken or unreadable number is refused; Arabic-Indic digits are read.
+        p.prompter().inputAnswers = {QStringLiteral("500")};
+        test::clickGridCell(p.at<QTableWidget>("grd2"), 2, 0);
+        const QList<std::pair<QString, QString>> attempts = {{QStringLiteral("12"), texts::kReceiptTaken},
+                                                             {QStringLiteral("x"), texts::kBadReceiptNumber},
+                                                             {QStringLiteral("١٣"), texts::kDone}};
+        for (const auto &[typed, message] : attempts) {
+            p.at<QLineEdit>("Text6")->setText(typed);
+            p.at<QPushButton>("Command6")->click();
+            QCOMPARE(p.prompter().last().text, message);
+            QVERIFY(p.at<QPushButton>("Command6")->isEnabled());
+        }
+        QCOMPARE(p.f.value(QStringLiteral("SELECT group_concat(rec, ' ') FROM Trecus")).toString(), QStringLiteral("12 13"));
+        QCOMPARE(p.at<QLineEdit>("Text6")->text(), QStringLiteral("14"));
+    }
+
+    // With the codes shown by their statements the hidden picker still books the student code.
+    void statementModeBooksTheCode()
+    {
+        FeesPage p;
+        p.f.db().run(QStringLiteral("UPDATE Tseries SET cdc = 0"));
+        p.f.context->session().announceCodesChanged();
+        QCOMPARE(p.at<QComboBox>("Combo1")->currentText(), QStringLiteral("رسوم التلاميذ"));
+        p.putTogether();
+        p.at<QPushButton>("Command6")->click();
+        QCOMPARE(p.prompter().last().text, texts::kDone);
+        QCOMPARE(p.f.value(QStringLiteral("SELECT cod || '|' || dec FROM Tcaisse")).toString(), QStringLiteral("11|رسوم التلاميذ"));
+    }
+
+    // A receipt deleted from its list: two questions, the money back out, the lists shown again.
+    void deletionFromTheList()
+    {
+        FeesPage p;
+        p.putTogether();
+        p.at<QPushButton>("Command6")->click();
+        p.at<QTabWidget>("SSTab2")->setCurrentIndex(0);
+        p.at<QTabWidget>("SSTab3")->setCurrentIndex(1);
+        p.at<QPushButton>("Command11")->click();
+        auto *complete = p.at<QTableWidget>("grd7");
+        QCOMPARE(complete->rowCount(), 1);
+        p.prompter().yesNoAnswers = {true, false};
+        test::clickGridCell(complete, 0, 5);
+        QCOMPARE(p.f.count(QStringLiteral("Trecus")), 1);
+        p.prompter().yesNoAnswers = {true, true};
+        test::clickGridCell(complete, 0, 5);
+        QCOMPARE(p.prompter().texts().mid(p.prompter().texts().size() - 3),
+                 QStringList({ledger::texts::kConfirmDelete, ledger::texts::kReceiptWarning, texts::kDone}));
+        QCOMPARE(complete->rowCount(), 0);
+        QCOMPARE(p.at<QLabel>("Label6")->text(), QStringLiteral("0"));
+        QCOMPARE(p.f.count(QStringLiteral("Trecus")), 0);
+        QCOMPARE(p.f.count(QStringLiteral("Tcompteetudiants")), 0);
+        QCOMPARE(p.f.context->session().panel(Session::CashBalance), QStringLiteral("0"));
+    }
+
+    // The batch tool: hidden unless started for maintenance by an administrator; its walk saves one
+    // receipt per imported student and ends at the last serial.
+    void batchTool()
+    {
+        {
+            FeesPage hidden;
+            hidden.find(QStringLiteral("123"));
+            hidden.at<QPushButton>("Command5")->click();
+            QVERIFY(!hidden.at<QWidget>("Command38")->isVisible());
+        }
+        FeesPage p({1366, 740}, true);
+        const QString path = p.f.folder.file(QStringLiteral("payments.xlsx"));
+        {
+            XlsxWorkbook book(path);
+            const QList<QStringList> rows = {{"ser", "fra", "Oct", "nov", "dec", "jan", "fev", "mar", "avr", "mai", "jun"},
+                                             {"123", "1000", "500", "", "", "", "", "", "", "", ""},
+                                             {"124", "", "300", "", "", "", "", "", "", "", ""}};
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c)
+                    book.writeText(r + 1, c + 1, rows[r][c]);
+            book.close();
+        }
+        p.typeFees();
+        p.find(QStringLiteral("123"));
+        p.at<QPushButton>("Command5")->click();
+        QVERIFY(p.at<QWidget>("Command38")->isVisible());
+        // Already at the last serial: "OK" and nothing else.
+        p.at<QLineEdit>("Text14")->setText(QStringLiteral("123"));
+        p.at<QPushButton>("Command38")->click();
+        QCOMPARE(p.prompter().texts(), QStringList{texts::kOk});
+        QCOMPARE(p.f.count(QStringLiteral("Trecus")), 0);
+        p.at<QLineEdit>("Text14")->setText(QStringLiteral("125"));
+        p.prompter().fileAnswers = {path};
+        p.at<QPushButton>("Command38")->click();
+        QCOMPARE(p.prompter().last().text, texts::kOk);
+        QCOMPARE(p.at<QLineEdit>("Text3")->text(), QStringLiteral("125"));
+        QCOMPARE(p.f.count(QStringLiteral("Trecus")), 2);
+        QCOMPARE(p.f.value(QStringLiteral("SELECT group_concat(mon || ':' || mois, ' ') FROM Trecus")).toString(),
+                 QStringLiteral("1500:") + kOctober + u'+' + texts::kRegistration + QStringLiteral(" 300:") + kOctober);
+        QCOMPARE(p.f.cca(), QStringLiteral("1800"));
+
+        // Rebuilding the first receipt's print row replaces the one the save wrote.
+        p.find(QStringLiteral("123"));
+        p.at<QPushButton>("Command5")->click();
+        p.at<QPushButton>("Command42")->click();
+        QCOMPARE(p.at<QLabel>("Label75")->text(), kOctober + QStringLiteral(" + ") + texts::kRegistration);
+        p.at<QPushButton>("Command41")->click();
+        QCOMPARE(p.prompter().last().text, texts::kOk);
+        QVERIFY(!p.at<QPushButton>("Command41")->isEnabled());
+        const QString rec = p.at<QComboBox>("Combo3")->currentText();
+        QCOMPARE(p.f.count(QStringLiteral("cards.Trecus"), QStringLiteral("rec = ?"), {rec}), 1);
+        QCOMPARE(p.f.value(QStringLiteral("SELECT mois FROM cards.Trecus WHERE rec = ?"), {rec}).toString(),
+                 kOctober + QStringLiteral(" + ") + texts::kRegistration);
+    }
+
     void receiptsOfPeriodAndListFile()
     {
         FeesPage p;
@@ -186,7 +338,7 @@ private slots:
     void screens()
     {
         QFETCH(QSize, size);
-        FeesPage p(size);
+        FeesPage p(size, true);
         for (int i = 0; i < 40; ++i)
             p.addLine("1000", "500", QString::number(i + 1), kOctober, "500", "10", "490");
         p.find(QStringLiteral("123"));
@@ -198,13 +350,23 @@ private slots:
             test::clickGridCell(months, row, 0);
         }
         QCOMPARE(p.at<QTableWidget>("grd3")->rowCount(), 13);
-        for (const char *name : {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command44"}) {
+        for (const char *name : {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command44",
+                                 "Command37", "Command38", "Command40", "Command41", "Command42"}) {
             auto *button = p.at<QPushButton>(name);
             const QRect shown = button->visibleRegion().boundingRect();
             QVERIFY2(shown.size() == button->size(), name);
         }
         if (!qEnvironmentVariableIsEmpty("QALVOR_SCREENSHOTS"))
             p.page->grab().save(QStringLiteral("%1/fees-%2x%3.png").arg(qEnvironmentVariable("QALVOR_SCREENSHOTS")).arg(size.width()).arg(size.height()));
+        p.at<QTabWidget>("SSTab2")->setCurrentIndex(0);
+        p.at<QTabWidget>("SSTab3")->setCurrentIndex(1);
+        p.at<QPushButton>("Command11")->click();
+        for (const char *name : {"Command11", "Command43"}) {
+            auto *button = p.at<QPushButton>(name);
+            QVERIFY2(button->visibleRegion().boundingRect().size() == button->size(), name);
+        }
+        if (!qEnvironmentVariableIsEmpty("QALVOR_SCREENSHOTS"))
+            p.page->grab().save(QStringLiteral("%1/receipts-%2x%3.png").arg(qEnvironmentVariable("QALVOR_SCREENSHOTS")).arg(size.width()).arg(size.height()));
     }
 };
 

@@ -18,6 +18,8 @@
 
 #include "cashdesk/cashmovement.h"
 #include "expenses/expensebooking.h"
+#include "fees/feebooking.h"
+#include "fees/feestexts.h"
 #include "ledger/posting.h"
 #include "ledger/reversal.h"
 #include "cashdesk/cashtexts.h"
@@ -397,6 +399,33 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         },
         commit(false), kSaveGoal);
     bench::measureBank(*context, plain, lines, commit(false), coldConnections);
+
+    // A fee receipt of one month for a serial of its own, numbered above the school's receipts.
+    QList<qint64> receipts;
+    qint64 nextReceipt = 9000000;
+    const auto saveFee = [&] {
+        const QString serial = QString::number(nextReceipt);
+        fees::ReceiptDraft draft{QStringLiteral("11"), serial,
+                                 fees::FoundStudent{serial, QStringLiteral("قسم 1"), QStringLiteral("1"), QStringLiteral("تلميذ"), QString()},
+                                 fees::texts::kComplete, QStringLiteral("1000"), QStringLiteral("500"), bench::schoolToday(),
+                                 {{QStringLiteral("اكتوبر"), QStringLiteral("500"), QStringLiteral("500"), QStringLiteral("0"), 10}},
+                                 QString::number(nextReceipt++), QString(), QStringLiteral("2012-2013"), QString()};
+        const ledger::Outcome outcome = fees::saveReceipt(year(), draft, booker);
+        require(outcome.done(), outcome.message);
+        receipts.append(outcome.aut);
+    };
+    lines.measure(QStringLiteral("one fee save"), [&] { return timedMs(saveFee); }, commit(true), kSaveGoal);
+    lines.measure(
+        QStringLiteral("one receipt deletion"),
+        [&] {
+            if (receipts.isEmpty())
+                saveFee();
+            return timedMs([&] {
+                const ledger::Outcome outcome = fees::deleteReceipt(year(), {receipts.takeLast(), QStringLiteral("x"), true}, booker);
+                require(outcome.done(), outcome.message);
+            });
+        },
+        commit(true), kSaveGoal);
 
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);

@@ -91,7 +91,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     // its match moves the focus to, and the boxes the page's load writes.
     QComboBox *expensePicker = picker(QStringLiteral("Combo8"), expenseEntry);
     QComboBox *partnerPicker = picker(QStringLiteral("Combo9"), partners);
-    QComboBox *studentPicker = picker(QStringLiteral("Combo1"), m_hidden);
     QComboBox *teacherPicker = picker(QStringLiteral("Combo7"), m_hidden);
     auto *expenseForm = new QFormLayout(expenseEntry);
     expenseForm->addRow(plainLabel(texts::kCodeLabel, expenseEntry), expensePicker);
@@ -113,8 +112,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
         bool focusAfterAnyMatch;
         Preset preset;
     };
-    const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37", "Text3", false, Preset::LastCode},
-                                {teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
+    const Binding bindings[] = {{teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
                                 {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false, Preset::LastCodeWhenShown},
                                 {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None}};
     for (const Binding &b : bindings) {

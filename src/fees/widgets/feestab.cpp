@@ -31,6 +31,9 @@ FeesTab::FeesTab(AppContext &context, QWidget *parent)
     m_corners->setCurrentIndex(1);
     for (QTabWidget *strip : {m_corners, m_followUp}) {
         placeTabsAsDrawn(strip);
+        // Two short tabs always fit: a strip laid out before the page has its width would otherwise
+        // stay scrolled and cut the first tab.
+        strip->tabBar()->setUsesScrollButtons(false);
         keepFocusInStrip(strip);
         connect(strip->tabBar(), &QTabBar::tabBarClicked, this, &FeesTab::clearFollowUp);
     }

@@ -6,9 +6,13 @@
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "fees/batchimport.h"
+#include "fees/feebooking.h"
+#include "fees/feeschecks.h"
 #include "fees/feeshistory.h"
 #include "fees/feesreports.h"
 #include "fees/feestexts.h"
+#include "fees/widgets/batchtool.h"
 #include "fees/widgets/feesparts.h"
 #include "fees/pendingpayments.h"
 #include "platform/outputfile.h"
@@ -17,6 +21,9 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/progressramp.h"
+#include "ledger/ledgertexts.h"
+#include "ledger/widgets/codepicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,12 +86,24 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     , m_remark(textBox(QStringLiteral("Text19"), m_panel))
     , m_history(namedButton(texts::kExport, QStringLiteral("Command44"), m_panel))
     , m_saveBar(new QProgressBar(m_panel))
+    , m_saveRamp(new ProgressRamp(m_saveBar, context))
+    , m_code(new QComboBox(m_panel))
 {
     setObjectName(QStringLiteral("Picture5"));
     m_withCopy->setObjectName(QStringLiteral("Check6"));
     m_saveBar->setObjectName(QStringLiteral("ProgressBar2"));
     m_saveBar->setTextVisible(false);
     m_saveBar->hide();
+    // The student payment's code: never shown, it always holds the last code of its category.
+    auto *hidden = new QWidget(m_panel);
+    hidden->hide();
+    m_code->setParent(hidden);
+    m_code->setObjectName(QStringLiteral("Combo1"));
+    auto *codePicker = new ledger::CodePicker(context, m_code, ledger::texts::kStudents,
+                                              plainLabel(QString(), hidden, QStringLiteral("Label21")),
+                                              plainLabel(QString(), hidden, QStringLiteral("Label37")),
+                                              ledger::CodePicker::Preset::LastCode);
+    codePicker->setFocusTarget(m_serial, false);
     auto *showAccount = namedButton(texts::kShowAccount, QStringLiteral("Command5"), this);
     auto *refresh = namedButton(texts::kRefresh, QStringLiteral("Command8"), m_panel);
     auto *print = namedButton(texts::kPrintReceipt, QStringLiteral("Command10"), m_panel);
@@ -148,6 +167,9 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     panelLayout->addLayout(grids, 1);
     panelLayout->addLayout(totals);
     panelLayout->addLayout(receipt);
+    auto *batchTool = new BatchTool(context, *this, m_panel);
+    batchTool->setVisible(context.maintenance() && context.session().granted(Session::RightAdministration));
+    panelLayout->addWidget(batchTool);
     m_panel->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -183,6 +205,7 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     connect(refresh, &QPushButton::clicked, this, &PaymentCorner::refresh);
     connect(print, &QPushButton::clicked, this, &PaymentCorner::printReceipt);
     connect(m_history, &QPushButton::clicked, this, &PaymentCorner::exportHistory);
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
 }
 
 void PaymentCorner::clearShown()
@@ -447,6 +470,106 @@ void PaymentCorner::printReceipt()
     const qint64 number = ExactNumber::readLeading(m_receipts->currentText()).wholePart().value_or(0);
     const QString report = m_withCopy->isChecked() ? kReceiptWithCopyReport : kReceiptReport;
     reports::open(m_context, report, reports::Filter::of(reports::FilterField::Rec, number));
+}
+
+void PaymentCorner::save(AfterSave after)
+{
+    if (m_saveRamp->isRunning())
+        return;
+    const QString serial = m_serial->text().trimmed();
+    if (serial != m_serial->text())
+        m_serial->setText(serial);
+    if (const auto number = receiptNumber(m_receipt->text()))
+        m_receipt->setText(QString::number(*number));
+    const Session &session = m_context.session();
+    const ReceiptDraft draft{m_code->currentText(), serial, m_student, m_state->currentText(), m_registrationFee->text(),
+                             m_monthlyFee->text(), m_paymentDate->date(), m_pending, m_receipt->text(), m_remark->text(),
+                             session.panel(Session::Year), session.panel(Session::Institution)};
+    for (QPushButton *button : {m_save, m_clearAll, m_payAll})
+        button->setEnabled(false);
+    ledger::Outcome outcome;
+    try {
+        outcome = saveReceipt(m_context.year().withCards(), draft, {session.panel(Session::User), m_context.now()});
+    } catch (const DatabaseError &error) {
+        outcome.message = ledger::failureMessage(error);
+    }
+    m_save->setEnabled(true);
+    m_clearAll->setEnabled(paysFees(m_state->currentText()));
+    m_payAll->setEnabled(payAllOffered(m_state->currentText(), !m_lines.isEmpty()));
+    if (!outcome.done()) {
+        m_context.prompter().error(outcome.message);
+        if (outcome.focus == ledger::Field::Serial)
+            m_serial->setFocus();
+        return;
+    }
+    m_receipt->setText(QString::number(outcome.receipt.toLongLong() + 1));
+    m_context.session().setPanel(Session::CashBalance, outcome.balance);
+    if (after == AfterSave::ShowAtOnce) {
+        showAccount();
+        return;
+    }
+    m_saveBar->setValue(0);
+    m_saveBar->show();
+    m_saveRamp->start([this] { finishSave(); });
+}
+
+void PaymentCorner::finishSave()
+{
+    m_context.prompter().information(texts::kDone);
+    m_saveBar->hide();
+    showAccount();
+}
+
+QString PaymentCorner::registrationFee() const
+{
+    return m_registrationFee->text();
+}
+
+QString PaymentCorner::monthlyFee() const
+{
+    return m_monthlyFee->text();
+}
+
+QDate PaymentCorner::paymentDate() const
+{
+    return m_paymentDate->date();
+}
+
+QString PaymentCorner::chosenReceipt() const
+{
+    return m_receipts->currentText();
+}
+
+void PaymentCorner::chooseState(const QString &state)
+{
+    m_state->setCurrentIndex(int(registrationStates().indexOf(state)));
+    stateChosen();
+}
+
+void PaymentCorner::putPending(const QList<PendingLine> &lines)
+{
+    m_pending = lines;
+    showPending();
+}
+
+void PaymentCorner::showReceiptLines(const QList<AccountLine> &lines, const std::optional<std::pair<QString, QString>> &classFees)
+{
+    if (classFees) {
+        m_registrationFee->setText(classFees->first);
+        m_monthlyFee->setText(classFees->second);
+    }
+    m_lines = lines;
+    showDone();
+    if (!lines.isEmpty())
+        chooseState(lines.last().cas);
+    showLabels(receiptLabels(lines));
+}
+
+void PaymentCorner::showLabels(const PendingTotals &sums)
+{
+    m_paid->setText(sums.paid);
+    m_remaining->setText(sums.remaining);
+    m_paidMonths->setText(sums.months);
 }
 
 void PaymentCorner::exportHistory()

@@ -18,6 +18,7 @@ class QTableWidget;
 
 namespace qalvor {
 class AppContext;
+class ProgressRamp;
 
 namespace fees {
 
@@ -35,6 +36,23 @@ public:
 
     void lookUpSerial();
     void showAccount();
+    // Books the pending lines as one receipt; after the commit the success popup shows the account
+    // anew, or, for a walk over many students, the account is shown at once without the popup.
+    enum class AfterSave { Popup, ShowAtOnce };
+    void save(AfterSave after = AfterSave::Popup);
+
+    // What the batch tool drives.
+    QLineEdit *serialBox() const { return m_serial; }
+    QString registrationFee() const;
+    QString monthlyFee() const;
+    QDate paymentDate() const;
+    QString chosenReceipt() const;
+    const QList<AccountLine> &accountLines() const { return m_lines; }
+    void chooseState(const QString &state);
+    void putPending(const QList<PendingLine> &lines);
+    // Shows one receipt's lines in the lines grid with their sums in the totals.
+    void showReceiptLines(const QList<AccountLine> &lines, const std::optional<std::pair<QString, QString>> &classFees);
+    void showLabels(const PendingTotals &sums);
 
 private:
     void clearShown();
@@ -53,6 +71,7 @@ private:
     void exportHistory();
     void trimFees();
     void focusOn(int focus);
+    void finishSave();
 
     AppContext &m_context;
     QLineEdit *m_phone;
@@ -80,6 +99,8 @@ private:
     QLineEdit *m_remark;
     QPushButton *m_history;
     QProgressBar *m_saveBar;
+    ProgressRamp *m_saveRamp;
+    QComboBox *m_code;
 
     std::optional<FoundStudent> m_student;
     QList<FeeLine> m_grid;

@@ -5,6 +5,7 @@
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "fees/feebooking.h"
 #include "fees/feesaccount.h"
 #include "fees/feesreports.h"
 #include "fees/feestexts.h"
@@ -13,11 +14,13 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/progressramp.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -25,6 +28,7 @@ namespace qalvor::fees {
 namespace {
 
 constexpr int kReceiptColumn = 1;
+constexpr int kDeleteColumn = 5;
 
 void fill(QTableWidget *grid, const QList<ListedReceipt> &receipts, bool showAmount)
 {
@@ -54,6 +58,7 @@ ReceiptsPanel::ReceiptsPanel(AppContext &context, QWidget *parent)
     , m_complete(namedGrid(QStringLiteral("grd7"), this))
     , m_exempt(namedGrid(QStringLiteral("grd8"), this))
     , m_withdrawn(namedGrid(QStringLiteral("grd9"), this))
+    , m_deletionRamp(nullptr)
 {
     setObjectName(QStringLiteral("Picture8"));
     auto *show = namedButton(texts::kShowReceipts, QStringLiteral("Command11"), this);
@@ -66,7 +71,11 @@ ReceiptsPanel::ReceiptsPanel(AppContext &context, QWidget *parent)
     top->addWidget(show);
     top->addWidget(plainLabel(texts::kReceiptsTotal, this, QStringLiteral("Label31(18)")));
     top->addWidget(m_total);
-    top->addStretch();
+    auto *bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("ProgressBar3"));
+    bar->setTextVisible(false);
+    m_deletionRamp = new ProgressRamp(bar, context);
+    top->addWidget(bar, 1);
     auto *counts = new QHBoxLayout;
     counts->addWidget(plainLabel(texts::kCompleteCount, this, QStringLiteral("Label31(15)")));
     counts->addWidget(m_completeCount);
@@ -140,8 +149,59 @@ void ReceiptsPanel::exportList()
 
 void ReceiptsPanel::clicked(QTableWidget *grid, int row, int column)
 {
+    const bool complete = grid == m_complete;
+    const QList<ListedReceipt> &list = complete ? m_receipts.complete : grid == m_exempt ? m_receipts.exempt : m_receipts.withdrawn;
+    if (row < 0 || row >= list.size()) {
+        m_context.prompter().error(texts::kNoReceipt);
+        return;
+    }
+    // Each list shows its receipt on a click on its number, as the tab's note tells the office.
     if (column == kReceiptColumn)
-        reports::open(m_context, kReceiptReport, reports::Filter::fromText(reports::FilterField::Rec, grid::text(grid, row, column)));
+        reports::open(m_context, kReceiptReport, reports::Filter::fromText(reports::FilterField::Rec, list[row].rec));
+    else if (column == kDeleteColumn)
+        remove(list[row], complete);
+}
+
+void ReceiptsPanel::remove(const ListedReceipt &receipt, bool complete)
+{
+    if (m_deletionRamp->isRunning())
+        return;
+    const ReceiptDeletion deletion{receipt.aut, receipt.ser, complete};
+    Prompter &prompter = m_context.prompter();
+    try {
+        const Database &db = m_context.year().withCards();
+        const QString refusal = deletionRefusalBeforeQuestions(db, deletion, m_context.today());
+        if (!refusal.isEmpty()) {
+            prompter.error(refusal);
+            return;
+        }
+        for (const QString &question : ledger::reversalQuestions(deletionRequest(deletion).source, receipt.mon)) {
+            if (!prompter.askYesNo(question, Prompter::Icon::Information))
+                return;
+        }
+        const ledger::Outcome outcome
+            = deleteReceipt(db, deletion, {m_context.session().panel(Session::User), m_context.now()});
+        if (outcome.status == ledger::Outcome::Status::NotFound) {
+            // Taken back already (from another list or the movement tab): nothing to do but show it.
+            list();
+            return;
+        }
+        if (!outcome.done()) {
+            prompter.error(outcome.message);
+            return;
+        }
+        m_context.session().setPanel(Session::CashBalance, outcome.balance);
+    } catch (const DatabaseError &error) {
+        reportFailure(prompter, sharedtexts::kWriteFailed, error);
+        return;
+    }
+    m_deletionRamp->start([this] { finishDeletion(); });
+}
+
+void ReceiptsPanel::finishDeletion()
+{
+    m_context.prompter().information(texts::kDone);
+    list();
 }
 
 } // namespace qalvor::fees

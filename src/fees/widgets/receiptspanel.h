@@ -10,6 +10,7 @@ class QTableWidget;
 
 namespace qalvor {
 class AppContext;
+class ProgressRamp;
 
 namespace fees {
 
@@ -27,6 +28,8 @@ public:
 private:
     void exportList();
     void clicked(QTableWidget *grid, int row, int column);
+    void remove(const ListedReceipt &receipt, bool complete);
+    void finishDeletion();
 
     AppContext &m_context;
     QDateEdit *m_from;
@@ -38,6 +41,7 @@ private:
     QTableWidget *m_complete;
     QTableWidget *m_exempt;
     QTableWidget *m_withdrawn;
+    ProgressRamp *m_deletionRamp;
     PeriodReceipts m_receipts;
 };
 
