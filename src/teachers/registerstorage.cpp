@@ -113,6 +113,23 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
     return lines;
 }
 
+QList<DatedPay> payDatedIn(const Database &db, const QDate &from, const QDate &to)
+{
+    BulkReader rows(db,
+                    QStringLiteral("SELECT ser, tot, prm, rtr FROM Tpresences WHERE dat >= ? AND dat <= ?") + readingOrder(),
+                    {isoDate(from), isoDate(to)});
+    QList<DatedPay> lines;
+    while (rows.next()) {
+        DatedPay line;
+        rows.readText(0, line.ser);
+        rows.readText(1, line.tot);
+        rows.readText(2, line.prm);
+        rows.readText(3, line.rtr);
+        lines << line;
+    }
+    return lines;
+}
+
 QList<int> percentageMonthsNamed(const Database &db, const QString &moi)
 {
     BulkReader rows(db, QStringLiteral("SELECT mois FROM Tpresences WHERE cas = 'p' AND moi = ?") + readingOrder(), {moi});
