@@ -166,9 +166,9 @@ void writeBalancesPrint(const Database &db, const QDate &from, const QDate &to, 
 
 QList<reports::Definition> reports()
 {
-    return {{kUnpaidReport, kUnpaidTable, ledger::texts::kTeachers, {}, &paymentsLayout},
-            {kPercentageReport, kPercentageTable, texts::kPercentageDetails, {}, &percentageLayout},
-            {kBalancesReport, kBalancesTable, texts::kFollowUpHeading, {}, &balancesLayout}};
+    return {{kUnpaidReport, unpaidTable(), ledger::texts::kTeachers, {}, &paymentsLayout},
+            {kPercentageReport, percentageTable(), texts::kPercentageDetails, {}, &percentageLayout},
+            {kBalancesReport, balancesTable(), texts::kFollowUpHeading, {}, &balancesLayout}};
 }
 
 } // namespace qalvor::teacherpay

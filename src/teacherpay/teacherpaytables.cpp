@@ -66,20 +66,35 @@ QList<TeacherPayRow> paysBetween(const Database &db, const QDate &from, const QD
     return paysWhere(db, QStringLiteral("dat >= ? AND dat <= ?"), {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
 }
 
+QString unpaidTable()
+{
+    return QStringLiteral("Tprofpaspaye");
+}
+
+QString percentageTable()
+{
+    return QStringLiteral("Tprofpourcentage");
+}
+
+QString balancesTable()
+{
+    return QStringLiteral("Tpayprof");
+}
+
 void refillUnpaidPrint(const Database &db, const QList<QVariantList> &rows)
 {
-    refill(db, kUnpaidTable, QStringLiteral("nom, ser, dat1, dat2, dat, heu, mon, tos"), 8, rows);
+    refill(db, unpaidTable(), QStringLiteral("nom, ser, dat1, dat2, dat, heu, mon, tos"), 8, rows);
 }
 
 void refillPercentagePrint(const Database &db, const QList<QVariantList> &rows)
 {
-    refill(db, kPercentageTable, QStringLiteral("nom, ser, pou, tos, moi, cla, etu, pro, res, eta, bil, hec, ppr, hep, dus"), 15,
+    refill(db, percentageTable(), QStringLiteral("nom, ser, pou, tos, moi, cla, etu, pro, res, eta, bil, hec, ppr, hep, dus"), 15,
            rows);
 }
 
 void refillBalancesPrint(const Database &db, const QList<QVariantList> &rows)
 {
-    refill(db, kBalancesTable, QStringLiteral("dat1, dat2, ser, nom, dus, pay, res, tdu, tpy, trs"), 10, rows);
+    refill(db, balancesTable(), QStringLiteral("dat1, dat2, ser, nom, dus, pay, res, tdu, tpy, trs"), 10, rows);
 }
 
 } // namespace qalvor::teacherpay

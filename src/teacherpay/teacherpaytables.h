@@ -42,8 +42,8 @@ void refillPercentagePrint(const Database &db, const QList<QVariantList> &rows);
 void refillBalancesPrint(const Database &db, const QList<QVariantList> &rows);
 
 // The print tables' names, as their reports read them.
-inline const QString kUnpaidTable = QStringLiteral("Tprofpaspaye");
-inline const QString kPercentageTable = QStringLiteral("Tprofpourcentage");
-inline const QString kBalancesTable = QStringLiteral("Tpayprof");
+QString unpaidTable();
+QString percentageTable();
+QString balancesTable();
 
 } // namespace qalvor::teacherpay

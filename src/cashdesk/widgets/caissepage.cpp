@@ -16,6 +16,7 @@
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
+#include "teacherpay/widgets/teacherpaytab.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -85,17 +86,15 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     QWidget *expenseEntry = panel(QStringLiteral("Picture15"), this);
     QWidget *expenseList = panel(QStringLiteral("Picture16"), this);
     QWidget *partners = panel(QStringLiteral("Picture17"), this);
-    QWidget *teachers = panel(QStringLiteral("Picture10"), this);
     m_fees = new fees::FeesTab(context, this);
 
-    // What the tabs of fees, teacher pay, bank, expenses and partners build on: each picker, the box
+    // What the tabs of fees, bank, expenses and partners build on: each picker, the box
     // its match moves the focus to, and the boxes the page's load writes.
     auto *bankCaption = plainLabel(texts::kAmountCaption, bankEntry, QStringLiteral("Label31(53)"));
     QComboBox *bankPicker = picker(QStringLiteral("Combo11"), bankEntry);
     QComboBox *expensePicker = picker(QStringLiteral("Combo8"), expenseEntry);
     QComboBox *partnerPicker = picker(QStringLiteral("Combo9"), partners);
     QComboBox *studentPicker = picker(QStringLiteral("Combo1"), m_hidden);
-    QComboBox *teacherPicker = picker(QStringLiteral("Combo7"), m_hidden);
     auto *bankForm = new QFormLayout(bankEntry);
     bankForm->addRow(plainLabel(texts::kCodeLabel, bankEntry), bankPicker);
     bankForm->addRow(textBox(QStringLiteral("Text13"), bankEntry));
@@ -106,9 +105,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     auto *partnerForm = new QFormLayout(partners);
     partnerForm->addRow(plainLabel(texts::kCodeLabel, partners), partnerPicker);
     partnerForm->addRow(textBox(QStringLiteral("Text11"), partners));
-    auto *teacherForm = new QFormLayout(teachers);
-    teacherForm->addRow(textBox(QStringLiteral("Text7"), teachers));
-    teacherForm->addRow(plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18")));
 
     // The bank tab's operation, which its picker sets from the code.
     auto *bankType = new QComboBox(m_hidden);
@@ -127,7 +123,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
         Preset preset;
     };
     const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37", "Text3", false, Preset::LastCode},
-                                {teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
                                 {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false, Preset::LastCodeWhenShown},
                                 {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None},
                                 {bankPicker, texts::kBank, "Label29", "Label41", "Text13", true, Preset::None}};
@@ -146,7 +141,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     m_tabs->addTab(tabPage({bankEntry, bankLists}, m_tabs), texts::kTabBank);
     m_tabs->addTab(tabPage({expenseEntry, expenseList}, m_tabs), texts::kTabExpenses);
     m_tabs->addTab(tabPage({partners}, m_tabs), texts::kTabPartners);
-    m_tabs->addTab(tabPage({teachers}, m_tabs), texts::kTabTeachers);
+    host(new teacherpay::TeacherPayTab(context, m_tabs), texts::kTabTeachers);
     host(m_fees, texts::kTabStudents);
     m_tabs->setCurrentIndex(kStudentsTab);
     placeTabsAsDrawn(m_tabs);
@@ -186,7 +181,6 @@ void CaissePage::load()
     step([this] {
         const SettingsRow settings = readSettings(m_context.year().cont1());
         findChild<QLineEdit *>(QStringLiteral("Text6"))->setText(QString::number(settings.rec));
-        findChild<QLabel *>(QStringLiteral("Label18"))->setText(settings.pou);
         m_context.session().setPanel(Session::CashBalance, numberText(settings.cca));
     });
     if (!hasAccountingRight(m_context)) {
