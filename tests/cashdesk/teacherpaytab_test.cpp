@@ -167,6 +167,25 @@ private slots:
         QVERIFY(!p.at<QPushButton>("Command24")->isEnabled());
     }
 
+    // Found, shown and paid from the keyboard alone, the digits typed on an Arabic keyboard.
+    void keyboardOnly()
+    {
+        TeacherPage p;
+        p.f.openWith(QStringLiteral("500"));
+        auto *serial = p.at<QLineEdit>("Text7");
+        serial->setFocus();
+        test::typeText(serial, QStringLiteral("٢٠٠"));
+        QTest::keyClick(serial, Qt::Key_Return);
+        QCOMPARE(p.text("Label10"), QStringLiteral("سالم"));
+        QTest::keyClick(p.at<QPushButton>("Command14"), Qt::Key_Space);
+        QVERIFY(p.at<QWidget>("Picture12")->isVisible());
+        test::typeText(p.at<QLineEdit>("Text8"), QStringLiteral("١٢.٥"));
+        QCOMPARE(p.at<QLineEdit>("Text8")->text(), QStringLiteral("12.5"));
+        QTest::keyClick(p.at<QPushButton>("Command21"), Qt::Key_Space);
+        QCOMPARE(p.prompter().last().text, sharedtexts::kDone);
+        QCOMPARE(p.f.cca(), QStringLiteral("487.5"));
+    }
+
     // A row whose payment was taken back elsewhere (the cash-box movement) goes without a second booking.
     void staleRowIsDroppedWithoutBooking()
     {

@@ -2,7 +2,6 @@
 
 #include "core/appcontext.h"
 #include "core/database.h"
-#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
 #include "core/sharedtexts.h"
@@ -89,10 +88,10 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     auto *save = namedButton(kSave, QStringLiteral("Command21"), m_panel);
     auto *cancel = namedButton(kCancel, QStringLiteral("Command23"), m_panel);
     auto *period = namedButton(kShow, QStringLiteral("Command25"), m_panel);
-    auto *bar = new QProgressBar(m_panel);
-    bar->setObjectName(QStringLiteral("ProgressBar5"));
-    bar->setTextVisible(false);
-    m_ramp = new ProgressRamp(bar, context);
+    m_bar = new QProgressBar(m_panel);
+    m_bar->setObjectName(QStringLiteral("ProgressBar5"));
+    m_bar->setTextVisible(false);
+    m_ramp = new ProgressRamp(m_bar, context);
 
     // The teachers' code: on a panel of its own that is never shown; the payment books what it holds.
     auto *hidden = new QWidget(this);
@@ -146,7 +145,7 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(save);
     buttons->addWidget(cancel);
-    buttons->addWidget(bar, 1);
+    buttons->addWidget(m_bar, 1);
     auto *listing = new QHBoxLayout;
     listing->addWidget(plainLabel(kListFrom, m_panel));
     listing->addWidget(m_from);
@@ -374,8 +373,8 @@ void PayCorner::monthTotal(int row, int column)
     if (!allowed() || column != 0 || row < 0 || row >= m_dues.rows.size())
         return;
     const QString month = grid::text(m_details, row, 0);
-    m_context.prompter().information(isolateNumbers(texts::kMonthTotal + month + texts::kMonthTotalIs
-                                                    + teacherpay::monthTotal(m_dues.rows, month).toText()));
+    m_context.prompter().information(texts::kMonthTotal + month + texts::kMonthTotalIs
+                                     + teacherpay::monthTotal(m_dues.rows, month).toText());
 }
 
 void PayCorner::pay()
@@ -410,7 +409,7 @@ void PayCorner::cancel()
     m_amount->clear();
     m_amount->setFocus();
     m_ramp->stop();
-    findChild<QProgressBar *>(QStringLiteral("ProgressBar5"))->setValue(0);
+    m_bar->setValue(0);
 }
 
 void PayCorner::reverse(int row, int column)

@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -79,6 +80,7 @@ private:
     QComboBox *m_code;
     QPushButton *m_printPayments;
     QPushButton *m_printPercentage;
+    QProgressBar *m_bar;
     ProgressRamp *m_ramp;
     PrintWait *m_printWait = nullptr;
 
