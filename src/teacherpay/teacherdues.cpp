@@ -41,9 +41,16 @@ QList<classremainder::Row> remaindersOf(const Database &db, const QList<Percenta
     for (auto it = monthsOfClass.cbegin(); it != monthsOfClass.cend(); ++it) {
         for (const fees::PaymentLine &line : fees::monthPayments(db, it.key(), it.value()))
             payments << classremainder::Payment{line.cla, int(line.mois), false, amount(line.pay) * line.count};
-        for (const registers::ClassLine &line : registers::classLines(db, it.key(), it.value()))
-            lines << classremainder::RegisterLine{line.cla, int(line.mois), line.moi, line.cas == QLatin1String("p"),
-                                                  amount(line.tot) + amount(line.prm) + amount(line.rtr), amount(line.nbr)};
+        const QList<registers::ClassLine> classLines = registers::classLines(db, it.key(), it.value());
+        lines.reserve(lines.size() + classLines.size());
+        // A percentage line counts by its hours, any other by its pay: only that is read.
+        for (const registers::ClassLine &line : classLines) {
+            const bool percentage = line.cas == QLatin1String("p");
+            lines << classremainder::RegisterLine{
+                line.cla, int(line.mois), line.moi, percentage,
+                percentage ? ExactNumber() : amount(line.tot) + amount(line.prm) + amount(line.rtr),
+                percentage ? amount(line.nbr) : ExactNumber()};
+        }
     }
     return classremainder::compute(keys, {}, percent, payments, lines);
 }

@@ -92,7 +92,11 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
         values << cla;
     }
     if (!months.isEmpty()) {
-        conditions << QStringLiteral("mois IN (%1)").arg(QStringList(months.size(), QStringLiteral("?")).join(u','));
+        // A class's lines are found by the class index; the months only filter them ("+" keeps the
+        // month index, which would read every class's lines of the month, out of the choice).
+        conditions << QStringLiteral("%1mois IN (%2)")
+                          .arg(cla.isEmpty() ? QString() : QStringLiteral("+"),
+                               QStringList(months.size(), QStringLiteral("?")).join(u','));
         for (const int month : months)
             values << month;
     }

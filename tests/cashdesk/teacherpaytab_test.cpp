@@ -33,10 +33,10 @@ struct TeacherPage {
     CashFixture f;
     std::unique_ptr<QWidget> page;
 
-    explicit TeacherPage(QSize size = {1366, 740})
+    explicit TeacherPage(QSize size = {1366, 740}, const QString &codeMode = QStringLiteral("1"))
     {
         const Database &db = f.db();
-        db.run(QStringLiteral("UPDATE Tseries SET pou = '30'"));
+        db.run(QStringLiteral("UPDATE Tseries SET pou = '30', cdc = ?"), {codeMode});
         db.run(QStringLiteral("INSERT INTO Tprofesseurs (ser, nom, tel, act) VALUES ('0000100', 'قديم', '0611', '0'), "
                               "('0000200', 'سالم', '0611', '1'), ('0000300', 'أحمد', '0622', '1')"));
         const char *lines[] = {"('0000200', 'p', 'A', '2', '0', 10)", "('0000300', 'p', 'A', '1', '0', 10)",
@@ -184,6 +184,19 @@ private slots:
         QTest::keyClick(p.at<QPushButton>("Command21"), Qt::Key_Space);
         QCOMPARE(p.prompter().last().text, sharedtexts::kDone);
         QCOMPARE(p.f.cca(), QStringLiteral("487.5"));
+    }
+
+    // With the codes shown by their statements, a payment still books the teachers' last code.
+    void statementModeBooksTheCode()
+    {
+        TeacherPage p({1366, 740}, QStringLiteral("0"));
+        p.f.openWith(QStringLiteral("500"));
+        p.showAccount(QStringLiteral("200"));
+        p.at<QLineEdit>("Text8")->setText(QStringLiteral("10"));
+        p.at<QPushButton>("Command21")->click();
+        QCOMPARE(p.prompter().last().text, sharedtexts::kDone);
+        QCOMPARE(p.f.value(QStringLiteral("SELECT cod || '|' || dec FROM Tcaisse ORDER BY rowid DESC LIMIT 1")).toString(),
+                 QStringLiteral("21|أجور الأساتذة"));
     }
 
     // A row whose payment was taken back elsewhere (the cash-box movement) goes without a second booking.
