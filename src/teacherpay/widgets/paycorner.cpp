@@ -197,8 +197,8 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
         reset();
         m_serial->clear();
     });
-    connect(m_serial, &QLineEdit::returnPressed, this, &PayCorner::lookUpSerial);
-    connect(m_phone, &QLineEdit::returnPressed, this, &PayCorner::lookUpPhone);
+    connect(m_serial, &QLineEdit::returnPressed, this, [this] { lookUp(m_serial, texts::kSerialNotStored, &teacherBySerial); });
+    connect(m_phone, &QLineEdit::returnPressed, this, [this] { lookUp(m_phone, texts::kPhoneNotStored, &teacherByPhone); });
     connect(showAccount, &QPushButton::clicked, this, &PayCorner::showAccount);
     grid::onCellClick(m_details, [this](int row, int column) { monthTotal(row, column); });
     connect(save, &QPushButton::clicked, this, &PayCorner::pay);
@@ -248,46 +248,26 @@ void PayCorner::reset()
     m_panel->hide();
 }
 
-void PayCorner::lookUpSerial()
+void PayCorner::lookUp(QLineEdit *box, const QString &notFound, Finder find)
 {
-    if (!allowed() || m_serial->text().isEmpty())
+    if (!allowed() || box->text().isEmpty())
         return;
     std::optional<FoundTeacher> found;
     try {
-        found = teacherBySerial(m_context.year().cont1(), m_serial->text());
+        found = find(m_context.year().cont1(), box->text());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
     }
     if (!found) {
-        m_context.prompter().message(texts::kSerialNotStored, Prompter::Icon::Warning);
-        m_serial->clear();
-        m_serial->setFocus();
+        m_context.prompter().message(notFound, Prompter::Icon::Warning);
+        box->clear();
+        box->setFocus();
         return;
     }
-    m_name->setText(found->nom);
-    m_phoneShown->setText(found->tel);
-    m_serialFound->setText(found->ser);
-}
-
-void PayCorner::lookUpPhone()
-{
-    if (!allowed() || m_phone->text().isEmpty())
-        return;
-    std::optional<FoundTeacher> found;
-    try {
-        found = teacherByPhone(m_context.year().cont1(), m_phone->text());
-    } catch (const DatabaseError &error) {
-        reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
-        return;
-    }
-    if (!found) {
-        m_context.prompter().message(texts::kPhoneNotStored, Prompter::Icon::Warning);
-        m_phone->clear();
-        m_phone->setFocus();
-        return;
-    }
-    m_serial->setText(found->ser);
+    // Found by phone, his serial goes into the serial box first; that drops whatever was shown.
+    if (box != m_serial)
+        m_serial->setText(found->ser);
     m_name->setText(found->nom);
     m_phoneShown->setText(found->tel);
     m_serialFound->setText(found->ser);

@@ -18,6 +18,7 @@ class QTableWidget;
 
 namespace qalvor {
 class AppContext;
+class Database;
 class PrintWait;
 class ProgressRamp;
 
@@ -42,8 +43,9 @@ protected:
 private:
     bool allowed();
     void reset();
-    void lookUpSerial();
-    void lookUpPhone();
+    using Finder = std::optional<FoundTeacher> (*)(const Database &, const QString &);
+    // Looks the teacher up by what the box holds, on Enter.
+    void lookUp(QLineEdit *box, const QString &notFound, Finder find);
     void showAccount();
     void showDues();
     void listAll();
