@@ -3,9 +3,12 @@
 #include "benchstorage.h"
 #include "plainsqlite.h"
 #include "schoolgenerator.h"
+#include "schoolstorage.h"
 
 #include "core/appcontext.h"
 #include "core/yeardatabase.h"
+#include "ledger/codestorage.h"
+#include "ledger/ledgertexts.h"
 #include "teacherpay/teacherdues.h"
 #include "teacherpay/teacherfollowup.h"
 #include "teacherpay/teacherpayments.h"
@@ -35,6 +38,10 @@ std::vector<TimedAction> teacherPayActions(AppContext &context, floor::PlainConn
     require(teacher.has_value(), QStringLiteral("percentage teacher not found"));
     const QDate from = yearStart();
     const QDate to = from.addYears(1).addDays(-1);
+    // A school generated before it had a teachers' code gets it here, in the copy the measures write.
+    const QString code = QStringLiteral("21");
+    if (!ledger::findCode(context.year().cont1(), ledger::texts::kTeachers, code))
+        storage::addCode(context.year().cont1(), code.toInt(), QStringLiteral("أجور الأساتذة"), ledger::texts::kTeachers);
     const ledger::Booker booker{kSchoolUser, context.now()};
     auto paid = std::make_shared<QList<qint64>>();
     const auto pay = [&context, teacher, booker, paid] {
