@@ -42,7 +42,6 @@ QList<classremainder::Row> remaindersOf(const Database &db, const QList<Percenta
         for (const fees::PaymentLine &line : fees::monthPayments(db, it.key(), it.value()))
             payments << classremainder::Payment{line.cla, int(line.mois), false, amount(line.pay) * line.count};
         const QList<registers::ClassLine> classLines = registers::classLines(db, it.key(), it.value());
-        lines.reserve(lines.size() + classLines.size());
         // A percentage line counts by its hours, any other by its pay: only that is read.
         for (const registers::ClassLine &line : classLines) {
             const bool percentage = line.cas == QLatin1String("p");
