@@ -273,7 +273,10 @@ private slots:
     {
         QFETCH(QSize, size);
         TeacherPage p(size);
+        p.f.openWith(QStringLiteral("500"));
         p.showAccount(QStringLiteral("200"));
+        p.at<QLineEdit>("Text8")->setText(QStringLiteral("100"));
+        p.at<QPushButton>("Command21")->click();
         for (const char *name : {"Command14", "Command21", "Command23", "Command25", "Command24", "Command15"}) {
             auto *button = p.at<QPushButton>(name);
             QVERIFY2(button->visibleRegion().boundingRect().size() == button->size(), name);

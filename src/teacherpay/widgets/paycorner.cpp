@@ -35,7 +35,7 @@
 namespace qalvor::teacherpay {
 namespace {
 
-enum PaymentColumn { Key = 0, Date = 1, Amount = 3, Delete = 4 };
+enum PaymentColumn { Date = 1, Delete = 4 };
 
 QLabel *figure(const QString &name, QWidget *parent)
 {
@@ -346,6 +346,13 @@ void PayCorner::showPayments(const QList<Payment> &payments)
     for (const Payment &payment : payments)
         rows << QStringList{QString::number(payment.aut), shownDate(payment.dat), payment.heu, payment.mon, texts::kDeleteCell};
     fees::setRows(m_payments, rows);
+    // The payment's cells stand at the grid's left edge.
+    for (int row = 0; row < m_payments->rowCount(); ++row) {
+        for (int column = Date; column <= Delete; ++column) {
+            if (QTableWidgetItem *cell = m_payments->item(row, column))
+                cell->setTextAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        }
+    }
 }
 
 void PayCorner::monthTotal(int row, int column)
@@ -423,6 +430,7 @@ void PayCorner::reverse(int row, int column)
 
 void PayCorner::finishOperation()
 {
+    m_bar->setValue(0);
     m_context.prompter().information(sharedtexts::kDone);
     m_amount->clear();
     listAll();
