@@ -17,7 +17,10 @@ namespace {
 // The report's text as its PDF reads, blanks taken out.
 QString printedText(PayYear &year, const QString &report)
 {
-    const reports::Built built = reports::build(*year.context, reports::standardReports(), report);
+    reports::Registry registry;
+    for (reports::Definition definition : teacherpay::reports())
+        registry.add(std::move(definition));
+    const reports::Built built = reports::build(*year.context, registry, report);
     if (!built.document)
         return QStringLiteral("<no document: ") + built.error + u'>';
     const QString path = year.folder.file(report + QStringLiteral(".pdf"));
