@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+class QDate;
 
 namespace qalvor {
 class Database;
@@ -21,5 +24,7 @@ struct PartnerPayRow {
 
 void addPartnerPay(const Database &db, const PartnerPayRow &row);
 void removePartnerPay(const Database &db, qint64 aut);
+// The movements of one partner dated from `from` to `to`, both days included, in stored order.
+QList<PartnerPayRow> partnerPaysBetween(const Database &db, qint64 mtr, const QDate &from, const QDate &to);
 
 } // namespace qalvor::partnercash
