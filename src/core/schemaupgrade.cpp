@@ -153,12 +153,21 @@ void journalLinks(const Database &db, const QString &schemaName)
                .arg(schemaName));
 }
 
+// The payments of a class and month are summed from an index that holds them, in the order they are
+// grouped, without reading the account rows.
+void classPayments(const Database &db, const QString &schemaName)
+{
+    if (db.hasTable(QStringLiteral("Tcompteetudiants"), schemaName))
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tcompteetudiants_i5 ON Tcompteetudiants (cla, mois, pay, moi)")
+                   .arg(schemaName));
+}
+
 } // namespace
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
     static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}, {4, studentSerialsAndPhotographs},
-                                                  {5, feeLookups}, {6, journalLinks}};
+                                                  {5, feeLookups}, {6, journalLinks}, {7, classPayments}};
     static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}, {3, printRowLookups}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {

@@ -9,6 +9,7 @@
 #include "students/classlistreport.h"
 #include "students/entrycardreport.h"
 #include "students/subjectresults.h"
+#include "teacherpay/teacherpayprint.h"
 #include "teachers/teacherprint.h"
 
 // The one list of the program's printed documents; each area writes its layouts beside its data.
@@ -31,6 +32,8 @@ const Registry &standardReports()
         for (reports::Definition definition : students::semesterCardReports())
             reports.add(std::move(definition));
         for (reports::Definition definition : teachers::print::reports())
+            reports.add(std::move(definition));
+        for (reports::Definition definition : teacherpay::reports())
             reports.add(std::move(definition));
         for (reports::Definition definition : fees::feesReports())
             reports.add(std::move(definition));

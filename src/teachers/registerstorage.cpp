@@ -92,7 +92,11 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
         values << cla;
     }
     if (!months.isEmpty()) {
-        conditions << QStringLiteral("mois IN (%1)").arg(QStringList(months.size(), QStringLiteral("?")).join(u','));
+        // A class's lines are found by the class index; the months only filter them ("+" keeps the
+        // month index, which would read every class's lines of the month, out of the choice).
+        conditions << QStringLiteral("%1mois IN (%2)")
+                          .arg(cla.isEmpty() ? QString() : QStringLiteral("+"),
+                               QStringList(months.size(), QStringLiteral("?")).join(u','));
         for (const int month : months)
             values << month;
     }
@@ -108,6 +112,23 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
         int column = 2;
         for (QString *text : texts)
             rows.readText(column++, *text);
+        lines << line;
+    }
+    return lines;
+}
+
+QList<DatedPay> payDatedIn(const Database &db, const QDate &from, const QDate &to)
+{
+    BulkReader rows(db,
+                    QStringLiteral("SELECT ser, tot, prm, rtr FROM Tpresences WHERE dat >= ? AND dat <= ?") + readingOrder(),
+                    {isoDate(from), isoDate(to)});
+    QList<DatedPay> lines;
+    while (rows.next()) {
+        DatedPay line;
+        rows.readText(0, line.ser);
+        rows.readText(1, line.tot);
+        rows.readText(2, line.prm);
+        rows.readText(3, line.rtr);
         lines << line;
     }
     return lines;

@@ -76,6 +76,16 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
 // The month numbers of the percentage lines that bear a month name, in reading order.
 QList<int> percentageMonthsNamed(const Database &db, const QString &moi);
 
+// The pay of a line entered in a period: its teacher and its tot, prm and rtr as stored.
+struct DatedPay {
+    QString ser;
+    QString tot;
+    QString prm;
+    QString rtr;
+};
+// Every line of any teacher and kind dated from `from` to `to`, both days included, in reading order.
+QList<DatedPay> payDatedIn(const Database &db, const QDate &from, const QDate &to);
+
 // The teacher's lines in the table's reading order (month number, then as added).
 QList<LineRow> linesOf(const Database &db, const QString &ser);
 // The teacher's lines of a kind dated from `from` to `to`, both days included, in reading order.

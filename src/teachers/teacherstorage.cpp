@@ -56,6 +56,16 @@ std::optional<TeacherRow> firstActiveBySerial(const Database &db, const QString 
     return teacherFrom(query);
 }
 
+std::optional<TeacherRow> firstActiveByPhone(const Database &db, const QString &phone)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns
+                                 + QStringLiteral(" FROM Tprofesseurs WHERE act = '1' AND tel = ? ORDER BY rowid LIMIT 1"),
+                             {phone});
+    if (!query.next())
+        return std::nullopt;
+    return teacherFrom(query);
+}
+
 QList<TeacherRow> activeTeachers(const Database &db)
 {
     return teachersWhere(db, QStringLiteral(" WHERE act = '1'"));

@@ -37,6 +37,8 @@ struct TeacherValues {
 // The first active teacher in table order whose serial is the typed text, or whose serial reads as
 // `value` (serials are digits, so "12" and "0000012" are one); an index lookup.
 std::optional<TeacherRow> firstActiveBySerial(const Database &db, const QString &typed, std::optional<qint64> value);
+// The first active teacher in table order whose phone is exactly the typed text.
+std::optional<TeacherRow> firstActiveByPhone(const Database &db, const QString &phone);
 // Every active teacher, in table order.
 QList<TeacherRow> activeTeachers(const Database &db);
 // Whether a stored teacher, deleted or not, holds the serial of this value.

@@ -18,11 +18,12 @@ const QHash<QString, int> &levels()
         // A salary settlement, booked from the staff page, writes an expense row.
         {QStringLiteral("expenses"), 5},    {QStringLiteral("administration"), 6},
         // The partner cash tab reads the partner register, the teacher pay tab the teachers.
-        {QStringLiteral("fees"), 7},        {QStringLiteral("teacherpay"), 7},  {QStringLiteral("bank"), 7},
-        {QStringLiteral("partnercash"), 7}, {QStringLiteral("cashdesk"), 8},    {QStringLiteral("accounting"), 8},
-        {QStringLiteral("years"), 8},
+        {QStringLiteral("fees"), 7},        {QStringLiteral("bank"), 7},        {QStringLiteral("partnercash"), 7},
+        // The teacher pay tab reads the students' month payments for the class remainder.
+        {QStringLiteral("teacherpay"), 8},
+        {QStringLiteral("cashdesk"), 9},    {QStringLiteral("accounting"), 9},  {QStringLiteral("years"), 9},
         // The partners' profit accounts read the class revenue of the accounting area.
-        {QStringLiteral("partners"), 9},    {QStringLiteral("shell"), 10},      {QStringLiteral("app"), 11},
+        {QStringLiteral("partners"), 10},   {QStringLiteral("shell"), 11},      {QStringLiteral("app"), 12},
     };
     return levels;
 }

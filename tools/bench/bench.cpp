@@ -14,6 +14,7 @@
 #include "schoolgenerator.h"
 #include "startuptiming.h"
 #include "teacherlines.h"
+#include "teacherpaylines.h"
 #include "timing.h"
 
 #include "cashdesk/cashmovement.h"
@@ -469,7 +470,10 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
                     preview.staged, preview.firstPage, preview.pages, preview.rest);
     }
 
-    for (const bench::TimedAction &teachers : bench::teacherActions(*context, plain)) {
+    std::vector<bench::TimedAction> teacherLines = bench::teacherActions(*context, plain);
+    for (bench::TimedAction &pay : bench::teacherPayActions(*context, plain))
+        teacherLines.push_back(std::move(pay));
+    for (const bench::TimedAction &teachers : teacherLines) {
         lines.measure(
             QString::fromLatin1(teachers.name), [&] { return timedMs(teachers.action); },
             teachers.floor ? bench::Measured([&] { return timedMs(teachers.floor); }) : commit(false), teachers.goal,

@@ -316,6 +316,7 @@ void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed
     storage::setSchoolYear(db, yearStart().toString(Qt::ISODate), yearStart().addYears(1).addDays(-1).toString(Qt::ISODate));
     storage::addCode(db, 11, QStringLiteral("رسوم التلاميذ"), ledger::texts::kStudents);
     storage::addCode(db, 31, QStringLiteral("مصروفات عامة"), ledger::texts::kExpenses);
+    storage::addCode(db, 21, QStringLiteral("أجور الأساتذة"), ledger::texts::kTeachers);
     for (int kind = 0; kind < ledger::texts::kBankOperations.size(); ++kind)
         storage::addCode(db, 51 + kind, QStringLiteral("البنك: ") + ledger::texts::kBankOperations.at(kind), ledger::texts::kBank,
                          ledger::texts::kBankOperations.at(kind));

@@ -17,6 +17,7 @@
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
+#include "teacherpay/widgets/teacherpaytab.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -84,23 +85,18 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     QWidget *expenseEntry = panel(QStringLiteral("Picture15"), this);
     QWidget *expenseList = panel(QStringLiteral("Picture16"), this);
     QWidget *partners = panel(QStringLiteral("Picture17"), this);
-    QWidget *teachers = panel(QStringLiteral("Picture10"), this);
     m_fees = new fees::FeesTab(context, this);
 
-    // What the tabs of fees, teacher pay, bank, expenses and partners build on: each picker, the box
+    // What the tabs of fees, bank, expenses and partners build on: each picker, the box
     // its match moves the focus to, and the boxes the page's load writes.
     QComboBox *expensePicker = picker(QStringLiteral("Combo8"), expenseEntry);
     QComboBox *partnerPicker = picker(QStringLiteral("Combo9"), partners);
-    QComboBox *teacherPicker = picker(QStringLiteral("Combo7"), m_hidden);
     auto *expenseForm = new QFormLayout(expenseEntry);
     expenseForm->addRow(plainLabel(texts::kCodeLabel, expenseEntry), expensePicker);
     expenseForm->addRow(textBox(QStringLiteral("Text9"), expenseEntry));
     auto *partnerForm = new QFormLayout(partners);
     partnerForm->addRow(plainLabel(texts::kCodeLabel, partners), partnerPicker);
     partnerForm->addRow(textBox(QStringLiteral("Text11"), partners));
-    auto *teacherForm = new QFormLayout(teachers);
-    teacherForm->addRow(textBox(QStringLiteral("Text7"), teachers));
-    teacherForm->addRow(plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18")));
 
     using Preset = ledger::CodePicker::Preset;
     struct Binding {
@@ -112,7 +108,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
         bool focusAfterAnyMatch;
         Preset preset;
     };
-    const Binding bindings[] = {{teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
+    const Binding bindings[] = {
                                 {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false, Preset::LastCodeWhenShown},
                                 {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None}};
     for (const Binding &b : bindings) {
@@ -128,7 +124,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     host(new bank::BankTab(context, m_tabs), texts::kTabBank);
     m_tabs->addTab(tabPage({expenseEntry, expenseList}, m_tabs), texts::kTabExpenses);
     m_tabs->addTab(tabPage({partners}, m_tabs), texts::kTabPartners);
-    m_tabs->addTab(tabPage({teachers}, m_tabs), texts::kTabTeachers);
+    host(new teacherpay::TeacherPayTab(context, m_tabs), texts::kTabTeachers);
     host(m_fees, texts::kTabStudents);
     m_tabs->setCurrentIndex(kStudentsTab);
     placeTabsAsDrawn(m_tabs);
@@ -168,7 +164,6 @@ void CaissePage::load()
     step([this] {
         const SettingsRow settings = readSettings(m_context.year().cont1());
         findChild<QLineEdit *>(QStringLiteral("Text6"))->setText(QString::number(settings.rec));
-        findChild<QLabel *>(QStringLiteral("Label18"))->setText(settings.pou);
         m_context.session().setPanel(Session::CashBalance, numberText(settings.cca));
     });
     if (!hasAccountingRight(m_context)) {
