@@ -15,6 +15,7 @@ struct PartnerRecord {
     QString nom;
     QString pou;
     QString tel;
+    qint64 mtr = 0; // the partner's number, which his cash movements carry
 };
 
 // Every partner in stored order.

@@ -2,7 +2,9 @@
 
 #include "administration/decisionreport.h"
 #include "cashdesk/movementreport.h"
+#include "expenses/expensereport.h"
 #include "fees/feesreports.h"
+#include "partnercash/partnerreport.h"
 #include "students/annualcardreport.h"
 #include "students/averagesreport.h"
 #include "students/classlistreport.h"
@@ -19,6 +21,8 @@ const Registry &standardReports()
         Registry reports;
         reports.add(students::classListReport());
         reports.add(cashdesk::movementReport());
+        reports.add(expenses::expenseReport());
+        reports.add(partnercash::partnerReport());
         reports.add(students::cards::cardReport());
         reports.add(students::cards::sheetReport());
         reports.add(students::subjectResultsReport());

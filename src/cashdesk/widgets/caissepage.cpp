@@ -10,8 +10,10 @@
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "expenses/widgets/expensestab.h"
 #include "fees/widgets/feestab.h"
 #include "ledger/widgets/codepicker.h"
+#include "partnercash/widgets/partnercashtab.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/skin.h"
@@ -82,9 +84,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     // The containers the other tabs fill, with the code pickers the codes tab lists.
     QWidget *bankEntry = panel(QStringLiteral("Picture19"), this);
     QWidget *bankLists = panel(QStringLiteral("Picture18"), this);
-    QWidget *expenseEntry = panel(QStringLiteral("Picture15"), this);
-    QWidget *expenseList = panel(QStringLiteral("Picture16"), this);
-    QWidget *partners = panel(QStringLiteral("Picture17"), this);
     QWidget *teachers = panel(QStringLiteral("Picture10"), this);
     m_fees = new fees::FeesTab(context, this);
 
@@ -92,20 +91,12 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     // its match moves the focus to, and the boxes the page's load writes.
     auto *bankCaption = plainLabel(texts::kAmountCaption, bankEntry, QStringLiteral("Label31(53)"));
     QComboBox *bankPicker = picker(QStringLiteral("Combo11"), bankEntry);
-    QComboBox *expensePicker = picker(QStringLiteral("Combo8"), expenseEntry);
-    QComboBox *partnerPicker = picker(QStringLiteral("Combo9"), partners);
     QComboBox *studentPicker = picker(QStringLiteral("Combo1"), m_hidden);
     QComboBox *teacherPicker = picker(QStringLiteral("Combo7"), m_hidden);
     auto *bankForm = new QFormLayout(bankEntry);
     bankForm->addRow(plainLabel(texts::kCodeLabel, bankEntry), bankPicker);
     bankForm->addRow(textBox(QStringLiteral("Text13"), bankEntry));
     bankForm->addRow(bankCaption, textBox(QStringLiteral("Text12"), bankEntry));
-    auto *expenseForm = new QFormLayout(expenseEntry);
-    expenseForm->addRow(plainLabel(texts::kCodeLabel, expenseEntry), expensePicker);
-    expenseForm->addRow(textBox(QStringLiteral("Text9"), expenseEntry));
-    auto *partnerForm = new QFormLayout(partners);
-    partnerForm->addRow(plainLabel(texts::kCodeLabel, partners), partnerPicker);
-    partnerForm->addRow(textBox(QStringLiteral("Text11"), partners));
     auto *teacherForm = new QFormLayout(teachers);
     teacherForm->addRow(textBox(QStringLiteral("Text7"), teachers));
     teacherForm->addRow(plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18")));
@@ -128,8 +119,6 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     };
     const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37", "Text3", false, Preset::LastCode},
                                 {teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
-                                {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false, Preset::LastCodeWhenShown},
-                                {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None},
                                 {bankPicker, texts::kBank, "Label29", "Label41", "Text13", true, Preset::None}};
     for (const Binding &b : bindings) {
         auto *bound = new ledger::CodePicker(context, b.combo, b.category,
@@ -144,8 +133,8 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     m_tabs->addTab(m_codes, texts::kTabCodes);
     host(m_movement, texts::kTabMovement);
     m_tabs->addTab(tabPage({bankEntry, bankLists}, m_tabs), texts::kTabBank);
-    m_tabs->addTab(tabPage({expenseEntry, expenseList}, m_tabs), texts::kTabExpenses);
-    m_tabs->addTab(tabPage({partners}, m_tabs), texts::kTabPartners);
+    host(new expenses::ExpensesTab(context, m_tabs), texts::kTabExpenses);
+    host(new partnercash::PartnerCashTab(context, m_tabs), texts::kTabPartners);
     m_tabs->addTab(tabPage({teachers}, m_tabs), texts::kTabTeachers);
     host(m_fees, texts::kTabStudents);
     m_tabs->setCurrentIndex(kStudentsTab);
