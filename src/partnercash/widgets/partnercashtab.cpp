@@ -96,6 +96,8 @@ PartnerCashTab::PartnerCashTab(AppContext &context, QWidget *parent)
     for (QLabel *amount : {m_paidSum, m_receivedSum, m_balance})
         amount->setLayoutDirection(Qt::LeftToRight);
     grid::prepare(m_partners, {QString(), texts::kNameHeader, texts::kPhone}, {0, twips(3000), twips(1500)});
+    // Name and phone side by side, the scroll bar beside them.
+    m_partners->setMinimumWidth(twips(3000 + 1500 + 600));
     for (QTableWidget *grid : {m_received, m_paidIn})
         fillMovements(grid, {});
 
@@ -130,28 +132,28 @@ PartnerCashTab::PartnerCashTab(AppContext &context, QWidget *parent)
     makeDefaultButton(save, {m_amount, m_date});
     setTabOrderChain({m_code, m_amount, m_payer, m_date, save});
 
-    auto *range = new QHBoxLayout;
-    range->addWidget(plainLabel(texts::kFromDate, box));
-    range->addWidget(m_from);
-    range->addWidget(plainLabel(texts::kToDate, box));
-    range->addWidget(m_to);
-    range->addWidget(show);
-    range->addWidget(refresh);
-    range->addStretch(1);
-    range->addWidget(m_print);
-    auto *ledgers = new QGridLayout;
-    ledgers->addWidget(plainLabel(texts::kReceivedList, box), 0, 0);
-    ledgers->addWidget(plainLabel(texts::kPaidInList, box), 0, 1);
-    ledgers->addWidget(m_received, 1, 0);
-    ledgers->addWidget(m_paidIn, 1, 1);
-    auto *sums = new QHBoxLayout;
-    sums->addWidget(plainLabel(texts::kPaidTotal, box));
-    sums->addWidget(m_paidSum);
-    sums->addWidget(plainLabel(texts::kReceivedTotal, box));
-    sums->addWidget(m_receivedSum);
-    sums->addWidget(m_balanceWord);
-    sums->addWidget(m_balance);
-    sums->addStretch(1);
+    auto *range = new QGridLayout;
+    range->addWidget(plainLabel(texts::kFromDate, box), 0, 0);
+    range->addWidget(m_from, 0, 1);
+    range->addWidget(plainLabel(texts::kToDate, box), 0, 2);
+    range->addWidget(m_to, 0, 3);
+    range->addWidget(show, 1, 1);
+    range->addWidget(refresh, 1, 3);
+    range->setColumnStretch(4, 1);
+    range->addWidget(m_print, 1, 5);
+    auto *ledgers = new QVBoxLayout;
+    ledgers->addWidget(plainLabel(texts::kReceivedList, box));
+    ledgers->addWidget(m_received, 1);
+    ledgers->addWidget(plainLabel(texts::kPaidInList, box));
+    ledgers->addWidget(m_paidIn, 1);
+    auto *sums = new QGridLayout;
+    sums->addWidget(plainLabel(texts::kPaidTotal, box), 0, 0);
+    sums->addWidget(m_paidSum, 0, 1);
+    sums->addWidget(plainLabel(texts::kReceivedTotal, box), 1, 0);
+    sums->addWidget(m_receivedSum, 1, 1);
+    sums->addWidget(m_balanceWord, 0, 2);
+    sums->addWidget(m_balance, 0, 3);
+    sums->setColumnStretch(4, 1);
     auto *account = new QVBoxLayout;
     account->addLayout(range);
     account->addLayout(ledgers, 1);
@@ -159,9 +161,9 @@ PartnerCashTab::PartnerCashTab(AppContext &context, QWidget *parent)
     account->addWidget(m_bar);
 
     auto *columns = new QHBoxLayout(box);
-    columns->addLayout(list, 2);
-    columns->addLayout(entry, 2);
-    columns->addLayout(account, 3);
+    columns->addLayout(list);
+    columns->addLayout(entry);
+    columns->addLayout(account, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box);
