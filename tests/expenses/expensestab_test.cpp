@@ -1,8 +1,7 @@
-#include "cashdesk/cashfixture.h"
+#include "cashdesk/cashdeskpage.h"
 
 #include "expenses/expensetexts.h"
 #include "platform/reportrenderer.h"
-#include "shell/widgets/pagefactory.h"
 #include "support/reportcapture.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -31,18 +30,7 @@ constexpr int kExpensesTab = 3;
 
 std::unique_ptr<QWidget> openExpenses(CashFixture &f)
 {
-    Session &session = f.context->session();
-    session.setPanel(Session::RightCashDesk, QStringLiteral("1"));
-    session.setPanel(Session::RightAccounting, QStringLiteral("1"));
-    session.setPanel(Session::User, QStringLiteral("admin"));
-    session.setPanel(Session::Institution, QStringLiteral("مدرسة النجاح"));
-    session.setLoggedIn(true);
-    std::unique_ptr<QWidget> page(shell::createPage(QStringLiteral("caisse"), *f.context, nullptr));
-    page->resize(1366, 740);
-    page->show();
-    page->activateWindow();
-    if (!QTest::qWaitForWindowActive(page.get()))
-        qWarning("the page did not become active");
+    auto page = test::openCashDesk(f);
     control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(kExpensesTab);
     return page;
 }

@@ -1,10 +1,9 @@
-#include "cashdesk/cashfixture.h"
+#include "cashdesk/cashdeskpage.h"
 
 #include "administration/partnerstorage.h"
 #include "partnercash/partneraccount.h"
 #include "partnercash/partnercashtexts.h"
 #include "platform/reportrenderer.h"
-#include "shell/widgets/pagefactory.h"
 #include "support/reportcapture.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -32,18 +31,7 @@ constexpr int kPartnersTab = 4;
 
 std::unique_ptr<QWidget> openPartners(CashFixture &f)
 {
-    Session &session = f.context->session();
-    session.setPanel(Session::RightCashDesk, QStringLiteral("1"));
-    session.setPanel(Session::RightAccounting, QStringLiteral("1"));
-    session.setPanel(Session::User, QStringLiteral("admin"));
-    session.setPanel(Session::Institution, QStringLiteral("مدرسة النجاح"));
-    session.setLoggedIn(true);
-    std::unique_ptr<QWidget> page(shell::createPage(QStringLiteral("caisse"), *f.context, nullptr));
-    page->resize(1366, 740);
-    page->show();
-    page->activateWindow();
-    if (!QTest::qWaitForWindowActive(page.get()))
-        qWarning("the page did not become active");
+    auto page = test::openCashDesk(f);
     control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(kPartnersTab);
     return page;
 }
