@@ -113,6 +113,21 @@ private slots:
         QVERIFY(prompterOf(*f.context).shown.isEmpty());
     }
 
+    // A print whose staging fails opens no report, and the office is told.
+    void failedStagingOpensNothing()
+    {
+        CashFixture f;
+        f.openWith(QStringLiteral("100"));
+        test::CapturedReports shown(*f.context);
+        const auto page = openExpenses(f);
+        control<QPushButton>(page.get(), "Command20")->click();
+        f.db().run(QStringLiteral("DROP TABLE cards.Tdepenses"));
+        control<QPushButton>(page.get(), "Command19")->click();
+        QVERIFY(shown.documents.empty());
+        QCOMPARE(prompterOf(*f.context).shown.size(), 1);
+        QCOMPARE(prompterOf(*f.context).last().icon, Prompter::Icon::Error);
+    }
+
     // Only the delete cell asks; No keeps everything; Yes takes the expense back and lists the year.
     void deleteCell()
     {
