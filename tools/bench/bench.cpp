@@ -45,6 +45,7 @@
 #include "years/backup.h"
 #include "years/backuprestore.h"
 #include "years/yearview.h"
+#include "shell/reportcatalog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "administration/widgets/directionpage.h"
 #include "cashdesk/widgets/caissepage.h"
 #include "classes/widgets/classespage.h"
+#include "students/widgets/classespagebuild.h"
 #include "platform/widgets/skin.h"
 #include "shell/widgets/helppage.h"
 #include "students/widgets/studentspage.h"
@@ -22,7 +23,7 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
     if (pageName == QLatin1String("direction"))
         return new DirectionPage(context, parent);
     if (pageName == QLatin1String("classes"))
-        return new ClassesPage(context, parent);
+        return newClassesPage(context, parent);
     if (pageName == QLatin1String("etudiants"))
         return new StudentsPage(context, parent);
     if (pageName == QLatin1String("caisse"))
