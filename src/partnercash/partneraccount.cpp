@@ -53,7 +53,7 @@ PartnerAccount accountOf(const QList<PartnerMovement> &movements)
 QList<PartnerContact> partnerContacts(const Database &db)
 {
     QList<PartnerContact> contacts;
-    for (const administration::PartnerRecord &partner : administration::listPartners(db))
+    for (const administration::PartnerCard &partner : administration::partnerCards(db))
         contacts.append({QString::number(partner.mtr), partner.nom, partner.tel});
     return contacts;
 }

@@ -4,6 +4,8 @@
 #include "core/database.h"
 #include "core/schema.h"
 
+#include <QDate>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace qalvor::partnercash {
@@ -17,6 +19,20 @@ void addPartnerPay(const Database &db, const PartnerPayRow &row)
 void removePartnerPay(const Database &db, qint64 aut)
 {
     db.run(QStringLiteral("DELETE FROM Tpaypartenaires WHERE aut = ?"), {aut});
+}
+
+QList<PartnerPayRow> partnerPaysBetween(const Database &db, qint64 mtr, const QDate &from, const QDate &to)
+{
+    QList<PartnerPayRow> rows;
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, mtr, nom, mon, Mod, dat, heu FROM Tpaypartenaires "
+                                            "WHERE mtr = ? AND dat BETWEEN ? AND ? ORDER BY rowid"),
+                             {mtr, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    while (query.next()) {
+        rows.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                     query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                     query.value(6).toString()});
+    }
+    return rows;
 }
 
 namespace {

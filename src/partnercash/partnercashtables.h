@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QDate;
+
 namespace qalvor {
 class Database;
 }
@@ -23,6 +25,8 @@ struct PartnerPayRow {
 
 void addPartnerPay(const Database &db, const PartnerPayRow &row);
 void removePartnerPay(const Database &db, qint64 aut);
+// The movements of one partner dated from `from` to `to`, both days included, in stored order.
+QList<PartnerPayRow> partnerPaysBetween(const Database &db, qint64 mtr, const QDate &from, const QDate &to);
 
 // A movement of a partner as his account lists it.
 struct PartnerMovement {

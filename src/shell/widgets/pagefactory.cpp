@@ -4,9 +4,10 @@
 #include "administration/widgets/directionpage.h"
 #include "cashdesk/widgets/caissepage.h"
 #include "classes/widgets/classespage.h"
-#include "students/widgets/classespagebuild.h"
+#include "partners/widgets/partenairespage.h"
 #include "platform/widgets/skin.h"
 #include "shell/widgets/helppage.h"
+#include "students/widgets/classespagebuild.h"
 #include "students/widgets/studentspage.h"
 #include "teachers/widgets/professeurspage.h"
 #include "years/widgets/archivespage.h"
@@ -32,6 +33,8 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
         return new ProfesseursPage(context, parent);
     if (pageName == QLatin1String("comptabilite"))
         return new ComptabilitePage(context, parent);
+    if (pageName == QLatin1String("partenaires"))
+        return new PartenairesPage(context, parent);
     if (pageName == QLatin1String("archives"))
         return new ArchivesPage(context, parent);
     // Pages still to be built open as empty frames.
