@@ -95,4 +95,12 @@ void addDefaultCoefficients(const Database &db, Coefficients which)
     db.run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks), values);
 }
 
+void copyCurrentCoefficients(const Database &db, const QString &fromSchema)
+{
+    const QString from = QStringLiteral("%1.Tcoffdevoirs").arg(fromSchema);
+    if (!db.value(QStringLiteral("SELECT count(*) FROM ") + from).toLongLong())
+        throw DatabaseError(QStringLiteral("the coefficients row to copy is missing"));
+    db.run(QStringLiteral("INSERT INTO main.Tcoffdevoirs SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(from));
+}
+
 } // namespace qalvor

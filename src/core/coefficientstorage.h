@@ -23,5 +23,8 @@ using CoefficientBoxes = std::array<QString, 28>;
 std::optional<CoefficientBoxes> coefficientBoxes(const Database &db, Coefficients which);
 // Writes the year's table: its first row, or a new row when it has none.
 void writeCurrentCoefficients(const Database &db, const CoefficientBoxes &boxes);
+// Copies the first row of the year's table of another schema of the connection (the past year of a
+// new year), every column by position; throws DatabaseError when it has no row.
+void copyCurrentCoefficients(const Database &db, const QString &fromSchema);
 
 } // namespace qalvor

@@ -1,6 +1,7 @@
 #include "core/settingsstorage.h"
 
 #include "core/database.h"
+#include "core/schema.h"
 #include "core/displaytext.h"
 #include "core/yearfiles.h"
 
@@ -114,6 +115,21 @@ void copyCounters(const Database &db, const QString &fromSchema)
         throw DatabaseError(QStringLiteral("the settings row to copy is missing"));
     updateFirstRow(db, QStringLiteral("num = ?, mtr = ?, nes = ?, rec = ?, ord = ?"),
                    {row->value(0), row->value(1), row->value(2), row->value(3), row->value(4)});
+}
+
+void carrySettings(const Database &db, const QString &fromSchema, const QString &year, const QString &dat,
+                   const QString &dtf)
+{
+    // Positions 9, 11 and 12 are the year's name and dates; every other column comes as it stands.
+    const schema::Table *table = schema::findTable(schema::Kind::Year, QStringLiteral("Tseries"));
+    QStringList carried;
+    for (qsizetype p = 0; p < qsizetype(table->columns.size()); ++p)
+        carried << (p == 9 || p == 11 || p == 12 ? QStringLiteral("?") : QString::fromLatin1(table->columns[p].name));
+    const QString from = QStringLiteral("%1.Tseries").arg(fromSchema);
+    if (!db.value(QStringLiteral("SELECT count(*) FROM ") + from).toLongLong())
+        throw DatabaseError(QStringLiteral("the settings row to copy is missing"));
+    db.run(QStringLiteral("INSERT INTO main.Tseries SELECT %1 FROM %2 ORDER BY rowid LIMIT 1").arg(carried.join(u','), from),
+           {year, dat, dtf});
 }
 
 QList<CalendarYear> readCalendar(const Database &db)

@@ -72,6 +72,11 @@ void setCodeDisplayMode(const Database &db, long long mode);
 // deleted-student number, receipt number and journal operation number) from the settings row of
 // another schema of the connection (an attached year).
 void copyCounters(const Database &db, const QString &fromSchema);
+// Adds the settings row of a new year: the first row of another schema of the connection (the past
+// year), copied by position, with the new year's name and its first and last day (ISO text). Throws
+// DatabaseError when the past year has no settings row.
+void carrySettings(const Database &db, const QString &fromSchema, const QString &year, const QString &dat,
+                   const QString &dtf);
 
 // The calendar in stored order.
 QList<CalendarYear> readCalendar(const Database &db);

@@ -153,6 +153,22 @@ Result YearFolder::removeIfPresent(const QString &name) const
     return exists(name) ? remove(name) : Result::done();
 }
 
+Result YearFolder::discard(const QString &working) const
+{
+    const QString p = path(working);
+    if (p.isEmpty() || !working.startsWith(kWorkingPrefix))
+        return Result::failure(Status::Outside, working);
+    if (!openconnections::release(p))
+        return Result::failure(Status::InUse, p, QStringLiteral("a connection stays open"));
+    for (const QString &file : {p + QStringLiteral("-journal"), p}) {
+        if (QFileInfo::exists(file)) {
+            if (const Result r = filesteps::removeFile(file); !r.ok())
+                return r;
+        }
+    }
+    return Result::done();
+}
+
 Result YearFolder::swapIn(const QString &working, const QString &name) const
 {
     if (!exists(working))

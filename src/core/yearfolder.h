@@ -36,6 +36,9 @@ public:
     Result remove(const QString &name) const;
     // Deletes the file when it is there.
     Result removeIfPresent(const QString &name) const;
+    // Deletes an operation's working copy that never took its place, with the journal a crash left
+    // beside it: nothing of it is kept, so nothing needs rolling back. Outside for any other name.
+    Result discard(const QString &working) const;
     // Puts a working copy in the place of its file: the file (if any) is deleted and the working copy
     // renamed to its name. Nothing happens when the working copy is gone, that is when it already
     // took the place, so a start after a crash can run it again.

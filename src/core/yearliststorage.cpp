@@ -99,4 +99,31 @@ void recordRestoration(const Database &db, const QString &erasure, const QString
         throw DatabaseError(QStringLiteral("no erasure row named ") + erasure);
 }
 
+QString lastErasureOf(const Database &db, const QString &year)
+{
+    return db.value(QStringLiteral("SELECT nom FROM Tannesssuprimees WHERE ann = ? ORDER BY rowid DESC LIMIT 1"), {year})
+        .toString();
+}
+
+void recordNewYear(const Database &db, const QString &past, const QString &year)
+{
+    db.run(QStringLiteral("UPDATE Tannees SET act = '0' WHERE ann = ?"), {past});
+    // One live row per name: only the first erased row of the name comes back.
+    const QSqlQuery reused = db.run(QStringLiteral("UPDATE Tannees SET act = '1', sup = '0' WHERE rowid = "
+                                                   "(SELECT rowid FROM Tannees WHERE ann = ? ORDER BY rowid LIMIT 1)"),
+                                    {year});
+    if (reused.numRowsAffected() == 0)
+        addYearInUse(db, year);
+    db.run(QStringLiteral("DELETE FROM Tannesssuprimees WHERE rowid = "
+                          "(SELECT rowid FROM Tannesssuprimees WHERE ann = ? ORDER BY rowid LIMIT 1)"),
+           {year});
+}
+
+bool isYearInUse(const Database &db, const QString &year)
+{
+    return db.value(QStringLiteral("SELECT count(*) FROM Tannees WHERE ann = ? AND act = '1' AND sup = '0'"), {year})
+               .toLongLong()
+        > 0;
+}
+
 } // namespace qalvor

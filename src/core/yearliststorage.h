@@ -49,5 +49,12 @@ void recordErasure(const Database &db, const ErasureRow &erasure);
 // Brings an erased year back under `year`: the first erased row of that name is live again, else a
 // live archived row is added; the erasure's row goes.
 void recordRestoration(const Database &db, const QString &erasure, const QString &year);
+// The name of the year's last erasure in stored order (its erased file's name); empty when none.
+QString lastErasureOf(const Database &db, const QString &year);
+// Makes `year` the year in use and the past year an archived year: the year's first erased row is
+// brought back, else a row is added, and the year's first erasure row goes.
+void recordNewYear(const Database &db, const QString &past, const QString &year);
+// Whether the year's row is the year in use (a new year's list was written).
+bool isYearInUse(const Database &db, const QString &year);
 
 } // namespace qalvor

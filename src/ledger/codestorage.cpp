@@ -106,4 +106,10 @@ void setPickerMode(const Database &db, int mode)
     transaction.commit();
 }
 
+void copyCodes(const Database &db, const QString &fromSchema)
+{
+    db.run(QStringLiteral("INSERT INTO main.Tcodes SELECT * FROM %1.Tcodes").arg(fromSchema)
+           + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tcodes")));
+}
+
 } // namespace qalvor::ledger

@@ -47,5 +47,8 @@ bool removeCode(const Database &db, qint64 aut);
 // 1 shows code numbers in the pickers, 0 statements; a value that is not a whole number reads as 0.
 int pickerMode(const Database &db);
 void setPickerMode(const Database &db, int mode);
+// Copies every code, its five columns by position, from the codes of another schema of the connection
+// (the past year of a new year) into the connection's own, in stored order.
+void copyCodes(const Database &db, const QString &fromSchema);
 
 } // namespace qalvor::ledger

@@ -6,6 +6,7 @@
 #include "core/yearfolder.h"
 #include "years/backuprestore.h"
 #include "years/erasedyears.h"
+#include "years/newyear.h"
 #include "years/yearclearing.h"
 #include "years/yearerasure.h"
 #include "years/yearview.h"
@@ -22,7 +23,7 @@ filesteps::Result finish(const YearFolder &folder, const PendingWork &work)
 {
     const std::pair<const QString &, Finisher> finishers[] = {
         {kViewWork, finishView},   {kEraseWork, finishErase},     {kUneraseWork, finishUnerase},
-        {kClearWork, finishClear}, {kRestoreWork, finishRestore},
+        {kClearWork, finishClear}, {kRestoreWork, finishRestore}, {kNewYearWork, finishNewYear},
     };
     for (const auto &[name, run] : finishers) {
         if (work.operation == name)

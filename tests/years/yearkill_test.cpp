@@ -1,6 +1,7 @@
 #include "archivesfixture.h"
 
 #include "core/database.h"
+#include "core/money.h"
 #include "core/pendingwork.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
@@ -10,6 +11,7 @@
 #include "years/backuprestore.h"
 #include "years/erasedyears.h"
 #include "years/interruptedwork.h"
+#include "years/newyear.h"
 #include "years/yearclearing.h"
 #include "years/yearerasure.h"
 
@@ -27,8 +29,8 @@ using namespace qalvor;
 using namespace qalvor::years;
 using qalvor::yearfiles::pendingWork;
 
-// A child erases an archived year and restores it under its own name, or restores two backups in
-// turn, again and again; the parent kills it at random moments and, after each kill, runs what the
+// A child erases an archived year and restores it under its own name, restores two backups in turn,
+// or opens one new school year after the other, again and again; the parent kills it at random moments and, after each kill, runs what the
 // next start runs and checks that the folder holds the state before an operation or after it, whole.
 // QALVOR_YEARS_KILLS sets the number of kills of each run (a few by default; the full run asks for
 // more).
@@ -128,6 +130,49 @@ private slots:
         qInfo("%d of the kills left the second backup in place", seconds);
     }
 
+    // Killed while a new school year opens, the folder holds the past year in use or the new one, each
+    // with its files whole.
+    void killedNewYears()
+    {
+        if (!qEnvironmentVariableIsEmpty(kFolder))
+            QSKIP("inside the child");
+        test::ArchivesFixture f;
+        f.context().year().close();
+        QTemporaryDir pristine;
+        test::copyFolder(f.folder(), pristine.path());
+        int opened = 0;
+        runKills(f.folder(), "newyear", {}, [&](const QString &folder) {
+            const QList<YearListRow> rows = readYearList(folder);
+            QStringList inUse;
+            for (const YearListRow &row : rows) {
+                QCOMPARE(row.erased, QStringLiteral("0"));
+                if (row.inUse == QLatin1String("1")) {
+                    inUse << row.year;
+                    continue;
+                }
+                QVERIFY2(QFile::exists(f.file(yearfiles::archivedYearName(row.year))), qPrintable(row.year));
+                QVERIFY2(!QFile::exists(f.file(yearfiles::yearDatabaseName(row.year))), qPrintable(row.year));
+            }
+            QCOMPARE(inUse.size(), 1);
+            const QString year = inUse.first();
+            QVERIFY(!QFile::exists(f.file(yearfiles::archivedYearName(year))));
+            QVERIFY(QFile::exists(f.file(yearfiles::cardsDatabaseName(year))));
+            const auto db = Database::open(f.file(yearfiles::yearDatabaseName(year)));
+            QCOMPARE(db->value("SELECT ann FROM Tseries").toString(), year);
+            if (year != QLatin1String("2012-2013")) {
+                ++opened;
+                QCOMPARE(db->value("SELECT count(*) FROM Tcaisse").toInt(), 4);
+            }
+            // The calendar runs out after a few years: the next child starts from the first year again.
+            if (year.left(4).toInt() >= 2017) {
+                QDir(folder).removeRecursively();
+                QDir().mkpath(folder);
+                test::copyFolder(pristine.path(), folder);
+            }
+        });
+        qInfo("%d of the kills left a new year in use", opened);
+    }
+
     // The child: runs its operations until it is killed.
     void childRuns()
     {
@@ -148,7 +193,21 @@ private slots:
         std::printf("R\n");
         std::fflush(stdout);
         for (int i = 0;; ++i) {
-            if (mode == QLatin1String("erase")) {
+            if (mode == QLatin1String("newyear")) {
+                QString past;
+                for (const YearListRow &row : readYearList(folder))
+                    past = row.inUse == QLatin1String("1") ? row.year : past;
+                const int first = past.left(4).toInt() + 1;
+                // The installation's calendar ends with 2020-2021: past it the child waits to be killed.
+                while (first > 2020)
+                    QThread::sleep(1);
+                const QString next = yearfiles::yearName(first);
+                context.session().setStartYear(past);
+                context.session().setPanel(Session::Year, past);
+                const NewYearChoice choice{past, next, next, QDate(first, 10, 1)};
+                QCOMPARE(openNewYear(context, choice, {Money::fromCents(100), Money::fromCents(250), Money::fromCents(75)}),
+                         NewYearOutcome::Opened);
+            } else if (mode == QLatin1String("erase")) {
                 const auto erased = erasures(*openYearList(folder));
                 if (erased.isEmpty())
                     QCOMPARE(eraseYear(context, kYear), Erasure::Erased);
