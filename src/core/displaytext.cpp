@@ -1,5 +1,7 @@
 #include "core/displaytext.h"
 
+#include <QDate>
+
 namespace qalvor {
 namespace {
 
@@ -76,6 +78,12 @@ QString isolateNumbers(const QString &text)
         return text;
     result += QStringView(text).mid(copied);
     return result;
+}
+
+QString shownDay(const QString &iso)
+{
+    const QDate date = QDate::fromString(iso, Qt::ISODate);
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : iso;
 }
 
 } // namespace qalvor

@@ -19,4 +19,7 @@ inline QString leftToRight(const QString &text)
 // label that joins words and numbers, and report line shows its text through here.
 QString isolateNumbers(const QString &text);
 
+// A stored date (YYYY-MM-DD) as the office reads it, 16/09/2012; any other text as it stands.
+QString shownDay(const QString &iso);
+
 } // namespace qalvor

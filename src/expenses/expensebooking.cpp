@@ -68,7 +68,7 @@ ledger::PageWork staffWork()
 
 ledger::PageRows expenseRows()
 {
-    return {{}, {}, removeExpenseRows};
+    return {{}, {}, removeExpenseRows, expenseStored};
 }
 
 } // namespace qalvor::expenses

@@ -2,6 +2,7 @@
 
 #include "core/bulkreader.h"
 #include "core/database.h"
+#include "core/schema.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -64,6 +65,51 @@ void removeExpenseRows(const Database &db, qint64 aut)
 {
     db.run(QStringLiteral("DELETE FROM main.Tdepenses WHERE aut = ?"), {aut});
     db.run(QStringLiteral("DELETE FROM Tpayfonctionnaires WHERE aut = ?"), {aut});
+}
+
+namespace {
+
+QList<ExpenseLine> linesOf(BulkReader &rows)
+{
+    QList<ExpenseLine> lines;
+    while (rows.next())
+        lines.append({rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.text(5)});
+    return lines;
+}
+
+QString listing(const QString &where)
+{
+    return QStringLiteral("SELECT aut, dec, mon, com, dat, heu FROM main.Tdepenses") + where
+        + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tdepenses"));
+}
+
+} // namespace
+
+QList<ExpenseLine> expenseLines(const Database &db)
+{
+    BulkReader rows(db, listing(QString()));
+    return linesOf(rows);
+}
+
+QList<ExpenseLine> expenseLines(const Database &db, const QDate &from, const QDate &to)
+{
+    BulkReader rows(db, listing(QStringLiteral(" WHERE dat >= ? AND dat <= ?")),
+                    {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    return linesOf(rows);
+}
+
+bool expenseStored(const Database &db, qint64 aut)
+{
+    return db.firstRow(QStringLiteral("SELECT 1 FROM main.Tdepenses WHERE aut = ? LIMIT 1"), {aut}).has_value();
+}
+
+void stageExpensePrint(const Database &db, const QList<ExpensePrintRow> &rows)
+{
+    db.run(QStringLiteral("DELETE FROM cards.Tdepenses"));
+    for (const ExpensePrintRow &row : rows) {
+        db.run(QStringLiteral("INSERT INTO cards.Tdepenses (dat1, dat2, tos, dec, mon, com, dat) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {row.dat1, row.dat2, row.tos, row.dec, row.mon, row.com, row.dat});
+    }
 }
 
 } // namespace qalvor::expenses

@@ -50,4 +50,35 @@ QList<QString> expenseAmounts(const Database &db, const QDate &from, const QDate
 // Removes the expense and staff pay rows of that cash line.
 void removeExpenseRows(const Database &db, qint64 aut);
 
+// An expense as the history lists it.
+struct ExpenseLine {
+    qint64 aut = 0;
+    QString dec;
+    QString mon;
+    QString com;
+    QString dat;
+    QString heu;
+};
+
+// Every expense in the table's reading order; with a range, only those dated from `from` to `to`,
+// both days included.
+QList<ExpenseLine> expenseLines(const Database &db);
+QList<ExpenseLine> expenseLines(const Database &db, const QDate &from, const QDate &to);
+// True while an expense row carries that cash line's aut.
+bool expenseStored(const Database &db, qint64 aut);
+
+// A row of the printed expense list: the period and total repeated on every line.
+struct ExpensePrintRow {
+    QString dat1;
+    QString dat2;
+    QString tos;
+    QString dec;
+    QString mon;
+    QString com;
+    QString dat;
+};
+
+// Empties the print table of the cards database and fills it with the rows in order.
+void stageExpensePrint(const Database &db, const QList<ExpensePrintRow> &rows);
+
 } // namespace qalvor::expenses

@@ -166,7 +166,7 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
     try {
         Transaction transaction(db);
         const auto line = cashLineByAut(db, request.aut);
-        if (!line)
+        if (!line || (request.rows.stored && !request.rows.stored(db, request.aut)))
             return outcomeOf(Outcome::Status::NotFound);
         const auto taken = takenBack(db, *line, request.rows);
         if (!taken) {

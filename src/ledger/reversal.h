@@ -33,6 +33,9 @@ struct PageRows {
     // The receipt number the operation booked; empty for other operations.
     std::function<QString(const Database &, qint64 aut)> receipt;
     std::function<void(const Database &, qint64 aut)> remove;
+    // Whether the tab's own row of the operation is still there; a tab that gives it reverses nothing
+    // once its row is gone (taken back already from another grid).
+    std::function<bool(const Database &, qint64 aut)> stored = {};
 };
 
 struct ReversalRequest {

@@ -17,7 +17,7 @@ ledger::PageWork partnerWork()
 
 ledger::PageRows partnerRows()
 {
-    return {{}, {}, removePartnerPay};
+    return {{}, {}, removePartnerPay, partnerPayStored};
 }
 
 } // namespace qalvor::partnercash

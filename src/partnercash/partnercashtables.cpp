@@ -1,9 +1,12 @@
 #include "partnercash/partnercashtables.h"
 
+#include "core/bulkreader.h"
 #include "core/database.h"
+#include "core/schema.h"
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace qalvor::partnercash {
 
@@ -30,6 +33,52 @@ QList<PartnerPayRow> partnerPaysBetween(const Database &db, qint64 mtr, const QD
                      query.value(6).toString()});
     }
     return rows;
+}
+
+namespace {
+
+QList<PartnerMovement> movementsOf(BulkReader &rows)
+{
+    QList<PartnerMovement> movements;
+    while (rows.next())
+        movements.append({rows.integer(0), rows.text(1), rows.text(2), rows.text(3)});
+    return movements;
+}
+
+QString listing(const QString &where)
+{
+    return QStringLiteral("SELECT aut, Mod, dat, mon FROM Tpaypartenaires WHERE mtr = ?") + where
+        + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tpaypartenaires"));
+}
+
+} // namespace
+
+QList<PartnerMovement> partnerMovements(const Database &db, qint64 mtr)
+{
+    BulkReader rows(db, listing(QString()), {mtr});
+    return movementsOf(rows);
+}
+
+QList<PartnerMovement> partnerMovements(const Database &db, qint64 mtr, const QDate &from, const QDate &to)
+{
+    BulkReader rows(db, listing(QStringLiteral(" AND dat >= ? AND dat <= ?")),
+                    {mtr, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    return movementsOf(rows);
+}
+
+bool partnerPayStored(const Database &db, qint64 aut)
+{
+    return db.firstRow(QStringLiteral("SELECT 1 FROM Tpaypartenaires WHERE aut = ? LIMIT 1"), {aut}).has_value();
+}
+
+void stagePartnerPrint(const Database &db, const QList<PartnerPrintRow> &rows)
+{
+    db.run(QStringLiteral("DELETE FROM cards.Trecpaypartenaires"));
+    for (const PartnerPrintRow &r : rows) {
+        db.run(QStringLiteral("INSERT INTO cards.Trecpaypartenaires (nom, tel, dat1, dat2, mpay, mrec, dtr, mor, dtp, mop, "
+                              "cas, cre) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {r.nom, r.tel, r.dat1, r.dat2, r.mpay, r.mrec, r.dtr, r.mor, r.dtp, r.mop, r.cas, r.cre});
+    }
 }
 
 } // namespace qalvor::partnercash

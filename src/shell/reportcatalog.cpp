@@ -3,7 +3,9 @@
 #include "administration/decisionreport.h"
 #include "bank/bankreport.h"
 #include "cashdesk/movementreport.h"
+#include "expenses/expensereport.h"
 #include "fees/feesreports.h"
+#include "partnercash/partnerreport.h"
 #include "students/annualcardreport.h"
 #include "students/averagesreport.h"
 #include "students/classlistreport.h"
@@ -22,6 +24,8 @@ const Registry &standardReports()
         reports.add(students::classListReport());
         reports.add(cashdesk::movementReport());
         reports.add(bank::bankReport());
+        reports.add(expenses::expenseReport());
+        reports.add(partnercash::partnerReport());
         reports.add(students::cards::cardReport());
         reports.add(students::cards::sheetReport());
         reports.add(students::subjectResultsReport());

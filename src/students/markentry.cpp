@@ -147,19 +147,19 @@ AnswerCheck checkMarkAnswer(const QString &answer)
 {
     using Kind = AnswerCheck::Kind;
     if (answer.isEmpty())
-        return {Kind::Empty, {}};
+        return {Kind::Empty, {}, {}};
     if (const auto value = ExactNumber::read(answer)) {
         // A signed zero is no mark under the marks rule, where only "0" counts: refused like any sign
         // below zero rather than stored as a zero that never counts.
         if (value->isNegative() || answer.trimmed().startsWith(u'-'))
-            return {Kind::Refused, markstexts::kMarkBelowZero};
+            return {Kind::Refused, markstexts::kMarkBelowZero, {}};
         if (*value > ExactNumber(20))
-            return {Kind::Refused, markstexts::kMarkAbove20};
+            return {Kind::Refused, markstexts::kMarkAbove20, {}};
         // "00" or "0.0" is a zero the office typed: stored as "0", it counts like one.
         return {Kind::Accepted, {}, value->isZero() ? QStringLiteral("0") : answer};
     }
     if (startsLikeANumber(answer))
-        return {Kind::Refused, markstexts::kMarkNotANumber};
+        return {Kind::Refused, markstexts::kMarkNotANumber, {}};
     return {Kind::Accepted, {}, answer};
 }
 

@@ -1,4 +1,4 @@
-#include "cashfixture.h"
+#include "cashdeskpage.h"
 
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/caissepage.h"
@@ -38,19 +38,7 @@ using Icon = Prompter::Icon;
 
 std::unique_ptr<QWidget> openPage(CashFixture &f, const QString &accountingRight = QStringLiteral("1"))
 {
-    Session &session = f.context->session();
-    session.setPanel(Session::RightCashDesk, QStringLiteral("1"));
-    session.setPanel(Session::RightAccounting, accountingRight);
-    session.setPanel(Session::User, QStringLiteral("admin"));
-    session.setPanel(Session::Institution, QStringLiteral("مدرسة النجاح"));
-    session.setLoggedIn(true);
-    std::unique_ptr<QWidget> page(shell::createPage(QStringLiteral("caisse"), *f.context, nullptr));
-    page->resize(1366, 740);
-    page->show();
-    page->activateWindow();
-    if (!QTest::qWaitForWindowActive(page.get()))
-        qWarning("the page did not become active");
-    return page;
+    return test::openCashDesk(f, accountingRight);
 }
 
 void saveCode(QWidget *page, const QString &code, const QString &statement, const QString &category,

@@ -89,6 +89,17 @@ private slots:
         QCOMPARE(opened, 2);
     }
 
+    // A print button its tab had disabled (nothing listed to print) is not enabled by another's print.
+    void printWaitKeepsDisabledButtonsDisabled()
+    {
+        PrintingPage page;
+        page.second->setEnabled(false);
+        PrintWait wait(page.bar, *m_context, {page.first, page.second});
+        QVERIFY(wait.start([] {}));
+        QVERIFY(page.first->isEnabled());
+        QVERIFY(!page.second->isEnabled());
+    }
+
     void printWaitRunsAtOnceInTests()
     {
         PrintingPage page;

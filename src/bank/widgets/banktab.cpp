@@ -234,11 +234,10 @@ bool BankTab::allowed() const
     return m_context.session().granted(Session::RightAccounting);
 }
 
-// The print button's own state sits on its holder: the page's print wait enables and disables the
-// button itself, and a button stays disabled while its holder is.
+// The page's print wait gives back to each print button the state it had when the wait started.
 void BankTab::setPrintable(bool printable)
 {
-    m_printHolder->setEnabled(printable);
+    m_print->setEnabled(printable);
 }
 
 void BankTab::save()

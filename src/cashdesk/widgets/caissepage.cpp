@@ -11,8 +11,9 @@
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "expenses/widgets/expensestab.h"
 #include "fees/widgets/feestab.h"
-#include "ledger/widgets/codepicker.h"
+#include "partnercash/widgets/partnercashtab.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/skin.h"
@@ -20,10 +21,6 @@
 #include "teacherpay/widgets/teacherpaytab.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -36,25 +33,6 @@ using namespace cashdesk;
 namespace {
 
 constexpr int kStudentsTab = 6;
-
-QComboBox *picker(const QString &name, QWidget *parent)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    return combo;
-}
-
-// A tab page holding its containers side by side.
-QWidget *tabPage(std::initializer_list<QWidget *> containers, QWidget *parent)
-{
-    auto *page = new QWidget(parent);
-    auto *layout = new QHBoxLayout(page);
-    for (QWidget *box : containers) {
-        box->setParent(page);
-        layout->addWidget(box, 1);
-    }
-    return page;
-}
 
 } // namespace
 
@@ -80,50 +58,14 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
 
     m_codes = new CodesTab(context, m_hidden, m_tabs);
     m_movement = new MovementTab(context, m_tabs);
-
-    // The containers the other tabs fill, with the code pickers the codes tab lists.
-    QWidget *expenseEntry = panel(QStringLiteral("Picture15"), this);
-    QWidget *expenseList = panel(QStringLiteral("Picture16"), this);
-    QWidget *partners = panel(QStringLiteral("Picture17"), this);
     m_fees = new fees::FeesTab(context, this);
-
-    // What the tabs of fees, bank, expenses and partners build on: each picker, the box
-    // its match moves the focus to, and the boxes the page's load writes.
-    QComboBox *expensePicker = picker(QStringLiteral("Combo8"), expenseEntry);
-    QComboBox *partnerPicker = picker(QStringLiteral("Combo9"), partners);
-    auto *expenseForm = new QFormLayout(expenseEntry);
-    expenseForm->addRow(plainLabel(texts::kCodeLabel, expenseEntry), expensePicker);
-    expenseForm->addRow(textBox(QStringLiteral("Text9"), expenseEntry));
-    auto *partnerForm = new QFormLayout(partners);
-    partnerForm->addRow(plainLabel(texts::kCodeLabel, partners), partnerPicker);
-    partnerForm->addRow(textBox(QStringLiteral("Text11"), partners));
-
-    using Preset = ledger::CodePicker::Preset;
-    struct Binding {
-        QComboBox *combo;
-        QString category;
-        const char *complement;
-        const char *categoryLabel;
-        const char *focusTarget;
-        bool focusAfterAnyMatch;
-        Preset preset;
-    };
-    const Binding bindings[] = {
-                                {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false, Preset::LastCodeWhenShown},
-                                {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None}};
-    for (const Binding &b : bindings) {
-        auto *bound = new ledger::CodePicker(context, b.combo, b.category,
-                                             plainLabel(QString(), m_hidden, QLatin1String(b.complement)),
-                                             plainLabel(QString(), m_hidden, QLatin1String(b.categoryLabel)), b.preset);
-        bound->setFocusTarget(findChild<QLineEdit *>(QLatin1String(b.focusTarget)), b.focusAfterAnyMatch);
-    }
 
     // The hosted tabs in their drawn order; each brings its print buttons and its part of the load.
     m_tabs->addTab(m_codes, texts::kTabCodes);
     host(m_movement, texts::kTabMovement);
     host(new bank::BankTab(context, m_tabs), texts::kTabBank);
-    m_tabs->addTab(tabPage({expenseEntry, expenseList}, m_tabs), texts::kTabExpenses);
-    m_tabs->addTab(tabPage({partners}, m_tabs), texts::kTabPartners);
+    host(new expenses::ExpensesTab(context, m_tabs), texts::kTabExpenses);
+    host(new partnercash::PartnerCashTab(context, m_tabs), texts::kTabPartners);
     host(new teacherpay::TeacherPayTab(context, m_tabs), texts::kTabTeachers);
     host(m_fees, texts::kTabStudents);
     m_tabs->setCurrentIndex(kStudentsTab);

@@ -20,11 +20,18 @@ bool PrintWait::start(std::function<void()> open)
 {
     if (m_ramp->isRunning())
         return false;
-    enableButtons(false);
-    m_ramp->start([this, open = std::move(open)] {
+    // Only the buttons usable now come back: one its tab had disabled (a listing not shown yet, or
+    // changed since) stays disabled, so that no print is offered over lines it would not match. A
+    // button's own state counts, not its tab's: a tab closed to the user keeps its buttons as they were.
+    QList<QPointer<QAbstractButton>> usable;
+    for (const QPointer<QAbstractButton> &button : std::as_const(m_buttons))
+        if (button && !button->testAttribute(Qt::WA_ForceDisabled))
+            usable << button;
+    enableButtons(m_buttons, false);
+    m_ramp->start([this, usable, open = std::move(open)] {
         m_bar->setValue(0);
         open();
-        enableButtons(true);
+        enableButtons(usable, true);
     });
     return true;
 }
@@ -39,9 +46,9 @@ void PrintWait::step()
     m_ramp->step();
 }
 
-void PrintWait::enableButtons(bool on)
+void PrintWait::enableButtons(const QList<QPointer<QAbstractButton>> &buttons, bool on)
 {
-    for (const QPointer<QAbstractButton> &button : m_buttons)
+    for (const QPointer<QAbstractButton> &button : buttons)
         if (button)
             button->setEnabled(on);
 }

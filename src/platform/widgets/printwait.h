@@ -22,7 +22,8 @@ class PrintWait : public QObject {
 public:
     PrintWait(QProgressBar *bar, AppContext &context, QList<QAbstractButton *> buttons, int intervalMs = 100);
 
-    // Disables the buttons and starts the ramp; at its end runs `open` and enables the buttons again.
+    // Disables the buttons and starts the ramp; at its end runs `open` and enables again the buttons
+    // that were enabled at the start.
     // False, and nothing done, while a wait is running.
     bool start(std::function<void()> open);
     bool isRunning() const;
@@ -30,7 +31,7 @@ public:
     void step();
 
 private:
-    void enableButtons(bool on);
+    static void enableButtons(const QList<QPointer<QAbstractButton>> &buttons, bool on);
 
     QProgressBar *m_bar;
     ProgressRamp *m_ramp;
