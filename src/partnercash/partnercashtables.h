@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/amountgroups.h"
+
+#include <QDate>
 #include <QString>
 
 namespace qalvor {
@@ -21,5 +24,7 @@ struct PartnerPayRow {
 
 void addPartnerPay(const Database &db, const PartnerPayRow &row);
 void removePartnerPay(const Database &db, qint64 aut);
+// The rows dated from `from` to `to`, both days included, grouped by Mod (who paid) and amount.
+QList<AmountGroup> partnerPayGroups(const Database &db, const QDate &from, const QDate &to);
 
 } // namespace qalvor::partnercash

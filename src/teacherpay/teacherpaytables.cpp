@@ -15,4 +15,12 @@ void removeTeacherPay(const Database &db, qint64 aut)
     db.run(QStringLiteral("DELETE FROM Tpayprofesseurs WHERE aut = ?"), {aut});
 }
 
+QList<AmountGroup> teacherPayGroups(const Database &db, const QDate &from, const QDate &to)
+{
+    return amountGroups(db,
+                        QStringLiteral("SELECT '', mon, count(*) FROM Tpayprofesseurs WHERE dat >= ? AND dat <= ? "
+                                       "GROUP BY mon"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
 } // namespace qalvor::teacherpay

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/amountgroups.h"
+
+#include <QDate>
 #include <QString>
 
 namespace qalvor {
@@ -21,5 +24,7 @@ struct TeacherPayRow {
 
 void addTeacherPay(const Database &db, const TeacherPayRow &row);
 void removeTeacherPay(const Database &db, qint64 aut);
+// The rows dated from `from` to `to`, both days included, grouped by amount (the kind is empty).
+QList<AmountGroup> teacherPayGroups(const Database &db, const QDate &from, const QDate &to);
 
 } // namespace qalvor::teacherpay
