@@ -74,7 +74,6 @@ inline const QString kProfits = QStringLiteral("الأرباح");
 inline const QString kTotalEquity = QStringLiteral("إجمالي الحقوق الملكية");
 inline const QString kTotalLiabilitiesAndEquity = QStringLiteral("إجمالي الخصوم و الحقوق الملكية");
 inline const QString kNewYear = QStringLiteral("فتح سنة دراسية جديدة");
-inline const QString kArchive = QStringLiteral("ارشيف");
 inline const QString kBankDeposit = QStringLiteral("ايداع");
 inline const QString kBankCapital = QStringLiteral("رأس المال");
 inline const QString kBankWithdrawal = QStringLiteral("سحب");
