@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -39,10 +40,10 @@ struct Books : CashFixture {
 struct Page {
     ComptabilitePage page;
 
-    explicit Page(AppContext &context)
+    explicit Page(AppContext &context, const QSize &size = QSize(1366, 680))
         : page(context)
     {
-        page.resize(1366, 680);
+        page.resize(size);
         page.show();
     }
     template <class T>
@@ -171,6 +172,56 @@ private slots:
         QVERIFY(!p.child<QWidget>("Picture14")->isHidden());
         QCOMPARE(p.figures({"Label1", "Label3", "Label4", "Label50", "Label5", "Label6", "Label51", "Label7"}), band);
         QCOMPARE(p.figures({"Label51"}), QStringLiteral("250"));
+    }
+
+    // Each statement tab over a busy period, at the office's screen and at the smallest one: no
+    // button clipped.
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1024x680") << QSize(1024, 680);
+    }
+    void screens()
+    {
+        QFETCH(QSize, size);
+        Books books;
+        const QList<Operation> kinds = {Operation::StudentPayment, Operation::TeacherPayment, Operation::Expense,
+                                        Operation::PartnerPaysIn,  Operation::PartnerPaidByCash, Operation::Capital,
+                                        Operation::BankDeposit,    Operation::StaffPayment};
+        for (int i = 0; i < 80; ++i) {
+            PostingRequest r = books.request(kinds.at(i % kinds.size()), QString::number(100 + i * 7));
+            r.fields[Field::Receipt] = QString::number(100 + i);
+            r.date = QDate(2012, 9, 15).addDays(i % 17);
+            ledger::post(books.db(), r, books.booker());
+        }
+        Page p(*books.context, size);
+        p.click("Command31");
+        auto *tabs = p.child<QTabWidget>("SSTab1");
+        const struct {
+            int tab;
+            const char *name;
+            QStringList buttons;
+        } shots[] = {{3, "balance", {"Command8"}},
+                     {4, "income", {"Command11"}},
+                     {4, "detail", {"Command12"}},
+                     {5, "trial", {}},
+                     {6, "journal", {"Command17"}}};
+        for (const auto &shot : shots) {
+            tabs->setCurrentIndex(shot.tab);
+            if (QLatin1String(shot.name) == QLatin1String("detail"))
+                p.click("Command11");
+            QApplication::processEvents();
+            for (const QString &name : shot.buttons + QStringList{QStringLiteral("Command31")}) {
+                auto *button = p.child<QPushButton>(qPrintable(name));
+                QCOMPARE(button->visibleRegion().boundingRect().size(), button->size());
+            }
+            if (!qEnvironmentVariableIsEmpty("QALVOR_SCREENSHOTS"))
+                p.page.grab().save(QStringLiteral("%1/statements-%2-%3x%4.png")
+                                       .arg(qEnvironmentVariable("QALVOR_SCREENSHOTS"), QLatin1String(shot.name))
+                                       .arg(size.width())
+                                       .arg(size.height()));
+        }
     }
 };
 
