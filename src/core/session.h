@@ -48,13 +48,19 @@ public:
     QString workingYear() const;
 
     bool loggedIn() const { return m_loggedIn; }
+    // A logged-in user holding the right of that panel.
+    bool granted(Panel right) const { return m_loggedIn && rightGranted(panel(right)); }
     void setLoggedIn(bool on) { m_loggedIn = on; }
 
     // Panels 1 to 8 and 11 emptied, logged-in flag cleared.
     void logOut();
 
+    // Tells every code picker that the stored operation codes or the picker mode changed.
+    void announceCodesChanged() { emit codesChanged(); }
+
 signals:
     void panelChanged(int number, const QString &text);
+    void codesChanged();
 
 private:
     std::array<QString, kPanelCount> m_panels;

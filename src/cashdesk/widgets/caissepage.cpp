@@ -2,7 +2,6 @@
 
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/cashparts.h"
-#include "cashdesk/widgets/codepicker.h"
 #include "cashdesk/widgets/codestab.h"
 #include "cashdesk/widgets/movementtab.h"
 #include "core/appcontext.h"
@@ -12,6 +11,7 @@
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "fees/widgets/feestab.h"
+#include "ledger/widgets/codepicker.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/skin.h"
@@ -55,6 +55,15 @@ QWidget *tabPage(std::initializer_list<QWidget *> containers, QWidget *parent)
 }
 
 } // namespace
+
+template <typename Tab>
+void CaissePage::host(Tab *tab, const QString &title)
+{
+    m_tabs->addTab(tab, title);
+    m_printButtons << tab->printButtons();
+    m_printWaitTakers << [tab](PrintWait *wait) { tab->setPrintWait(wait); };
+    m_loads << [tab] { tab->load(); };
+}
 
 CaissePage::CaissePage(AppContext &context, QWidget *parent)
     : QWidget(parent)
@@ -101,6 +110,13 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     teacherForm->addRow(textBox(QStringLiteral("Text7"), teachers));
     teacherForm->addRow(plainLabel(QStringLiteral("30"), teachers, QStringLiteral("Label18")));
 
+    // The bank tab's operation, which its picker sets from the code.
+    auto *bankType = new QComboBox(m_hidden);
+    bankType->setObjectName(QStringLiteral("Combo12"));
+    bankType->addItems(texts::kBankOperations);
+    bankType->setCurrentIndex(-1);
+
+    using Preset = ledger::CodePicker::Preset;
     struct Binding {
         QComboBox *combo;
         QString category;
@@ -108,29 +124,30 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
         const char *categoryLabel;
         const char *focusTarget;
         bool focusAfterAnyMatch;
+        Preset preset;
     };
-    const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37", "Text3", false},
-                                {teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false},
-                                {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false},
-                                {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true},
-                                {bankPicker, texts::kBank, "Label29", "Label41", "Text13", true}};
+    const Binding bindings[] = {{studentPicker, texts::kStudents, "Label21", "Label37", "Text3", false, Preset::LastCode},
+                                {teacherPicker, texts::kTeachers, "Label22", "Label38", "Text7", false, Preset::LastCode},
+                                {expensePicker, texts::kExpenses, "Label23", "Label40", "Text9", false, Preset::LastCodeWhenShown},
+                                {partnerPicker, texts::kPartners, "Label27", "Label39", "Text11", true, Preset::None},
+                                {bankPicker, texts::kBank, "Label29", "Label41", "Text13", true, Preset::None}};
     for (const Binding &b : bindings) {
-        auto *bound = new CodePicker(context, b.combo, b.category,
-                                     plainLabel(QString(), m_hidden, QLatin1String(b.complement)),
-                                     plainLabel(QString(), m_hidden, QLatin1String(b.categoryLabel)));
+        auto *bound = new ledger::CodePicker(context, b.combo, b.category,
+                                             plainLabel(QString(), m_hidden, QLatin1String(b.complement)),
+                                             plainLabel(QString(), m_hidden, QLatin1String(b.categoryLabel)), b.preset);
         bound->setFocusTarget(findChild<QLineEdit *>(QLatin1String(b.focusTarget)), b.focusAfterAnyMatch);
         if (b.combo == bankPicker)
-            bound->setBankControls(m_codes->hiddenBankType(), bankCaption);
-        m_codes->setPicker(b.category, b.combo);
+            bound->setBankControls(bankType, bankCaption);
     }
 
+    // The hosted tabs in their drawn order; each brings its print buttons and its part of the load.
     m_tabs->addTab(m_codes, texts::kTabCodes);
-    m_tabs->addTab(m_movement, texts::kTabMovement);
+    host(m_movement, texts::kTabMovement);
     m_tabs->addTab(tabPage({bankEntry, bankLists}, m_tabs), texts::kTabBank);
     m_tabs->addTab(tabPage({expenseEntry, expenseList}, m_tabs), texts::kTabExpenses);
     m_tabs->addTab(tabPage({partners}, m_tabs), texts::kTabPartners);
     m_tabs->addTab(tabPage({teachers}, m_tabs), texts::kTabTeachers);
-    m_tabs->addTab(tabPage({m_fees}, m_tabs), texts::kTabStudents);
+    host(m_fees, texts::kTabStudents);
     m_tabs->setCurrentIndex(kStudentsTab);
     placeTabsAsDrawn(m_tabs);
 
@@ -141,14 +158,10 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     // One print wait for all the page's prints: while it runs, no print button can be pressed.
     auto *printBar = new QProgressBar(m_hidden);
     printBar->setObjectName(QStringLiteral("ProgressBar9"));
-    QList<QAbstractButton *> printButtons;
-    for (const char *name : {"Command13", "Command24", "Command15", "Command17", "Command28", "Command19", "Command30", "Command32"}) {
-        if (auto *button = findChild<QAbstractButton *>(QLatin1String(name)))
-            printButtons << button;
-    }
-    auto *printWait = new PrintWait(printBar, context, printButtons);
-    m_movement->setPrintWait(printWait);
-    m_fees->setPrintWait(printWait);
+    auto *printWait = new PrintWait(printBar, context, m_printButtons);
+    for (const auto &give : std::as_const(m_printWaitTakers))
+        give(printWait);
+    m_printWaitTakers.clear();
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CaissePage::keepToAllowedTabs);
     load();
@@ -167,7 +180,8 @@ void CaissePage::load()
     };
     m_codes->fillCategories();
     m_codes->fillBankOperations();
-    m_fees->load();
+    for (const auto &load : std::as_const(m_loads))
+        load();
     step([this] { m_codes->listCodes(); });
     step([this] {
         const SettingsRow settings = readSettings(m_context.year().cont1());

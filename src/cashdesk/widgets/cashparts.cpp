@@ -20,8 +20,7 @@ void reportWriteFailure(AppContext &context, const std::exception &error)
 
 bool hasAccountingRight(AppContext &context)
 {
-    const Session &session = context.session();
-    return session.loggedIn() && session.panel(Session::RightAccounting) == QLatin1String("1");
+    return context.session().granted(Session::RightAccounting);
 }
 
 } // namespace qalvor::cashdesk

@@ -8,6 +8,7 @@
 #include "core/database.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
+#include "core/session.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
@@ -51,7 +52,6 @@ CodesTab::CodesTab(AppContext &context, QWidget *hiddenPanel, QWidget *parent)
     , m_mode(new QCheckBox(this))
     , m_modeCaption(plainLabel(QString(), this, QStringLiteral("Label31(42)")))
     , m_editKey(plainLabel(QString(), hiddenPanel, QStringLiteral("Label1")))
-    , m_hiddenBankType(list(QStringLiteral("Combo12"), hiddenPanel))
 {
     m_grid->setObjectName(QStringLiteral("grd6"));
     m_code->setObjectName(QStringLiteral("Text1"));
@@ -103,11 +103,6 @@ CodesTab::CodesTab(AppContext &context, QWidget *hiddenPanel, QWidget *parent)
     showModeCaption();
 }
 
-void CodesTab::setPicker(const QString &category, QComboBox *picker)
-{
-    m_pickers.insert(category, picker);
-}
-
 void CodesTab::fillCategories()
 {
     m_category->clear();
@@ -117,22 +112,15 @@ void CodesTab::fillCategories()
 
 void CodesTab::fillBankOperations()
 {
-    for (QComboBox *combo : {m_hiddenBankType, m_bankType}) {
-        combo->clear();
-        combo->addItems(texts::kBankOperations);
-        combo->setCurrentIndex(-1);
-    }
+    m_bankType->clear();
+    m_bankType->addItems(texts::kBankOperations);
+    m_bankType->setCurrentIndex(-1);
 }
 
 void CodesTab::listCodes()
 {
     grid::prepare(m_grid, {QString(), texts::kCodeLabel, texts::kStatementLabel, texts::kGridCategory},
                   {0, twips(3500), twips(7300), twips(3000)});
-    for (QComboBox *picker : std::as_const(m_pickers)) {
-        const QSignalBlocker blocker(picker);
-        picker->clear();
-        picker->clearEditText();
-    }
     const Database &db = m_context.year().cont1();
     const int mode = pickerMode(db);
     {
@@ -149,24 +137,7 @@ void CodesTab::listCodes()
         grid::setText(m_grid, row, 2, code.dec);
         grid::setText(m_grid, row, 3, code.cas);
     }
-    for (auto it = m_pickers.cbegin(); it != m_pickers.cend(); ++it) {
-        QComboBox *picker = it.value();
-        {
-            // Filling an empty list would choose its first item and resolve it.
-            const QSignalBlocker blocker(picker);
-            picker->addItems(listing.items.value(it.key()));
-            picker->setCurrentIndex(-1);
-            picker->clearEditText();
-        }
-        // The hidden pickers of the student and teacher payments hold their category's last code in
-        // either mode, so that these payments always have a code; the expense picker shows its last
-        // code when codes are shown.
-        const bool hidden = it.key() == texts::kStudents || it.key() == texts::kTeachers;
-        const bool shown = hidden || (it.key() == texts::kExpenses && mode == 1);
-        if (shown && listing.texts.contains(it.key()))
-            picker->setEditText(listing.texts.value(it.key()));
-    }
-    emit pickersRefilled();
+    m_context.session().announceCodesChanged();
 }
 
 void CodesTab::save()

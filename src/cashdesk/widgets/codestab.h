@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QWidget>
 
 class QCheckBox;
@@ -17,26 +16,18 @@ class ProgressRamp;
 
 namespace qalvor::cashdesk {
 
-// The codes tab: the operation codes grid and the code entry with the picker mode. Its listing also
-// fills the code pickers of the other tabs, handed to it by the page.
+// The codes tab: the operation codes grid and the code entry with the picker mode. Its listing tells
+// the other tabs' code pickers to refill.
 class CodesTab : public QWidget {
     Q_OBJECT
 public:
     CodesTab(AppContext &context, QWidget *hiddenPanel, QWidget *parent);
 
-    // The category list and the two bank operation lists, afresh.
+    // The category list and the bank operation list, afresh.
     void fillCategories();
     void fillBankOperations();
-    // The grid, the mode box and the pickers from the stored codes.
+    // The grid and the mode box from the stored codes; the pickers refill.
     void listCodes();
-
-    // The pickers that the listing fills, by category.
-    void setPicker(const QString &category, QComboBox *picker);
-    QComboBox *hiddenBankType() const { return m_hiddenBankType; }
-
-signals:
-    // The pickers were refilled from the stored codes.
-    void pickersRefilled();
 
 private:
     void save();
@@ -58,9 +49,7 @@ private:
     QCheckBox *m_mode;
     QLabel *m_modeCaption;
     QLabel *m_editKey;
-    QComboBox *m_hiddenBankType;
     ProgressRamp *m_popup;
-    QMap<QString, QComboBox *> m_pickers;
 };
 
 } // namespace qalvor::cashdesk

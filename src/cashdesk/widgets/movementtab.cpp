@@ -150,6 +150,11 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     connect(m_print, &QPushButton::clicked, this, &MovementTab::print);
 }
 
+QList<QAbstractButton *> MovementTab::printButtons() const
+{
+    return {m_print};
+}
+
 void MovementTab::print()
 {
     // What the tab shows now: the lines as last listed, the period as the pickers hold it.

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -26,9 +27,11 @@ class MovementTab : public QWidget {
 public:
     MovementTab(AppContext &context, QWidget *parent);
 
-    QPushButton *printButton() const { return m_print; }
+    QList<QAbstractButton *> printButtons() const;
     // The page's print wait, which the movement's print runs before its report opens.
     void setPrintWait(PrintWait *wait) { m_printWait = wait; }
+    // Nothing to fill before the user asks for a period.
+    void load() {}
 
 private:
     void showPeriod(const QString &netCaption);

@@ -6,6 +6,7 @@
 #include "fees/widgets/receiptspanel.h"
 #include "platform/widgets/tabstrip.h"
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -46,6 +47,11 @@ void FeesTab::load()
 void FeesTab::setPrintWait(PrintWait *wait)
 {
     m_owing->setPrintWait(wait);
+}
+
+QList<QAbstractButton *> FeesTab::printButtons() const
+{
+    return {m_owing->printButton()};
 }
 
 void FeesTab::clearFollowUp()

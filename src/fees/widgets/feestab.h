@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
+class QAbstractButton;
 class QTabWidget;
 
 namespace qalvor {
@@ -24,6 +26,7 @@ public:
     // What the page's load fills.
     void load();
     void setPrintWait(PrintWait *wait);
+    QList<QAbstractButton *> printButtons() const;
 
 private:
     void clearFollowUp();

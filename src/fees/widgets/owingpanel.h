@@ -23,6 +23,7 @@ public:
 
     // The page's one print wait, shared with its other print buttons.
     void setPrintWait(PrintWait *wait) { m_printWait = wait; }
+    QPushButton *printButton() const { return m_print; }
     // Fills the class and month lists, nothing chosen.
     void load();
     void clearLists();

@@ -1,31 +1,35 @@
-#include "cashdesk/widgets/codepicker.h"
+#include "ledger/widgets/codepicker.h"
 
-#include "cashdesk/cashtexts.h"
 #include "ledger/codestorage.h"
+#include "ledger/ledgertexts.h"
+#include "ledger/operationcodes.h"
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/session.h"
 #include "core/yeardatabase.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 
-namespace qalvor::cashdesk {
-
-using namespace qalvor::ledger;
+namespace qalvor::ledger {
 
 CodePicker::CodePicker(AppContext &context, QComboBox *picker, QString category, QLabel *complement,
-                       QLabel *categoryLabel)
+                       QLabel *categoryLabel, Preset preset)
     : QObject(picker)
     , m_context(context)
     , m_picker(picker)
     , m_category(std::move(category))
     , m_complement(complement)
     , m_categoryLabel(categoryLabel)
+    , m_preset(preset)
 {
     picker->setEditable(true);
     picker->setInsertPolicy(QComboBox::NoInsert);
     connect(picker, &QComboBox::editTextChanged, this, &CodePicker::resolve);
     connect(picker, &QComboBox::activated, this, &CodePicker::resolve);
+    connect(&context.session(), &Session::codesChanged, this, &CodePicker::refill);
+    refill();
 }
 
 void CodePicker::setBankControls(QComboBox *bankType, QLabel *amountCaption)
@@ -38,6 +42,31 @@ void CodePicker::setFocusTarget(QWidget *target, bool afterAnyMatch)
 {
     m_focusTarget = target;
     m_focusAfterAnyMatch = afterAnyMatch;
+}
+
+void CodePicker::refill()
+{
+    CodeListing listing;
+    int mode = 0;
+    try {
+        const Database &db = m_context.year().cont1();
+        mode = pickerMode(db);
+        listing = listCodes(allCodes(db), mode);
+    } catch (const DatabaseError &error) {
+        qWarning("cash desk: cannot read the codes: %s", error.what());
+        return;
+    }
+    {
+        // Filling an empty list would choose its first item and resolve it.
+        const QSignalBlocker blocker(m_picker);
+        m_picker->clear();
+        m_picker->addItems(listing.items.value(m_category));
+        m_picker->setCurrentIndex(-1);
+        m_picker->clearEditText();
+    }
+    const bool preset = m_preset == Preset::LastCode || (m_preset == Preset::LastCodeWhenShown && mode == 1);
+    if (preset && listing.texts.contains(m_category))
+        m_picker->setEditText(listing.texts.value(m_category));
 }
 
 void CodePicker::resolve()
@@ -62,4 +91,4 @@ void CodePicker::resolve()
         m_focusTarget->setFocus();
 }
 
-} // namespace qalvor::cashdesk
+} // namespace qalvor::ledger
