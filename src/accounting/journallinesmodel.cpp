@@ -1,7 +1,6 @@
 #include "accounting/journallinesmodel.h"
 
 #include "accounting/statementtexts.h"
-#include "core/database.h"
 
 namespace qalvor::accounting {
 
@@ -9,11 +8,6 @@ using namespace statementtexts;
 using ledger::StoredJournalLine;
 
 namespace {
-
-// Rows read together: a few screens, so that scrolling reads now and then.
-constexpr int kBlockRows = 200;
-// Blocks kept; a grid shows one or two at a time.
-constexpr qsizetype kBlocksKept = 8;
 
 QString cellOf(const StoredJournalLine &line, int column)
 {
@@ -27,7 +21,9 @@ QString cellOf(const StoredJournalLine &line, int column)
 
 JournalLinesModel::JournalLinesModel(Source source, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_source(std::move(source))
+    , m_lines([source](const QList<qint64> &keys) { return ledger::journalLinesByKey(source(), keys); },
+              [](const StoredJournalLine &line) { return line.key; },
+              [this](const QString &detail) { emit readFailed(detail); })
 {
 }
 
@@ -35,36 +31,8 @@ void JournalLinesModel::setListing(JournalListing listing)
 {
     beginResetModel();
     m_listing = std::move(listing);
-    m_blocks.clear();
-    m_failureTold = false;
+    m_lines.setKeys(m_listing.lines);
     endResetModel();
-}
-
-const JournalLinesModel::Block &JournalLinesModel::blockOf(int row) const
-{
-    const int block = row / kBlockRows;
-    if (const auto found = m_blocks.constFind(block); found != m_blocks.cend())
-        return *found;
-    if (m_blocks.size() >= kBlocksKept)
-        m_blocks.clear();
-    const QList<qint64> keys = m_listing.lines.mid(qsizetype(block) * kBlockRows, kBlockRows);
-    Block rows(keys.size());
-    try {
-        // The lines come back in key order, as the listing holds them; gone lines leave their rows empty.
-        qsizetype next = 0;
-        for (const StoredJournalLine &line : ledger::journalLinesByKey(m_source(), keys)) {
-            while (next < keys.size() && keys.at(next) < line.key)
-                ++next;
-            if (next < keys.size() && keys.at(next) == line.key)
-                rows[next++] = line;
-        }
-    } catch (const DatabaseError &error) {
-        if (!m_failureTold) {
-            m_failureTold = true;
-            emit const_cast<JournalLinesModel *>(this)->readFailed(error.text());
-        }
-    }
-    return *m_blocks.insert(block, rows);
 }
 
 QString JournalLinesModel::text(int row, int column) const
@@ -77,9 +45,8 @@ QString JournalLinesModel::text(int row, int column) const
             return m_listing.credit.toText();
         return column == Text ? kTotal : QString();
     }
-    if (row < 0 || row > lines)
-        return QString();
-    return cellOf(blockOf(row).at(row % kBlockRows), column);
+    const std::optional<StoredJournalLine> line = m_lines.rowAt(row);
+    return line ? cellOf(*line, column) : QString();
 }
 
 int JournalLinesModel::rowCount(const QModelIndex &parent) const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "accounting/journallisting.h"
+#include "core/keyedblocks.h"
 #include "ledger/journalstorage.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 
 #include <functional>
 
@@ -35,13 +35,8 @@ signals:
     void readFailed(const QString &detail);
 
 private:
-    using Block = QList<ledger::StoredJournalLine>;
-    const Block &blockOf(int row) const;
-
-    Source m_source;
     JournalListing m_listing;
-    mutable QHash<int, Block> m_blocks;
-    mutable bool m_failureTold = false;
+    KeyedBlocks<ledger::StoredJournalLine> m_lines;
 };
 
 } // namespace qalvor::accounting

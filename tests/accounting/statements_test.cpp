@@ -25,13 +25,19 @@ namespace {
 const QDate kDay(2012, 10, 1);
 const Period kYear{QDate(2012, 9, 15), QDate(2013, 9, 14)};
 
-void post(CashFixture &f, Operation operation, const QString &amount, const QDate &date = kDay)
+// A request of that day under a receipt number of its own.
+PostingRequest dated(const CashFixture &f, Operation operation, const QString &amount, const QDate &date)
 {
     PostingRequest request = f.request(operation, amount);
     request.date = date;
     static int receipt = 0;
     request.fields[Field::Receipt] = QString::number(++receipt);
-    const Outcome outcome = ledger::post(f.db(), request, f.booker());
+    return request;
+}
+
+void post(CashFixture &f, Operation operation, const QString &amount, const QDate &date = kDay)
+{
+    const Outcome outcome = ledger::post(f.db(), dated(f, operation, amount, date), f.booker());
     QVERIFY2(outcome.done(), qPrintable(outcome.message));
 }
 
@@ -339,18 +345,16 @@ private slots:
         QList<Operation> ops = allOperations();
         ops.removeAll(Operation::OpeningCash);
         QList<qint64> posted;
-        int receipt = 1000;
         for (int step = 0; step < 60; ++step) {
             if (!posted.isEmpty() && random.bounded(4) == 0) {
                 const qint64 aut = posted.takeAt(random.bounded(int(posted.size())));
                 reverse(f.db(), CashFixture::reversal(ReversalSource::Movement, aut, QStringLiteral("x")), f.booker());
                 continue;
             }
-            PostingRequest request = f.request(ops.at(random.bounded(int(ops.size()))),
-                                               QString::number(random.bounded(1, 90000) / 100.0, 'f', 2));
-            request.date = kYear.from.addDays(random.bounded(17));
-            request.fields[Field::Receipt] = QString::number(receipt++);
-            const Outcome outcome = ledger::post(f.db(), request, f.booker());
+            const Operation operation = ops.at(random.bounded(int(ops.size())));
+            const QString amount = QString::number(random.bounded(1, 90000) / 100.0, 'f', 2);
+            const Outcome outcome =
+                ledger::post(f.db(), dated(f, operation, amount, kYear.from.addDays(random.bounded(17))), f.booker());
             if (outcome.done())
                 posted.append(outcome.aut);
         }

@@ -6,6 +6,7 @@
 #include "benchstorage.h"
 #include "bringlines.h"
 #include "classrevenuelines.h"
+#include "statementlines.h"
 #include "feeslines.h"
 #include "pagecache.h"
 #include "previewline.h"
@@ -452,6 +453,8 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
     auto reads = bench::feesActions(*context, plain);
     for (bench::TimedAction &revenue : bench::classRevenueActions(*context, plain))
         reads.push_back(std::move(revenue));
+    for (bench::TimedAction &statement : bench::statementActions(*context, plain))
+        reads.push_back(std::move(statement));
     for (const bench::TimedAction &read : reads) {
         lines.measure(QString::fromUtf8(read.name), [&] { return timedMs(read.action); },
                       [&] { return timedMs(read.floor); }, read.goal, coldConnections);
