@@ -41,20 +41,37 @@ void post(CashFixture &f, Operation operation, const QString &amount, const QDat
     QVERIFY2(outcome.done(), qPrintable(outcome.message));
 }
 
+struct Posting {
+    Operation operation;
+    const char *amount;
+};
+
+// The opening, then each posting on the fixture's day.
+void postAll(CashFixture &f, const char *opening, std::initializer_list<Posting> postings)
+{
+    f.openWith(QLatin1String(opening));
+    for (const Posting &p : postings)
+        post(f, p.operation, QLatin1String(p.amount));
+}
+
 // One operation of every kind, the sums worked by hand below.
 void postWorkedJournal(CashFixture &f)
 {
-    f.openWith(QStringLiteral("5000"));
-    post(f, Operation::Capital, QStringLiteral("3000"));
-    post(f, Operation::StudentPayment, QStringLiteral("1500"));
-    post(f, Operation::TeacherPayment, QStringLiteral("400"));
-    post(f, Operation::Expense, QStringLiteral("250"));
-    post(f, Operation::PartnerPaidByCash, QStringLiteral("300"));
-    post(f, Operation::PartnerPaysIn, QStringLiteral("800"));
-    post(f, Operation::BankDeposit, QStringLiteral("1000"));
-    post(f, Operation::BankWithdrawal, QStringLiteral("200"));
-    post(f, Operation::StaffPayment, QStringLiteral("600"));
-    post(f, Operation::SalarySettlement, QStringLiteral("500"));
+    postAll(f, "5000",
+            {{Operation::Capital, "3000"}, {Operation::StudentPayment, "1500"}, {Operation::TeacherPayment, "400"},
+             {Operation::Expense, "250"}, {Operation::PartnerPaidByCash, "300"}, {Operation::PartnerPaysIn, "800"},
+             {Operation::BankDeposit, "1000"}, {Operation::BankWithdrawal, "200"}, {Operation::StaffPayment, "600"},
+             {Operation::SalarySettlement, "500"}});
+}
+
+// An entry written as it stands, well formed or not.
+void addLines(CashFixture &f, long long ord, const QList<JournalLine> &lines)
+{
+    JournalEntry entry;
+    entry.ord = ord;
+    entry.date = QStringLiteral("2012-10-01");
+    entry.lines = lines;
+    addEntry(f.db(), entry);
 }
 
 QString sums(const AccountTotals &a)
@@ -101,12 +118,8 @@ private slots:
     void otherAccountsCountInJournalOnly()
     {
         CashFixture f;
-        JournalEntry entry;
-        entry.ord = 90;
-        entry.date = QStringLiteral("2012-10-01");
-        entry.lines = {{Side::Debit, QStringLiteral("الخسائر"), Money::fromCents(7000)},
-                       {Side::Credit, QStringLiteral("الصندوق "), Money::fromCents(7000)}};
-        addEntry(f.db(), entry);
+        addLines(f, 90, {{Side::Debit, QStringLiteral("الخسائر"), Money::fromCents(7000)},
+                         {Side::Credit, QStringLiteral("الصندوق "), Money::fromCents(7000)}});
         const TrialBalance t = trialBalance(f.db(), kYear);
         QCOMPARE(sums(t.accounts.at(7)), QStringLiteral("70/0 70/0"));
         QCOMPARE(t.debit().toText(), QStringLiteral("70"));
@@ -175,10 +188,7 @@ private slots:
         QFETCH(QStringList, creditRows);
         QFETCH(bool, open);
         CashFixture f;
-        f.openWith(QStringLiteral("100"));
-        post(f, Operation::StudentPayment, QStringLiteral("1500"));
-        post(f, Operation::StudentPayment, QStringLiteral("2000"));
-        post(f, Operation::Expense, QStringLiteral("500"));
+        postAll(f, "100", {{Operation::StudentPayment, "1500"}, {Operation::StudentPayment, "2000"}, {Operation::Expense, "500"}});
         // The opening day stays out of the period.
         const AccountLedger ledger = accountLedger(f.db(), account, {kDay, kDay});
         QCOMPARE(cells(ledger.debitGrid()), debitRows);
@@ -206,13 +216,7 @@ private slots:
     void ledgerPairsBySameOperation()
     {
         CashFixture f;
-        const auto entry = [&f](long long ord, const QList<JournalLine> &lines) {
-            JournalEntry e;
-            e.ord = ord;
-            e.date = QStringLiteral("2012-10-01");
-            e.lines = lines;
-            addEntry(f.db(), e);
-        };
+        const auto entry = [&f](long long ord, const QList<JournalLine> &lines) { addLines(f, ord, lines); };
         const Money m = Money::fromCents(1000);
         // The credit line written first; then an operation whose number equals the line before it.
         entry(5, {{Side::Credit, QStringLiteral("التلاميذ"), m}, {Side::Debit, QStringLiteral("الصندوق"), m}});
@@ -274,15 +278,10 @@ private slots:
     void balanceSheetFigures()
     {
         CashFixture f;
-        f.openWith(QStringLiteral("1000"));
-        post(f, Operation::Capital, QStringLiteral("500"));
-        post(f, Operation::BankDeposit, QStringLiteral("200"));
-        post(f, Operation::BankWithdrawal, QStringLiteral("150"));
-        post(f, Operation::PartnerPaysIn, QStringLiteral("800"));
-        post(f, Operation::PartnerPaidByCash, QStringLiteral("300"));
-        post(f, Operation::TeacherPayment, QStringLiteral("150"));
-        post(f, Operation::StaffPayment, QStringLiteral("600"));
-        post(f, Operation::SalarySettlement, QStringLiteral("600"));
+        postAll(f, "1000",
+                {{Operation::Capital, "500"}, {Operation::BankDeposit, "200"}, {Operation::BankWithdrawal, "150"},
+                 {Operation::PartnerPaysIn, "800"}, {Operation::PartnerPaidByCash, "300"}, {Operation::TeacherPayment, "150"},
+                 {Operation::StaffPayment, "600"}, {Operation::SalarySettlement, "600"}});
         expenses::addStaffPay(f.db(), {QStringLiteral("4"), 0, QStringLiteral("علي"), QStringLiteral("2012-09-30"), QString(),
                                        QStringLiteral("300"), QStringLiteral("تسديد راتب"), QStringLiteral("11"), QString()});
         const BalanceSheet s = balanceSheet(f.db(), kYear, {ExactNumber(100), ExactNumber(20), ExactNumber(-250)});
