@@ -5,6 +5,7 @@
 #include "administration/partnerstorage.h"
 #include "expenses/expensetables.h"
 #include "fees/accountstorage.h"
+#include "ledger/amounts.h"
 #include "teachers/registerstorage.h"
 
 namespace qalvor::accounting {
@@ -30,10 +31,13 @@ IncomeStatement incomeStatement(const Database &db, const QString &percent, cons
 {
     IncomeStatement s;
     if (period.from <= period.to) {
+        // A year's receipts are summed in whole hundredths, the cheap exact sum.
+        Money received;
         for (const fees::PeriodReceipt &receipt : fees::receiptsInAutOrder(db, period.from, period.to)) {
             s.receipts.append({receipt.mon, receipt.rec + kJoin + receipt.mois, receipt.dat});
-            s.received = s.received + amount(receipt.mon);
+            received = received + ledger::storedAmount(receipt.mon);
         }
+        s.received = received.toExact();
         for (const teachers::registers::storage::LineRow &line :
              teachers::registers::storage::duesInPeriod(db, period.from, period.to)) {
             const ExactNumber due = amount(line.tot) + amount(line.prm) + amount(line.rtr);
