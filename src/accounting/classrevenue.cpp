@@ -7,6 +7,10 @@
 #include "core/schoolmonths.h"
 #include "teachers/registerstorage.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace qalvor::accounting {
 namespace {
 
@@ -49,21 +53,12 @@ QList<classremainder::RegisterLine> registerLines(const Database &db, const QStr
     return found;
 }
 
-QString monthName(int month)
-{
-    for (const schoolmonths::Month &m : schoolmonths::months()) {
-        if (m.number == month)
-            return m.name;
-    }
-    return QString();
-}
-
-// The rows of the keys and their totals.
-RevenueTable tableOf(const QList<Key> &keys, const Scope &scope, const ExactNumber &percent, const Database &db,
-                     const QString &cla, const QList<int> &months)
+// The rows of the keys and their totals, from the payments and lines read.
+RevenueTable tableFrom(const QList<Key> &keys, const Scope &scope, const ExactNumber &percent,
+                       const QList<classremainder::Payment> &paid, const QList<classremainder::RegisterLine> &lines)
 {
     RevenueTable table;
-    table.rows = classremainder::compute(keys, scope, percent, payments(db, cla, months), registerLines(db, cla, months));
+    table.rows = classremainder::compute(keys, scope, percent, paid, lines);
     for (const classremainder::Row &row : table.rows) {
         table.students = table.students + row.students;
         table.teachers = table.teachers + row.teachers;
@@ -74,12 +69,23 @@ RevenueTable tableOf(const QList<Key> &keys, const Scope &scope, const ExactNumb
     return table;
 }
 
-QList<Key> everyClass(const Database &db, int month)
+RevenueTable tableOf(const QList<Key> &keys, const Scope &scope, const ExactNumber &percent, const Database &db,
+                     const QString &cla, const QList<int> &months)
+{
+    return tableFrom(keys, scope, percent, payments(db, cla, months), registerLines(db, cla, months));
+}
+
+QList<Key> keysOf(const QList<classes::ClassRow> &classes, int month)
 {
     QList<Key> keys;
-    for (const classes::ClassRow &row : classes::allClasses(db))
+    for (const classes::ClassRow &row : classes)
         keys << Key{row.name, month};
     return keys;
+}
+
+QList<Key> everyClass(const Database &db, int month)
+{
+    return keysOf(classes::allClasses(db), month);
 }
 
 } // namespace
@@ -95,17 +101,68 @@ RevenueTable allClassesOverYear(const Database &db, const ExactNumber &percent, 
 
 RevenueTable allClassesInMonth(const Database &db, const ExactNumber &percent, int month, const Period &monthPeriod)
 {
+    return allClassesInMonths(db, percent, {{month, monthPeriod}}).first();
+}
+
+QList<RevenueTable> allClassesInMonths(const Database &db, const ExactNumber &percent,
+                                       const QList<std::pair<int, Period>> &months)
+{
+    QList<RevenueTable> tables;
+    if (months.isEmpty())
+        return tables;
     // A percentage line found by the month's name brings the month it is numbered with.
-    QList<int> months{month};
-    for (const int named : teachers::registers::storage::percentageMonthsNamed(db, monthName(month))) {
-        if (!months.contains(named))
-            months << named;
+    QList<QList<int>> monthsOf;
+    QList<int> read;
+    for (const auto &[month, period] : months) {
+        QList<int> own{month};
+        for (const int named : teachers::registers::storage::percentageMonthsNamed(db, schoolmonths::nameOf(month))) {
+            if (!own.contains(named))
+                own << named;
+        }
+        for (const int m : own) {
+            if (!read.contains(m))
+                read << m;
+        }
+        // The registers' reading order: by month number.
+        std::sort(own.begin(), own.end());
+        monthsOf << own;
     }
-    RevenueTable table = tableOf(everyClass(db, month), {Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth},
-                                 percent, db, QString(), months);
-    table.fees = sum(fees::registrationAmounts(db, monthPeriod.from, monthPeriod.to));
-    table.expenses = sum(expenses::expenseAmounts(db, monthPeriod.from, monthPeriod.to));
-    return table;
+    // Read once, then handed to each month by the month they are booked to, in reading order.
+    QHash<int, QList<classremainder::Payment>> paidIn;
+    for (const classremainder::Payment &payment : payments(db, QString(), read))
+        paidIn[payment.mois] << payment;
+    QHash<int, QList<classremainder::RegisterLine>> linesOf;
+    for (const classremainder::RegisterLine &line : registerLines(db, QString(), read))
+        linesOf[line.mois] << line;
+    const QList<classes::ClassRow> classRows = classes::allClasses(db);
+    // The registrations of every month in one pass, each counted in the months whose period holds its date.
+    QDate first = months.first().second.from;
+    QDate last = months.first().second.to;
+    for (const auto &[month, period] : months) {
+        first = std::min(first, period.from);
+        last = std::max(last, period.to);
+    }
+    const QList<fees::DatedAmount> registrations = fees::registrationsBetween(db, first, last);
+    for (qsizetype i = 0; i < months.size(); ++i) {
+        const auto &[month, period] = months.at(i);
+        QList<classremainder::Payment> paid;
+        QList<classremainder::RegisterLine> lines;
+        for (const int m : monthsOf.at(i)) {
+            paid << paidIn.value(m);
+            lines << linesOf.value(m);
+        }
+        RevenueTable table = tableFrom(keysOf(classRows, month), {Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth},
+                                       percent, paid, lines);
+        const QString from = period.from.toString(Qt::ISODate);
+        const QString to = period.to.toString(Qt::ISODate);
+        for (const fees::DatedAmount &registration : registrations) {
+            if (registration.dat >= from && registration.dat <= to)
+                table.fees = table.fees + amount(registration.pay);
+        }
+        table.expenses = sum(expenses::expenseAmounts(db, period.from, period.to));
+        tables << table;
+    }
+    return tables;
 }
 
 RevenueTable oneClassOverMonths(const Database &db, const ExactNumber &percent, const QString &cla, const Period &period)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace qalvor {
 class Database;
@@ -46,6 +47,9 @@ RevenueTable allClassesOverYear(const Database &db, const ExactNumber &percent, 
 // Every class in one school month (10, 11, 12, 1-9), its percentage line found by the month's name;
 // `monthPeriod` is the month's first and last day, for the fees and the expenses.
 RevenueTable allClassesInMonth(const Database &db, const ExactNumber &percent, int month, const Period &monthPeriod);
+// The same for each month given with its period, in that order, the payments and lines read once.
+QList<RevenueTable> allClassesInMonths(const Database &db, const ExactNumber &percent,
+                                       const QList<std::pair<int, Period>> &months);
 // One class in each of the twelve school months, the percent applied on every month when the class
 // has a percentage line in any; the class's fees of the period.
 RevenueTable oneClassOverMonths(const Database &db, const ExactNumber &percent, const QString &cla, const Period &period);

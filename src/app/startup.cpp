@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "core/appcontext.h"
+#include "platform/desktopopen.h"
 #include "core/installation.h"
 #include "core/instancelock.h"
 #include "platform/widgets/applicationlook.h"
@@ -11,6 +12,7 @@
 #include "shell/widgets/firstrundialog.h"
 #include "shell/widgets/shell.h"
 #include "years/interruptedwork.h"
+#include "shell/reportcatalog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,6 +117,8 @@ int runProgram(int argc, char **argv)
     years::finishInterruptedWork(options.folder);
 
     AppContext context(options.folder, std::make_unique<QtPrompter>(skinStyleSheet(options.folder)));
+    context.setOpener(openWithDesktop);
+    context.setReports(&reports::standardReports());
     app.setPrompter(&context.prompter());
     shell::Shell shell(context);
     shell.start();

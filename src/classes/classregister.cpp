@@ -2,10 +2,10 @@
 
 #include "classes/classestexts.h"
 #include "classes/classreferencestorage.h"
+#include "classes/studentupkeep.h"
 #include "core/database.h"
 #include "core/gridsort.h"
 #include "core/yeardatabase.h"
-#include "students/studentstorage.h"
 
 #include <algorithm>
 
@@ -70,13 +70,13 @@ RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name)
     return RegisterOutcome::Done;
 }
 
-RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &act)
+RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &act, const StudentUpkeep &upkeep)
 {
     Transaction transaction(db);
     const auto row = classByKey(db, key);
     if (!row)
         return RegisterOutcome::NotFound;
-    students::storage::setClassStudentsState(db, row->name, act);
+    upkeep.classStateChanged(db, row->name, act);
     setClassState(db, key, act);
     transaction.commit();
     return RegisterOutcome::Done;

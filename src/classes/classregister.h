@@ -11,6 +11,8 @@ class YearDatabase;
 // transaction; an outcome other than Done wrote nothing.
 namespace qalvor::classes {
 
+struct StudentUpkeep;
+
 enum class RegisterOutcome {
     Done,
     NameTaken,        // another class, active or disabled, bears the name
@@ -33,6 +35,6 @@ RegisterOutcome addClass(const Database &db, const QString &name);
 // Renames the class with the given key and carries the new name into every row naming the class.
 RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name);
 // Writes the state on the class and on all of its students.
-RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &act);
+RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &act, const StudentUpkeep &upkeep);
 
 } // namespace qalvor::classes

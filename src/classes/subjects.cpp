@@ -1,14 +1,13 @@
 #include "classes/subjects.h"
 
 #include "classes/classstorage.h"
+#include "classes/studentupkeep.h"
 #include "classes/subjectreferencestorage.h"
 #include "classes/subjectstorage.h"
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
 #include "core/yeardatabase.h"
-#include "students/recomputation.h"
-#include "students/reportcardstorage.h"
 
 #include <algorithm>
 
@@ -73,7 +72,7 @@ SubjectEntry trimmed(SubjectEntry entry)
     return entry;
 }
 
-SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry)
+SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry, const StudentUpkeep &upkeep)
 {
     if (entry.className.isEmpty())
         return SubjectOutcome::NoClass;
@@ -104,12 +103,12 @@ SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry)
         renameSubjectReferences(db, entry.className, picked->name, entry.name);
     // The class's marks rows and report cards take the new coefficient, with their totals and averages.
     if (coefficientChanges)
-        students::recomputeAverages(db, entry.className);
+        upkeep.coefficientChanged(db, entry.className);
     transaction.commit();
     return SubjectOutcome::Done;
 }
 
-SubjectOutcome deleteSubject(YearDatabase &year, qint64 key)
+SubjectOutcome deleteSubject(YearDatabase &year, qint64 key, const StudentUpkeep &upkeep)
 {
     const Database &db = year.cont1();
     const auto subject = subjectByKey(db, key);
@@ -120,7 +119,7 @@ SubjectOutcome deleteSubject(YearDatabase &year, qint64 key)
     Transaction transaction(db);
     const int position = subjectPosition(db, *subject);
     removeSubject(db, key);
-    students::closeReportCardGap(db, subject->className, position);
+    upkeep.subjectRemoved(db, subject->className, position);
     transaction.commit();
     return SubjectOutcome::Done;
 }

@@ -13,6 +13,8 @@ class YearDatabase;
 // operation that writes is one transaction; an outcome other than Done wrote nothing.
 namespace qalvor::classes {
 
+struct StudentUpkeep;
+
 enum class SubjectOutcome {
     Done,
     NoClass,           // no class chosen, or the chosen class is no longer stored
@@ -50,9 +52,9 @@ SubjectEntry trimmed(SubjectEntry entry);
 // Adds a subject to the class, or changes the picked one; a changed name follows into the class's
 // marks rows and report-card blocks, a changed coefficient into them too, with the class's totals and
 // averages recomputed.
-SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry);
+SubjectOutcome saveSubject(YearDatabase &year, const SubjectEntry &entry, const StudentUpkeep &upkeep);
 // Deletes a subject; the class's report-card blocks after it move one place towards the front.
-SubjectOutcome deleteSubject(YearDatabase &year, qint64 key);
+SubjectOutcome deleteSubject(YearDatabase &year, qint64 key, const StudentUpkeep &upkeep);
 
 struct CountChange {
     SubjectOutcome outcome = SubjectOutcome::Ignored;

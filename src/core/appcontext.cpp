@@ -4,7 +4,6 @@
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
-#include "platform/desktopopen.h"
 
 #include <cmath>
 
@@ -15,7 +14,7 @@ AppContext::AppContext(QString folder, std::unique_ptr<Prompter> prompter, Clock
     , m_prompter(std::move(prompter))
     , m_year(std::make_unique<YearDatabase>(m_folder, m_session))
     , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
-    , m_opener(openWithDesktop)
+    , m_opener([](const QString &) { return false; })
 {
 }
 

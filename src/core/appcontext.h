@@ -14,8 +14,9 @@ namespace qalvor {
 class Prompter;
 class YearDatabase;
 namespace reports {
+class Registry;
 class ReportViewer;
-}
+} // namespace reports
 
 // Everything a page needs from outside itself: the data folder, the shared state, the databases, the
 // prompts, the clock and the speed of animations. Nothing else is global.
@@ -49,7 +50,8 @@ public:
     // Opens a file the program has just written with the desktop's application for it (a spreadsheet,
     // a text file). When that fails the user is told where the file is; returns whether it opened.
     bool openInDesktop(const QString &path);
-    // Tests replace the desktop. An opener that returns nothing stands for one that always opens.
+    // The program gives the desktop's opener; until then nothing opens. Tests give their own: an opener
+    // that returns nothing stands for one that always opens.
     template <class F>
     void setOpener(F opener)
     {
@@ -71,6 +73,9 @@ public:
     // nullptr while no window shows reports.
     reports::ReportViewer *reportViewer() const { return m_reportViewer; }
     void setReportViewer(reports::ReportViewer *viewer) { m_reportViewer = viewer; }
+    // The program's reports, which pages open by name; none until the program gives them.
+    const reports::Registry *reports() const { return m_reports; }
+    void setReports(const reports::Registry *registry) { m_reports = registry; }
 
 private:
     QString m_folder;
@@ -81,6 +86,7 @@ private:
     Opener m_opener;
     std::function<void()> m_startAgain;
     reports::ReportViewer *m_reportViewer = nullptr;
+    const reports::Registry *m_reports = nullptr;
     double m_timeScale = 1.0;
 };
 

@@ -30,4 +30,13 @@ std::optional<int> numberOf(const QString &name)
     return std::nullopt;
 }
 
+QString nameOf(int number)
+{
+    for (const Month &month : months()) {
+        if (month.number == number)
+            return month.name;
+    }
+    return QString();
+}
+
 } // namespace qalvor::schoolmonths

@@ -17,5 +17,7 @@ struct Month {
 const QList<Month> &months();
 // The number of a month name of the list; none for any other text.
 std::optional<int> numberOf(const QString &name);
+// The name of a school month number; empty for any other number.
+QString nameOf(int number);
 
 } // namespace qalvor::schoolmonths

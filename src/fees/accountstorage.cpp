@@ -364,6 +364,16 @@ QList<QString> registrationAmounts(const Database &db, const QDate &from, const 
     return amountsOf(db, sql, values);
 }
 
+QList<DatedAmount> registrationsBetween(const Database &db, const QDate &from, const QDate &to)
+{
+    BulkReader rows(db, QStringLiteral("SELECT dat, pay FROM Tcompteetudiants WHERE moi = ? AND dat >= ? AND dat <= ?"),
+                    {kRegistrationMonth, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    QList<DatedAmount> found;
+    while (rows.next())
+        found.append({rows.text(0), rows.text(1)});
+    return found;
+}
+
 QSet<QString> numbersWithMonth(const Database &db, const QString &cla, const QString &month)
 {
     QSet<QString> numbers;

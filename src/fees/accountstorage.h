@@ -202,6 +202,15 @@ QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const Q
 QList<QString> registrationAmounts(const Database &db, const QDate &from, const QDate &to,
                                    const QString &cla = QString(), std::optional<int> month = std::nullopt);
 
+// A registration payment with its date, as stored.
+struct DatedAmount {
+    QString dat;
+    QString pay;
+};
+// Every class's registration payments dated from `from` to `to`, both days included, read in one pass:
+// for counting several periods at once.
+QList<DatedAmount> registrationsBetween(const Database &db, const QDate &from, const QDate &to);
+
 // The numbers of the students of a class with a line of that month.
 QSet<QString> numbersWithMonth(const Database &db, const QString &cla, const QString &month);
 

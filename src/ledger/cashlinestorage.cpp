@@ -138,6 +138,7 @@ QList<MovementLine> movementLinesByAun(const Database &db, const QList<qint64> &
 
 void stageMovementPrint(const Database &db, const QList<qint64> &auns, const MovementPrintTotals &totals)
 {
+    Transaction transaction(db);
     db.run(QStringLiteral("DELETE FROM cards.Tcaisses"));
     const QVariantList figures = {totals.previous, totals.closing,
                                   totals.in,       totals.out,
@@ -153,6 +154,7 @@ void stageMovementPrint(const Database &db, const QList<qint64> &auns, const Mov
                    .arg(aunList(part.size())),
                values);
     }
+    transaction.commit();
 }
 
 } // namespace qalvor::ledger

@@ -93,7 +93,7 @@ struct MovementPrintTotals {
     QDate to;
 };
 // Empties the staging table Tcaisses of the cards database and fills it with one row per listed line
-// still stored (its statement, amount, date, time and operator), in table order.
+// still stored (its statement, amount, date, time and operator), in table order: all of it or nothing.
 void stageMovementPrint(const Database &db, const QList<qint64> &auns, const MovementPrintTotals &totals);
 
 } // namespace qalvor::ledger

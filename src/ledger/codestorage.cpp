@@ -83,7 +83,10 @@ qint64 storeCode(const Database &db, std::optional<qint64> aut, const CodeRow &c
 
 bool removeCode(const Database &db, qint64 aut)
 {
-    return db.run(QStringLiteral("DELETE FROM Tcodes WHERE aut = ?"), {aut}).numRowsAffected() > 0;
+    Transaction transaction(db);
+    const bool removed = db.run(QStringLiteral("DELETE FROM Tcodes WHERE aut = ?"), {aut}).numRowsAffected() > 0;
+    transaction.commit();
+    return removed;
 }
 
 int pickerMode(const Database &db)
@@ -98,7 +101,9 @@ int pickerMode(const Database &db)
 
 void setPickerMode(const Database &db, int mode)
 {
+    Transaction transaction(db);
     setCodeDisplayMode(db, mode);
+    transaction.commit();
 }
 
 } // namespace qalvor::ledger

@@ -2,6 +2,9 @@
 
 #include "core/database.h"
 
+#include <QDate>
+#include <QSqlQuery>
+
 namespace qalvor::partnercash {
 
 void addPartnerPay(const Database &db, const PartnerPayRow &row)
@@ -21,6 +24,20 @@ QList<AmountGroup> partnerPayGroups(const Database &db, const QDate &from, const
                         QStringLiteral("SELECT Mod, mon, count(*) FROM Tpaypartenaires WHERE dat >= ? AND dat <= ? "
                                        "GROUP BY Mod, mon"),
                         {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
+QList<PartnerPayRow> partnerPaysBetween(const Database &db, qint64 mtr, const QDate &from, const QDate &to)
+{
+    QList<PartnerPayRow> rows;
+    QSqlQuery query = db.run(QStringLiteral("SELECT aut, mtr, nom, mon, Mod, dat, heu FROM Tpaypartenaires "
+                                            "WHERE mtr = ? AND dat BETWEEN ? AND ? ORDER BY rowid"),
+                             {mtr, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    while (query.next()) {
+        rows.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                     query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                     query.value(6).toString()});
+    }
+    return rows;
 }
 
 } // namespace qalvor::partnercash

@@ -76,7 +76,4 @@ private:
     QList<Definition> m_definitions;
 };
 
-// Every report of the program.
-const Registry &standardReports();
-
 } // namespace qalvor::reports

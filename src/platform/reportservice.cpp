@@ -53,7 +53,11 @@ bool open(AppContext &context, const Registry &registry, const QString &name, co
 
 bool open(AppContext &context, const QString &name, const Filter &filter, const QList<QByteArray> &pictures)
 {
-    return open(context, standardReports(), name, filter, pictures);
+    if (!context.reports()) {
+        context.prompter().error(texts::kUnknownReport);
+        return false;
+    }
+    return open(context, *context.reports(), name, filter, pictures);
 }
 
 } // namespace qalvor::reports

@@ -21,7 +21,7 @@ struct Built {
 Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter = {},
             const QList<QByteArray> &pictures = {});
 
-// Builds the report and hands it to the context's report viewer. A report that cannot be built is
+// Builds the report, found in the context's reports, and hands it to the context's report viewer. A report that cannot be built is
 // refused with a message; false then, and the page goes on as before.
 // `pictures` go to the layout with the rows.
 bool open(AppContext &context, const QString &name, const Filter &filter = {}, const QList<QByteArray> &pictures = {});

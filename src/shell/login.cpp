@@ -12,14 +12,17 @@ namespace qalvor::shell {
 
 LoginResult logIn(AppContext &context, const QString &name, const QString &typed)
 {
-    if (name.isEmpty() || typed.isEmpty())
+    // Passwords are stored without the blanks around them (installation and user creation take them
+    // off): the typed one is read by the same rule, so a blank typed by mistake does not lock a user out.
+    const QString password = typed.trimmed();
+    if (name.isEmpty() || password.isEmpty())
         return {LoginResult::Outcome::MissingFields, texts::kEnterUserAndPassword};
 
     std::optional<UserRights> user;
     QString institution;
     try {
         const Database &db = context.year().cont1();
-        user = userMatching(db, name, typed);
+        user = userMatching(db, name, password);
         if (user)
             institution = readSettings(db).eco;
     } catch (const DatabaseError &error) {

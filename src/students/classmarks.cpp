@@ -231,7 +231,9 @@ ClassMarkResult applyClassMarkEntry(AppContext &context, const ClassMarkEntry &e
         // Attached before the transaction: a file cannot be attached inside one.
         const Database &db = context.year().withCards();
         Transaction transaction(db);
-        const ClassMarkResult result = store(context, db, entry);
+        ClassMarkEntry accepted = entry;
+        accepted.answer = answer.stored;
+        const ClassMarkResult result = store(context, db, accepted);
         if (result.outcome == ClassMarkResult::Outcome::Stored)
             transaction.commit();
         return result;

@@ -155,11 +155,12 @@ AnswerCheck checkMarkAnswer(const QString &answer)
             return {Kind::Refused, markstexts::kMarkBelowZero};
         if (*value > ExactNumber(20))
             return {Kind::Refused, markstexts::kMarkAbove20};
-        return {Kind::Accepted, {}};
+        // "00" or "0.0" is a zero the office typed: stored as "0", it counts like one.
+        return {Kind::Accepted, {}, value->isZero() ? QStringLiteral("0") : answer};
     }
     if (startsLikeANumber(answer))
         return {Kind::Refused, markstexts::kMarkNotANumber};
-    return {Kind::Accepted, {}};
+    return {Kind::Accepted, {}, answer};
 }
 
 MarkEntryResult applyMarkEntry(AppContext &context, const MarkEntry &entry)
@@ -177,7 +178,9 @@ MarkEntryResult applyMarkEntry(AppContext &context, const MarkEntry &entry)
         // Attached before the transaction: a file cannot be attached inside one.
         const Database &db = context.year().withCards();
         Transaction transaction(db);
-        const MarkEntryResult result = store(context, db, entry);
+        MarkEntry accepted = entry;
+        accepted.answer = answer.stored;
+        const MarkEntryResult result = store(context, db, accepted);
         if (result.outcome == MarkEntryResult::Outcome::Stored)
             transaction.commit();
         return result;

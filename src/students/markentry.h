@@ -50,6 +50,7 @@ struct AnswerCheck {
     enum class Kind { Empty, Accepted, Refused };
     Kind kind = Kind::Empty;
     QString message; // with Refused
+    QString stored;  // with Accepted: the text stored, a typed zero in the one form the marks rule counts
 };
 // A number from 0 to 20 is a mark; a text with no leading number (a word, a blank) is stored as no
 // mark; a text that starts like a number but is not one is refused, and so is a number with a minus

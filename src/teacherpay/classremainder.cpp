@@ -78,14 +78,6 @@ QList<Row> compute(const QList<Key> &keys, const Scope &scope, const ExactNumber
             firstOfName.insert({line.cla, line.moi}, line.mois);
     }
 
-    const auto monthName = [](int month) {
-        for (const schoolmonths::Month &m : schoolmonths::months()) {
-            if (m.number == month)
-                return m.name;
-        }
-        return QString();
-    };
-
     QList<Row> rows;
     rows.reserve(keys.size());
     for (const Key &key : keys) {
@@ -101,7 +93,7 @@ QList<Row> compute(const QList<Key> &keys, const Scope &scope, const ExactNumber
         } else if (scope.match == MonthMatch::ByNumber) {
             row.percentLine = firstOfNumber.contains({key.cla, key.month});
         } else {
-            const auto found = firstOfName.constFind({key.cla, monthName(key.month)});
+            const auto found = firstOfName.constFind({key.cla, schoolmonths::nameOf(key.month)});
             row.percentLine = found != firstOfName.cend();
             if (row.percentLine)
                 row.month = found.value();

@@ -8,18 +8,6 @@
 #include "teachers/registerstorage.h"
 
 namespace qalvor::test::accounting {
-namespace {
-
-QString nameOf(int month)
-{
-    for (const schoolmonths::Month &m : schoolmonths::months()) {
-        if (m.number == month)
-            return m.name;
-    }
-    return QString();
-}
-
-} // namespace
 
 Year::Year(const QString &startDate)
     : db(context->year().cont1())
@@ -52,7 +40,7 @@ void Year::line(const QString &cla, const QString &cas, int mois, const QString 
     values.mon = tot;
     values.tot = tot;
     values.dat = QDate(mois >= 10 ? 2012 : 2013, mois, 1);
-    values.moi = nameOf(mois);
+    values.moi = schoolmonths::nameOf(mois);
     values.prm = prm;
     values.rtr = rtr;
     values.mois = mois;
@@ -68,16 +56,16 @@ void Year::expense(const QString &mon, const QDate &dat) const
 School::School()
 {
     const QString registration = QStringLiteral("التسجيل");
-    payment("A", 11, nameOf(11), "250", QDate(2012, 11, 3));
+    payment("A", 11, schoolmonths::nameOf(11), "250", QDate(2012, 11, 3));
     // Paid in December for November: it counts in November.
-    payment("A", 11, nameOf(11), "150", QDate(2012, 12, 2));
-    payment("A", 1, nameOf(1), "200", QDate(2013, 1, 5));
+    payment("A", 11, schoolmonths::nameOf(11), "150", QDate(2012, 12, 2));
+    payment("A", 1, schoolmonths::nameOf(1), "200", QDate(2013, 1, 5));
     payment("A", 12, registration, "50", QDate(2012, 12, 10));
-    payment("B", 11, nameOf(11), "200", QDate(2012, 11, 10));
-    payment("B", 2, nameOf(2), "100", QDate(2013, 2, 3));
+    payment("B", 11, schoolmonths::nameOf(11), "200", QDate(2012, 11, 10));
+    payment("B", 2, schoolmonths::nameOf(2), "100", QDate(2013, 2, 3));
     payment("B", 11, registration, "30", QDate(2012, 11, 5));
     // A class name no class bears any more.
-    payment("Z", 11, nameOf(11), "999", QDate(2012, 11, 5));
+    payment("Z", 11, schoolmonths::nameOf(11), "999", QDate(2012, 11, 5));
 
     line("A", "p", 11, "0", "2");
     line("A", "h", 11, "100");

@@ -6,6 +6,7 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/progressramp.h"
+#include "students/widgets/classespagebuild.h"
 #include "support/scriptedprompter.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
@@ -43,7 +44,7 @@ struct OpenPage {
         context->setTimeScale(stepped ? 1000 : 0);
         for (const auto &[name, act] : classes)
             test::storeClass(db, name, act);
-        page = std::make_unique<ClassesPage>(*context);
+        page = std::unique_ptr<ClassesPage>(newClassesPage(*context));
         page->resize(1000, 650);
         page->show();
         if (!QTest::qWaitForWindowExposed(page.get()))

@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/yeardatabase.h"
+#include "students/classupkeep.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -194,13 +195,13 @@ private slots:
             return db.value("SELECT count(*) FROM Tetudiants WHERE cla = ? AND act = ?", {cla, act}).toInt();
         };
 
-        QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تشغيل")), RegisterOutcome::Done);
+        QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تشغيل"), students::classUpkeep()), RegisterOutcome::Done);
         QCOMPARE(classes::classByKey(db, key)->state, QStringLiteral("0"));
         QCOMPARE(actOf("A", "0"), 2);
         QCOMPARE(actOf("B", "1"), 1);
         QCOMPARE(classes::activeClassNames(db), QStringList{"B"});
 
-        QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تعطيل")), RegisterOutcome::Done);
+        QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تعطيل"), students::classUpkeep()), RegisterOutcome::Done);
         QCOMPARE(classes::classByKey(db, key)->state, QStringLiteral("1"));
         QCOMPARE(actOf("A", "1"), 2);
     }
@@ -211,7 +212,7 @@ private slots:
         auto context = folder.context();
         const Database &db = context->year().cont1();
         test::storeStudent(db, "A", "1");
-        QCOMPARE(classes::setClassActive(db, 999, "0"), RegisterOutcome::NotFound);
+        QCOMPARE(classes::setClassActive(db, 999, "0", students::classUpkeep()), RegisterOutcome::NotFound);
         QCOMPARE(db.value("SELECT act FROM Tetudiants").toString(), QStringLiteral("1"));
     }
 

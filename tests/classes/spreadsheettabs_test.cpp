@@ -8,6 +8,7 @@
 #include "core/yeardatabase.h"
 #include "platform/xlsxreader.h"
 #include "platform/xlsxworkbook.h"
+#include "students/widgets/classespagebuild.h"
 #include "support/scriptedprompter.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
@@ -50,7 +51,7 @@ struct SheetsPage {
         if (before)
             before(db);
         context->setOpener([this](const QString &path) { opened << path; });
-        page = std::make_unique<ClassesPage>(*context);
+        page = std::unique_ptr<ClassesPage>(newClassesPage(*context));
         page->resize(1100, 700);
         page->show();
         if (!QTest::qWaitForWindowExposed(page.get()))

@@ -1,5 +1,5 @@
-#include "classes/importworkbook.h"
-#include "classes/studentimport.h"
+#include "students/importworkbook.h"
+#include "students/studentimport.h"
 #include "classfixture.h"
 #include "core/appcontext.h"
 #include "core/database.h"
@@ -18,7 +18,7 @@
 
 using namespace qalvor;
 using qalvor::test::TestFolder;
-namespace si = qalvor::classes::studentimport;
+namespace si = qalvor::students::studentimport;
 using Fault = si::CheckFault;
 
 Q_DECLARE_METATYPE(si::CheckFault)

@@ -4,6 +4,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
+#include "students/classupkeep.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -49,7 +50,7 @@ struct ThreeSubjects {
     ThreeSubjects()
     {
         for (const QString &mat : {"فيزياء", "رياضيات", "عربية"}) {
-            if (classes::saveSubject(context->year(), entry("A", mat, "3")) != SubjectOutcome::Done)
+            if (classes::saveSubject(context->year(), entry("A", mat, "3"), students::classUpkeep()) != SubjectOutcome::Done)
                 throw std::runtime_error("fixture");
         }
     }
@@ -104,7 +105,7 @@ private slots:
         QFETCH(SubjectOutcome, outcome);
         ThreeSubjects year;
         const int before = year.db.value("SELECT count(*) FROM Tmatiers").toInt();
-        QCOMPARE(classes::saveSubject(year.context->year(), {cla, mat, cof, count, 0}), outcome);
+        QCOMPARE(classes::saveSubject(year.context->year(), {cla, mat, cof, count, 0}, students::classUpkeep()), outcome);
         QCOMPARE(year.db.value("SELECT count(*) FROM Tmatiers").toInt(), before + (outcome == SubjectOutcome::Done));
     }
 
@@ -112,7 +113,7 @@ private slots:
     void storedValues()
     {
         ThreeSubjects year;
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("B", "m", "020", 0, "2.50")), SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("B", "m", "020", 0, "2.50"), students::classUpkeep()), SubjectOutcome::Done);
         const auto row = year.db.firstRow("SELECT nbr, typeof(nbr), cof, nme FROM Tmatiers WHERE cla = 'B'");
         QCOMPARE(row->value(0).toInt(), 20);
         QCOMPARE(row->value(1).toString(), QStringLiteral("integer"));
@@ -124,9 +125,9 @@ private slots:
     {
         ThreeSubjects year;
         const qint64 key = keyOf(year.db, "A", "عربية");
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "3", key, "4")), SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "3", key, "4"), students::classUpkeep()), SubjectOutcome::Done);
         QCOMPARE(classes::subjectByKey(year.db, key)->coefficient, QStringLiteral("4"));
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "رياضيات", "3", key)), SubjectOutcome::NameTaken);
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "رياضيات", "3", key), students::classUpkeep()), SubjectOutcome::NameTaken);
         QCOMPARE(classes::subjectByKey(year.db, key)->name, QStringLiteral("عربية"));
     }
 
@@ -144,7 +145,7 @@ private slots:
         const qint64 without = test::storeReportCard(db, "A", {"فيزياء"});
         const qint64 other = test::storeReportCard(db, "B", {"رياضيات"});
 
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "الرياضيات", "3", key)), SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "الرياضيات", "3", key), students::classUpkeep()), SubjectOutcome::Done);
         QCOMPARE(classes::subjectByKey(db, key)->name, QStringLiteral("الرياضيات"));
         QCOMPARE(db.value("SELECT count(*) FROM Tnotes WHERE cla = 'A' AND mat = 'الرياضيات'").toInt(), 1);
         QCOMPARE(db.value("SELECT count(*) FROM Tnotes WHERE cla = 'B' AND mat = 'رياضيات'").toInt(), 1);
@@ -176,7 +177,7 @@ private slots:
         for (const char *cla : {"A", "A", "B"})
             db.run("INSERT INTO " + table + " (cla, mat) VALUES (?, 'رياضيات')", {cla});
 
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "الرياضيات", "3", key)), SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "الرياضيات", "3", key), students::classUpkeep()), SubjectOutcome::Done);
         QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE cla = 'A' AND mat = 'الرياضيات'").toInt(), 2);
         QCOMPARE(db.value("SELECT count(*) FROM " + table + " WHERE cla = 'B' AND mat = 'رياضيات'").toInt(), 1);
     }
@@ -187,14 +188,14 @@ private slots:
         const qint64 key = keyOf(year.db, "A", "عربية");
         test::removeCardsFile(*year.context);
         const Database &db = year.context->year().cont1();
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "لغة", "3", key)), SubjectOutcome::CardsUnavailable);
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "لغة", "3", key), students::classUpkeep()), SubjectOutcome::CardsUnavailable);
         QCOMPARE(classes::subjectByKey(db, key)->name, QStringLiteral("عربية"));
         // A new coefficient goes into the report cards too, so it is refused as well.
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "3", key, "5")),
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "3", key, "5"), students::classUpkeep()),
                  SubjectOutcome::CardsUnavailable);
         QCOMPARE(classes::subjectByKey(db, key)->coefficient, QStringLiteral("2"));
         // The count alone needs no report card.
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "4", key)), SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("A", "عربية", "4", key), students::classUpkeep()), SubjectOutcome::Done);
         QCOMPARE(classes::subjectByKey(db, key)->count, QStringLiteral("4"));
     }
 
@@ -207,7 +208,7 @@ private slots:
         test::storeReportCard(db, "A", {"عربية"});
         db.run("CREATE TRIGGER cards.refuse BEFORE UPDATE ON Tbulletin BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, classes::saveSubject(year.context->year(), entry("A", "لغة", "3", key)));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, classes::saveSubject(year.context->year(), entry("A", "لغة", "3", key), students::classUpkeep()));
         QCOMPARE(classes::subjectByKey(db, key)->name, QStringLiteral("عربية"));
         QCOMPARE(db.value("SELECT mat FROM Tnotes").toString(), QStringLiteral("عربية"));
     }
@@ -226,7 +227,7 @@ private slots:
         const qint64 other = test::storeReportCard(db, "B", {"فيزياء", "رياضيات", "عربية"});
         const QStringList third = test::reportCardBlock(db, card, 3);
 
-        QCOMPARE(classes::deleteSubject(year.context->year(), keyOf(db, "A", "رياضيات")), SubjectOutcome::Done);
+        QCOMPARE(classes::deleteSubject(year.context->year(), keyOf(db, "A", "رياضيات"), students::classUpkeep()), SubjectOutcome::Done);
         QCOMPARE(namesOf(classes::subjectsOfClass(db, "A")), QStringList({"فيزياء", "عربية"}));
         QCOMPARE(test::reportCardBlock(db, card, 1).first(), QStringLiteral("فيزياء"));
         QCOMPARE(test::reportCardBlock(db, card, 2), third);
@@ -243,9 +244,9 @@ private slots:
         ThreeSubjects year;
         const qint64 key = keyOf(year.db, "A", "عربية");
         test::removeCardsFile(*year.context);
-        QCOMPARE(classes::deleteSubject(year.context->year(), key), SubjectOutcome::CardsUnavailable);
+        QCOMPARE(classes::deleteSubject(year.context->year(), key, students::classUpkeep()), SubjectOutcome::CardsUnavailable);
         QVERIFY(classes::subjectByKey(year.context->year().cont1(), key));
-        QCOMPARE(classes::deleteSubject(year.context->year(), 999), SubjectOutcome::NotFound);
+        QCOMPARE(classes::deleteSubject(year.context->year(), 999, students::classUpkeep()), SubjectOutcome::NotFound);
     }
 
     void changeCount_data()
@@ -273,7 +274,7 @@ private slots:
         QFETCH(SubjectOutcome, outcome);
         QFETCH(int, stored);
         ThreeSubjects year;
-        QCOMPARE(classes::saveSubject(year.context->year(), entry("B", "m", "1")), SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context->year(), entry("B", "m", "1"), students::classUpkeep()), SubjectOutcome::Done);
         const auto change = classes::changeSubjectCount(year.db, "A", answer);
         QCOMPARE(change.outcome, outcome);
         if (outcome == SubjectOutcome::Done)

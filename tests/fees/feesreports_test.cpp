@@ -5,6 +5,7 @@
 #include "fees/owingstorage.h"
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
+#include "shell/reportcatalog.h"
 #include "support/reportcapture.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"

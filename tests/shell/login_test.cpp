@@ -70,6 +70,21 @@ private slots:
         QCOMPARE(session.panel(Session::CashBalance), QStringLiteral("120"));
     }
 
+    // Blanks around the typed password are taken off, as they were when it was stored.
+    void blanksAroundThePassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("after") << QStringLiteral("Pass ");
+        QTest::newRow("before") << QStringLiteral(" Pass");
+        QTest::newRow("tab after") << QStringLiteral("Pass\t");
+    }
+    void blanksAroundThePassword()
+    {
+        QFETCH(QString, typed);
+        const auto context = m_folder->context();
+        QCOMPARE(logIn(*context, QStringLiteral("Omar"), typed).outcome, LoginResult::Outcome::LoggedIn);
+    }
+
     void institutionAsStoredAtLogin()
     {
         const auto context = m_folder->context();
@@ -90,8 +105,7 @@ private slots:
         QTest::newRow("no password") << QStringLiteral("Omar") << QString() << kMissing;
         QTest::newRow("wrong password") << QStringLiteral("Omar") << QStringLiteral("pass") << kMismatch;
         QTest::newRow("name in another case") << QStringLiteral("omar") << QStringLiteral("Pass") << kMismatch;
-        QTest::newRow("blank after the password") << QStringLiteral("Omar") << QStringLiteral("Pass ") << kMismatch;
-        QTest::newRow("blank before the password") << QStringLiteral("Omar") << QStringLiteral(" Pass") << kMismatch;
+        QTest::newRow("blanks only") << QStringLiteral("Omar") << QStringLiteral("  ") << kMissing;
         QTest::newRow("another user's password") << QStringLiteral("Omar") << QStringLiteral("كلمة 1") << kMismatch;
         QTest::newRow("unknown user") << QStringLiteral("Ali") << QStringLiteral("Pass") << kMismatch;
     }

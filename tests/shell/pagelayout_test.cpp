@@ -24,7 +24,7 @@ namespace {
 // The pages the walk opens, by the toolbar key that opens them. A new page is one line here.
 const QList<QPair<QString, QString>> kPages = {
     {"dirc", "direction"}, {"classe", "classes"}, {"etud", "etudiants"}, {"prof", "professeurs"}, {"caiss", "caisse"},
-    {"comp", "comptabilite"}, {"arch", "archives"},
+    {"comp", "comptabilite"}, {"part", "partenaires"}, {"arch", "archives"},
     {"con", "contact"},
 };
 

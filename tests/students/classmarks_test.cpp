@@ -158,6 +158,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("20") << "20" << int(Outcome::Stored) << "" << "20";
         QTest::newRow("0") << "0" << int(Outcome::Stored) << "" << "0";
+        QTest::newRow("00") << "00" << int(Outcome::Stored) << "" << "0";
         QTest::newRow("word") << "غائب" << int(Outcome::Stored) << "" << "غائب";
         QTest::newRow("cancel") << "" << int(Outcome::Unchanged) << "" << "";
         QTest::newRow("above 20") << "20.5" << int(Outcome::Refused) << markstexts::kMarkAbove20 << "";

@@ -5,6 +5,7 @@
 #include "students/annualcardtexts.h"
 #include "students/averagesreport.h"
 #include "students/classmarkstexts.h"
+#include "students/classupkeep.h"
 #include "studentsfixture.h"
 #include "support/reportcapture.h"
 #include "support/testregistry.h"
@@ -43,7 +44,7 @@ private slots:
         StudentsPageFixture f({{"A", "1"}});
         for (const auto &[name, cof] : {std::pair{kMaths, "3"}, std::pair{QStringLiteral("فيزياء"), "2"}}) {
             const classes::SubjectEntry entry{"A", name, cof, "2", 0};
-            QCOMPARE(classes::saveSubject(f.context->year(), entry), classes::SubjectOutcome::Done);
+            QCOMPARE(classes::saveSubject(f.context->year(), entry, students::classUpkeep()), classes::SubjectOutcome::Done);
         }
         test::addStudent(f.db(), "A", "10", {}, "زينب", "1000010");
         test::addStudent(f.db(), "A", "2", {}, "أحمد", "1000002");
@@ -76,7 +77,7 @@ private slots:
         namespace at = qalvor::students::annualcardtexts;
         StudentsPageFixture f({{"A", "1"}});
         const classes::SubjectEntry entry{"A", kMaths, "3", "1", 0};
-        QCOMPARE(classes::saveSubject(f.context->year(), entry), classes::SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(f.context->year(), entry, students::classUpkeep()), classes::SubjectOutcome::Done);
         test::addStudent(f.db(), "A", "1", {}, "زينب", "1000001");
         test::CapturedReports shown(*f.context);
         f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);

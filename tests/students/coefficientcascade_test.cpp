@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "marksfixture.h"
+#include "students/classupkeep.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -52,7 +53,7 @@ private slots:
     {
         Marked year;
         const classes::SubjectEntry entry{"A", kMaths, "5", "3", keyOf(year.db(), "A", kMaths)};
-        QCOMPARE(classes::saveSubject(year.context().year(), entry), classes::SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context().year(), entry, students::classUpkeep()), classes::SubjectOutcome::Done);
 
         QCOMPARE(year.marksRow("A", "1", kMaths, {"cof", "mm", "tot"}), (QStringList{"5", "12", "60"}));
         QCOMPARE(year.marksRow("A", "2", kMaths, {"cof", "mm", "tot"}), (QStringList{"5", "9.5", "47.5"}));
@@ -75,7 +76,7 @@ private slots:
                                         {"mat2", kPhysics}, {"cof2", "1"}, {"md2", "15"}, {"mm2", "15"},
                                         {"moy", "13"}, {"mena", "جيد"}, {"ran", "003"}, {"Abs", "4"}});
         const classes::SubjectEntry entry{"A", kMaths, "3", "2", keyOf(year.db(), "A", kMaths)};
-        QCOMPARE(classes::saveSubject(year.context().year(), entry), classes::SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context().year(), entry, students::classUpkeep()), classes::SubjectOutcome::Done);
 
         QCOMPARE(year.marksRow("A", "1", kMaths, {"cof", "md", "mm", "tot"}), (QStringList{"3", "12", "12", "36"}));
         QCOMPARE(year.marksRow("A", "1", kPhysics, {"cof", "md", "mm", "tot"}), (QStringList{"1", "15", "15", "15"}));
@@ -88,7 +89,7 @@ private slots:
     {
         Marked year;
         const classes::SubjectEntry entry{"A", "الرياضيات", "1", "3", keyOf(year.db(), "A", kMaths)};
-        QCOMPARE(classes::saveSubject(year.context().year(), entry), classes::SubjectOutcome::Done);
+        QCOMPARE(classes::saveSubject(year.context().year(), entry, students::classUpkeep()), classes::SubjectOutcome::Done);
         QCOMPARE(year.marksRow("A", "1", "الرياضيات", {"cof", "tot"}), (QStringList{"1", "12"}));
         // (12 * 1 + 15 * 2) / 3 = 14
         QCOMPARE(year.reportCard("A", "1", {"mat1", "cof1", "moy"}), (QStringList{"الرياضيات", "1", "14"}));
@@ -101,7 +102,7 @@ private slots:
         year.db().run("CREATE TRIGGER cards.refuse BEFORE UPDATE ON Tbulletin BEGIN SELECT RAISE(ABORT, 'no'); END");
         const qint64 key = keyOf(year.db(), "A", kMaths);
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 classes::saveSubject(year.context().year(), {"A", kMaths, "5", "3", key}));
+                                 classes::saveSubject(year.context().year(), {"A", kMaths, "5", "3", key}, students::classUpkeep()));
         QCOMPARE(year.db().value("SELECT cof FROM Tmatiers WHERE aut = ?", {key}).toString(), QStringLiteral("3"));
         QCOMPARE(year.marksRow("A", "1", kMaths, {"cof", "tot"}), (QStringList{"3", "36"}));
     }

@@ -112,38 +112,41 @@ private slots:
     void answers_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("message"); // empty: stored as typed
-        QTest::newRow("zero") << "0" << "";
-        QTest::newRow("zero with a point") << "0.0" << "";
-        QTest::newRow("double zero") << "00" << "";
-        QTest::newRow("twenty") << "20" << "";
-        QTest::newRow("decimal") << "12.5" << "";
-        QTest::newRow("word") << "غائب" << "";
-        QTest::newRow("blank") << " " << "";
-        QTest::newRow("above 20") << "20.5" << markstexts::kMarkAbove20;
-        QTest::newRow("21") << "21" << markstexts::kMarkAbove20;
-        QTest::newRow("-1") << "-1" << markstexts::kMarkBelowZero;
-        QTest::newRow("-0.5") << "-0.5" << markstexts::kMarkBelowZero;
+        QTest::addColumn<QString>("message"); // empty: stored
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("zero") << "0" << "" << "0";
+        // A typed zero is stored in the one form the marks rule counts.
+        QTest::newRow("zero with a point") << "0.0" << "" << "0";
+        QTest::newRow("double zero") << "00" << "" << "0";
+        QTest::newRow("twenty") << "20" << "" << "20";
+        QTest::newRow("decimal") << "12.5" << "" << "12.5";
+        QTest::newRow("word") << "غائب" << "" << "غائب";
+        QTest::newRow("blank") << " " << "" << " ";
+        QTest::newRow("above 20") << "20.5" << markstexts::kMarkAbove20 << "";
+        QTest::newRow("21") << "21" << markstexts::kMarkAbove20 << "";
+        QTest::newRow("-1") << "-1" << markstexts::kMarkBelowZero << "";
+        QTest::newRow("-0.5") << "-0.5" << markstexts::kMarkBelowZero << "";
         // Only "0" counts as a zero: a signed zero would be stored and never count.
-        QTest::newRow("-0") << "-0" << markstexts::kMarkBelowZero;
-        QTest::newRow("-0 between blanks") << " -0 " << markstexts::kMarkBelowZero;
-        QTest::newRow("digits then letters") << "12abc" << markstexts::kMarkNotANumber;
-        QTest::newRow("comma") << "12,5" << markstexts::kMarkNotANumber;
-        QTest::newRow("exponent") << "1e3" << markstexts::kMarkNotANumber;
-        QTest::newRow("two points") << "1.2.3" << markstexts::kMarkNotANumber;
+        QTest::newRow("-0") << "-0" << markstexts::kMarkBelowZero << "";
+        QTest::newRow("-0 between blanks") << " -0 " << markstexts::kMarkBelowZero << "";
+        QTest::newRow("digits then letters") << "12abc" << markstexts::kMarkNotANumber << "";
+        QTest::newRow("comma") << "12,5" << markstexts::kMarkNotANumber << "";
+        QTest::newRow("exponent") << "1e3" << markstexts::kMarkNotANumber << "";
+        QTest::newRow("two points") << "1.2.3" << markstexts::kMarkNotANumber << "";
     }
 
     void answers()
     {
         QFETCH(QString, answer);
         QFETCH(QString, message);
+        QFETCH(QString, stored);
         MarksYear year;
         const MarkEntryResult result = year.enter(kMaths, testColumn(1), answer);
         QCOMPARE(result.message, message);
         QCOMPARE(result.outcome, message.isEmpty() ? Outcome::Stored : Outcome::Refused);
         if (message.isEmpty()) {
-            QCOMPARE(year.marksRow("A", "1", kMaths, {"de1"}), QStringList{answer});
-            QCOMPARE(result.view.rows.at(0).marks.tests.at(0), answer);
+            QCOMPARE(year.marksRow("A", "1", kMaths, {"de1"}), QStringList{stored});
+            QCOMPARE(result.view.rows.at(0).marks.tests.at(0), stored);
         } else {
             QCOMPARE(year.count("Tnotes"), 0);
             QCOMPARE(year.count("cards.Tbulletin"), 0);

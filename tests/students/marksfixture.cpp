@@ -7,6 +7,7 @@
 #include "core/yeardatabase.h"
 #include "students/marksview.h"
 #include "support/testfolder.h"
+#include "students/classupkeep.h"
 
 #include <QSqlRecord>
 
@@ -23,7 +24,7 @@ MarksYear::MarksYear(const QList<QPair<QString, QString>> &subjects)
     classes::insertClass(year, QStringLiteral("A"));
     for (const auto &[name, cof] : subjects) {
         const classes::SubjectEntry entry{QStringLiteral("A"), name, cof, QString::number(subjects.size()), 0};
-        if (classes::saveSubject(m_context->year(), entry) != classes::SubjectOutcome::Done)
+        if (classes::saveSubject(m_context->year(), entry, students::classUpkeep()) != classes::SubjectOutcome::Done)
             throw std::runtime_error("marks fixture: subject not stored");
     }
 }

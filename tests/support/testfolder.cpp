@@ -2,6 +2,7 @@
 
 #include "core/installation.h"
 #include "core/yearfiles.h"
+#include "shell/reportcatalog.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,7 @@ std::unique_ptr<AppContext> TestFolder::context() const
     auto context = std::make_unique<AppContext>(m_dir.path(), std::make_unique<ScriptedPrompter>(), [now] { return now; });
     context->setTimeScale(0);
     context->setOpener([](const QString &) {});
+    context->setReports(&reports::standardReports());
     context->session().setStartYear(year());
     context->session().setPanel(Session::Year, year());
     return context;

@@ -2,6 +2,7 @@
 #include "core/yeardatabase.h"
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
+#include "shell/reportcatalog.h"
 #include "support/reportcapture.h"
 #include "support/testregistry.h"
 #include "teachers/registerview.h"

@@ -6,6 +6,7 @@
 #include "benchstorage.h"
 #include "bringlines.h"
 #include "classrevenuelines.h"
+#include "partnerlines.h"
 #include "statementlines.h"
 #include "feeslines.h"
 #include "pagecache.h"
@@ -46,6 +47,7 @@
 #include "years/backup.h"
 #include "years/backuprestore.h"
 #include "years/yearview.h"
+#include "shell/reportcatalog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -455,6 +457,8 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         reads.push_back(std::move(revenue));
     for (bench::TimedAction &statement : bench::statementActions(*context, plain))
         reads.push_back(std::move(statement));
+    for (bench::TimedAction &partner : bench::partnerActions(*context, plain))
+        reads.push_back(std::move(partner));
     for (const bench::TimedAction &read : reads) {
         lines.measure(QString::fromUtf8(read.name), [&] { return timedMs(read.action); },
                       [&] { return timedMs(read.floor); }, read.goal, coldConnections);

@@ -6,6 +6,7 @@
 #include "accounting/classrevenue.h"
 #include "core/appcontext.h"
 #include "core/schema.h"
+#include "core/schoolmonths.h"
 #include "core/yeardatabase.h"
 
 #include <QStringList>
@@ -84,6 +85,20 @@ void readView(const plain::Connection &db, const ViewReads &view)
 
 } // namespace
 
+void readMonthOfEveryClass(floor::PlainConnection &plain, int month, const QDate &from, const QDate &to)
+{
+    // Percentage lines found by the month's name bring the months they are numbered with.
+    QList<int> months{month};
+    for (const QString &named :
+         plain.connection().column(QStringLiteral("SELECT mois FROM Tpresences WHERE cas = 'p' AND moi = ?")
+                                       + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tpresences")),
+                                   {schoolmonths::nameOf(month)})) {
+        if (!months.contains(named.toInt()))
+            months << named.toInt();
+    }
+    readView(plain.connection(), {QString(), months, std::nullopt, from, to});
+}
+
 std::vector<TimedAction> classRevenueActions(AppContext &context, floor::PlainConnection &plain)
 {
     using namespace accounting;
@@ -100,18 +115,7 @@ std::vector<TimedAction> classRevenueActions(AppContext &context, floor::PlainCo
          floorOf({QString(), {}, std::nullopt, year.from, year.to}), Goal{150, 0}},
         {"class revenue: every class in a month",
          [db, percent, october] { allClassesInMonth(db(), percent, kOctober, october); },
-         [&plain, october] {
-             // Percentage lines found by the month's name bring the months they are numbered with.
-             QList<int> months{kOctober};
-             for (const QString &named : plain.connection().column(
-                      QStringLiteral("SELECT mois FROM Tpresences WHERE cas = 'p' AND moi = ?")
-                          + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tpresences")),
-                      {QStringLiteral("اكتوبر")})) {
-                 if (!months.contains(named.toInt()))
-                     months << named.toInt();
-             }
-             readView(plain.connection(), {QString(), months, std::nullopt, october.from, october.to});
-         },
+         [&plain, october] { readMonthOfEveryClass(plain, kOctober, october.from, october.to); },
          Goal{50, 0}},
         {"class revenue: one class month by month",
          [db, percent, cla, year] { oneClassOverMonths(db(), percent, cla, year); },

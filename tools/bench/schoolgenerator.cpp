@@ -20,6 +20,8 @@
 #include "students/photograph.h"
 #include "students/recomputation.h"
 #include "students/studentstexts.h"
+#include "shell/reportcatalog.h"
+#include "students/classupkeep.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -275,6 +277,7 @@ std::unique_ptr<AppContext> schoolContext(const QString &folder)
                                                 [] { return QDateTime(schoolToday(), QTime(10, 0)); });
     context->setTimeScale(0);
     context->setOpener([](const QString &) {});
+    context->setReports(&reports::standardReports());
     const QString year = yearfiles::schoolYearOf(schoolToday());
     context->session().setStartYear(year);
     context->session().setPanel(Session::Year, year);
@@ -297,7 +300,7 @@ void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed
         for (int s = 0; s < size.subjects; ++s) {
             const classes::SubjectEntry entry{className(c), subjectName(s), QString::number(1 + s % 4),
                                               QString::number(size.subjects), 0};
-            require(classes::saveSubject(context->year(), entry) == classes::SubjectOutcome::Done, "subject refused");
+            require(classes::saveSubject(context->year(), entry, students::classUpkeep()) == classes::SubjectOutcome::Done, "subject refused");
         }
     }
     const QList<Student> students = enrolStudents(*context, size, random);

@@ -3,6 +3,7 @@
 #include "schoolgenerator.h"
 
 #include "core/appcontext.h"
+#include "platform/desktopopen.h"
 #include "core/installation.h"
 #include "core/session.h"
 #include "platform/widgets/qtprompter.h"
@@ -12,6 +13,7 @@
 #include "shell/widgets/shell.h"
 #include "shell/widgets/startpanel.h"
 #include "years/interruptedwork.h"
+#include "shell/reportcatalog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,6 +92,8 @@ int runStartupChild(const QString &folder)
     installation::tidyUp(folder);
     years::finishInterruptedWork(folder);
     AppContext context(folder, std::make_unique<QtPrompter>(skinStyleSheet(folder)));
+    context.setOpener(openWithDesktop);
+    context.setReports(&reports::standardReports());
     shell::Shell shell(context);
     shell.start();
 

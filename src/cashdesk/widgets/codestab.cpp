@@ -206,10 +206,7 @@ void CodesTab::switchMode()
     if (!hasAccountingRight(m_context))
         return;
     try {
-        const Database &db = m_context.year().cont1();
-        Transaction transaction(db);
-        setPickerMode(db, m_mode->isChecked() ? 1 : 0);
-        transaction.commit();
+        setPickerMode(m_context.year().cont1(), m_mode->isChecked() ? 1 : 0);
         listCodes();
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);
@@ -227,11 +224,7 @@ void CodesTab::deleteCode()
     if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
         return;
     try {
-        const Database &db = m_context.year().cont1();
-        Transaction transaction(db);
-        const bool removed = removeCode(db, m_editKey->text().toLongLong());
-        transaction.commit();
-        if (!removed)
+        if (!removeCode(m_context.year().cont1(), m_editKey->text().toLongLong()))
             return;
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);

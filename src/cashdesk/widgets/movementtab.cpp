@@ -161,10 +161,7 @@ void MovementTab::print()
     const MovementPrintTotals totals{m_previous->text(), m_closing->text(), m_in->text(), m_out->text(),
                                      m_net->text(),      m_from->date(),    m_to->date()};
     try {
-        const Database &db = m_context.year().withCards();
-        Transaction transaction(db);
-        stageMovementPrint(db, m_model->lines(), totals);
-        transaction.commit();
+        stageMovementPrint(m_context.year().withCards(), m_model->lines(), totals);
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);
         return;

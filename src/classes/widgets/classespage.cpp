@@ -3,7 +3,6 @@
 #include "classes/classestexts.h"
 #include "classes/classstorage.h"
 #include "classes/widgets/classregisterpanel.h"
-#include "classes/widgets/importtab.h"
 #include "classes/widgets/subjectspanel.h"
 #include "classes/widgets/timetabletab.h"
 #include "core/appcontext.h"
@@ -58,13 +57,13 @@ QWidget *emptyPanel(const QString &name, QWidget *parent)
 
 } // namespace
 
-ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
+ClassesPage::ClassesPage(AppContext &context, const classes::StudentUpkeep &upkeep, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_register(new ClassRegisterPanel(context, this))
-    , m_subjects(new SubjectsPanel(context, this))
-    , m_import(new ImportTab(context, this))
+    , m_register(new ClassRegisterPanel(context, upkeep, this))
+    , m_subjects(new SubjectsPanel(context, upkeep, this))
     , m_timetable(new TimetableTab(context, this))
+    , m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("classes"));
 
@@ -85,23 +84,22 @@ ClassesPage::ClassesPage(AppContext &context, QWidget *parent)
         m_yearLabels << year;
     }
 
-    auto *tabs = new QTabWidget(this);
+    QTabWidget *tabs = m_tabs;
     tabs->setObjectName(QStringLiteral("SSTab1"));
     QFont tabFont = tabs->tabBar()->font();
     tabFont.setPointSize(12);
     tabs->tabBar()->setFont(tabFont);
-    tabs->addTab(tabPage(m_import, nullptr, tabs), classes::texts::kImportTab);
     tabs->addTab(tabPage(m_timetable, nullptr, tabs), classes::texts::kTimetableTab);
     tabs->addTab(tabPage(m_subjects, headings[0], tabs), classes::texts::kSubjectsTab);
     tabs->addTab(tabPage(m_register, headings[1], tabs), classes::texts::kClassesTab);
-    tabs->setCurrentIndex(3);
+    tabs->setCurrentIndex(2);
     placeTabsAsDrawn(tabs);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     // After the fonts: a style sheet fixes the fonts its widgets have when it is applied.
     applySkin(this, context);
 
-    connect(m_register, &ClassRegisterPanel::classNameGiven, m_import, &ImportTab::requireNewCheck);
+    connect(m_register, &ClassRegisterPanel::classNameGiven, this, &ClassesPage::classNameGiven);
     connect(m_register, &ClassRegisterPanel::classesChanged, this, [this] {
         refillClassLists();
         refreshHeadings();
@@ -124,8 +122,14 @@ void ClassesPage::refillClassLists()
     QStringList names;
     for (const classes::ClassRow &row : std::as_const(rows))
         names << row.name;
-    m_import->showClassList(names);
+    emit classNamesRead(names);
     m_timetable->rebuild(names);
+}
+
+void ClassesPage::addImportTab(QWidget *tab, const QString &title)
+{
+    m_tabs->insertTab(0, tabPage(tab, nullptr, m_tabs), title);
+    refillClassLists();
 }
 
 void ClassesPage::refreshHeadings()

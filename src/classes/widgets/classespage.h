@@ -3,12 +3,16 @@
 #include <QWidget>
 
 class QLabel;
+class QTabWidget;
 
 namespace qalvor {
 
+namespace classes {
+struct StudentUpkeep;
+}
+
 class AppContext;
 class ClassRegisterPanel;
-class ImportTab;
 class SubjectsPanel;
 class TimetableTab;
 
@@ -18,7 +22,16 @@ class TimetableTab;
 class ClassesPage : public QWidget {
     Q_OBJECT
 public:
-    ClassesPage(AppContext &context, QWidget *parent = nullptr);
+    ClassesPage(AppContext &context, const classes::StudentUpkeep &upkeep, QWidget *parent = nullptr);
+
+    // The student import tab, which the students area builds; it goes first and is told the classes.
+    void addImportTab(QWidget *tab, const QString &title);
+
+signals:
+    // A class name was given in the register: an import checked before must be checked again.
+    void classNameGiven();
+    // The page's lists of classes were refilled from the class table.
+    void classNamesRead(const QStringList &names);
 
 private:
     // Rebuilds every list of classes on the page from the class table.
@@ -30,8 +43,8 @@ private:
     AppContext &m_context;
     ClassRegisterPanel *m_register;
     SubjectsPanel *m_subjects;
-    ImportTab *m_import;
     TimetableTab *m_timetable;
+    QTabWidget *m_tabs;
     QList<QLabel *> m_institutionLabels;
     QList<QLabel *> m_yearLabels;
 };

@@ -29,9 +29,10 @@ enum Column { KeyColumn = 0, NameColumn = 1, StateColumn = 2 };
 
 } // namespace
 
-ClassRegisterPanel::ClassRegisterPanel(AppContext &context, QWidget *parent)
+ClassRegisterPanel::ClassRegisterPanel(AppContext &context, classes::StudentUpkeep upkeep, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_upkeep(std::move(upkeep))
     , m_name(new QLineEdit(this))
     , m_grid(new QTableWidget(this))
     , m_bar(new QProgressBar(this))
@@ -145,7 +146,7 @@ void ClassRegisterPanel::gridClicked(int row, int column)
         return;
     }
     try {
-        if (classes::setClassActive(m_context.year().cont1(), *m_pickedKey, classes::switchedState(shownState))
+        if (classes::setClassActive(m_context.year().cont1(), *m_pickedKey, classes::switchedState(shownState), m_upkeep)
             == classes::RegisterOutcome::NotFound)
             return;
     } catch (const DatabaseError &error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classes/classstorage.h"
+#include "classes/studentupkeep.h"
 
 #include <QList>
 #include <QWidget>
@@ -25,7 +26,7 @@ class ProgressRamp;
 class ClassRegisterPanel : public QWidget {
     Q_OBJECT
 public:
-    ClassRegisterPanel(AppContext &context, QWidget *parent);
+    ClassRegisterPanel(AppContext &context, classes::StudentUpkeep upkeep, QWidget *parent);
 
     // Rebuilds the class grid: every class with its state, in the grid's generic order of names.
     void showClasses(const QList<classes::ClassRow> &classes);
@@ -45,6 +46,7 @@ private:
     void backToAdding();
 
     AppContext &m_context;
+    const classes::StudentUpkeep m_upkeep;
     QLineEdit *m_name;
     QTableWidget *m_grid;
     QProgressBar *m_bar;

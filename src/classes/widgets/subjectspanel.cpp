@@ -34,9 +34,10 @@ enum Column { KeyColumn = 0, SubjectColumn = 1, CoefficientColumn = 2 };
 
 } // namespace
 
-SubjectsPanel::SubjectsPanel(AppContext &context, QWidget *parent)
+SubjectsPanel::SubjectsPanel(AppContext &context, classes::StudentUpkeep upkeep, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_upkeep(std::move(upkeep))
     , m_classes(new QComboBox(this))
     , m_subject(new QLineEdit(this))
     , m_coefficient(new QLineEdit(this))
@@ -164,7 +165,7 @@ void SubjectsPanel::save()
     m_coefficient->setText(entry.coefficient);
     classes::SubjectOutcome outcome;
     try {
-        outcome = classes::saveSubject(m_context.year(), entry);
+        outcome = classes::saveSubject(m_context.year(), entry, m_upkeep);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;
@@ -183,7 +184,7 @@ void SubjectsPanel::remove()
         return;
     classes::SubjectOutcome outcome;
     try {
-        outcome = classes::deleteSubject(m_context.year(), m_pickedKey);
+        outcome = classes::deleteSubject(m_context.year(), m_pickedKey, m_upkeep);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;

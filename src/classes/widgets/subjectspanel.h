@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classes/studentupkeep.h"
 #include "classes/subjectstorage.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ class ProgressRamp;
 class SubjectsPanel : public QWidget {
     Q_OBJECT
 public:
-    SubjectsPanel(AppContext &context, QWidget *parent);
+    SubjectsPanel(AppContext &context, classes::StudentUpkeep upkeep, QWidget *parent);
 
     // Offers these class names; no class is chosen afterwards and nothing else changes.
     void setClassNames(const QStringList &names);
@@ -44,6 +45,7 @@ private:
     bool refused(classes::SubjectOutcome outcome);
 
     AppContext &m_context;
+    const classes::StudentUpkeep m_upkeep;
     QComboBox *m_classes;
     QLineEdit *m_subject;
     QLineEdit *m_coefficient;

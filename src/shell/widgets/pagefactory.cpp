@@ -4,8 +4,10 @@
 #include "administration/widgets/directionpage.h"
 #include "cashdesk/widgets/caissepage.h"
 #include "classes/widgets/classespage.h"
+#include "partners/widgets/partenairespage.h"
 #include "platform/widgets/skin.h"
 #include "shell/widgets/helppage.h"
+#include "students/widgets/classespagebuild.h"
 #include "students/widgets/studentspage.h"
 #include "teachers/widgets/professeurspage.h"
 #include "years/widgets/archivespage.h"
@@ -22,7 +24,7 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
     if (pageName == QLatin1String("direction"))
         return new DirectionPage(context, parent);
     if (pageName == QLatin1String("classes"))
-        return new ClassesPage(context, parent);
+        return newClassesPage(context, parent);
     if (pageName == QLatin1String("etudiants"))
         return new StudentsPage(context, parent);
     if (pageName == QLatin1String("caisse"))
@@ -31,6 +33,8 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
         return new ProfesseursPage(context, parent);
     if (pageName == QLatin1String("comptabilite"))
         return new ComptabilitePage(context, parent);
+    if (pageName == QLatin1String("partenaires"))
+        return new PartenairesPage(context, parent);
     if (pageName == QLatin1String("archives"))
         return new ArchivesPage(context, parent);
     // Pages still to be built open as empty frames.

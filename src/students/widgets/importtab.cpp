@@ -1,8 +1,8 @@
-#include "classes/widgets/importtab.h"
+#include "students/widgets/importtab.h"
 
 #include "classes/classestexts.h"
-#include "classes/importworkbook.h"
-#include "classes/studentimport.h"
+#include "students/importworkbook.h"
+#include "students/studentimport.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/prompter.h"
@@ -23,7 +23,7 @@
 namespace qalvor {
 namespace {
 
-namespace si = classes::studentimport;
+namespace si = students::studentimport;
 
 // Widths of the import grid's columns in pixels: class, number, name, phone, serial.
 const QList<int> kColumnWidths{107, 107, 267, 107, 107};

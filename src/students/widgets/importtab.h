@@ -12,7 +12,7 @@ namespace qalvor {
 
 class AppContext;
 
-namespace classes::studentimport {
+namespace students::studentimport {
 struct ImportRow;
 }
 
@@ -36,9 +36,9 @@ private:
     void save();
     void startAgain();
 
-    void fillGrid(const QStringList &headings, const QList<classes::studentimport::ImportRow> &rows);
+    void fillGrid(const QStringList &headings, const QList<students::studentimport::ImportRow> &rows);
     QStringList headings() const;
-    QList<classes::studentimport::ImportRow> gridRows() const;
+    QList<students::studentimport::ImportRow> gridRows() const;
     QStringList listedClasses() const;
 
     AppContext &m_context;

@@ -13,7 +13,7 @@ class Database;
 
 // Students typed into a spreadsheet, checked against the classes, the stored students and each
 // other, then added to the student table with the next-serial counter moved past every serial.
-namespace qalvor::classes::studentimport {
+namespace qalvor::students::studentimport {
 
 // The columns of an imported row, in the sheet's order (columns B to F) and the import grid's.
 enum Column { ClassColumn, NumberColumn, NameColumn, PhoneColumn, SerialColumn, ColumnCount };
@@ -66,4 +66,4 @@ long long nextSerialCounter(const QStringList &serials);
 // sets the next-serial counter from every stored serial: all of it, or nothing. Throws DatabaseError.
 void saveImportedStudents(const Database &db, const QList<ImportRow> &rows, const QDate &today);
 
-} // namespace qalvor::classes::studentimport
+} // namespace qalvor::students::studentimport

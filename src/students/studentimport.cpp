@@ -1,4 +1,4 @@
-#include "classes/studentimport.h"
+#include "students/studentimport.h"
 
 #include "core/database.h"
 #include "core/exactnumber.h"
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace qalvor::classes::studentimport {
+namespace qalvor::students::studentimport {
 namespace {
 
 bool readsAsNumber(const QString &text)
@@ -146,4 +146,4 @@ void saveImportedStudents(const Database &db, const QList<ImportRow> &rows, cons
     transaction.commit();
 }
 
-} // namespace qalvor::classes::studentimport
+} // namespace qalvor::students::studentimport

@@ -1,4 +1,4 @@
-#include "classes/importworkbook.h"
+#include "students/importworkbook.h"
 
 #include "classes/classestexts.h"
 #include "core/exactnumber.h"
@@ -9,7 +9,7 @@
 
 #include <QFileInfo>
 
-namespace qalvor::classes::studentimport {
+namespace qalvor::students::studentimport {
 namespace {
 
 constexpr int kHeadingRow = 2;
@@ -53,7 +53,7 @@ void writeImportLayout(XlsxWorkbook &book)
         // included.
         book.setColumnWidth(kFirstColumn + column, kFirstColumn + column, kWidths[column],
                             CellFormat{.typedAsText = true});
-        book.writeText(kHeadingRow, kFirstColumn + column, texts::kImportHeadings[column], heading);
+        book.writeText(kHeadingRow, kFirstColumn + column, classes::texts::kImportHeadings[column], heading);
     }
     book.freezePanes(kFirstStudentRow, 1);
 }
@@ -112,4 +112,4 @@ ImportSheet readImportSheet(const QString &path)
     return importSheetOf(XlsxSheet::readFirstSheet(path));
 }
 
-} // namespace qalvor::classes::studentimport
+} // namespace qalvor::students::studentimport

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/studentimport.h"
+#include "students/studentimport.h"
 
 namespace qalvor {
 class XlsxSheet;
@@ -10,7 +10,7 @@ class XlsxWorkbook;
 // The import workbook "NomEtudiants.xlsx": headings in row 2, columns B to F; from row 3 on one
 // student per row: class, number in class, full name, phone, serial. Column I marks the rows of the
 // list (see listLength).
-namespace qalvor::classes::studentimport {
+namespace qalvor::students::studentimport {
 
 inline const QString kWorkbookFile = QStringLiteral("NomEtudiants.xlsx");
 
@@ -39,4 +39,4 @@ ImportSheet importSheetOf(const XlsxSheet &sheet);
 // Reads the workbook as last saved; throws SpreadsheetError when it is missing, damaged or too large.
 ImportSheet readImportSheet(const QString &path);
 
-} // namespace qalvor::classes::studentimport
+} // namespace qalvor::students::studentimport

@@ -1,4 +1,4 @@
-#include "platform/reportregistry.h"
+#include "shell/reportcatalog.h"
 
 #include "administration/decisionreport.h"
 #include "cashdesk/movementreport.h"
