@@ -76,4 +76,10 @@ void removeBankRows(const Database &db, qint64 aut)
     db.run(QStringLiteral("DELETE FROM Tbank WHERE aut = ?"), {aut});
 }
 
+QList<AmountGroup> bankGroups(const Database &db, const QDate &from, const QDate &to)
+{
+    return amountGroups(db, QStringLiteral("SELECT Mod, mon, count(*) FROM Tbank WHERE dat >= ? AND dat <= ? GROUP BY Mod, mon"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
 } // namespace qalvor::bank

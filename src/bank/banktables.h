@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/amountgroups.h"
+
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -52,5 +54,7 @@ QList<QPair<QString, QString>> bankMovements(const Database &db);
 // The bank row of that cash line is the year's opening.
 bool openingBankRow(const Database &db, qint64 aut);
 void removeBankRows(const Database &db, qint64 aut);
+// The rows dated from `from` to `to`, both days included, grouped by Mod and amount.
+QList<AmountGroup> bankGroups(const Database &db, const QDate &from, const QDate &to);
 
 } // namespace qalvor::bank

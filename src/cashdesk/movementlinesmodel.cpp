@@ -1,17 +1,11 @@
 #include "cashdesk/movementlinesmodel.h"
 
 #include "cashdesk/cashtexts.h"
-#include "core/database.h"
 
 namespace qalvor::cashdesk {
 
 using namespace qalvor::ledger;
 namespace {
-
-// Rows read together: a few screens, so that scrolling reads now and then.
-constexpr int kBlockRows = 200;
-// Blocks kept; a grid shows one or two at a time.
-constexpr qsizetype kBlocksKept = 8;
 
 QString cellOf(const MovementLine &line, int column)
 {
@@ -45,52 +39,21 @@ QString cellOf(const MovementLine &line, int column)
 
 MovementLinesModel::MovementLinesModel(Source source, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_source(std::move(source))
+    , m_lines([source](const QList<qint64> &auns) { return movementLinesByAun(source(), auns); },
+              [](const MovementLine &line) { return line.aun; }, [this](const QString &detail) { emit readFailed(detail); })
 {
 }
 
 void MovementLinesModel::setLines(QList<qint64> auns)
 {
     beginResetModel();
-    m_lines = std::move(auns);
-    m_blocks.clear();
-    m_failureTold = false;
+    m_lines.setKeys(std::move(auns));
     endResetModel();
-}
-
-const MovementLinesModel::Block &MovementLinesModel::blockOf(int row) const
-{
-    const int block = row / kBlockRows;
-    if (const auto found = m_blocks.constFind(block); found != m_blocks.cend())
-        return *found;
-    if (m_blocks.size() >= kBlocksKept)
-        m_blocks.clear();
-    const QList<qint64> auns = m_lines.mid(qsizetype(block) * kBlockRows, kBlockRows);
-    Block rows(auns.size());
-    try {
-        // The lines come back in aun order, as the listing holds them; gone lines leave their rows empty.
-        const QList<MovementLine> stored = movementLinesByAun(m_source(), auns);
-        qsizetype next = 0;
-        for (const MovementLine &line : stored) {
-            while (next < auns.size() && auns.at(next) < line.aun)
-                ++next;
-            if (next < auns.size() && auns.at(next) == line.aun)
-                rows[next++] = line;
-        }
-    } catch (const DatabaseError &error) {
-        if (!m_failureTold) {
-            m_failureTold = true;
-            emit const_cast<MovementLinesModel *>(this)->readFailed(error.text());
-        }
-    }
-    return *m_blocks.insert(block, rows);
 }
 
 std::optional<MovementLine> MovementLinesModel::lineAt(int row) const
 {
-    if (row < 0 || row >= m_lines.size())
-        return std::nullopt;
-    return blockOf(row).at(row % kBlockRows);
+    return m_lines.rowAt(row);
 }
 
 QString MovementLinesModel::text(int row, int column) const
@@ -101,7 +64,7 @@ QString MovementLinesModel::text(int row, int column) const
 
 int MovementLinesModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_lines.size());
+    return parent.isValid() ? 0 : int(m_lines.keys().size());
 }
 
 int MovementLinesModel::columnCount(const QModelIndex &parent) const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/keyedblocks.h"
 #include "ledger/cashlinestorage.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -28,7 +28,7 @@ public:
     MovementLinesModel(Source source, QObject *parent);
 
     void setLines(QList<qint64> auns);
-    const QList<qint64> &lines() const { return m_lines; }
+    const QList<qint64> &lines() const { return m_lines.keys(); }
     // The stored line on a row; nothing when the row is out of range, the line is gone or cannot be read.
     std::optional<ledger::MovementLine> lineAt(int row) const;
     QString text(int row, int column) const;
@@ -43,13 +43,7 @@ signals:
     void readFailed(const QString &detail);
 
 private:
-    using Block = QList<std::optional<ledger::MovementLine>>;
-    const Block &blockOf(int row) const;
-
-    Source m_source;
-    QList<qint64> m_lines;
-    mutable QHash<int, Block> m_blocks;
-    mutable bool m_failureTold = false;
+    KeyedBlocks<ledger::MovementLine> m_lines;
 };
 
 } // namespace qalvor::cashdesk

@@ -61,6 +61,25 @@ QList<QString> expenseAmounts(const Database &db, const QDate &from, const QDate
     return amounts;
 }
 
+QList<ExpenseRow> expensesInPeriod(const Database &db, const QDate &from, const QDate &to)
+{
+    BulkReader rows(db, QStringLiteral("SELECT aut, dec, mon, dat, heu, ger, com FROM Tdepenses WHERE dat >= ? AND dat <= ? "
+                                       "ORDER BY rowid"),
+                    {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    QList<ExpenseRow> found;
+    while (rows.next())
+        found.append({rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.text(5), rows.text(6)});
+    return found;
+}
+
+QList<AmountGroup> staffPayGroups(const Database &db, const QDate &from, const QDate &to)
+{
+    return amountGroups(db,
+                        QStringLiteral("SELECT cas, mon, count(*) FROM Tpayfonctionnaires WHERE dat >= ? AND dat <= ? "
+                                       "GROUP BY cas, mon"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
 void removeExpenseRows(const Database &db, qint64 aut)
 {
     db.run(QStringLiteral("DELETE FROM main.Tdepenses WHERE aut = ?"), {aut});

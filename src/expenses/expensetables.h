@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/amountgroups.h"
+
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -46,6 +48,11 @@ QList<StaffPayRow> staffPayRows(const Database &db, qint64 mtr);
 
 // The amounts of the expenses dated from `from` to `to`, both days included, as stored.
 QList<QString> expenseAmounts(const Database &db, const QDate &from, const QDate &to);
+
+// The expenses dated from `from` to `to`, both days included, in stored order.
+QList<ExpenseRow> expensesInPeriod(const Database &db, const QDate &from, const QDate &to);
+// The staff pay rows dated from `from` to `to`, both days included, grouped by cas and amount.
+QList<AmountGroup> staffPayGroups(const Database &db, const QDate &from, const QDate &to);
 
 // Removes the expense and staff pay rows of that cash line.
 void removeExpenseRows(const Database &db, qint64 aut);

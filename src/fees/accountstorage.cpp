@@ -236,6 +236,16 @@ QList<std::pair<QString, QString>> paidReceipts(const Database &db, const QDate 
     return receipts;
 }
 
+QList<PeriodReceipt> receiptsInAutOrder(const Database &db, const QDate &from, const QDate &to)
+{
+    QList<PeriodReceipt> receipts;
+    BulkReader reader(db, QStringLiteral("SELECT rec, mon, mois, dat FROM Trecus WHERE dat >= ? AND dat <= ? ORDER BY aut, rowid"),
+                      {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    while (reader.next())
+        receipts.append({reader.text(0), reader.text(1), reader.text(2), reader.text(3)});
+    return receipts;
+}
+
 QList<std::pair<QString, QString>> firstPaymentsOf(const Database &db, const QString &rec)
 {
     QSqlQuery query = db.run(QStringLiteral("SELECT ser, moi FROM Tcompteetudiants WHERE rec = ? AND CAST(mon AS REAL) > 0"),

@@ -77,6 +77,16 @@ struct PeriodReceipts {
 // Receipts dated from `from` to `to`, both included; each list in receipt-number order ("9" before "10").
 PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDate &to);
 
+// A receipt as the income statement lists it.
+struct PeriodReceipt {
+    QString rec;
+    QString mon;
+    QString mois;
+    QString dat;
+};
+// Receipts dated from `from` to `to`, both included, in aut order.
+QList<PeriodReceipt> receiptsInAutOrder(const Database &db, const QDate &from, const QDate &to);
+
 // The serial and month of each first payment (a due above 0) the receipt holds.
 QList<std::pair<QString, QString>> firstPaymentsOf(const Database &db, const QString &rec);
 

@@ -110,6 +110,12 @@ void visitCashBefore(const Database &db, const QDate &from, const QString &cashI
         visit(query.value(0).toInt() == 1, query.value(1).toString());
 }
 
+QList<AmountGroup> cashGroups(const Database &db, const QDate &from, const QDate &to)
+{
+    return amountGroups(db, QStringLiteral("SELECT cas, mon, count(*) FROM Tcaisse WHERE dat >= ? AND dat <= ? GROUP BY cas, mon"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
 QList<MovementLine> movementLinesByAun(const Database &db, const QList<qint64> &auns)
 {
     QList<MovementLine> lines;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/amountgroups.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -76,6 +78,8 @@ void visitMovementLines(const Database &db, const QDate &from, const QDate &to, 
 void visitCashBefore(const Database &db, const QDate &from, const QString &cashIn,
                      const std::function<void(bool in, const QString &mon)> &visit);
 // The lines with these aun, in table order; a line deleted since is not there.
+// The lines dated from `from` to `to`, both days included, grouped by cas (in or out) and amount.
+QList<AmountGroup> cashGroups(const Database &db, const QDate &from, const QDate &to);
 QList<MovementLine> movementLinesByAun(const Database &db, const QList<qint64> &auns);
 
 // The period's figures as printed on every row of the movement.

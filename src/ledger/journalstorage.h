@@ -2,6 +2,8 @@
 
 #include "ledger/journalentry.h"
 
+#include <QDate>
+
 #include <functional>
 #include <optional>
 
@@ -20,5 +22,27 @@ void addEntry(const Database &db, const JournalEntry &entry, const std::function
 JournalEntry entryOf(const Database &db, long long ord);
 // The latest entry that booked the cash line of that aut.
 std::optional<JournalEntry> entryOfLine(const Database &db, qint64 aut);
+
+// A stored journal line as the statements read it: every field as stored, the amounts by side.
+struct StoredJournalLine {
+    qint64 key = 0;  // the line's place in stored order
+    QString debit;   // the amount on the debit side ("0" on a credit line)
+    QString credit;  // the amount on the credit side ("0" on a debit line)
+    QString side;    // "من حـ" or "إلى حـ" as stored
+    QString account;
+    QString text;
+    QString ord;
+    QString date;
+    QString time;
+    QString user;
+};
+
+// Visits the lines dated from `from` to `to`, both days included, in stored order, with the fields
+// the statements add and pair (key, ord, side, account, debit, credit, date; the others are left
+// empty). The line handed over is reused from one call to the next.
+void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
+                       const std::function<void(const StoredJournalLine &)> &visit);
+// The whole lines of those keys, in key order; keys no longer stored are left out.
+QList<StoredJournalLine> journalLinesByKey(const Database &db, const QList<qint64> &keys);
 
 } // namespace qalvor::ledger

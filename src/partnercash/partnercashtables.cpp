@@ -21,6 +21,14 @@ void removePartnerPay(const Database &db, qint64 aut)
     db.run(QStringLiteral("DELETE FROM Tpaypartenaires WHERE aut = ?"), {aut});
 }
 
+QList<AmountGroup> partnerPayGroups(const Database &db, const QDate &from, const QDate &to)
+{
+    return amountGroups(db,
+                        QStringLiteral("SELECT Mod, mon, count(*) FROM Tpaypartenaires WHERE dat >= ? AND dat <= ? "
+                                       "GROUP BY Mod, mon"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
 QList<PartnerPayRow> partnerPaysBetween(const Database &db, qint64 mtr, const QDate &from, const QDate &to)
 {
     QList<PartnerPayRow> rows;

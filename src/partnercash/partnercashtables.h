@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/amountgroups.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
-
-class QDate;
 
 namespace qalvor {
 class Database;
@@ -25,6 +25,8 @@ struct PartnerPayRow {
 
 void addPartnerPay(const Database &db, const PartnerPayRow &row);
 void removePartnerPay(const Database &db, qint64 aut);
+// The rows dated from `from` to `to`, both days included, grouped by Mod (who paid) and amount.
+QList<AmountGroup> partnerPayGroups(const Database &db, const QDate &from, const QDate &to);
 // The movements of one partner dated from `from` to `to`, both days included, in stored order.
 QList<PartnerPayRow> partnerPaysBetween(const Database &db, qint64 mtr, const QDate &from, const QDate &to);
 

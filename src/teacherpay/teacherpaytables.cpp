@@ -97,4 +97,12 @@ void refillBalancesPrint(const Database &db, const QList<QVariantList> &rows)
     refill(db, balancesTable(), QStringLiteral("dat1, dat2, ser, nom, dus, pay, res, tdu, tpy, trs"), 10, rows);
 }
 
+QList<AmountGroup> teacherPayGroups(const Database &db, const QDate &from, const QDate &to)
+{
+    return amountGroups(db,
+                        QStringLiteral("SELECT '', mon, count(*) FROM Tpayprofesseurs WHERE dat >= ? AND dat <= ? "
+                                       "GROUP BY mon"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
 } // namespace qalvor::teacherpay

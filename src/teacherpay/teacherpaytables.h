@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/amountgroups.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -45,5 +47,8 @@ void refillBalancesPrint(const Database &db, const QList<QVariantList> &rows);
 QString unpaidTable();
 QString percentageTable();
 QString balancesTable();
+
+// The rows dated from `from` to `to`, both days included, grouped by amount (the kind is empty).
+QList<AmountGroup> teacherPayGroups(const Database &db, const QDate &from, const QDate &to);
 
 } // namespace qalvor::teacherpay

@@ -161,6 +161,15 @@ QList<LineRow> linesInPeriod(const Database &db, const QString &ser, const QStri
     return linesFrom(query);
 }
 
+QList<LineRow> duesInPeriod(const Database &db, const QDate &from, const QDate &to)
+{
+    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns
+                                 + QStringLiteral(" FROM Tpresences WHERE cas IS NOT 'p' AND dat >= ? AND dat <= ?")
+                                 + readingOrder(),
+                             {isoDate(from), isoDate(to)});
+    return linesFrom(query);
+}
+
 qint64 insertLine(const Database &db, const LineValues &values)
 {
     return db.insert(QStringLiteral("INSERT INTO Tpresences (ser, nom, cas, he1, he2, nbr, cla, mon, tot, dat, moi, prm, "

@@ -73,6 +73,9 @@ struct ClassLine {
 // The lines of every teacher, in reading order, of a class (every class when empty) and of the given
 // month numbers (every month when none is given).
 QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months);
+// The hourly and monthly lines (every case but the percentage) of every teacher dated from `from` to
+// `to`, both days included, in reading order.
+QList<LineRow> duesInPeriod(const Database &db, const QDate &from, const QDate &to);
 // The month numbers of the percentage lines that bear a month name, in reading order.
 QList<int> percentageMonthsNamed(const Database &db, const QString &moi);
 

@@ -8,6 +8,7 @@
 #include "bringlines.h"
 #include "classrevenuelines.h"
 #include "partnerlines.h"
+#include "statementlines.h"
 #include "feeslines.h"
 #include "pagecache.h"
 #include "previewline.h"
@@ -489,6 +490,8 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
     auto reads = bench::feesActions(*context, plain);
     for (bench::TimedAction &revenue : bench::classRevenueActions(*context, plain))
         reads.push_back(std::move(revenue));
+    for (bench::TimedAction &statement : bench::statementActions(*context, plain))
+        reads.push_back(std::move(statement));
     for (bench::TimedAction &partner : bench::partnerActions(*context, plain))
         reads.push_back(std::move(partner));
     for (const bench::TimedAction &read : reads) {

@@ -2,11 +2,17 @@
 
 #include "accounting/accountingframe.h"
 #include "accounting/accountingtexts.h"
+#include "accounting/statements.h"
 #include "accounting/widgets/annualpaymentstab.h"
+#include "accounting/widgets/balancesheettab.h"
 #include "accounting/widgets/classrevenuetab.h"
+#include "accounting/widgets/incomestatementtab.h"
+#include "accounting/widgets/journaltab.h"
 #include "accounting/widgets/receiptcheckstab.h"
+#include "accounting/widgets/trialbalancetab.h"
 #include "core/appcontext.h"
 #include "core/database.h"
+#include "core/session.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -25,35 +31,6 @@
 namespace qalvor {
 
 using namespace accounting;
-
-namespace {
-
-QWidget *periodTab(const QString &fromName, const QString &toName, const QDate &today, QWidget *parent)
-{
-    auto *tab = new QWidget(parent);
-    auto *line = new QHBoxLayout;
-    line->addWidget(plainLabel(texts::kFrom, tab));
-    line->addWidget(datePicker(fromName, today, tab));
-    line->addWidget(plainLabel(texts::kTo, tab));
-    line->addWidget(datePicker(toName, today, tab));
-    line->addStretch(1);
-    auto *layout = new QVBoxLayout(tab);
-    layout->addLayout(line);
-    layout->addStretch(1);
-    return tab;
-}
-
-QWidget *ledgerTab(QWidget *parent)
-{
-    auto *tab = new QWidget(parent);
-    auto *accounts = listBox(QStringLiteral("Combo1"), tab);
-    auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(accounts, 0, Qt::AlignLeading);
-    layout->addStretch(1);
-    return tab;
-}
-
-} // namespace
 
 ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     : QWidget(parent)
@@ -81,19 +58,37 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
 
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
-    // The institution percent as the page read it, kept out of sight on the income statement tab.
-    auto *incomeStatement = new QWidget(tabs);
-    auto *percent = plainLabel(start.percent, incomeStatement, QStringLiteral("Label2"));
-    percent->hide();
-    tabs->addTab(new ClassRevenueTab(context, start, from, to, percent, tabs), texts::kTabClassRevenue);
+    auto *incomeStatement = new IncomeStatementTab(start.percent, tabs);
+    auto *balanceSheet = new BalanceSheetTab(tabs);
+    auto *trialBalance = new TrialBalanceTab(context, from, to, tabs);
+    auto *journal = new JournalTab(context, today, tabs);
+    tabs->addTab(new ClassRevenueTab(context, start, from, to, incomeStatement->percentLabel(), tabs), texts::kTabClassRevenue);
     tabs->addTab(new AnnualPaymentsTab(context, start.classes, tabs), texts::kTabAnnualPayments);
     tabs->addTab(new ReceiptChecksTab(context, tabs), texts::kTabVerification);
-    tabs->addTab(new QWidget(tabs), texts::kTabBalanceSheet);
+    tabs->addTab(balanceSheet, texts::kTabBalanceSheet);
     tabs->addTab(incomeStatement, texts::kTabIncomeStatement);
-    tabs->addTab(ledgerTab(tabs), texts::kTabTrialBalance);
-    tabs->addTab(periodTab(QStringLiteral("DT23"), QStringLiteral("DT24"), today, tabs), texts::kTabJournal);
+    tabs->addTab(trialBalance, texts::kTabTrialBalance);
+    tabs->addTab(journal, texts::kTabJournal);
     placeTabsAsDrawn(tabs);
     keepFocusInStrip(tabs);
+
+    connect(statements, &QPushButton::clicked, this, [=, &context] {
+        const Period period{from->date(), to->date()};
+        try {
+            const Statements shown = statementsOf(context.year().cont1(), incomeStatement->percentLabel()->text(), period);
+            journal->showListing(shown.trialBalance.journal);
+            trialBalance->showTrialBalance(shown.trialBalance);
+            trialBalance->fillAccounts();
+            incomeStatement->showIncome(shown.income);
+            incomeStatement->showSummary(shown.summary);
+            balanceSheet->showSheet(shown.balanceSheet);
+        } catch (const DatabaseError &error) {
+            reportFailure(context.prompter(), sharedtexts::kReadFailed, error);
+        }
+        // The new school year opens from the year in use only.
+        balanceSheet->newYearButton()->setEnabled(context.session().panel(Session::YearKind)
+                                                  != sharedtexts::kYearKindArchive);
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "accounting/classrevenue.h"
+#include "core/money.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace qalvor {
+class Database;
+}
+
+// The ledger of one journal account over a period: every amount debited to it and every amount
+// credited to it, each with the other account of its operation, then the closing rows.
+namespace qalvor::accounting {
+
+struct AccountLedger {
+    // The rows of each side in stored order: amount, other account, operation number, date.
+    QList<QStringList> debitSide;
+    QList<QStringList> creditSide;
+    Money debitTotal;
+    Money creditTotal;
+
+    Money balance() const { return creditTotal - debitTotal; }
+    bool open() const { return !balance().isZero(); }
+    // The rows under each side's header, closing rows included: both sides have the same number of
+    // rows, the longer side's lines plus three.
+    QList<QStringList> debitGrid() const;
+    QList<QStringList> creditGrid() const;
+};
+
+// The accounts a ledger can be shown for, in the list's order.
+QStringList ledgerAccounts();
+
+// Each line of the account is paired with the adjacent line of the same operation number on the
+// other side, which names the other account; a line with no such neighbour shows no other account.
+AccountLedger accountLedger(const Database &db, const QString &account, const Period &period);
+
+} // namespace qalvor::accounting

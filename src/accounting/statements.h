@@ -1,0 +1,23 @@
+#pragma once
+
+#include "accounting/balancesheet.h"
+#include "accounting/classrevenue.h"
+#include "accounting/incomestatement.h"
+#include "accounting/journallisting.h"
+
+namespace qalvor::accounting {
+
+// Every statement of the top bar's period, computed in the order the page shows them: the trial
+// balance with the journal, the income statement, its class summary, then the balance sheet, which
+// takes the summary's figures.
+struct Statements {
+    TrialBalance trialBalance;
+    IncomeStatement income;
+    StatementSummary summary;
+    BalanceSheet balanceSheet;
+};
+
+// `percent` is the institution's percent as the page holds it.
+Statements statementsOf(const Database &db, const QString &percent, const Period &period);
+
+} // namespace qalvor::accounting

@@ -1,0 +1,71 @@
+#include "accounting/widgets/journaltab.h"
+
+#include "accounting/accountingtexts.h"
+#include "accounting/journallinesmodel.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/sharedtexts.h"
+#include "core/yeardatabase.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
+#include "platform/widgets/grid.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace qalvor {
+
+using namespace accounting;
+
+JournalTab::JournalTab(AppContext &context, const QDate &today, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_from(datePicker(QStringLiteral("DT23"), today, this))
+    , m_to(datePicker(QStringLiteral("DT24"), today, this))
+    , m_grid(new QTableView(this))
+    , m_lines(new JournalLinesModel([&context]() -> const Database & { return context.year().cont1(); }, this))
+{
+    auto *show = namedButton(texts::kShowStatements, QStringLiteral("Command17"), this);
+    m_grid->setObjectName(QStringLiteral("grd1"));
+    m_grid->setModel(m_lines);
+    grid::prepareView(m_grid, {twips(1300), twips(1300), twips(800), twips(1300), twips(4000), twips(800), twips(1300),
+                               twips(1300), twips(1500)});
+    connect(m_lines, &JournalLinesModel::readFailed, this, [this](const QString &detail) {
+        reportFailure(m_context.prompter(), sharedtexts::kReadFailed, DatabaseError(detail));
+    });
+    // The clicked cell's whole text, for a column too narrow to show it.
+    connect(m_grid, &QTableView::clicked, this,
+            [this](const QModelIndex &index) { m_grid->setToolTip(m_lines->text(index.row(), index.column())); });
+    connect(show, &QPushButton::clicked, this, &JournalTab::listPeriod);
+
+    auto *line = new QHBoxLayout;
+    line->addWidget(plainLabel(texts::kFrom, this));
+    line->addWidget(m_from);
+    line->addWidget(plainLabel(texts::kTo, this));
+    line->addWidget(m_to);
+    line->addWidget(show);
+    line->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(line);
+    layout->addWidget(m_grid, 1);
+}
+
+void JournalTab::showListing(JournalListing listing)
+{
+    m_lines->setListing(std::move(listing));
+}
+
+void JournalTab::listPeriod()
+{
+    try {
+        showListing(journalListing(m_context.year().cont1(), {m_from->date(), m_to->date()}));
+    } catch (const DatabaseError &error) {
+        reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
+    }
+}
+
+} // namespace qalvor
