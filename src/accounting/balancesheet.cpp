@@ -1,12 +1,12 @@
 #include "accounting/balancesheet.h"
 
 #include "accounting/statementtexts.h"
-#include "bank/banktables.h"
-#include "expenses/expensetables.h"
+#include "bank/bankstorage.h"
+#include "expenses/expensestorage.h"
 #include "ledger/amounts.h"
 #include "ledger/cashlinestorage.h"
-#include "partnercash/partnercashtables.h"
-#include "teacherpay/teacherpaytables.h"
+#include "partnercash/partnercashstorage.h"
+#include "teacherpay/teacherpaystorage.h"
 
 #include <QHash>
 

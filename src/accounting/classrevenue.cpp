@@ -1,7 +1,7 @@
 #include "accounting/classrevenue.h"
 
 #include "accounting/accountingtexts.h"
-#include "expenses/expensetables.h"
+#include "expenses/expensestorage.h"
 #include "fees/accountstorage.h"
 #include "classes/classstorage.h"
 #include "core/schoolmonths.h"

@@ -3,7 +3,7 @@
 #include "accounting/accountingframe.h"
 #include "accounting/statementtexts.h"
 #include "administration/partnerstorage.h"
-#include "expenses/expensetables.h"
+#include "expenses/expensestorage.h"
 #include "fees/accountstorage.h"
 #include "ledger/amounts.h"
 #include "teachers/registerstorage.h"

@@ -4,7 +4,7 @@
 #include "administration/staffstorage.h"
 #include "ledger/amounts.h"
 #include "expenses/expensebooking.h"
-#include "expenses/expensetables.h"
+#include "expenses/expensestorage.h"
 #include "ledger/ledgertexts.h"
 #include "core/database.h"
 #include "core/numberreading.h"

@@ -1,6 +1,6 @@
 #include "bank/bankbooking.h"
 
-#include "bank/banktables.h"
+#include "bank/bankstorage.h"
 #include "ledger/amounts.h"
 #include "ledger/ledgertexts.h"
 

@@ -1,7 +1,7 @@
 #include "bank/bankdesk.h"
 
 #include "bank/bankbooking.h"
-#include "bank/banktables.h"
+#include "bank/bankstorage.h"
 #include "core/database.h"
 #include "ledger/cashlinestorage.h"
 

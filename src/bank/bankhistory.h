@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bank/banktables.h"
+#include "bank/bankstorage.h"
 #include "core/money.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "expenses/expensebooking.h"
 
-#include "expenses/expensetables.h"
+#include "expenses/expensestorage.h"
 #include "ledger/amounts.h"
 #include "ledger/ledgertexts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/money.h"
-#include "expenses/expensetables.h"
+#include "expenses/expensestorage.h"
 #include "ledger/posting.h"
 
 #include <QDate>

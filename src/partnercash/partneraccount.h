@@ -3,7 +3,7 @@
 #include "core/money.h"
 #include "ledger/posting.h"
 #include "ledger/reversal.h"
-#include "partnercash/partnercashtables.h"
+#include "partnercash/partnercashstorage.h"
 
 #include <QDate>
 #include <QList>

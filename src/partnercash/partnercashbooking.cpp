@@ -1,6 +1,6 @@
 #include "partnercash/partnercashbooking.h"
 
-#include "partnercash/partnercashtables.h"
+#include "partnercash/partnercashstorage.h"
 
 namespace qalvor::partnercash {
 

@@ -2,7 +2,7 @@
 
 #include "administration/partnerstorage.h"
 #include "ledger/ledgertexts.h"
-#include "partnercash/partnercashtables.h"
+#include "partnercash/partnercashstorage.h"
 
 namespace qalvor::partners {
 namespace {

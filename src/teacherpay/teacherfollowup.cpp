@@ -1,6 +1,6 @@
 #include "teacherpay/teacherfollowup.h"
 
-#include "teacherpay/teacherpaytables.h"
+#include "teacherpay/teacherpaystorage.h"
 #include "teachers/registerstorage.h"
 #include "teachers/teacherstorage.h"
 

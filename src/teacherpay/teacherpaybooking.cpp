@@ -1,6 +1,6 @@
 #include "teacherpay/teacherpaybooking.h"
 
-#include "teacherpay/teacherpaytables.h"
+#include "teacherpay/teacherpaystorage.h"
 
 namespace qalvor::teacherpay {
 

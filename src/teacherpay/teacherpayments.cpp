@@ -4,7 +4,7 @@
 #include "core/numberreading.h"
 #include "ledger/reversal.h"
 #include "teacherpay/teacherpaybooking.h"
-#include "teacherpay/teacherpaytables.h"
+#include "teacherpay/teacherpaystorage.h"
 
 namespace qalvor::teacherpay {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "ledger/ledgertexts.h"
-#include "teacherpay/teacherpaytables.h"
+#include "teacherpay/teacherpaystorage.h"
 #include "teacherpay/teacherpaytexts.h"
 
 namespace qalvor::teacherpay {

@@ -1,6 +1,6 @@
 #include "years/newyear.h"
 
-#include "bank/banktables.h"
+#include "bank/bankstorage.h"
 #include "core/appcontext.h"
 #include "core/coefficientstorage.h"
 #include "core/database.h"

@@ -5,7 +5,7 @@
 #include "accounting/statements.h"
 #include "administration/partnerstorage.h"
 #include "cashdesk/cashfixture.h"
-#include "expenses/expensetables.h"
+#include "expenses/expensestorage.h"
 #include "ledger/journalstorage.h"
 #include "revenuefixture.h"
 #include "support/testregistry.h"

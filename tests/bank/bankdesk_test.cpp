@@ -3,7 +3,7 @@
 #include "bank/bankdesk.h"
 #include "bank/bankhistory.h"
 #include "bank/bankreport.h"
-#include "bank/banktables.h"
+#include "bank/bankstorage.h"
 #include "bank/banktexts.h"
 #include "ledger/amounts.h"
 #include "platform/reportrenderer.h"

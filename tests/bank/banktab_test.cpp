@@ -1,7 +1,7 @@
 #include "cashfixture.h"
 
 #include "bank/bankdesk.h"
-#include "bank/banktables.h"
+#include "bank/bankstorage.h"
 #include "bank/banktexts.h"
 #include "platform/widgets/progressramp.h"
 #include "shell/widgets/pagefactory.h"

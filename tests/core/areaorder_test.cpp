@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("widgets of a lower area") << "fees" << "#include \"platform/widgets/grid.h\"" << true;
         QTest::newRow("core up to platform") << "core" << "#include \"platform/desktopopen.h\"" << false;
         QTest::newRow("classes up to students") << "classes" << "  #include \"students/studentstorage.h\"" << false;
-        QTest::newRow("same level") << "fees" << "#include \"bank/banktables.h\"" << false;
+        QTest::newRow("same level") << "fees" << "#include \"bank/bankstorage.h\"" << false;
         QTest::newRow("ledger up to a tab") << "ledger" << "#include \"fees/feestables.h\"" << false;
         QTest::newRow("unknown area") << "newarea" << "#include \"core/money.h\"" << false;
         QTest::newRow("system header") << "core" << "#include <QString>" << true;

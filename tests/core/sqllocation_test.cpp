@@ -20,7 +20,7 @@ bool holdsSql(const QString &text)
 bool mayHoldSql(const QString &relativePath)
 {
     static const QRegularExpression allowed(
-        QStringLiteral(R"(^(.*/)?[^/]*(storage|tables)[^/]*\.cpp$|^core/schema[^/]*\.cpp$|^core/database\.cpp$)"));
+        QStringLiteral(R"(^(.*/)?[^/]*storage[^/]*\.cpp$|^core/schema[^/]*\.cpp$|^core/database\.cpp$)"));
     return allowed.match(relativePath).hasMatch();
 }
 
@@ -59,19 +59,19 @@ const QList<Owner> &owners()
         {"student accounts", "Tcompteetudiants", {"fees/accountstorage.cpp"}, {"year:Tcompteetudiants"}},
         {"receipt checks", "Tcontrolerecu", {"accounting/receiptcheckstorage.cpp"}, {"year:Tcontrolerecu"}},
         {"unpaid students print", "Tetudpaspaye", {"fees/owingstorage.cpp", "fees/feesreports.cpp"}, {"cards:Tetudpaspaye"}},
-        {"teacher pay", "Tpayprofesseurs", {"teacherpay/teacherpaytables.cpp"}, {"year:Tpayprofesseurs"}},
-        {"unpaid teachers print", "Tprofpaspaye", {"teacherpay/teacherpaytables.cpp"}, {"cards:Tprofpaspaye"}},
-        {"teacher percentage print", "Tprofpourcentage", {"teacherpay/teacherpaytables.cpp"}, {"cards:Tprofpourcentage"}},
-        {"teacher pay print", "Tpayprof", {"teacherpay/teacherpaytables.cpp"}, {"cards:Tpayprof"}},
+        {"teacher pay", "Tpayprofesseurs", {"teacherpay/teacherpaystorage.cpp"}, {"year:Tpayprofesseurs"}},
+        {"unpaid teachers print", "Tprofpaspaye", {"teacherpay/teacherpaystorage.cpp"}, {"cards:Tprofpaspaye"}},
+        {"teacher percentage print", "Tprofpourcentage", {"teacherpay/teacherpaystorage.cpp"}, {"cards:Tprofpourcentage"}},
+        {"teacher pay print", "Tpayprof", {"teacherpay/teacherpaystorage.cpp"}, {"cards:Tpayprof"}},
         // The report of the expense print bears the table's name without the qualifier.
-        {"expenses", R"((?<!cards\.)Tdepenses)", {"expenses/expensetables.cpp", "expenses/expensereport.cpp"}, {"year:Tdepenses"}},
-        {"expenses print", R"(cards\.Tdepenses)", {"expenses/expensetables.cpp"}, {"cards:Tdepenses"}},
-        {"staff pay", "Tpayfonctionnaires", {"expenses/expensetables.cpp"}, {"year:Tpayfonctionnaires"}},
-        {"partner cash", "Tpaypartenaires", {"partnercash/partnercashtables.cpp"}, {"year:Tpaypartenaires"}},
-        {"partner cash print", "Trecpaypartenaires", {"partnercash/partnercashtables.cpp", "partnercash/partnerreport.cpp"},
+        {"expenses", R"((?<!cards\.)Tdepenses)", {"expenses/expensestorage.cpp", "expenses/expensereport.cpp"}, {"year:Tdepenses"}},
+        {"expenses print", R"(cards\.Tdepenses)", {"expenses/expensestorage.cpp"}, {"cards:Tdepenses"}},
+        {"staff pay", "Tpayfonctionnaires", {"expenses/expensestorage.cpp"}, {"year:Tpayfonctionnaires"}},
+        {"partner cash", "Tpaypartenaires", {"partnercash/partnercashstorage.cpp"}, {"year:Tpaypartenaires"}},
+        {"partner cash print", "Trecpaypartenaires", {"partnercash/partnercashstorage.cpp", "partnercash/partnerreport.cpp"},
          {"cards:Trecpaypartenaires"}},
-        {"bank", "Tbank", {"bank/banktables.cpp"}, {"year:Tbank"}},
-        {"bank print", "Tbanks", {"bank/banktables.cpp", "bank/bankreport.cpp"}, {"cards:Tbanks"}},
+        {"bank", "Tbank", {"bank/bankstorage.cpp"}, {"year:Tbank"}},
+        {"bank print", "Tbanks", {"bank/bankstorage.cpp", "bank/bankreport.cpp"}, {"cards:Tbanks"}},
         {"marks", "Tnotes", {"students/marksstorage.cpp"}, {"year:Tnotes"}},
         {"absences", "Tabsences", {"students/absencestorage.cpp"}, {"year:Tabsences"}},
         {"report cards", "Tbulletin", {"students/reportcardstorage.cpp"}, {"cards:Tbulletin"}},
@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("core storage") << "core/settingsstorage.cpp" << true;
         QTest::newRow("schema") << "core/schemadefinition.cpp" << true;
         QTest::newRow("database") << "core/database.cpp" << true;
-        QTest::newRow("tab tables") << "fees/accountstorage.cpp" << true;
+        QTest::newRow("cash tab storage") << "bank/bankstorage.cpp" << true;
         QTest::newRow("storage header") << "classes/classstorage.h" << false;
         QTest::newRow("logic") << "classes/classregister.cpp" << false;
         QTest::newRow("widget") << "classes/widgets/classespage.cpp" << false;

@@ -5,9 +5,9 @@
 #include "core/schoolmonths.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
-#include "expenses/expensetables.h"
+#include "expenses/expensestorage.h"
 #include "fees/accountstorage.h"
-#include "partnercash/partnercashtables.h"
+#include "partnercash/partnercashstorage.h"
 #include "teachers/registerstorage.h"
 
 namespace qalvor::test::partners {

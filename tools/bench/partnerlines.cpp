@@ -9,7 +9,7 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "ledger/ledgertexts.h"
-#include "partnercash/partnercashtables.h"
+#include "partnercash/partnercashstorage.h"
 #include "partners/partnerstatement.h"
 #include "partners/profitaccount.h"
 

@@ -1,4 +1,4 @@
-#include "teacherpay/teacherpaytables.h"
+#include "teacherpay/teacherpaystorage.h"
 
 #include "core/database.h"
 

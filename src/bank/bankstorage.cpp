@@ -1,4 +1,4 @@
-#include "bank/banktables.h"
+#include "bank/bankstorage.h"
 
 #include "core/database.h"
 

@@ -1,4 +1,4 @@
-#include "partnercash/partnercashtables.h"
+#include "partnercash/partnercashstorage.h"
 
 #include "core/bulkreader.h"
 #include "core/database.h"

@@ -1,4 +1,4 @@
-#include "expenses/expensetables.h"
+#include "expenses/expensestorage.h"
 
 #include "core/bulkreader.h"
 #include "core/database.h"
