@@ -1,20 +1,27 @@
 #include "schoolgenerator.h"
 
+#include "accounting/receiptchecks.h"
+#include "bank/bankdesk.h"
 #include "cashdesk/cashmovement.h"
 #include "expenses/expensebooking.h"
 #include "ledger/posting.h"
 #include "ledger/reversal.h"
 #include "ledger/cashlinestorage.h"
+#include "ledger/ledgertexts.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/money.h"
 #include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+#include "core/yearliststorage.h"
+#include "students/coefficienttablesave.h"
 #include "students/enrolment.h"
 #include "students/markentry.h"
 #include "students/recomputation.h"
 #include "students/roster.h"
 #include "students/studentstexts.h"
 #include "students/studentstorage.h"
+#include "teacherpay/teacherpayments.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -79,12 +86,24 @@ private:
     int m_fd;
 };
 
+// The cash operations the child books, each with the page row that pairs its cash line.
+const QString kExpense = QStringLiteral("expense");
+const QString kBank = QStringLiteral("bank");
+const QString kTeacher = QStringLiteral("teacher");
+
+struct Booked {
+    QString statement;
+    QString kind;
+};
+
 // What the log says must be stored.
 struct Expected {
     QMap<QString, QStringList> enrolments; // serial -> class, number, name
     QMap<QString, QString> marks; // cla|num|mat|field -> value
-    QMap<qint64, QString> liveLines;      // aut -> statement
-    QSet<qint64> reversedLines;
+    QMap<qint64, Booked> liveLines; // aut -> what booked it
+    QMap<qint64, QString> reversedLines; // aut -> kind
+    QMap<QString, QString> verdicts; // receipt -> verdict
+    QString testsWeight;             // the coefficient of the tests average last saved
     QStringList pending;          // the operation begun and not reported committed
 };
 
@@ -108,13 +127,28 @@ Expected readLog(const QString &path)
         } else if (f.at(1) == QLatin1String("M")) {
             expected.marks.insert(QStringList(f.mid(2, 4)).join(u'|'), f.at(6));
         } else if (f.at(1) == QLatin1String("P")) {
-            expected.liveLines.insert(f.at(3).toLongLong(), f.value(4));
+            expected.liveLines.insert(f.at(3).toLongLong(), {f.value(4), f.value(5, kExpense)});
         } else if (f.at(1) == QLatin1String("R")) {
-            expected.liveLines.remove(f.at(2).toLongLong());
-            expected.reversedLines.insert(f.at(2).toLongLong());
+            const qint64 aut = f.at(2).toLongLong();
+            expected.reversedLines.insert(aut, expected.liveLines.take(aut).kind);
+        } else if (f.at(1) == QLatin1String("V")) {
+            expected.verdicts.insert(f.at(2), f.at(3));
+        } else if (f.at(1) == QLatin1String("C")) {
+            expected.testsWeight = f.at(2);
         }
     }
     return expected;
+}
+
+// The rows of the page that booked the cash line `aut`; with a statement, only those that carry it.
+int pageRows(const Database &db, const QString &kind, qint64 aut, const QString &statement)
+{
+    const QString table = kind == kBank ? QStringLiteral("Tbank") : kind == kTeacher ? QStringLiteral("Tpayprofesseurs")
+                                                                                       : QStringLiteral("Tdepenses");
+    const QString field = kind == kTeacher ? QStringLiteral("nom") : QStringLiteral("dec");
+    return db.value(QStringLiteral("SELECT count(*) FROM %1 WHERE aut = ? AND (? = '' OR %2 = ?)").arg(table, field),
+                    {aut, statement, statement})
+        .toInt();
 }
 
 struct Counters {
@@ -202,8 +236,9 @@ private slots:
         // The children did book: a run that committed nothing proves nothing.
         const Expected expected = readLog(logPath(folder));
         qInfo("%d of %d kills landed inside an operation", inFlight, kills);
-        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed", qint64(expected.enrolments.size()),
-              qint64(expected.marks.size()), qint64(expected.liveLines.size()), qint64(expected.reversedLines.size()));
+        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts",
+              qint64(expected.enrolments.size()), qint64(expected.marks.size()), qint64(expected.liveLines.size()),
+              qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()));
         QVERIFY(!expected.enrolments.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
     }
 
@@ -219,7 +254,12 @@ private slots:
         std::mt19937 random(seed);
         const auto context = bench::schoolContext(folder);
         const ledger::Booker booker{bench::kSchoolUser, context->now()};
-        QList<qint64> posted;
+        struct Posted {
+            qint64 aut;
+            QString kind;
+            QString serial; // the teacher paid
+        };
+        QList<Posted> posted;
         const ledger::StepHook reportStep = [](ledger::Step step) {
             std::printf("S\t%d\n", static_cast<int>(step));
             std::fflush(stdout);
@@ -229,7 +269,7 @@ private slots:
             const Database &db = context->year().withCards();
             const QString cla = kClasses.at(random() % kClasses.size());
             QStringList done;
-            switch (random() % 4) {
+            switch (random() % 8) {
             case 0: {
                 const auto serial = students::nextSerial(db).serial;
                 QVERIFY(serial.has_value());
@@ -269,20 +309,69 @@ private slots:
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
                 const ledger::Outcome outcome = ledger::post(db, request, booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
-                posted.append(outcome.aut);
-                done = {QStringLiteral("P"), id, QString::number(outcome.aut), request.fields.value(ledger::Field::Statement)};
+                posted.append({outcome.aut, kExpense, {}});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), request.fields.value(ledger::Field::Statement), kExpense};
+                break;
+            }
+            case 3: {
+                const bank::BankEntry entry{QStringLiteral("52"), QStringLiteral("إيداع ") + id, QString::number(1 + random() % 20),
+                                            ledger::texts::kBankOperations.at(1), bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = bank::saveBankOperation(db, entry, booker);
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append({outcome.aut, kBank, {}});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), entry.statement, kBank};
+                break;
+            }
+            case 4: {
+                const auto teacher = db.firstRow(QStringLiteral("SELECT ser, nom FROM Tprofesseurs ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {static_cast<int>(random() % 3)});
+                QVERIFY(teacher.has_value());
+                const QString serial = teacher->value(0).toString();
+                const teacherpay::PayForm form{QStringLiteral("21"), serial, serial, teacher->value(1).toString(),
+                                               QString::number(1 + random() % 20), bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = teacherpay::payTeacher(db, form, booker);
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append({outcome.aut, kTeacher, serial});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kTeacher};
+                break;
+            }
+            case 5: {
+                const auto receipt = db.firstRow(QStringLiteral("SELECT rec, mon, dat FROM Trecus ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {static_cast<int>(random() % 5)});
+                QVERIFY(receipt.has_value());
+                const QString verdict = QStringLiteral("فحص ") + id;
+                log.write({QStringLiteral("B"), QStringLiteral("V"), receipt->value(0).toString(), verdict});
+                accounting::recordVerdict(db, receipt->value(0).toString(), receipt->value(1).toString(),
+                                          receipt->value(2).toString(), verdict);
+                done = {QStringLiteral("V"), receipt->value(0).toString(), verdict};
+                break;
+            }
+            case 6: {
+                // A new weight of the tests average: every marks row and report card is recomputed with it.
+                std::optional<students::CoefficientTable> table = students::loadCoefficientTable(context->year());
+                QVERIFY(table.has_value());
+                table->coff[0] = QString::number(1 + random() % 3);
+                log.write({QStringLiteral("B"), QStringLiteral("C"), table->coff[0]});
+                const students::CoefficientSave saved = students::saveCoefficientTable(context->year(), *table);
+                QVERIFY2(saved.saved, qPrintable(saved.message));
+                done = {QStringLiteral("C"), table->coff[0]};
                 break;
             }
             default: {
                 if (posted.isEmpty())
                     continue;
-                const qint64 aut = posted.takeAt(random() % posted.size());
-                log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(aut)});
-                const ledger::Outcome outcome =
-                    ledger::reverse(db, {ledger::ReversalSource::Expense, aut, QStringLiteral("مصروف"), expenses::expenseRows()},
-                                    booker, reportStep);
+                const Posted line = posted.takeAt(random() % posted.size());
+                log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(line.aut)});
+                const ledger::Outcome outcome = line.kind == kBank
+                    ? bank::deleteBankOperation(db, bank::BankGrid::Deposits, line.aut, booker)
+                    : line.kind == kTeacher
+                    ? teacherpay::reversePayment(db, line.aut, line.serial, booker)
+                    : ledger::reverse(db, {ledger::ReversalSource::Expense, line.aut, QStringLiteral("مصروف"), expenses::expenseRows()},
+                                      booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
-                done = {QStringLiteral("R"), QString::number(aut)};
+                done = {QStringLiteral("R"), QString::number(line.aut)};
                 break;
             }
             }
@@ -342,15 +431,37 @@ private:
 
         for (auto it = expected.liveLines.cbegin(); it != expected.liveLines.cend(); ++it) {
             QVERIFY2(ledger::cashLineByAut(db, it.key()).has_value(), qPrintable(QString::number(it.key())));
-            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tdepenses WHERE aut = ? AND dec = ?"), {it.key(), it.value()}).toInt(), 1);
+            QCOMPARE(pageRows(db, it.value().kind, it.key(), it.value().statement), 1);
         }
-        for (qint64 aut : expected.reversedLines)
-            QVERIFY2(!ledger::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
-        // Every expense row has its cash line and every expense line its row.
-        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tdepenses d WHERE NOT EXISTS "
-                                         "(SELECT 1 FROM Tcaisse c WHERE c.aut = d.aut)")).toInt(), 0);
-        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tcaisse c WHERE c.cod = '31' AND NOT EXISTS "
-                                         "(SELECT 1 FROM Tdepenses d WHERE d.aut = c.aut)")).toInt(), 0);
+        for (auto it = expected.reversedLines.cbegin(); it != expected.reversedLines.cend(); ++it) {
+            QVERIFY2(!ledger::cashLineByAut(db, it.key()).has_value(), qPrintable(QString::number(it.key())));
+            QCOMPARE(pageRows(db, it.value(), it.key(), QString()), 0);
+        }
+        // Every page row has its cash line and every cash line of a page its row.
+        const struct {
+            const char *table;
+            const char *codes;
+        } pages[] = {{"Tdepenses", "'31'"}, {"Tbank", "'51', '52', '53'"}, {"Tpayprofesseurs", "'21'"}};
+        for (const auto &page : pages) {
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM %1 d WHERE NOT EXISTS (SELECT 1 FROM Tcaisse c WHERE c.aut = d.aut)")
+                                  .arg(QLatin1String(page.table)))
+                         .toInt(),
+                     0);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tcaisse c WHERE c.cod IN (%1) AND NOT EXISTS "
+                                             "(SELECT 1 FROM %2 d WHERE d.aut = c.aut)")
+                                  .arg(QLatin1String(page.codes), QLatin1String(page.table)))
+                         .toInt(),
+                     0);
+        }
+        const QString pendingVerdict = expected.pending.value(1) == QLatin1String("V") ? expected.pending.value(2) : QString();
+        for (auto it = expected.verdicts.cbegin(); it != expected.verdicts.cend(); ++it) {
+            const QString stored =
+                db.value(QStringLiteral("SELECT act FROM Tcontrolerecu WHERE rec = ? ORDER BY aut DESC LIMIT 1"), {it.key()}).toString();
+            if (it.key() == pendingVerdict)
+                QVERIFY(stored == it.value() || stored == expected.pending.value(3));
+            else
+                QCOMPARE(stored, it.value());
+        }
 
         // The journal balances, operation by operation.
         QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM (SELECT ord FROM Tjournal GROUP BY ord "
@@ -363,6 +474,29 @@ private:
         const auto journal = db.firstRow(QStringLiteral("SELECT min(ord), max(ord), count(DISTINCT ord) FROM Tjournal"));
         QCOMPARE(counters.ord, journal->value(1).toLongLong() + 1);
         QCOMPARE(journal->value(2).toLongLong(), journal->value(1).toLongLong() - journal->value(0).toLongLong() + 1);
+
+        if (!expected.testsWeight.isEmpty()) {
+            const QString weight = students::loadCoefficientTable(context->year()).value().coff[0];
+            if (expected.pending.value(1) == QLatin1String("C"))
+                QVERIFY(weight == expected.testsWeight || weight == expected.pending.value(2));
+            else
+                QCOMPARE(weight, expected.testsWeight);
+        }
+
+        // The year list names exactly the years whose file is present.
+        QStringList listed;
+        for (const YearListRow &row : readYearList(folder)) {
+            if (row.erased != QLatin1String("1"))
+                listed << row.year;
+        }
+        QStringList present;
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            if (yearfiles::familyOf(name) == yearfiles::Family::Year)
+                present << name.chopped(yearfiles::kDatabaseExtension.size());
+        }
+        listed.sort();
+        present.sort();
+        QCOMPARE(listed, present);
 
         const Counters now{db.value(QStringLiteral("SELECT num FROM Tseries")).toLongLong(), counters.ord, counters.rec};
         QVERIFY(now.num >= before.num && now.ord >= before.ord && now.rec >= before.rec);
