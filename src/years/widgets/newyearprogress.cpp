@@ -1,9 +1,10 @@
 #include "years/widgets/newyearprogress.h"
 
 #include "years/newyeartexts.h"
+#include "years/widgets/progresswindow.h"
 
 #include <QCoreApplication>
-#include <QProgressBar>
+#include <QEventLoop>
 #include <QProgressDialog>
 
 namespace qalvor::years {
@@ -41,27 +42,17 @@ NewYearProgressWindow::~NewYearProgressWindow() = default;
 void NewYearProgressWindow::show(NewYearPhase phase)
 {
     if (!m_dialog) {
-        m_dialog = std::make_unique<QProgressDialog>(m_parent);
-        m_dialog->setObjectName(QStringLiteral("newYearProgress"));
+        m_dialog = progressWindow(m_parent, QStringLiteral("newYearProgress"), QString(), int(NewYearPhase::Finished));
         m_dialog->setWindowTitle(kNewYearButton);
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->setLayoutDirection(Qt::RightToLeft);
-        m_dialog->setCancelButton(nullptr);
-        // Shown and closed here, never by the window's own timer.
-        m_dialog->setMinimumDuration(0);
-        m_dialog->setAutoReset(false);
-        m_dialog->setAutoClose(false);
-        // The percentage does not show in right-to-left layouts.
-        auto *bar = new QProgressBar(m_dialog.get());
-        bar->setTextVisible(false);
-        m_dialog->setBar(bar);
-        m_dialog->setRange(0, int(NewYearPhase::Finished));
         m_dialog->setMinimumWidth(520);
         m_dialog->show();
     }
     m_dialog->setLabelText(phaseText(phase));
     m_dialog->setValue(int(phase));
-    QCoreApplication::processEvents();
+    // The program keeps painting; no key or click reaches it until the opening ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 NewYearProgress NewYearProgressWindow::callback()
