@@ -4,6 +4,8 @@
 #include "bank/bankdesk.h"
 #include "cashdesk/cashmovement.h"
 #include "expenses/expensebooking.h"
+#include "fees/feebooking.h"
+#include "fees/feestexts.h"
 #include "ledger/posting.h"
 #include "ledger/reversal.h"
 #include "ledger/cashlinestorage.h"
@@ -11,6 +13,8 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/money.h"
+#include "core/schoolmonths.h"
+#include "core/session.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "core/yearliststorage.h"
@@ -90,6 +94,7 @@ private:
 const QString kExpense = QStringLiteral("expense");
 const QString kBank = QStringLiteral("bank");
 const QString kTeacher = QStringLiteral("teacher");
+const QString kReceipt = QStringLiteral("receipt");
 
 struct Booked {
     QString statement;
@@ -143,9 +148,11 @@ Expected readLog(const QString &path)
 // The rows of the page that booked the cash line `aut`; with a statement, only those that carry it.
 int pageRows(const Database &db, const QString &kind, qint64 aut, const QString &statement)
 {
-    const QString table = kind == kBank ? QStringLiteral("Tbank") : kind == kTeacher ? QStringLiteral("Tpayprofesseurs")
-                                                                                       : QStringLiteral("Tdepenses");
-    const QString field = kind == kTeacher ? QStringLiteral("nom") : QStringLiteral("dec");
+    const QString table = kind == kBank  ? QStringLiteral("Tbank")
+        : kind == kTeacher               ? QStringLiteral("Tpayprofesseurs")
+        : kind == kReceipt               ? QStringLiteral("Trecus")
+                                         : QStringLiteral("Tdepenses");
+    const QString field = kind == kTeacher || kind == kReceipt ? QStringLiteral("nom") : QStringLiteral("dec");
     return db.value(QStringLiteral("SELECT count(*) FROM %1 WHERE aut = ? AND (? = '' OR %2 = ?)").arg(table, field),
                     {aut, statement, statement})
         .toInt();
@@ -239,6 +246,11 @@ private slots:
         qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts",
               qint64(expected.enrolments.size()), qint64(expected.marks.size()), qint64(expected.liveLines.size()),
               qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()));
+        QMap<QString, int> kinds;
+        for (const Booked &booked : expected.liveLines)
+            ++kinds[booked.kind];
+        for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+            qInfo("cash lines kept by the %s page: %d", qPrintable(it.key()), it.value());
         QVERIFY(!expected.enrolments.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
     }
 
@@ -269,7 +281,7 @@ private slots:
             const Database &db = context->year().withCards();
             const QString cla = kClasses.at(random() % kClasses.size());
             QStringList done;
-            switch (random() % 8) {
+            switch (random() % 9) {
             case 0: {
                 const auto serial = students::nextSerial(db).serial;
                 QVERIFY(serial.has_value());
@@ -359,11 +371,53 @@ private slots:
                 done = {QStringLiteral("C"), table->coff[0]};
                 break;
             }
+            case 7: {
+                // A fee receipt for a month of a student; a month he paid already is refused, writing nothing.
+                const auto student = db.firstRow(QStringLiteral("SELECT ser, cla, num, nom FROM Tetudiants WHERE act = '1' "
+                                                                "ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {static_cast<int>(random() % 10)});
+                QVERIFY(student.has_value());
+                const int month = 1 + static_cast<int>(random() % 9);
+                fees::ReceiptDraft draft;
+                draft.code = QStringLiteral("11");
+                draft.typedSerial = student->value(0).toString();
+                draft.student = fees::FoundStudent{draft.typedSerial, student->value(1).toString(), student->value(2).toString(),
+                                                   student->value(3).toString(), QString()};
+                draft.state = fees::texts::kComplete;
+                draft.registrationFee = QStringLiteral("1000");
+                draft.monthlyFee = QStringLiteral("500");
+                draft.date = bench::schoolToday();
+                draft.lines = {{schoolmonths::nameOf(month), QStringLiteral("500"), QStringLiteral("500"), QStringLiteral("0"), month}};
+                draft.receipt = id;
+                draft.year = context->session().workingYear();
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = fees::saveReceipt(db, draft, booker, reportStep);
+                if (outcome.status == ledger::Outcome::Status::Refused) {
+                    done = {QStringLiteral("X"), id};
+                    break;
+                }
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append({outcome.aut, kReceipt, draft.typedSerial});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), draft.student->nom, kReceipt};
+                break;
+            }
             default: {
                 if (posted.isEmpty())
                     continue;
                 const Posted line = posted.takeAt(random() % posted.size());
                 log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(line.aut)});
+                if (line.kind == kReceipt) {
+                    // A deletion its checks refuse (a later receipt paid the month again) writes nothing.
+                    const ledger::Outcome outcome = fees::deleteReceipt(db, {line.aut, line.serial, true}, booker, reportStep);
+                    if (outcome.status == ledger::Outcome::Status::Refused) {
+                        posted.append(line);
+                        done = {QStringLiteral("X"), id};
+                        break;
+                    }
+                    QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                    done = {QStringLiteral("R"), QString::number(line.aut)};
+                    break;
+                }
                 const ledger::Outcome outcome = line.kind == kBank
                     ? bank::deleteBankOperation(db, bank::BankGrid::Deposits, line.aut, booker)
                     : line.kind == kTeacher
@@ -441,7 +495,7 @@ private:
         const struct {
             const char *table;
             const char *codes;
-        } pages[] = {{"Tdepenses", "'31'"}, {"Tbank", "'51', '52', '53'"}, {"Tpayprofesseurs", "'21'"}};
+        } pages[] = {{"Tdepenses", "'31'"}, {"Tbank", "'51', '52', '53'"}, {"Tpayprofesseurs", "'21'"}, {"Trecus", "'11'"}};
         for (const auto &page : pages) {
             QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM %1 d WHERE NOT EXISTS (SELECT 1 FROM Tcaisse c WHERE c.aut = d.aut)")
                                   .arg(QLatin1String(page.table)))
