@@ -1,6 +1,9 @@
 #include "schoolgenerator.h"
 
 #include "accounting/receiptchecks.h"
+#include "administration/partnerregister.h"
+#include "administration/staffpay.h"
+#include "administration/staffregister.h"
 #include "bank/bankdesk.h"
 #include "cashdesk/cashmovement.h"
 #include "expenses/expensebooking.h"
@@ -10,6 +13,7 @@
 #include "ledger/reversal.h"
 #include "ledger/cashlinestorage.h"
 #include "ledger/ledgertexts.h"
+#include "partnercash/partneraccount.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/money.h"
@@ -95,6 +99,8 @@ const QString kExpense = QStringLiteral("expense");
 const QString kBank = QStringLiteral("bank");
 const QString kTeacher = QStringLiteral("teacher");
 const QString kReceipt = QStringLiteral("receipt");
+const QString kPartner = QStringLiteral("partner");
+const QString kStaff = QStringLiteral("staff");
 
 struct Booked {
     QString statement;
@@ -151,8 +157,10 @@ int pageRows(const Database &db, const QString &kind, qint64 aut, const QString 
     const QString table = kind == kBank  ? QStringLiteral("Tbank")
         : kind == kTeacher               ? QStringLiteral("Tpayprofesseurs")
         : kind == kReceipt               ? QStringLiteral("Trecus")
+        : kind == kPartner               ? QStringLiteral("Tpaypartenaires")
+        : kind == kStaff                 ? QStringLiteral("Tpayfonctionnaires")
                                          : QStringLiteral("Tdepenses");
-    const QString field = kind == kTeacher || kind == kReceipt ? QStringLiteral("nom") : QStringLiteral("dec");
+    const QString field = kind == kBank || kind == kExpense ? QStringLiteral("dec") : QStringLiteral("nom");
     return db.value(QStringLiteral("SELECT count(*) FROM %1 WHERE aut = ? AND (? = '' OR %2 = ?)").arg(table, field),
                     {aut, statement, statement})
         .toInt();
@@ -209,6 +217,11 @@ private slots:
             Transaction settle(db);
             students::recomputeAverages(db);
             settle.commit();
+            // A partner and a staff member, and the codes their movements are booked under.
+            db.run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) VALUES (41, 'حساب الشريك', ?), (61, 'أجور العمال', ?)"),
+                   {ledger::texts::kPartners, ledger::texts::kStaff});
+            QVERIFY(!administration::savePartner(db, {QStringLiteral("شريك"), QStringLiteral("10"), QStringLiteral("0550"), {}}));
+            QVERIFY(!administration::saveStaff(db, {QStringLiteral("موظف"), QStringLiteral("0551"), QStringLiteral("حارس"), {}}));
         }
         const int kills = qEnvironmentVariableIsEmpty("QALVOR_CRASH_KILLS") ? 20 : qEnvironmentVariableIntValue("QALVOR_CRASH_KILLS");
         std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_CRASH_RANDOM") + 5));
@@ -269,7 +282,7 @@ private slots:
         struct Posted {
             qint64 aut;
             QString kind;
-            QString serial; // the teacher paid
+            QString serial; // the teacher or student paid, or the partner
         };
         QList<Posted> posted;
         const ledger::StepHook reportStep = [](ledger::Step step) {
@@ -281,7 +294,7 @@ private slots:
             const Database &db = context->year().withCards();
             const QString cla = kClasses.at(random() % kClasses.size());
             QStringList done;
-            switch (random() % 9) {
+            switch (random() % 11) {
             case 0: {
                 const auto serial = students::nextSerial(db).serial;
                 QVERIFY(serial.has_value());
@@ -401,6 +414,39 @@ private slots:
                 done = {QStringLiteral("P"), id, QString::number(outcome.aut), draft.student->nom, kReceipt};
                 break;
             }
+            case 8: {
+                const auto partner = db.firstRow(QStringLiteral("SELECT aut, nom FROM Tpartenaires ORDER BY aut LIMIT 1"));
+                QVERIFY(partner.has_value());
+                const partnercash::PartnerForm form{partner->value(0).toString(), partner->value(1).toString(), QStringLiteral("41"),
+                                                    QString::number(1 + random() % 20), ledger::texts::kPayerPartner,
+                                                    bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = partnercash::recordMovement(db, form, booker);
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append({outcome.aut, kPartner, form.name});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kPartner};
+                break;
+            }
+            case 9: {
+                const auto member = db.firstRow(QStringLiteral("SELECT mtr, nom FROM Tfonctionnaires ORDER BY mtr LIMIT 1"));
+                QVERIFY(member.has_value());
+                const bool settlement = random() % 2;
+                const administration::StaffPayForm form{
+                    member->value(0).toString(), member->value(1).toString(),
+                    settlement ? ledger::texts::kStaffSettlement : ledger::texts::kStaffPayment,
+                    settlement ? QStringLiteral("10") : QString(), settlement, QString::number(1 + random() % 20),
+                    settlement ? QStringLiteral("31") : QStringLiteral("61"), bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = administration::bookStaffPay(db, form, booker);
+                // A settlement beyond what was paid is refused, writing nothing.
+                if (settlement && outcome.status == ledger::Outcome::Status::Refused) {
+                    done = {QStringLiteral("X"), id};
+                    break;
+                }
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kStaff};
+                break;
+            }
             default: {
                 if (posted.isEmpty())
                     continue;
@@ -420,6 +466,8 @@ private slots:
                 }
                 const ledger::Outcome outcome = line.kind == kBank
                     ? bank::deleteBankOperation(db, bank::BankGrid::Deposits, line.aut, booker)
+                    : line.kind == kPartner
+                    ? partnercash::deleteMovement(db, ledger::ReversalSource::PartnerPaidIn, line.aut, line.serial, booker)
                     : line.kind == kTeacher
                     ? teacherpay::reversePayment(db, line.aut, line.serial, booker)
                     : ledger::reverse(db, {ledger::ReversalSource::Expense, line.aut, QStringLiteral("مصروف"), expenses::expenseRows()},
@@ -495,7 +543,8 @@ private:
         const struct {
             const char *table;
             const char *codes;
-        } pages[] = {{"Tdepenses", "'31'"}, {"Tbank", "'51', '52', '53'"}, {"Tpayprofesseurs", "'21'"}, {"Trecus", "'11'"}};
+        } pages[] = {{"Tdepenses", "'31'"}, {"Tbank", "'51', '52', '53'"}, {"Tpayprofesseurs", "'21'"}, {"Trecus", "'11'"},
+                       {"Tpaypartenaires", "'41'"}, {"Tpayfonctionnaires", "'61'"}};
         for (const auto &page : pages) {
             QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM %1 d WHERE NOT EXISTS (SELECT 1 FROM Tcaisse c WHERE c.aut = d.aut)")
                                   .arg(QLatin1String(page.table)))
