@@ -17,6 +17,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/money.h"
+#include "core/schoolhours.h"
 #include "core/schoolmonths.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -30,6 +31,7 @@
 #include "students/studentstexts.h"
 #include "students/studentstorage.h"
 #include "teacherpay/teacherpayments.h"
+#include "teachers/registerentry.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -115,6 +117,7 @@ struct Expected {
     QMap<qint64, QString> reversedLines; // aut -> kind
     QMap<QString, QString> verdicts; // receipt -> verdict
     QString testsWeight;             // the coefficient of the tests average last saved
+    QMap<QString, QString> registerLines; // rate (unique to the line) -> teacher's serial
     QStringList pending;          // the operation begun and not reported committed
 };
 
@@ -144,6 +147,8 @@ Expected readLog(const QString &path)
             expected.reversedLines.insert(aut, expected.liveLines.take(aut).kind);
         } else if (f.at(1) == QLatin1String("V")) {
             expected.verdicts.insert(f.at(2), f.at(3));
+        } else if (f.at(1) == QLatin1String("L")) {
+            expected.registerLines.insert(f.at(3), f.at(2));
         } else if (f.at(1) == QLatin1String("C")) {
             expected.testsWeight = f.at(2);
         }
@@ -256,9 +261,9 @@ private slots:
         // The children did book: a run that committed nothing proves nothing.
         const Expected expected = readLog(logPath(folder));
         qInfo("%d of %d kills landed inside an operation", inFlight, kills);
-        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts",
+        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts, %lld register lines",
               qint64(expected.enrolments.size()), qint64(expected.marks.size()), qint64(expected.liveLines.size()),
-              qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()));
+              qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()), qint64(expected.registerLines.size()));
         QMap<QString, int> kinds;
         for (const Booked &booked : expected.liveLines)
             ++kinds[booked.kind];
@@ -294,7 +299,7 @@ private slots:
             const Database &db = context->year().withCards();
             const QString cla = kClasses.at(random() % kClasses.size());
             QStringList done;
-            switch (random() % 11) {
+            switch (random() % 12) {
             case 0: {
                 const auto serial = students::nextSerial(db).serial;
                 QVERIFY(serial.has_value());
@@ -447,6 +452,25 @@ private slots:
                 done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kStaff};
                 break;
             }
+            case 10: {
+                // An hourly register line, its rate unique to it; a lesson hour already taken is refused.
+                const auto teacher = db.firstRow(QStringLiteral("SELECT ser, nom FROM Tprofesseurs ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {static_cast<int>(random() % 3)});
+                QVERIFY(teacher.has_value());
+                const QStringList &hours = schoolhours::hourTexts();
+                const int hour = static_cast<int>(random() % (hours.size() - 1));
+                const teachers::registers::Entry entry{
+                    bench::yearStart().addDays(random() % qMax<qint64>(1, bench::yearStart().daysTo(bench::schoolToday()))),
+                    hours.at(hour), hours.at(hour + 1), QString(), cla, id, QStringLiteral("0"), QStringLiteral("0")};
+                const QString serial = teacher->value(0).toString();
+                log.write({QStringLiteral("B"), QStringLiteral("L"), serial, id});
+                const teachers::registers::Outcome outcome =
+                    teachers::registers::saveLine(db, teachers::registers::Kind::Hourly, {serial, teacher->value(1).toString()}, {},
+                                                  entry, bench::schoolToday());
+                done = outcome == teachers::registers::Outcome::Done ? QStringList{QStringLiteral("L"), serial, id}
+                                                                      : QStringList{QStringLiteral("X"), id};
+                break;
+            }
             default: {
                 if (posted.isEmpty())
                     continue;
@@ -577,6 +601,12 @@ private:
         const auto journal = db.firstRow(QStringLiteral("SELECT min(ord), max(ord), count(DISTINCT ord) FROM Tjournal"));
         QCOMPARE(counters.ord, journal->value(1).toLongLong() + 1);
         QCOMPARE(journal->value(2).toLongLong(), journal->value(1).toLongLong() - journal->value(0).toLongLong() + 1);
+
+        const QString pendingLine = expected.pending.value(1) == QLatin1String("L") ? expected.pending.value(3) : QString();
+        for (auto it = expected.registerLines.cbegin(); it != expected.registerLines.cend(); ++it)
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tpresences WHERE ser = ? AND mon = ?"), {it.value(), it.key()}).toInt(), 1);
+        if (!pendingLine.isEmpty())
+            QVERIFY(db.value(QStringLiteral("SELECT count(*) FROM Tpresences WHERE mon = ?"), {pendingLine}).toInt() <= 1);
 
         if (!expected.testsWeight.isEmpty()) {
             const QString weight = students::loadCoefficientTable(context->year()).value().coff[0];
