@@ -28,6 +28,7 @@
 #include "students/markentry.h"
 #include "students/recomputation.h"
 #include "students/roster.h"
+#include "students/studentrecord.h"
 #include "students/studentstexts.h"
 #include "students/studentstorage.h"
 #include "teacherpay/teacherpayments.h"
@@ -48,11 +49,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace qalvor;
 
-// A child books a random mix of enrolments, marks, postings and reversals on a school (a small one
+// A child runs a random mix of the program's writing operations (enrolments, moves and deletions of
+// students, marks, coefficient saves, register lines, receipt verdicts, and the cash desk's bookings:
+// fees, expenses, bank, teacher, partner and staff pay, with the deletions of each) on a school (a small one
 // generated here, or a copy of the school QALVOR_CRASH_SCHOOL names, as the full run does); the
 // parent kills it at random moments and, after each kill, checks that every operation the child saw
 // committed is stored, that nothing is half stored and that the books still agree. The child writes
@@ -118,6 +122,8 @@ struct Expected {
     QMap<QString, QString> verdicts; // receipt -> verdict
     QString testsWeight;             // the coefficient of the tests average last saved
     QMap<QString, QString> registerLines; // rate (unique to the line) -> teacher's serial
+    QSet<QString> deleted;                // serials of deleted students
+    int moves = 0;
     QStringList pending;          // the operation begun and not reported committed
 };
 
@@ -147,6 +153,24 @@ Expected readLog(const QString &path)
             expected.reversedLines.insert(aut, expected.liveLines.take(aut).kind);
         } else if (f.at(1) == QLatin1String("V")) {
             expected.verdicts.insert(f.at(2), f.at(3));
+        } else if (f.at(1) == QLatin1String("T") || f.at(1) == QLatin1String("K")) {
+            // A move takes the student's marks to his new class and number; a deletion files them away.
+            const QString from = f.at(3) + u'|' + f.at(4) + u'|';
+            const bool moved = f.at(1) == QLatin1String("T");
+            for (const QString &key : expected.marks.keys()) {
+                if (!key.startsWith(from))
+                    continue;
+                const QString value = expected.marks.take(key);
+                if (moved)
+                    expected.marks.insert(f.at(5) + u'|' + f.at(6) + u'|' + key.mid(from.size()), value);
+            }
+            if (moved) {
+                ++expected.moves;
+                expected.enrolments.insert(f.at(2), {f.at(5), f.at(6), f.at(7)});
+            } else {
+                expected.enrolments.remove(f.at(2));
+                expected.deleted.insert(f.at(2));
+            }
         } else if (f.at(1) == QLatin1String("L")) {
             expected.registerLines.insert(f.at(3), f.at(2));
         } else if (f.at(1) == QLatin1String("C")) {
@@ -261,9 +285,11 @@ private slots:
         // The children did book: a run that committed nothing proves nothing.
         const Expected expected = readLog(logPath(folder));
         qInfo("%d of %d kills landed inside an operation", inFlight, kills);
-        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts, %lld register lines",
+        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts, %lld register lines, "
+              "%d moves, %lld deletions",
               qint64(expected.enrolments.size()), qint64(expected.marks.size()), qint64(expected.liveLines.size()),
-              qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()), qint64(expected.registerLines.size()));
+              qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()), qint64(expected.registerLines.size()),
+              expected.moves, qint64(expected.deleted.size()));
         QMap<QString, int> kinds;
         for (const Booked &booked : expected.liveLines)
             ++kinds[booked.kind];
@@ -299,7 +325,7 @@ private slots:
             const Database &db = context->year().withCards();
             const QString cla = kClasses.at(random() % kClasses.size());
             QStringList done;
-            switch (random() % 12) {
+            switch (random() % 14) {
             case 0: {
                 const auto serial = students::nextSerial(db).serial;
                 QVERIFY(serial.has_value());
@@ -471,6 +497,34 @@ private slots:
                                                                       : QStringList{QStringLiteral("X"), id};
                 break;
             }
+            case 11:
+            case 12: {
+                // A student moved to the other class, or deleted.
+                const auto roster = students::rosterOf(db, cla);
+                if (roster.isEmpty())
+                    continue;
+                const auto opened = students::record::openStudent(context->year(), roster.at(random() % roster.size()).ser);
+                QVERIFY(opened.has_value());
+                const students::storage::StudentRow &row = opened->row;
+                if (random() % 3 == 0) {
+                    log.write({QStringLiteral("B"), QStringLiteral("K"), row.ser, row.cla, row.num});
+                    const students::record::Deletion deletion = students::record::deleteStudent(context->year(), row.aut);
+                    QVERIFY(deletion.outcome == students::record::DeleteOutcome::Done);
+                    done = {QStringLiteral("K"), row.ser, row.cla, row.num};
+                    break;
+                }
+                const QString to = kClasses.at(kClasses.indexOf(cla) == 0 ? 1 : 0);
+                const students::record::RecordEntry entry{
+                    to, students::record::chooseClass(db, to).proposedNumber, row.nom, row.sex, row.tel, QString(),
+                    opened->identity ? opened->identity->liu : QString(), opened->identity ? opened->identity->dat : QString(),
+                    QDate::fromString(row.dat, Qt::ISODate), row.pho.isEmpty() ? QByteArray("01") : row.pho};
+                const QStringList move{row.ser, row.cla, row.num, entry.cla, entry.num, entry.nom};
+                log.write(QStringList{QStringLiteral("B"), QStringLiteral("T")} + move);
+                const students::record::SaveOutcome outcome = students::record::saveRecord(context->year(), row.aut, entry);
+                QVERIFY2(outcome == students::record::SaveOutcome::Done, qPrintable(students::record::messageFor(outcome)));
+                done = QStringList{QStringLiteral("T")} + move;
+                break;
+            }
             default: {
                 if (posted.isEmpty())
                     continue;
@@ -516,7 +570,19 @@ private:
         QCOMPARE(db.value(QStringLiteral("PRAGMA main.integrity_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(db.value(QStringLiteral("PRAGMA cards.integrity_check")).toString(), QStringLiteral("ok"));
 
+        // A move or deletion cut short leaves its student as he was or as it made him: his rows are
+        // held to the rules below, not to either place.
+        const bool pendingRecord = expected.pending.value(1) == QLatin1String("T") || expected.pending.value(1) == QLatin1String("K");
+        const QString pendingSerial = pendingRecord ? expected.pending.value(2) : QString();
+        QStringList pendingKeys;
+        if (pendingRecord) {
+            pendingKeys << expected.pending.value(3) + u'|' + expected.pending.value(4) + u'|';
+            if (expected.pending.value(1) == QLatin1String("T"))
+                pendingKeys << expected.pending.value(5) + u'|' + expected.pending.value(6) + u'|';
+        }
         for (auto it = expected.enrolments.cbegin(); it != expected.enrolments.cend(); ++it) {
+            if (it.key() == pendingSerial)
+                continue;
             const auto student = db.firstRow(QStringLiteral("SELECT cla, num, nom, (SELECT count(*) FROM Tetudiants t WHERE t.ser = s.ser) "
                                                             "FROM Tetudiants s WHERE ser = ?"),
                                              {it.key()});
@@ -528,14 +594,25 @@ private:
         // The serial counter is past every stored serial, so the next enrolment is never refused.
         QVERIFY(students::storage::serialCounter(db).value_or(0)
                 > db.value(QStringLiteral("SELECT max(CAST(ser AS INTEGER)) FROM Tetudiants")).toLongLong());
-        // The cards database agrees with the year: one identity row per student, nothing half enrolled.
-        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants")).toInt(),
+        // The cards database agrees with the year: one identity row per live student, nothing half
+        // enrolled or half deleted; a deleted student keeps his row under a number of the deleted.
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants WHERE CAST(num AS INTEGER) < 1000000")).toInt(),
                  db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni")).toInt());
+        for (const QString &serial : expected.deleted) {
+            if (serial == pendingSerial)
+                continue;
+            QVERIFY2(db.value(QStringLiteral("SELECT min(CAST(num AS INTEGER)) FROM Tetudiants WHERE ser = ?"), {serial}).toLongLong()
+                         >= 1000000,
+                     qPrintable(serial));
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {serial}).toInt(), 0);
+        }
 
         const QString pendingMark = expected.pending.value(1) == QLatin1String("M")
             ? QStringList(expected.pending.mid(2, 4)).join(u'|')
             : QString();
         for (auto it = expected.marks.cbegin(); it != expected.marks.cend(); ++it) {
+            if (std::any_of(pendingKeys.cbegin(), pendingKeys.cend(), [&it](const QString &key) { return it.key().startsWith(key); }))
+                continue;
             const QStringList key = it.key().split(u'|');
             const QString stored = db.value(QStringLiteral("SELECT ") + key.at(3)
                                                 + QStringLiteral(" FROM Tnotes WHERE cla = ? AND num = ? AND mat = ?"),
