@@ -110,13 +110,14 @@ void setText(QTableWidget *grid, int row, int column, const QString &text)
 {
     if (row >= grid->rowCount())
         grid->setRowCount(row + 1);
-    auto *item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        grid->setItem(row, column, item);
+    if (auto *item = grid->item(row, column)) {
+        item->setText(text);
+        return;
     }
-    item->setText(text);
+    // Filled before the grid takes it, so that a new cell tells the view once, not once per field.
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    grid->setItem(row, column, item);
 }
 
 QString text(const QTableWidget *grid, int row, int column)
