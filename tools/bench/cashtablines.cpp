@@ -27,11 +27,12 @@ void require(bool ok, const QString &what)
         throw std::runtime_error("cash tabs: " + what.toStdString());
 }
 
-QTableWidget *grid(const QWidget &tab, const char *name)
+// The rows a grid of the tab shows.
+int rows(const QWidget &tab, const char *name)
 {
-    auto *found = tab.findChild<QTableWidget *>(QString::fromLatin1(name));
+    const auto *found = tab.findChild<QTableView *>(QString::fromLatin1(name));
     require(found != nullptr, QStringLiteral("no grid ") + QString::fromLatin1(name));
-    return found;
+    return found->model()->rowCount();
 }
 
 // Records with `save` and takes back with `remove`, each timed against the bare commit.
@@ -104,7 +105,7 @@ void measureCashTabs(AppContext &context, floor::PlainConnection &plain, Lines &
         [&] {
             return timedMs([&] {
                 expensesTab.load();
-                require(grid(expensesTab, "grd19")->rowCount() > 0, QStringLiteral("no expense listed"));
+                require(rows(expensesTab, "grd19") > 0, QStringLiteral("no expense listed"));
             });
         },
         [&] {
@@ -116,13 +117,14 @@ void measureCashTabs(AppContext &context, floor::PlainConnection &plain, Lines &
 
     partnercash::PartnerCashTab partnersTab(context, nullptr);
     partnersTab.load();
-    QTableWidget *contacts = grid(partnersTab, "grd16");
+    auto *contacts = partnersTab.findChild<QTableWidget *>(QStringLiteral("grd16"));
+    require(contacts != nullptr && contacts->rowCount() > 0, QStringLiteral("no partner listed"));
     lines.measure(
         QStringLiteral("partners: a partner's full listing"),
         [&] {
             return timedMs([&] {
                 emit contacts->cellClicked(0, 1);
-                require(grid(partnersTab, "grd17")->rowCount() + grid(partnersTab, "grd18")->rowCount() > 0,
+                require(rows(partnersTab, "grd17") + rows(partnersTab, "grd18") > 0,
                         QStringLiteral("no movement listed"));
             });
         },

@@ -145,17 +145,35 @@ void selectRow(QTableWidget *grid, int row)
     grid->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler)
+namespace {
+
+// The handler, left out for the click that the release of a double-click makes.
+std::function<void(int row, int column)> singleClicks(QTableView *grid, std::function<void(int row, int column)> handler)
 {
     auto *mark = new DoubleClickMark(grid);
     grid->viewport()->installEventFilter(mark);
-    QObject::connect(grid, &QTableWidget::cellClicked, mark, [mark, handler = std::move(handler)](int row, int column) {
+    return [mark, handler = std::move(handler)](int row, int column) {
         if (mark->pending) {
             mark->pending = false;
             return;
         }
         handler(row, column);
-    });
+    };
+}
+
+} // namespace
+
+void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler)
+{
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, singleClicks(grid, std::move(handler)));
+}
+
+void onCellClick(QTableView *grid, std::function<void(int row, int column)> handler)
+{
+    QObject::connect(grid, &QTableView::clicked, grid,
+                     [click = singleClicks(grid, std::move(handler))](const QModelIndex &index) {
+                         click(index.row(), index.column());
+                     });
 }
 
 } // namespace qalvor::grid
