@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <unordered_map>
 #include <variant>
@@ -181,6 +182,15 @@ private:
 
 void PageMaker::startPage()
 {
+    // The page before is final but for its page number: it keeps room for that item and no more, as a
+    // report of thousands of pages holds them all.
+    if (!m_pages->empty()) {
+        std::vector<Item> &done = m_pages->back().items;
+        std::vector<Item> exact;
+        exact.reserve(done.size() + 1);
+        std::move(done.begin(), done.end(), std::back_inserter(exact));
+        done.swap(exact);
+    }
     m_pages->emplace_back();
     const Heading &heading = m_plan->heading;
     const double margin = DocumentBuilder::kMargin;
