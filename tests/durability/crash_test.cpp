@@ -56,7 +56,7 @@ using namespace qalvor;
 
 // A child runs a random mix of the program's writing operations (enrolments, moves and deletions of
 // students, marks, coefficient saves, register lines, receipt verdicts, and the cash desk's bookings:
-// fees, expenses, bank, teacher, partner and staff pay, with the deletions of each) on a school (a small one
+// fees, expenses, bank, teacher, partner and staff pay, and the deletions of all but the last) on a school (a small one
 // generated here, or a copy of the school QALVOR_CRASH_SCHOOL names, as the full run does); the
 // parent kills it at random moments and, after each kill, checks that every operation the child saw
 // committed is stored, that nothing is half stored and that the books still agree. The child writes
