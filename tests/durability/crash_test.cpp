@@ -246,10 +246,14 @@ private slots:
             Transaction settle(db);
             students::recomputeAverages(db);
             settle.commit();
-            // A partner and a staff member, and the codes their movements are booked under.
-            db.run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) VALUES (41, 'حساب الشريك', ?), (61, 'أجور العمال', ?)"),
-                   {ledger::texts::kPartners, ledger::texts::kStaff});
-            QVERIFY(!administration::savePartner(db, {QStringLiteral("شريك"), QStringLiteral("10"), QStringLiteral("0550"), {}}));
+            // A partner and a staff member, and the codes their movements are booked under, where the
+            // school has none.
+            for (const auto &[code, category] : {std::pair{41, ledger::texts::kPartners}, std::pair{61, ledger::texts::kStaff}})
+                db.run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) SELECT ?, ?, ? WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM Tcodes WHERE cod = ?)"),
+                       {code, category, category, code});
+            if (db.value(QStringLiteral("SELECT count(*) FROM Tpartenaires")).toInt() == 0)
+                QVERIFY(!administration::savePartner(db, {QStringLiteral("شريك"), QStringLiteral("10"), QStringLiteral("0550"), {}}));
             QVERIFY(!administration::saveStaff(db, {QStringLiteral("موظف"), QStringLiteral("0551"), QStringLiteral("حارس"), {}}));
         }
         const int kills = qEnvironmentVariableIsEmpty("QALVOR_CRASH_KILLS") ? 20 : qEnvironmentVariableIntValue("QALVOR_CRASH_KILLS");
