@@ -329,7 +329,8 @@ private slots:
             const Database &db = context->year().withCards();
             const QString cla = kClasses.at(random() % kClasses.size());
             QStringList done;
-            switch (random() % 14) {
+            // Marks, the most frequent entry of a school day, come up three times as often as the others.
+            switch (random() % 16) {
             case 0: {
                 const auto serial = students::nextSerial(db).serial;
                 QVERIFY(serial.has_value());
@@ -341,7 +342,9 @@ private slots:
                 done = {QStringLiteral("E"), *serial, form.cla, form.number, form.name};
                 break;
             }
-            case 1: {
+            case 1:
+            case 14:
+            case 15: {
                 const auto roster = students::rosterOf(db, cla);
                 const auto &s = roster.at(random() % roster.size());
                 const QString subject = QStringLiteral("مادة %1").arg(random() % 3 + 1);
