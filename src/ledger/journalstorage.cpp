@@ -2,6 +2,7 @@
 
 #include "core/bulkreader.h"
 #include "core/database.h"
+#include "core/keyedrows.h"
 #include "ledger/amounts.h"
 #include "ledger/ledgertexts.h"
 
@@ -79,21 +80,12 @@ void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
 
 QList<StoredJournalLine> journalLinesByKey(const Database &db, const QList<qint64> &keys)
 {
-    constexpr qsizetype kKeysPerStatement = 500;
     QList<StoredJournalLine> lines;
-    for (qsizetype first = 0; first < keys.size(); first += kKeysPerStatement) {
-        const QList<qint64> part = keys.mid(first, kKeysPerStatement);
-        const QVariantList values(part.begin(), part.end());
-        QSqlQuery query = db.run(QStringLiteral("SELECT rowid, cre, deb, dem, com, dec, ord, dat, heu, ger FROM Tjournal "
-                                                "WHERE rowid IN (%1) ORDER BY rowid")
-                                     .arg(QStringLiteral("?,").repeated(part.size()).chopped(1)),
-                                 values);
-        while (query.next())
-            lines.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
-                          query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
-                          query.value(6).toString(), query.value(7).toString(), query.value(8).toString(),
-                          query.value(9).toString()});
-    }
+    readByKeys(db, QStringLiteral("SELECT rowid, cre, deb, dem, com, dec, ord, dat, heu, ger FROM Tjournal WHERE rowid IN (%1)"),
+               keys, [&lines](const BulkReader &row) {
+                   lines.append({row.integer(0), row.text(1), row.text(2), row.text(3), row.text(4), row.text(5),
+                                 row.text(6), row.text(7), row.text(8), row.text(9)});
+               });
     return lines;
 }
 
