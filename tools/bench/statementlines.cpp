@@ -82,7 +82,13 @@ std::vector<TimedAction> statementActions(AppContext &context, floor::PlainConne
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{200, 0}},
         {"statements: the trial balance", [db, year] { trialBalance(db(), year); },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
-        {"statements: the ledger of the cash box", [db, year] { accountLedger(db(), QStringLiteral("الصندوق"), year); },
+        {"statements: the ledger of the cash box",
+         [db, year] {
+             // Both sides' rows, closing rows included, as the grids' models take them.
+             const AccountLedger ledger = accountLedger(db(), QStringLiteral("الصندوق"), year);
+             ledger.debitGrid();
+             ledger.creditGrid();
+         },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the income statement", [db, year, percent] { showFirstScreens({}, incomeStatement(db(), percent, year), db); },
          [&plain, from, to] { readIncome(plain.connection(), from, to); }, Goal{300, 0}},

@@ -12,7 +12,6 @@
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
-#include "platform/widgets/grid.h"
 
 #include <QFont>
 #include <QFrame>
@@ -146,10 +145,7 @@ IncomeStatementTab::IncomeStatementTab(AppContext &context, const QString &perce
 
 QTableView *IncomeStatementTab::detailGrid(const QString &name, DetailRowsModel *rows, QWidget *parent)
 {
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(rows);
-    grid::prepareView(grid, {twips(2000), twips(3200), twips(1300)});
+    QTableView *grid = statementView(name, rows, {2000, 3200, 1300}, parent);
     connect(rows, &DetailRowsModel::readFailed, this, [this](const QString &detail) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, DatabaseError(detail));
     });
