@@ -1,5 +1,7 @@
 #include "accounting/detailrowsmodel.h"
 
+#include "accounting/statementrowsmodel.h"
+
 namespace qalvor::accounting {
 
 DetailRowsModel::DetailRowsModel(Read read, QStringList headers, QObject *parent)
@@ -35,21 +37,14 @@ int DetailRowsModel::columnCount(const QModelIndex &parent) const
 
 QVariant DetailRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return text(index.row(), index.column());
-    // Cells align left as drawn, as in the statements' other grids.
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-    return QVariant();
+    return statementCell(role == Qt::DisplayRole ? text(index.row(), index.column()) : QString(), role);
 }
 
 QVariant DetailRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    return m_headers.value(section);
+    return statementHeader(m_headers, section, orientation, role);
 }
 
 } // namespace qalvor::accounting

@@ -2,6 +2,22 @@
 
 namespace qalvor::accounting {
 
+QVariant statementCell(const QString &text, int role)
+{
+    if (role == Qt::DisplayRole)
+        return text;
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    return QVariant();
+}
+
+QVariant statementHeader(const QStringList &headers, int section, Qt::Orientation orientation, int role)
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    return headers.value(section);
+}
+
 StatementRowsModel::StatementRowsModel(QStringList headers, QObject *parent)
     : QAbstractTableModel(parent)
     , m_headers(std::move(headers))
@@ -29,19 +45,12 @@ QVariant StatementRowsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return m_rows.at(index.row()).value(index.column());
-    // Cells align left as drawn, as in the statements' other grids.
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-    return QVariant();
+    return statementCell(m_rows.at(index.row()).value(index.column()), role);
 }
 
 QVariant StatementRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    return m_headers.value(section);
+    return statementHeader(m_headers, section, orientation, role);
 }
 
 } // namespace qalvor::accounting

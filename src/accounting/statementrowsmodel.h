@@ -5,6 +5,11 @@
 
 namespace qalvor::accounting {
 
+// What a statement grid's model gives for a cell of that text, and for a header, in any role: the
+// cells align left as drawn, as in the statements' other grids.
+QVariant statementCell(const QString &text, int role);
+QVariant statementHeader(const QStringList &headers, int section, Qt::Orientation orientation, int role);
+
 // A statement grid over rows already computed: the view asks only for the rows it shows, so that an
 // account's ledger of a whole year is shown at once however long it is.
 class StatementRowsModel : public QAbstractTableModel {
