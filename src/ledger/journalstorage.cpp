@@ -56,26 +56,47 @@ std::optional<JournalEntry> entryOfLine(const Database &db, qint64 aut)
     return entryOf(db, row->value(0).toLongLong());
 }
 
-void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
-                       const std::function<void(const StoredJournalLine &)> &visit)
+namespace {
+
+// The lines dated in the period in stored order: key, account and amounts, then with `pairing` the
+// operation number, side and date too.
+void visitPeriod(const Database &db, const QDate &from, const QDate &to, bool pairing,
+                 const std::function<void(const StoredJournalLine &)> &visit)
 {
     // A whole year is most of the table: a plain scan in stored order costs less than sorting what the
     // date index finds.
     BulkReader reader(db,
-                      QStringLiteral("SELECT rowid, ord, dem, com, cre, deb, dat FROM Tjournal NOT INDEXED "
-                                     "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                      QStringLiteral("SELECT rowid, com, cre, deb%1 FROM Tjournal NOT INDEXED "
+                                     "WHERE dat >= ? AND dat <= ? ORDER BY rowid")
+                          .arg(pairing ? QStringLiteral(", ord, dem, dat") : QString()),
                       {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
     StoredJournalLine line;
     while (reader.next()) {
         line.key = reader.integer(0);
-        reader.readText(1, line.ord);
-        reader.readText(2, line.side);
-        reader.readText(3, line.account);
-        reader.readText(4, line.debit);
-        reader.readText(5, line.credit);
-        reader.readText(6, line.date);
+        reader.readText(1, line.account);
+        reader.readText(2, line.debit);
+        reader.readText(3, line.credit);
+        if (pairing) {
+            reader.readText(4, line.ord);
+            reader.readText(5, line.side);
+            reader.readText(6, line.date);
+        }
         visit(line);
     }
+}
+
+} // namespace
+
+void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
+                       const std::function<void(const StoredJournalLine &)> &visit)
+{
+    visitPeriod(db, from, to, true, visit);
+}
+
+void visitJournalAmounts(const Database &db, const QDate &from, const QDate &to,
+                         const std::function<void(const StoredJournalLine &)> &visit)
+{
+    visitPeriod(db, from, to, false, visit);
 }
 
 QList<StoredJournalLine> journalLinesByKey(const Database &db, const QList<qint64> &keys)

@@ -42,6 +42,10 @@ struct StoredJournalLine {
 // empty). The line handed over is reused from one call to the next.
 void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
                        const std::function<void(const StoredJournalLine &)> &visit);
+// The same with the key, account and amounts alone, all that the journal's totals and the trial
+// balance read.
+void visitJournalAmounts(const Database &db, const QDate &from, const QDate &to,
+                         const std::function<void(const StoredJournalLine &)> &visit);
 // The whole lines of those keys, in any order; keys no longer stored are left out.
 QList<StoredJournalLine> journalLinesByKey(const Database &db, const QList<qint64> &keys);
 
