@@ -18,4 +18,11 @@ void readByKeys(const Database &db, const QString &sql, const QList<qint64> &key
     }
 }
 
+QString shownText(const BulkReader &row, int column)
+{
+    QString text;
+    row.readDriverText(column, text);
+    return text;
+}
+
 } // namespace qalvor

@@ -14,5 +14,8 @@ class Database;
 // of the keys' places goes ("… WHERE rowid IN (%1)"); `visit` is handed the reader on each row found.
 void readByKeys(const Database &db, const QString &sql, const QList<qint64> &keys,
                 const std::function<void(const BulkReader &row)> &visit);
+// A cell of such a row as the grids showed it when read through the Qt driver: a stored real number in
+// its shortest form.
+QString shownText(const BulkReader &row, int column);
 
 } // namespace qalvor

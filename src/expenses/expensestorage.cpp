@@ -72,7 +72,9 @@ QList<ListedExpense> expensesByKey(const Database &db, const QList<qint64> &keys
 {
     QList<ListedExpense> found;
     readByKeys(db, QStringLiteral("SELECT rowid, dec, mon, dat FROM Tdepenses WHERE rowid IN (%1)"), keys,
-               [&found](const BulkReader &rows) { found.append({rows.integer(0), rows.text(1), rows.text(2), rows.text(3)}); });
+               [&found](const BulkReader &rows) {
+                   found.append({rows.integer(0), shownText(rows, 1), shownText(rows, 2), shownText(rows, 3)});
+               });
     return found;
 }
 

@@ -104,8 +104,9 @@ QList<StoredJournalLine> journalLinesByKey(const Database &db, const QList<qint6
     QList<StoredJournalLine> lines;
     readByKeys(db, QStringLiteral("SELECT rowid, cre, deb, dem, com, dec, ord, dat, heu, ger FROM Tjournal WHERE rowid IN (%1)"),
                keys, [&lines](const BulkReader &row) {
-                   lines.append({row.integer(0), row.text(1), row.text(2), row.text(3), row.text(4), row.text(5),
-                                 row.text(6), row.text(7), row.text(8), row.text(9)});
+                   lines.append({row.integer(0), shownText(row, 1), shownText(row, 2), shownText(row, 3),
+                                 shownText(row, 4), shownText(row, 5), shownText(row, 6), shownText(row, 7),
+                                 shownText(row, 8), shownText(row, 9)});
                });
     return lines;
 }
