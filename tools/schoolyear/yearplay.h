@@ -1,0 +1,91 @@
+#pragma once
+
+#include "schoolgenerator.h"
+#include "years/newyear.h"
+
+#include <QDate>
+#include <QString>
+
+namespace qalvor {
+class Database;
+}
+
+// A whole school year played through the program's own functions, from a seed: the school the
+// benchmark builds (classes, enrolments, marks, absences, teachers and their registers, expenses,
+// bank), then a year of fee receipts and their deletions, typed marks and absences, teacher pay and
+// its reversals, partners and their movements, staff pay and settlements, expense and bank deletions
+// and receipt checks; then the next year opened and classes, teachers and students brought over.
+namespace qalvor::schoolyear {
+
+struct YearPlan {
+    bench::SchoolSize school; // its receipts are left to the fee corner below
+    int feeReceipts = 0;
+    int receiptDeletions = 0;
+    int markEntries = 0;
+    int absenceEntries = 0;
+    int teacherPayments = 0;
+    int teacherReversals = 0;
+    int partners = 0;
+    int partnerMovements = 0;
+    int partnerReversals = 0;
+    int staff = 0;
+    int staffPayments = 0; // each member's payments are settled month by month as they go
+    int expenseReversals = 0;
+    int bankReversals = 0;
+    int verdicts = 0;
+};
+
+// A few classes, tens of students and a few hundred operations: seconds to play.
+YearPlan smallYear();
+// The benchmark's large school with a year of every operation.
+YearPlan largeYear();
+
+// The operations that were stored, counted by kind. A refusal the office could meet (a payment the
+// cash box cannot cover, a receipt a later one paid again) is counted apart and stores nothing.
+struct Played {
+    int feeReceipts = 0;
+    int receiptDeletions = 0;
+    int markEntries = 0;
+    int absenceEntries = 0;
+    int teacherPayments = 0;
+    int teacherReversals = 0;
+    int partners = 0;
+    int partnerMovements = 0;
+    int partnerReversals = 0;
+    int staff = 0;
+    int staffPayments = 0;
+    int settlements = 0;
+    int expenseReversals = 0;
+    int bankReversals = 0;
+    int verdicts = 0;
+    int refused = 0;
+};
+
+// The institution's percent the year is counted at.
+inline const QString kPercent = QStringLiteral("30");
+// The past year and the next one.
+QString pastYear();
+QString nextYear();
+QDate pastYearEnd();
+QDate nextYearStart();
+
+// Builds the school into an empty folder and plays its year. Throws std::runtime_error when an
+// operation that must pass is refused.
+Played playSchoolYear(const QString &folder, const YearPlan &plan, unsigned seed);
+
+struct Brought {
+    years::CarriedBalances carried;
+    int classes = 0;
+    int teachers = 0;
+    int students = 0;
+};
+
+// The capital, bank and cash the past year's balance sheet over the whole year closes at.
+years::CarriedBalances closingBalances(const Database &db);
+
+// Opens the next year on the folder's played year, carrying its closing balances, and brings every
+// class, every active teacher and every student of each class over. Throws std::runtime_error when
+// the opening or a bring does not go through.
+Brought openNextYear(const QString &folder);
+
+} // namespace qalvor::schoolyear
