@@ -1,5 +1,9 @@
 #include "yearplay.h"
 
+#include "schoolstorage.h"
+#include "core/appcontext.h"
+#include "core/yeardatabase.h"
+
 #include "support/testregistry.h"
 
 #include <QTemporaryDir>
@@ -52,6 +56,25 @@ private slots:
         const int reversals = played.receiptDeletions + played.teacherReversals + played.partnerReversals
             + played.expenseReversals + played.bankReversals;
         QCOMPARE(counts.journalLines, 2 * (counts.cashLines + 2 * reversals));
+    }
+
+    // The next year opens on the played one and takes every class, teacher and student over.
+    void nextYearBringsEveryone()
+    {
+        QTemporaryDir dir;
+        const YearPlan plan = smallYear();
+        playSchoolYear(dir.path(), plan, 3);
+        const Brought brought = openNextYear(dir.path());
+        QCOMPARE(brought.classes, plan.school.classes);
+        QCOMPARE(brought.teachers, plan.school.teachers);
+        QCOMPARE(brought.students, plan.school.classes * plan.school.studentsPerClass);
+        const auto next = nextYearContext(dir.path());
+        const Database &db = next->year().withCards();
+        QCOMPARE(bench::storage::countRows(db, "Tetudiants"), brought.students);
+        QCOMPARE(bench::storage::countRows(db, "Tprofesseurs"), brought.teachers);
+        // Nothing of the past year's marks or bookings comes along; the opening books the carried figures.
+        QCOMPARE(bench::storage::countRows(db, "Tnotes"), 0);
+        QCOMPARE(bench::storage::countRows(db, "Trecus"), 0);
     }
 };
 

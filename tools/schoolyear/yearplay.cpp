@@ -13,6 +13,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/schoolhours.h"
+#include "core/session.h"
 #include "core/schoolmonths.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
@@ -466,6 +467,14 @@ years::CarriedBalances closingBalances(const Database &db)
         return *m;
     };
     return {money(s.balanceSheet.capital), money(s.balanceSheet.bank), money(s.balanceSheet.cash)};
+}
+
+std::unique_ptr<AppContext> nextYearContext(const QString &folder)
+{
+    auto context = bench::schoolContext(folder);
+    context->session().setStartYear(nextYear());
+    context->session().setPanel(Session::Year, nextYear());
+    return context;
 }
 
 Brought openNextYear(const QString &folder)

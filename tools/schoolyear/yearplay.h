@@ -73,6 +73,9 @@ QDate nextYearStart();
 // operation that must pass is refused.
 Played playSchoolYear(const QString &folder, const YearPlan &plan, unsigned seed);
 
+// A context over the folder's next year, once opened.
+std::unique_ptr<AppContext> nextYearContext(const QString &folder);
+
 struct Brought {
     years::CarriedBalances carried;
     int classes = 0;
