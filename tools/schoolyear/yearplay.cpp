@@ -376,6 +376,9 @@ YearPlan smallYear()
     plan.school = bench::smallSchool();
     plan.school.classes = 3;
     plan.school.studentsPerClass = 10;
+    // Teachers of every kind: by the hour, by the month and by percentage.
+    plan.school.teachers = 8;
+    plan.school.registerLines = 80;
     plan.school.receipts = 0;
     plan.school.expenses = 30;
     plan.school.bankOperations = 12;
@@ -436,6 +439,17 @@ QDate pastYearEnd()
 QDate nextYearStart()
 {
     return bench::yearStart().addYears(1);
+}
+
+YearView pastYearView()
+{
+    return {{bench::yearStart(), pastYearEnd()}, kPercent, bench::yearStart().year(), bench::yearStart().year() + 1};
+}
+
+YearView nextYearView()
+{
+    const QDate start = nextYearStart();
+    return {{start, start.addYears(1).addDays(-1)}, kPercent, start.year(), start.year() + 1};
 }
 
 Played playSchoolYear(const QString &folder, const YearPlan &plan, unsigned seed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crosschecks.h"
 #include "schoolgenerator.h"
 #include "years/newyear.h"
 
@@ -68,6 +69,10 @@ QString pastYear();
 QString nextYear();
 QDate pastYearEnd();
 QDate nextYearStart();
+
+// What the checks look at in the past year and in the next one.
+YearView pastYearView();
+YearView nextYearView();
 
 // Builds the school into an empty folder and plays its year. Throws std::runtime_error when an
 // operation that must pass is refused.
