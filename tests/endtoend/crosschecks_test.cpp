@@ -6,6 +6,8 @@
 #include "core/database.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
+#include "years/backup.h"
+#include "years/backuprestore.h"
 
 #include <QMap>
 
@@ -48,6 +50,39 @@ private slots:
         QVERIFY(agree(feesAgree(db, pastYearView())));
         QVERIFY(agree(remainderAgrees(db, pastYearView())));
         QVERIFY(agree(teachersAgree(db, pastYearView())));
+    }
+
+    // The next year opens with the past year's closing figures, its users log in as before, and a
+    // backup restored into another folder gives every figure of both years back.
+    void nextYearAndBackupAgree()
+    {
+        QTemporaryDir dir;
+        playSchoolYear(dir.path(), smallYear(), 4);
+        const Brought brought = openNextYear(dir.path());
+        QStringList figures;
+        {
+            const auto past = bench::schoolContext(dir.path());
+            const auto next = nextYearContext(dir.path());
+            const Database &pastDb = past->year().withCards();
+            const Database &nextDb = next->year().withCards();
+            QVERIFY(agree(carriedAgree(pastDb, pastYearView(), nextDb, nextYearStart(), brought.carried)));
+            QVERIFY(agree(yearAgrees(pastDb, pastYearView())));
+            QVERIFY(agree(yearAgrees(nextDb, nextYearView())));
+            QVERIFY(agree(userLogsIn(*next, bench::kSchoolUser, bench::kSchoolPassword)));
+            QVERIFY(!userLogsIn(*next, bench::kSchoolUser, QStringLiteral("wrong")).isEmpty());
+            figures = yearFigures(pastDb, pastYearView()) + yearFigures(nextDb, nextYearView());
+        }
+        QTemporaryDir backups;
+        const QString backup = backups.filePath(QStringLiteral("backup"));
+        QVERIFY(years::backUpFolder(dir.path(), backup, false).ok());
+        QTemporaryDir restored;
+        const auto outcome = years::restoreFolder(restored.path(), backup, false, QDateTime(nextYearStart(), QTime(9, 0)));
+        QVERIFY2(outcome.kind == years::RestoreOutcome::Kind::Restored, qPrintable(outcome.reason));
+        const auto past = bench::schoolContext(restored.path());
+        const auto next = nextYearContext(restored.path());
+        QCOMPARE(yearFigures(past->year().withCards(), pastYearView()) + yearFigures(next->year().withCards(), nextYearView()),
+                 figures);
+        QVERIFY(agree(userLogsIn(*next, bench::kSchoolUser, bench::kSchoolPassword)));
     }
 
     // A figure changed behind the books' back is caught by the check that compares it.
