@@ -84,25 +84,36 @@ void journalBalances(const Database &db, const YearView &year, QStringList &foun
 }
 
 // The class remainder's inputs read afresh: every student's fee rows, registration aside, and every
-// register line.
+// register line; in all and class by class, so that a one-class view is counted on its own rows.
 struct EngineInputs {
     QList<classremainder::Payment> payments;
     QList<classremainder::RegisterLine> lines;
 };
 
-EngineInputs engineInputs(const Database &db, const QStringList &classes)
+struct SchoolInputs {
+    EngineInputs all;
+    QHash<QString, EngineInputs> byClass;
+};
+
+SchoolInputs engineInputs(const Database &db, const QStringList &classes)
 {
-    EngineInputs inputs;
+    SchoolInputs inputs;
     for (const QString &cla : classes) {
         for (const fees::ClassLine &row : fees::classLines(db, cla)) {
             const auto month = schoolmonths::numberOf(row.moi);
-            if (row.moi != fees::texts::kRegistration && month)
-                inputs.payments << classremainder::Payment{cla, *month, false, figure(row.pay)};
+            if (row.moi == fees::texts::kRegistration || !month)
+                continue;
+            const classremainder::Payment payment{cla, *month, false, figure(row.pay)};
+            inputs.all.payments << payment;
+            inputs.byClass[cla].payments << payment;
         }
     }
-    for (const auto &line : teachers::registers::storage::classLines(db, QString(), {}))
-        inputs.lines << classremainder::RegisterLine{line.cla, int(line.mois), line.moi, line.cas == QLatin1String("p"),
-                                                     figure(line.tot) + figure(line.prm) + figure(line.rtr), figure(line.nbr)};
+    for (const auto &line : teachers::registers::storage::classLines(db, QString(), {})) {
+        const classremainder::RegisterLine read{line.cla, int(line.mois), line.moi, line.cas == QLatin1String("p"),
+                                                figure(line.tot) + figure(line.prm) + figure(line.rtr), figure(line.nbr)};
+        inputs.all.lines << read;
+        inputs.byClass[line.cla].lines << read;
+    }
     return inputs;
 }
 
@@ -226,7 +237,7 @@ QStringList remainderAgrees(const Database &db, const YearView &year)
 {
     QStringList found;
     const QStringList classes = classNames(db);
-    const EngineInputs inputs = engineInputs(db, classes);
+    const SchoolInputs inputs = engineInputs(db, classes);
     const ExactNumber percent = figure(year.percent);
     const Scope overYear{Reach::WholeYear, MonthMatch::ByNumber, PercentFrom::SameMonth};
     const Scope inMonth{Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth};
@@ -235,7 +246,7 @@ QStringList remainderAgrees(const Database &db, const YearView &year)
 
     const accounting::RevenueTable all = accounting::allClassesOverYear(db, percent, year.period);
     expect(found, QStringLiteral("classes over the year"), ExactNumber(all.rows.size()), ExactNumber(classes.size()));
-    compareRows(found, QStringLiteral("every class over the year"), all.rows, keysOf(all.rows, 0), overYear, year, inputs);
+    compareRows(found, QStringLiteral("every class over the year"), all.rows, keysOf(all.rows, 0), overYear, year, inputs.all);
 
     QList<std::pair<int, Period>> months;
     for (const int month : schoolMonthNumbers())
@@ -244,7 +255,7 @@ QStringList remainderAgrees(const Database &db, const YearView &year)
     for (int m = 0; m < months.size(); ++m) {
         const int month = months.at(m).first;
         const accounting::RevenueTable &table = byMonth.at(m);
-        compareRows(found, QStringLiteral("every class in a month"), table.rows, keysOf(table.rows, month), inMonth, year, inputs);
+        compareRows(found, QStringLiteral("every class in a month"), table.rows, keysOf(table.rows, month), inMonth, year, inputs.all);
         const partners::MonthAccount account =
             partners::monthAccount(db, percent, month, {year.firstYear, year.secondYear});
         const QString where = QStringLiteral("partners' month %1 ").arg(month);
@@ -257,24 +268,26 @@ QStringList remainderAgrees(const Database &db, const YearView &year)
         expect(found, where + QStringLiteral("fees"), account.figures.fees, table.fees);
     }
     for (const QString &cla : classes) {
+        const EngineInputs classInputs = inputs.byClass.value(cla);
         const accounting::RevenueTable overMonths = accounting::oneClassOverMonths(db, percent, cla, year.period);
         compareRows(found, QStringLiteral("one class over the months"), overMonths.rows, [&] {
             QList<classremainder::Key> keys;
             for (const Row &row : overMonths.rows)
                 keys << classremainder::Key{cla, row.month};
             return keys;
-        }(), classOverMonths, year, inputs);
+        }(), classOverMonths, year, classInputs);
         for (const auto &[month, period] : months) {
             const accounting::RevenueTable one = accounting::oneClassInMonth(db, percent, cla, month, period);
-            compareRows(found, QStringLiteral("one class in a month"), one.rows, {{cla, month}}, classInMonth, year, inputs);
+            compareRows(found, QStringLiteral("one class in a month"), one.rows, {{cla, month}}, classInMonth, year, classInputs);
         }
     }
     // The pay corner: each percentage teacher's rows against the class remainder of their class and month.
     for (const auto &teacher : teachers::storage::activeTeachers(db)) {
         const teacherpay::Dues dues = teacherpay::duesOf(db, teacher.ser, percent);
         for (const teacherpay::PercentageRow &row : dues.rows) {
+            const EngineInputs &classInputs = inputs.byClass[row.cla];
             const QList<Row> engine =
-                classremainder::compute({{row.cla, row.month}}, classInMonth, percent, inputs.payments, inputs.lines);
+                classremainder::compute({{row.cla, row.month}}, classInMonth, percent, classInputs.payments, classInputs.lines);
             const QString where = QStringLiteral("pay corner %1 %2 month %3 ").arg(teacher.ser, row.cla).arg(row.month);
             expect(found, where + QStringLiteral("S"), row.students, engine.value(0).students);
             expect(found, where + QStringLiteral("T"), row.teachers, engine.value(0).teachers);
