@@ -40,7 +40,8 @@ private slots:
         QCOMPARE(played.markEntries, plan.markEntries);
         QCOMPARE(played.verdicts, plan.verdicts);
         for (const auto &[what, done, asked] :
-             {std::tuple{"receipts", played.feeReceipts, plan.feeReceipts}, {"receipt deletions", played.receiptDeletions, plan.receiptDeletions},
+             {std::tuple{"receipts", played.feeReceipts, plan.feeReceipts}, {"expenses", played.expenses, plan.expenses},
+              {"bank operations", played.bankOperations, plan.bankOperations}, {"receipt deletions", played.receiptDeletions, plan.receiptDeletions},
               {"teacher payments", played.teacherPayments, plan.teacherPayments},
               {"teacher reversals", played.teacherReversals, plan.teacherReversals},
               {"partner movements", played.partnerMovements, plan.partnerMovements},

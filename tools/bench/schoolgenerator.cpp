@@ -178,7 +178,8 @@ ledger::PostingRequest receipt(const Student &student, int number, int accountRo
     request.date = date;
     const int monthly = 1000 + static_cast<int>(random() % 5) * 500;
     auto &f = request.fields;
-    f[Field::Amount] = QString::number(monthly);
+    // The receipt takes in what its account rows pay, as the payment corner books it.
+    f[Field::Amount] = QString::number(monthly * std::max(1, accountRows));
     f[Field::Code] = QStringLiteral("11");
     f[Field::Serial] = student.ser;
     f[Field::ClassName] = student.cla;

@@ -157,6 +157,25 @@ QList<Booked> payFees(Player &p, int count)
     return receipts;
 }
 
+// The expenses tab and the bank tab through the year, once the fees have filled the cash box: mostly
+// deposits, a withdrawal in four and a capital contribution in fifty.
+void spendAndBank(Player &p, int expenses, int bankOperations)
+{
+    for (int i = 0; i < expenses; ++i) {
+        const expenses::ExpenseForm form{QStringLiteral("31"), QStringLiteral("مصروف %1").arg(i + 1), p.amount(50, 500),
+                                         Player::dated(i, expenses)};
+        if (p.stored(expenses::recordExpense(p.db(), form, p.booker), "expense"))
+            ++p.played.expenses;
+    }
+    for (int i = 0; i < bankOperations; ++i) {
+        const int kind = i % 50 == 0 ? 2 : (i % 4 == 3 ? 0 : 1);
+        const bank::BankEntry entry{QString::number(51 + kind), QStringLiteral("عملية بنكية %1").arg(i + 1), p.amount(10, 50),
+                                    ledger::texts::kBankOperations.at(kind), Player::dated(i, bankOperations)};
+        if (p.stored(bank::saveBankOperation(p.db(), entry, p.booker), "bank operation"))
+            ++p.played.bankOperations;
+    }
+}
+
 void deleteReceipts(Player &p, QList<Booked> &receipts, int count)
 {
     for (int i = 0; i < count && !receipts.isEmpty(); ++i) {
@@ -380,9 +399,11 @@ YearPlan smallYear()
     plan.school.teachers = 8;
     plan.school.registerLines = 80;
     plan.school.receipts = 0;
-    plan.school.expenses = 30;
-    plan.school.bankOperations = 12;
+    plan.school.expenses = 0;
+    plan.school.bankOperations = 0;
     plan.feeReceipts = 80;
+    plan.expenses = 30;
+    plan.bankOperations = 12;
     plan.receiptDeletions = 8;
     plan.markEntries = 20;
     plan.absenceEntries = 15;
@@ -403,7 +424,11 @@ YearPlan largeYear()
 {
     YearPlan plan;
     plan.school = bench::largeSchool();
+    plan.expenses = plan.school.expenses;
+    plan.bankOperations = plan.school.bankOperations;
     plan.school.receipts = 0;
+    plan.school.expenses = 0;
+    plan.school.bankOperations = 0;
     plan.feeReceipts = 20000;
     plan.receiptDeletions = 500;
     plan.markEntries = 500;
@@ -418,6 +443,17 @@ YearPlan largeYear()
     plan.expenseReversals = 100;
     plan.bankReversals = 50;
     plan.verdicts = 2000;
+    return plan;
+}
+
+YearPlan scaled(YearPlan plan, double factor)
+{
+    const auto times = [factor](int count) { return static_cast<int>(count * factor + 0.5); };
+    plan.school = bench::scaled(plan.school, factor);
+    for (int *count : {&plan.feeReceipts, &plan.expenses, &plan.bankOperations, &plan.receiptDeletions, &plan.markEntries, &plan.absenceEntries, &plan.teacherPayments,
+                       &plan.teacherReversals, &plan.partnerMovements, &plan.partnerReversals, &plan.staffPayments,
+                       &plan.expenseReversals, &plan.bankReversals, &plan.verdicts})
+        *count = times(*count);
     return plan;
 }
 
@@ -461,6 +497,7 @@ Played playSchoolYear(const QString &folder, const YearPlan &plan, unsigned seed
     addCodes(p.db());
     listStudents(p, plan.school.classes);
     QList<Booked> receipts = payFees(p, plan.feeReceipts);
+    spendAndBank(p, plan.expenses, plan.bankOperations);
     typeMarks(p, plan.markEntries, plan.school.subjects);
     noteAbsences(p, plan.absenceEntries, plan.school.subjects);
     payTeachers(p, plan.teacherPayments, plan.teacherReversals);

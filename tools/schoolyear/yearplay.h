@@ -19,8 +19,10 @@ class Database;
 namespace qalvor::schoolyear {
 
 struct YearPlan {
-    bench::SchoolSize school; // its receipts are left to the fee corner below
+    bench::SchoolSize school; // its receipts, expenses and bank operations are left to the tabs below
     int feeReceipts = 0;
+    int expenses = 0;
+    int bankOperations = 0;
     int receiptDeletions = 0;
     int markEntries = 0;
     int absenceEntries = 0;
@@ -40,11 +42,15 @@ struct YearPlan {
 YearPlan smallYear();
 // The benchmark's large school with a year of every operation.
 YearPlan largeYear();
+// The plan times a factor: its school scaled as the benchmark scales it, and as many more operations.
+YearPlan scaled(YearPlan plan, double factor);
 
 // The operations that were stored, counted by kind. A refusal the office could meet (a payment the
 // cash box cannot cover, a receipt a later one paid again) is counted apart and stores nothing.
 struct Played {
     int feeReceipts = 0;
+    int expenses = 0;
+    int bankOperations = 0;
     int receiptDeletions = 0;
     int markEntries = 0;
     int absenceEntries = 0;
