@@ -33,29 +33,32 @@ private slots:
         QCOMPARE(counts.students, plan.school.classes * plan.school.studentsPerClass);
         QCOMPARE(counts.reportCards, counts.students);
         QCOMPARE(counts.marksRows, counts.students * plan.school.subjects);
-        QCOMPARE(counts.absences, plan.school.absences + played.absenceEntries);
+        QCOMPARE(counts.absences, plan.school.absences + played.done.absenceEntries);
         QCOMPARE(counts.teachers, plan.school.teachers);
-        QCOMPARE(played.partners, plan.partners);
-        QCOMPARE(played.staff, plan.staff);
-        QCOMPARE(played.markEntries, plan.markEntries);
-        QCOMPARE(played.verdicts, plan.verdicts);
-        for (const auto &[what, done, asked] :
-             {std::tuple{"receipts", played.feeReceipts, plan.feeReceipts}, {"expenses", played.expenses, plan.expenses},
-              {"bank operations", played.bankOperations, plan.bankOperations}, {"receipt deletions", played.receiptDeletions, plan.receiptDeletions},
-              {"teacher payments", played.teacherPayments, plan.teacherPayments},
-              {"teacher reversals", played.teacherReversals, plan.teacherReversals},
-              {"partner movements", played.partnerMovements, plan.partnerMovements},
-              {"partner reversals", played.partnerReversals, plan.partnerReversals},
-              {"staff payments", played.staffPayments, plan.staffPayments},
-              {"expense reversals", played.expenseReversals, plan.expenseReversals},
-              {"bank reversals", played.bankReversals, plan.bankReversals}}) {
-            QVERIFY2(done > asked / 2 && done <= asked, what);
+        const Operations &done = played.done;
+        const Operations &asked = plan.operations;
+        QCOMPARE(done.partners, asked.partners);
+        QCOMPARE(done.staff, asked.staff);
+        QCOMPARE(done.markEntries, asked.markEntries);
+        QCOMPARE(done.verdicts, asked.verdicts);
+        for (const auto &[what, stored, wanted] :
+             {std::tuple{"receipts", done.feeReceipts, asked.feeReceipts}, {"expenses", done.expenses, asked.expenses},
+              {"bank operations", done.bankOperations, asked.bankOperations},
+              {"receipt deletions", done.receiptDeletions, asked.receiptDeletions},
+              {"teacher payments", done.teacherPayments, asked.teacherPayments},
+              {"teacher reversals", done.teacherReversals, asked.teacherReversals},
+              {"partner movements", done.partnerMovements, asked.partnerMovements},
+              {"partner reversals", done.partnerReversals, asked.partnerReversals},
+              {"staff payments", done.staffPayments, asked.staffPayments},
+              {"expense reversals", done.expenseReversals, asked.expenseReversals},
+              {"bank reversals", done.bankReversals, asked.bankReversals}}) {
+            QVERIFY2(stored > wanted / 2 && stored <= wanted, what);
         }
         QVERIFY(played.settlements > 0);
-        QVERIFY(played.absenceEntries > 0);
+        QVERIFY(done.absenceEntries > 0);
         // Every booking has its two journal lines; a reversal takes its cash line away and books two more.
-        const int reversals = played.receiptDeletions + played.teacherReversals + played.partnerReversals
-            + played.expenseReversals + played.bankReversals;
+        const int reversals =
+            done.receiptDeletions + done.teacherReversals + done.partnerReversals + done.expenseReversals + done.bankReversals;
         QCOMPARE(counts.journalLines, 2 * (counts.cashLines + 2 * reversals));
     }
 

@@ -150,7 +150,7 @@ QList<Booked> payFees(Player &p, int count)
         draft.institution = kInstitution;
         const Outcome outcome = fees::saveReceipt(p.db(), draft, p.booker);
         if (p.stored(outcome, "receipt")) {
-            ++p.played.feeReceipts;
+            ++p.played.done.feeReceipts;
             receipts.append({outcome.aut, student.ser, outcome.receipt});
         }
     }
@@ -165,14 +165,14 @@ void spendAndBank(Player &p, int expenses, int bankOperations)
         const expenses::ExpenseForm form{QStringLiteral("31"), QStringLiteral("مصروف %1").arg(i + 1), p.amount(50, 500),
                                          Player::dated(i, expenses)};
         if (p.stored(expenses::recordExpense(p.db(), form, p.booker), "expense"))
-            ++p.played.expenses;
+            ++p.played.done.expenses;
     }
     for (int i = 0; i < bankOperations; ++i) {
         const int kind = i % 50 == 0 ? 2 : (i % 4 == 3 ? 0 : 1);
         const bank::BankEntry entry{QString::number(51 + kind), QStringLiteral("عملية بنكية %1").arg(i + 1), p.amount(10, 50),
                                     ledger::texts::kBankOperations.at(kind), Player::dated(i, bankOperations)};
         if (p.stored(bank::saveBankOperation(p.db(), entry, p.booker), "bank operation"))
-            ++p.played.bankOperations;
+            ++p.played.done.bankOperations;
     }
 }
 
@@ -181,7 +181,7 @@ void deleteReceipts(Player &p, QList<Booked> &receipts, int count)
     for (int i = 0; i < count && !receipts.isEmpty(); ++i) {
         const Booked receipt = receipts.takeAt(p.draw(receipts.size()));
         if (p.stored(fees::deleteReceipt(p.db(), {receipt.aut, receipt.shown, true}, p.booker), "receipt deletion"))
-            ++p.played.receiptDeletions;
+            ++p.played.done.receiptDeletions;
         else
             receipts.append(receipt);
     }
@@ -203,7 +203,7 @@ void typeMarks(Player &p, int count, int subjects)
         require(result.outcome == students::MarkEntryResult::Outcome::Stored
                     || result.outcome == students::MarkEntryResult::Outcome::Unchanged,
                 QStringLiteral("mark refused: ") + result.message);
-        ++p.played.markEntries;
+        ++p.played.done.markEntries;
     }
 }
 
@@ -219,7 +219,7 @@ void noteAbsences(Player &p, int count, int subjects)
         const SaveOutcome outcome = saveAbsence(p.db(), {p.studentClasses.at(who), s.num, s.nom}, std::nullopt, entry);
         require(outcome == SaveOutcome::Done || outcome == SaveOutcome::SameHoursSaved, messageFor(outcome));
         if (outcome == SaveOutcome::Done)
-            ++p.played.absenceEntries;
+            ++p.played.done.absenceEntries;
         else
             ++p.played.refused;
     }
@@ -235,14 +235,14 @@ void payTeachers(Player &p, int count, int reversals)
         const teacherpay::PayForm form{QStringLiteral("21"), t.ser, t.ser, t.nom, p.amount(200, 2000), Player::dated(i, count)};
         const Outcome outcome = teacherpay::payTeacher(p.db(), form, p.booker);
         if (p.stored(outcome, "teacher payment")) {
-            ++p.played.teacherPayments;
+            ++p.played.done.teacherPayments;
             payments.append({outcome.aut, t.ser, QString()});
         }
     }
     for (int i = 0; i < reversals && !payments.isEmpty(); ++i) {
         const Booked payment = payments.takeAt(p.draw(payments.size()));
         if (p.stored(teacherpay::reversePayment(p.db(), payment.aut, payment.shown, p.booker), "teacher payment reversal"))
-            ++p.played.teacherReversals;
+            ++p.played.done.teacherReversals;
     }
 }
 
@@ -253,7 +253,7 @@ void movePartners(Player &p, int partners, int count, int reversals)
                                                QStringLiteral("07%1").arg(i, 8, 10, QLatin1Char('0')), std::nullopt};
         const auto refusal = administration::savePartner(p.db(), form);
         require(!refusal, QStringLiteral("partner refused: ") + (refusal ? refusal->message : QString()));
-        ++p.played.partners;
+        ++p.played.done.partners;
     }
     const auto contacts = partnercash::partnerContacts(p.db());
     require(!contacts.isEmpty() || count == 0, QStringLiteral("no partner"));
@@ -266,7 +266,7 @@ void movePartners(Player &p, int partners, int count, int reversals)
                                             Player::dated(i, count)};
         const Outcome outcome = partnercash::recordMovement(p.db(), form, p.booker);
         if (p.stored(outcome, "partner movement")) {
-            ++p.played.partnerMovements;
+            ++p.played.done.partnerMovements;
             movements.append({outcome.aut, partner.nom, QString(), paidIn});
         }
     }
@@ -274,7 +274,7 @@ void movePartners(Player &p, int partners, int count, int reversals)
         const Booked movement = movements.takeAt(p.draw(movements.size()));
         const auto source = movement.paidIn ? ledger::ReversalSource::PartnerPaidIn : ledger::ReversalSource::PartnerPaid;
         if (p.stored(partnercash::deleteMovement(p.db(), source, movement.aut, movement.shown, p.booker), "partner reversal"))
-            ++p.played.partnerReversals;
+            ++p.played.done.partnerReversals;
     }
 }
 
@@ -287,7 +287,7 @@ void payStaff(Player &p, int members, int payments)
                                              QStringLiteral("حارس"), std::nullopt};
         const auto refusal = administration::saveStaff(p.db(), form);
         require(!refusal, QStringLiteral("staff member refused: ") + (refusal ? refusal->message : QString()));
-        ++p.played.staff;
+        ++p.played.done.staff;
     }
     const auto staff = administration::listStaff(p.db());
     require(!staff.isEmpty() || payments == 0, QStringLiteral("no staff member"));
@@ -299,7 +299,7 @@ void payStaff(Player &p, int members, int payments)
         administration::StaffPayForm form{QString::number(member.mtr), member.nom, kStaffPayment, QString(), false,
                                           p.amount(300, 900), QStringLiteral("61"), date};
         if (p.stored(administration::bookStaffPay(p.db(), form, p.booker), "staff payment"))
-            ++p.played.staffPayments;
+            ++p.played.done.staffPayments;
         if (i % 2 == 0 || settled.value(member.mtr) >= months.size())
             continue;
         const administration::StaffHistory history = administration::staffHistory(p.db(), member.mtr);
@@ -323,7 +323,7 @@ void takeBackExpensesAndBank(Player &p, int expenses, int bankOperations)
     for (int i = 0; i < expenses && !lines.isEmpty(); ++i) {
         const auto line = lines.takeAt(p.draw(lines.size()));
         if (p.stored(expenses::deleteExpense(p.db(), line.aut, line.dec, p.booker), "expense deletion"))
-            ++p.played.expenseReversals;
+            ++p.played.done.expenseReversals;
     }
     const bank::BankHistory history = bank::bankHistory(p.db());
     QList<std::pair<bank::BankGrid, qint64>> rows;
@@ -334,7 +334,7 @@ void takeBackExpensesAndBank(Player &p, int expenses, int bankOperations)
     for (int i = 0; i < bankOperations && !rows.isEmpty(); ++i) {
         const auto [grid, aut] = rows.takeAt(p.draw(rows.size()));
         if (p.stored(bank::deleteBankOperation(p.db(), grid, aut, p.booker), "bank deletion"))
-            ++p.played.bankReversals;
+            ++p.played.done.bankReversals;
     }
 }
 
@@ -347,7 +347,7 @@ void checkReceipts(Player &p, const QList<Booked> &receipts, int count)
         require(stored.has_value(), QStringLiteral("receipt not found: ") + rec);
         accounting::recordVerdict(p.db(), rec, stored->mon, fees::shownDate(stored->dat),
                                   p.draw(5) == 0 ? accounting::texts::kReceiptUnsound : accounting::texts::kReceiptSound);
-        ++p.played.verdicts;
+        ++p.played.done.verdicts;
     }
 }
 
@@ -387,72 +387,46 @@ void bringEverything(AppContext &context, Brought &brought)
     }
 }
 
+// The school's own bookings are left to the tabs, which the plan plays.
+bench::SchoolSize withoutBookings(bench::SchoolSize school)
+{
+    school.receipts = 0;
+    school.expenses = 0;
+    school.bankOperations = 0;
+    return school;
+}
+
 } // namespace
 
 YearPlan smallYear()
 {
-    YearPlan plan;
-    plan.school = bench::smallSchool();
-    plan.school.classes = 3;
-    plan.school.studentsPerClass = 10;
+    bench::SchoolSize school = bench::smallSchool();
+    school.classes = 3;
+    school.studentsPerClass = 10;
     // Teachers of every kind: by the hour, by the month and by percentage.
-    plan.school.teachers = 8;
-    plan.school.registerLines = 80;
-    plan.school.receipts = 0;
-    plan.school.expenses = 0;
-    plan.school.bankOperations = 0;
-    plan.feeReceipts = 80;
-    plan.expenses = 30;
-    plan.bankOperations = 12;
-    plan.receiptDeletions = 8;
-    plan.markEntries = 20;
-    plan.absenceEntries = 15;
-    plan.teacherPayments = 25;
-    plan.teacherReversals = 4;
-    plan.partners = 2;
-    plan.partnerMovements = 12;
-    plan.partnerReversals = 2;
-    plan.staff = 2;
-    plan.staffPayments = 12;
-    plan.expenseReversals = 3;
-    plan.bankReversals = 2;
-    plan.verdicts = 15;
-    return plan;
+    school.teachers = 8;
+    school.registerLines = 80;
+    // In the order of Operations: receipts, expenses, bank, receipt deletions, marks, absences,
+    // teacher payments and reversals, partners, their movements and reversals, staff, staff payments,
+    // expense and bank reversals, verdicts.
+    return {withoutBookings(school), {80, 30, 12, 8, 20, 15, 25, 4, 2, 12, 2, 2, 12, 3, 2, 15}};
 }
 
 YearPlan largeYear()
 {
-    YearPlan plan;
-    plan.school = bench::largeSchool();
-    plan.expenses = plan.school.expenses;
-    plan.bankOperations = plan.school.bankOperations;
-    plan.school.receipts = 0;
-    plan.school.expenses = 0;
-    plan.school.bankOperations = 0;
-    plan.feeReceipts = 20000;
-    plan.receiptDeletions = 500;
-    plan.markEntries = 500;
-    plan.absenceEntries = 500;
-    plan.teacherPayments = 2000;
-    plan.teacherReversals = 100;
-    plan.partners = 4;
-    plan.partnerMovements = 400;
-    plan.partnerReversals = 20;
-    plan.staff = 10;
-    plan.staffPayments = 400;
-    plan.expenseReversals = 100;
-    plan.bankReversals = 50;
-    plan.verdicts = 2000;
-    return plan;
+    const bench::SchoolSize school = bench::largeSchool();
+    return {withoutBookings(school),
+            {20000, school.expenses, school.bankOperations, 500, 500, 500, 2000, 100, 4, 400, 20, 10, 400, 100, 50, 2000}};
 }
 
 YearPlan scaled(YearPlan plan, double factor)
 {
     const auto times = [factor](int count) { return static_cast<int>(count * factor + 0.5); };
     plan.school = bench::scaled(plan.school, factor);
-    for (int *count : {&plan.feeReceipts, &plan.expenses, &plan.bankOperations, &plan.receiptDeletions, &plan.markEntries, &plan.absenceEntries, &plan.teacherPayments,
-                       &plan.teacherReversals, &plan.partnerMovements, &plan.partnerReversals, &plan.staffPayments,
-                       &plan.expenseReversals, &plan.bankReversals, &plan.verdicts})
+    Operations &o = plan.operations;
+    for (int *count : {&o.feeReceipts, &o.expenses, &o.bankOperations, &o.receiptDeletions, &o.markEntries, &o.absenceEntries,
+                       &o.teacherPayments, &o.teacherReversals, &o.partnerMovements, &o.partnerReversals, &o.staffPayments,
+                       &o.expenseReversals, &o.bankReversals, &o.verdicts})
         *count = times(*count);
     return plan;
 }
@@ -496,16 +470,17 @@ Played playSchoolYear(const QString &folder, const YearPlan &plan, unsigned seed
     bench::storage::skipDiskSync(p.db());
     addCodes(p.db());
     listStudents(p, plan.school.classes);
-    QList<Booked> receipts = payFees(p, plan.feeReceipts);
-    spendAndBank(p, plan.expenses, plan.bankOperations);
-    typeMarks(p, plan.markEntries, plan.school.subjects);
-    noteAbsences(p, plan.absenceEntries, plan.school.subjects);
-    payTeachers(p, plan.teacherPayments, plan.teacherReversals);
-    movePartners(p, plan.partners, plan.partnerMovements, plan.partnerReversals);
-    payStaff(p, plan.staff, plan.staffPayments);
-    deleteReceipts(p, receipts, plan.receiptDeletions);
-    takeBackExpensesAndBank(p, plan.expenseReversals, plan.bankReversals);
-    checkReceipts(p, receipts, plan.verdicts);
+    const Operations &o = plan.operations;
+    QList<Booked> receipts = payFees(p, o.feeReceipts);
+    spendAndBank(p, o.expenses, o.bankOperations);
+    typeMarks(p, o.markEntries, plan.school.subjects);
+    noteAbsences(p, o.absenceEntries, plan.school.subjects);
+    payTeachers(p, o.teacherPayments, o.teacherReversals);
+    movePartners(p, o.partners, o.partnerMovements, o.partnerReversals);
+    payStaff(p, o.staff, o.staffPayments);
+    deleteReceipts(p, receipts, o.receiptDeletions);
+    takeBackExpensesAndBank(p, o.expenseReversals, o.bankReversals);
+    checkReceipts(p, receipts, o.verdicts);
     return p.played;
 }
 

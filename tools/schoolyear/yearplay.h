@@ -18,8 +18,8 @@ class Database;
 // and receipt checks; then the next year opened and classes, teachers and students brought over.
 namespace qalvor::schoolyear {
 
-struct YearPlan {
-    bench::SchoolSize school; // its receipts, expenses and bank operations are left to the tabs below
+// How many of each operation: asked for by a plan, or stored by a play.
+struct Operations {
     int feeReceipts = 0;
     int expenses = 0;
     int bankOperations = 0;
@@ -38,6 +38,11 @@ struct YearPlan {
     int verdicts = 0;
 };
 
+struct YearPlan {
+    bench::SchoolSize school; // its receipts, expenses and bank operations are left to the tabs
+    Operations operations;
+};
+
 // A few classes, tens of students and a few hundred operations: seconds to play.
 YearPlan smallYear();
 // The benchmark's large school with a year of every operation.
@@ -48,23 +53,8 @@ YearPlan scaled(YearPlan plan, double factor);
 // The operations that were stored, counted by kind. A refusal the office could meet (a payment the
 // cash box cannot cover, a receipt a later one paid again) is counted apart and stores nothing.
 struct Played {
-    int feeReceipts = 0;
-    int expenses = 0;
-    int bankOperations = 0;
-    int receiptDeletions = 0;
-    int markEntries = 0;
-    int absenceEntries = 0;
-    int teacherPayments = 0;
-    int teacherReversals = 0;
-    int partners = 0;
-    int partnerMovements = 0;
-    int partnerReversals = 0;
-    int staff = 0;
-    int staffPayments = 0;
+    Operations done;
     int settlements = 0;
-    int expenseReversals = 0;
-    int bankReversals = 0;
-    int verdicts = 0;
     int refused = 0;
 };
 
