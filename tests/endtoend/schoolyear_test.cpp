@@ -37,7 +37,6 @@ private slots:
         QCOMPARE(counts.teachers, plan.school.teachers);
         const Operations &done = played.done;
         const Operations &asked = plan.operations;
-        QCOMPARE(done.partners, asked.partners);
         QCOMPARE(done.staff, asked.staff);
         QCOMPARE(done.markEntries, asked.markEntries);
         QCOMPARE(done.verdicts, asked.verdicts);

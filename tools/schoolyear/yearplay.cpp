@@ -2,8 +2,6 @@
 
 #include "schoolstorage.h"
 
-#include "accounting/statements.h"
-#include "administration/partnerregister.h"
 #include "administration/staffpay.h"
 #include "administration/staffregister.h"
 #include "administration/staffstorage.h"
@@ -25,6 +23,7 @@
 #include "ledger/codestorage.h"
 #include "ledger/ledgertexts.h"
 #include "partnercash/partneraccount.h"
+#include "shell/closingbalances.h"
 #include "students/absences.h"
 #include "students/markentry.h"
 #include "students/studentstorage.h"
@@ -97,7 +96,6 @@ struct Player {
 void addCodes(const Database &db)
 {
     using namespace ledger::texts;
-    ledger::storeCode(db, std::nullopt, {0, 41, QStringLiteral("حساب الشريك"), kPartners, QString()});
     ledger::storeCode(db, std::nullopt, {0, 61, QStringLiteral("أجور العمال"), kStaff, QString()});
 }
 
@@ -246,15 +244,9 @@ void payTeachers(Player &p, int count, int reversals)
     }
 }
 
-void movePartners(Player &p, int partners, int count, int reversals)
+// The partners the school was built with: the cash box pays them and they pay in.
+void movePartners(Player &p, int count, int reversals)
 {
-    for (int i = 0; i < partners; ++i) {
-        const administration::PartnerForm form{QStringLiteral("شريك %1").arg(i + 1), QString::number(100 / qMax(1, partners) / 2),
-                                               QStringLiteral("07%1").arg(i, 8, 10, QLatin1Char('0')), std::nullopt};
-        const auto refusal = administration::savePartner(p.db(), form);
-        require(!refusal, QStringLiteral("partner refused: ") + (refusal ? refusal->message : QString()));
-        ++p.played.done.partners;
-    }
     const auto contacts = partnercash::partnerContacts(p.db());
     require(!contacts.isEmpty() || count == 0, QStringLiteral("no partner"));
     QList<Booked> movements;
@@ -393,6 +385,7 @@ bench::SchoolSize withoutBookings(bench::SchoolSize school)
     school.receipts = 0;
     school.expenses = 0;
     school.bankOperations = 0;
+    school.partnerMovements = 0;
     return school;
 }
 
@@ -407,16 +400,17 @@ YearPlan smallYear()
     school.teachers = 8;
     school.registerLines = 80;
     // In the order of Operations: receipts, expenses, bank, receipt deletions, marks, absences,
-    // teacher payments and reversals, partners, their movements and reversals, staff, staff payments,
-    // expense and bank reversals, verdicts.
-    return {withoutBookings(school), {80, 30, 12, 8, 20, 15, 25, 4, 2, 12, 2, 2, 12, 3, 2, 15}};
+    // teacher payments and reversals, partner movements and reversals, staff, staff payments, expense
+    // and bank reversals, verdicts.
+    return {withoutBookings(school), {80, 30, 12, 8, 20, 15, 25, 4, 12, 2, 2, 12, 3, 2, 15}};
 }
 
 YearPlan largeYear()
 {
     const bench::SchoolSize school = bench::largeSchool();
     return {withoutBookings(school),
-            {20000, school.expenses, school.bankOperations, 500, 500, 500, 2000, 100, 4, 400, 20, 10, 400, 100, 50, 2000}};
+            {20000, school.expenses, school.bankOperations, 500, 500, 500, 2000, 100, school.partnerMovements, 20, 10, 400,
+             100, 50, 2000}};
 }
 
 YearPlan scaled(YearPlan plan, double factor)
@@ -476,23 +470,12 @@ Played playSchoolYear(const QString &folder, const YearPlan &plan, unsigned seed
     typeMarks(p, o.markEntries, plan.school.subjects);
     noteAbsences(p, o.absenceEntries, plan.school.subjects);
     payTeachers(p, o.teacherPayments, o.teacherReversals);
-    movePartners(p, o.partners, o.partnerMovements, o.partnerReversals);
+    movePartners(p, o.partnerMovements, o.partnerReversals);
     payStaff(p, o.staff, o.staffPayments);
     deleteReceipts(p, receipts, o.receiptDeletions);
     takeBackExpensesAndBank(p, o.expenseReversals, o.bankReversals);
     checkReceipts(p, receipts, o.verdicts);
     return p.played;
-}
-
-years::CarriedBalances closingBalances(const Database &db)
-{
-    const accounting::Statements s = accounting::statementsOf(db, kPercent, {bench::yearStart(), pastYearEnd()});
-    const auto money = [](const ExactNumber &value) {
-        const auto m = Money::fromExact(value);
-        require(m.has_value(), QStringLiteral("a closing balance is not an amount: ") + value.toText());
-        return *m;
-    };
-    return {money(s.balanceSheet.capital), money(s.balanceSheet.bank), money(s.balanceSheet.cash)};
 }
 
 std::unique_ptr<AppContext> nextYearContext(const QString &folder)
@@ -507,9 +490,13 @@ Brought openNextYear(const QString &folder)
 {
     const auto context = bench::schoolContext(folder);
     Brought brought;
-    brought.carried = closingBalances(context->year().withCards());
+    // The figures are read as the balance sheet's new-year panel reads them, once the opening is confirmed.
+    const years::BalancesSource balances = [&] {
+        brought.carried = shell::closingBalances(context->year().withCards(), context->now().date());
+        return brought.carried;
+    };
     const years::NewYearChoice choice{pastYear(), nextYear(), nextYear(), nextYearStart()};
-    require(years::openNewYear(*context, choice, brought.carried) == years::NewYearOutcome::Opened,
+    require(years::openNewYear(*context, choice, balances) == years::NewYearOutcome::Opened,
             QStringLiteral("the next year did not open"));
     bringEverything(*context, brought);
     return brought;

@@ -12,9 +12,9 @@ class Database;
 }
 
 // A whole school year played through the program's own functions, from a seed: the school the
-// benchmark builds (classes, enrolments, marks, absences, teachers and their registers, expenses,
-// bank), then a year of fee receipts and their deletions, typed marks and absences, teacher pay and
-// its reversals, partners and their movements, staff pay and settlements, expense and bank deletions
+// benchmark builds (classes, enrolments, marks, absences, teachers and their registers, partners),
+// then a year of fee receipts and their deletions, expenses and bank, typed marks and absences,
+// teacher pay and its reversals, partner movements, staff pay and settlements, expense and bank deletions
 // and receipt checks; then the next year opened and classes, teachers and students brought over.
 namespace qalvor::schoolyear {
 
@@ -28,7 +28,6 @@ struct Operations {
     int absenceEntries = 0;
     int teacherPayments = 0;
     int teacherReversals = 0;
-    int partners = 0;
     int partnerMovements = 0;
     int partnerReversals = 0;
     int staff = 0;
@@ -84,10 +83,8 @@ struct Brought {
     int students = 0;
 };
 
-// The capital, bank and cash the past year's balance sheet over the whole year closes at.
-years::CarriedBalances closingBalances(const Database &db);
-
-// Opens the next year on the folder's played year, carrying its closing balances, and brings every
+// Opens the next year on the folder's played year, carrying the closing figures the program reads,
+// and brings every
 // class, every active teacher and every student of each class over. Throws std::runtime_error when
 // the opening or a bring does not go through.
 Brought openNextYear(const QString &folder);

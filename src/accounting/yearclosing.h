@@ -1,0 +1,13 @@
+#pragma once
+
+#include "accounting/balancesheet.h"
+
+class QDate;
+
+namespace qalvor::accounting {
+
+// The balance sheet over the whole school year of a year database (its first to its last day, as the
+// page's top bar starts): the closing figures the next school year carries. Throws DatabaseError.
+BalanceSheet schoolYearBalanceSheet(const Database &db, const QDate &today);
+
+} // namespace qalvor::accounting
