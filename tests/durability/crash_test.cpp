@@ -231,9 +231,9 @@ private slots:
             QStringList done;
             switch (random() % 4) {
             case 0: {
-                const auto serial = students::nextSerial(db).serial;
+                const auto serial = students::nextSerial(context->year()).serial;
                 QVERIFY(serial.has_value());
-                const students::EnrolmentForm form{cla, QString::number(students::proposeNumber(db, cla).number),
+                const students::EnrolmentForm form{cla, QString::number(students::proposeNumber(context->year(), cla).number),
                                                    QStringLiteral("تلميذ ") + id, students::texts::kGirl, QStringLiteral("0550"),
                                                    QString(), QString(), QString(), bench::schoolToday()};
                 log.write({QStringLiteral("B"), QStringLiteral("E"), *serial, form.cla, form.number, form.name});
@@ -242,7 +242,7 @@ private slots:
                 break;
             }
             case 1: {
-                const auto roster = students::rosterOf(db, cla);
+                const auto roster = students::rosterOf(context->year(), cla);
                 const auto &s = roster.at(random() % roster.size());
                 const QString subject = QStringLiteral("مادة %1").arg(random() % 3 + 1);
                 const int column = random() % 2 ? students::markscolumn::kFirstTest + static_cast<int>(random() % 10)
@@ -357,7 +357,7 @@ private:
                                          "HAVING count(*) <> 2 OR sum(cre) <> sum(deb))")).toInt(), 0);
         const ledger::Counters counters = ledger::readCounters(db);
         const cashdesk::Movement movement =
-            cashdesk::movementOf(db, bench::yearStart(), bench::yearStart().addYears(1).addDays(-1));
+            cashdesk::movementOf(context->year(), bench::yearStart(), bench::yearStart().addYears(1).addDays(-1));
         QCOMPARE(Money::read(counters.cca).value_or(Money::fromCents(-1)), movement.closing());
         // The journal is complete: its operation numbers run without a gap up to the one before the counter.
         const auto journal = db.firstRow(QStringLiteral("SELECT min(ord), max(ord), count(DISTINCT ord) FROM Tjournal"));

@@ -57,22 +57,22 @@ std::vector<TimedAction> statementActions(AppContext &context, floor::PlainConne
     const auto db = [&context]() -> const Database & { return context.year().cont1(); };
     return {
         {"statements: the journal of the year listed",
-         [db, year] {
-             JournalLinesModel lines(db, nullptr);
-             lines.setListing(journalListing(db(), year));
+         [&context, year] {
+             JournalLinesModel lines(context.year(), nullptr);
+             lines.setListing(journalListing(context.year(), year));
              for (int row = 0; row < kScreenRows; ++row)
                  lines.text(row, JournalLinesModel::Text);
          },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{200, 0}},
         {"statements: the trial balance", [db, year] { trialBalance(db(), year); },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
-        {"statements: the ledger of the cash box", [db, year] { accountLedger(db(), QStringLiteral("الصندوق"), year); },
+        {"statements: the ledger of the cash box", [&context, year] { accountLedger(context.year(), QStringLiteral("الصندوق"), year); },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the income statement", [db, year, percent] { incomeStatement(db(), percent, year); },
          [&plain, from, to] { readIncome(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the balance sheet", [db, year] { balanceSheet(db(), year, {}); },
          [&plain, from, to] { readSheet(plain.connection(), from, to); }, Goal{300, 0}},
-        {"statements: the whole show", [db, year, percent] { statementsOf(db(), percent, year); },
+        {"statements: the whole show", [&context, year, percent] { statementsOf(context.year(), percent, year); },
          [&plain, from, to] {
              readJournal(plain.connection(), from, to);
              readIncome(plain.connection(), from, to);
