@@ -1,7 +1,6 @@
+#include "support/sourcefiles.h"
 #include "support/testregistry.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -57,19 +56,14 @@ private slots:
 
     void widgetsLeaveTheConnectionToTheLogic()
     {
-        const QString root = QStringLiteral(QALVOR_SOURCE_DIR "/src/");
         QStringList broken;
         int scanned = 0;
-        QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = path.mid(root.size());
+        for (const auto &[relative, text] : qalvor::test::sourceFiles()) {
             if (relative.section(u'/', 1, 1) != QLatin1String("widgets"))
                 continue;
-            QFile file(path);
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QVERIFY2(!text.isEmpty(), qPrintable(relative));
             ++scanned;
-            for (const QString &why : violations(QString::fromUtf8(file.readAll())))
+            for (const QString &why : violations(text))
                 broken << relative + QStringLiteral(": ") + why;
         }
         QVERIFY(scanned > 50);
