@@ -45,16 +45,32 @@ reports::Document movementLayout(const QString &name, const reports::ReportInput
         {"ger", kColOperator, 1.3, Qt::AlignCenter},
     };
     reports::Table lines;
-    for (const Shown &column : columns)
+    std::vector<qsizetype> fields;
+    for (const Shown &column : columns) {
         lines.columns.push_back({column.caption, column.weight, column.alignment});
-    for (int row = 0; row < rows.count(); ++row) {
+        fields.push_back(rows.fields.indexOf(QLatin1String(column.field)));
+    }
+    // Lines of one day follow each other: the day is written once for them all.
+    QString storedDay;
+    QString shownDay;
+    lines.rows.reserve(std::size_t(rows.count()));
+    for (const QStringList &row : rows.values) {
         QStringList cells;
-        // Dates as the screens and the heading show them.
-        for (const Shown &column : columns) {
-            const QString text = rows.at(row, QLatin1String(column.field));
-            cells << (qstrcmp(column.field, "dat") == 0 ? dayOf(text) : text);
+        cells.reserve(qsizetype(fields.size()));
+        for (std::size_t column = 0; column < fields.size(); ++column) {
+            const QString text = row.value(fields[column]);
+            if (qstrcmp(columns[column].field, "dat") != 0) {
+                cells << text;
+                continue;
+            }
+            // Dates as the screens and the heading show them.
+            if (text != storedDay || shownDay.isNull()) {
+                storedDay = text;
+                shownDay = dayOf(text);
+            }
+            cells << shownDay;
         }
-        lines.rows.push_back(cells);
+        lines.rows.push_back(std::move(cells));
     }
     builder.addTable(lines);
     builder.addText(QString());

@@ -3,6 +3,8 @@
 #include "core/database.h"
 #include "core/sqlitehandle.h"
 
+#include <QVariant>
+
 #include <sqlite3.h>
 
 namespace qalvor {
@@ -80,6 +82,24 @@ void BulkReader::readText(int column, QString &into) const
         }
         out[i] = QChar(byte);
     }
+}
+
+void BulkReader::readDriverText(int column, QString &into) const
+{
+    if (sqlite3_column_type(m_statement, column) == SQLITE_FLOAT)
+        into = QVariant(sqlite3_column_double(m_statement, column)).toString();
+    else
+        readText(column, into);
+}
+
+int BulkReader::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+QString BulkReader::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
 }
 
 qint64 BulkReader::integer(int column) const

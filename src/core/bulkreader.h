@@ -26,6 +26,11 @@ public:
     QString text(int column) const;
     // The same into a text that keeps its buffer from row to row.
     void readText(int column, QString &into) const;
+    // A cell as the Qt driver's value reads as text: the same as readText but for a stored real number,
+    // which is written in its shortest form where SQLite's own text may round it.
+    void readDriverText(int column, QString &into) const;
+    int columnCount() const;
+    QString columnName(int column) const;
     qint64 integer(int column) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "ledger/cashlinestorage.h"
 
+#include "core/bulkreader.h"
 #include "core/database.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
@@ -81,9 +82,9 @@ void removeCashLine(const Database &db, qint64 aun)
 void visitMovementLines(const Database &db, const QDate &from, const QDate &to, const QStringList &accounts,
                         const QString &cashIn, const MovementVisit &visit)
 {
-    // The account and direction come out of SQL as one small number, so that the driver hands over three
-    // cells a line. The year's table is read in its own order, since a plain scan costs less than sorting
-    // a whole year reached through the date index.
+    // The account and direction come out of SQL as one small number, so that three cells a line are
+    // read. The year's table is read in its own order, since a plain scan costs less than sorting a
+    // whole year reached through the date index.
     QString account = QStringLiteral("CASE com");
     QVariantList values;
     for (qsizetype i = 0; i < accounts.size(); ++i) {
@@ -92,23 +93,28 @@ void visitMovementLines(const Database &db, const QDate &from, const QDate &to, 
     }
     account += QStringLiteral(" ELSE %1 END").arg(accounts.size());
     values << cashIn << from.toString(Qt::ISODate) << to.toString(Qt::ISODate);
-    QSqlQuery query = db.run(QStringLiteral("SELECT aun, (") + account
-                                 + QStringLiteral(") * 2 + (cas IS ?), mon FROM Tcaisse NOT INDEXED "
-                                                  "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
-                             values);
-    while (query.next()) {
-        const int key = query.value(1).toInt();
-        visit(query.value(0).toLongLong(), key / 2, key % 2 == 1, query.value(2).toString());
+    BulkReader rows(db,
+                    QStringLiteral("SELECT aun, (") + account
+                        + QStringLiteral(") * 2 + (cas IS ?), mon FROM Tcaisse NOT INDEXED "
+                                         "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                    values);
+    QString mon;
+    while (rows.next()) {
+        const qint64 key = rows.integer(1);
+        rows.readText(2, mon);
+        visit(rows.integer(0), int(key / 2), key % 2 == 1, mon);
     }
 }
 
 void visitCashBefore(const Database &db, const QDate &from, const QString &cashIn,
                      const std::function<void(bool in, const QString &mon)> &visit)
 {
-    QSqlQuery query = db.run(QStringLiteral("SELECT cas IS ?, mon FROM Tcaisse WHERE dat < ?"),
-                             {cashIn, from.toString(Qt::ISODate)});
-    while (query.next())
-        visit(query.value(0).toInt() == 1, query.value(1).toString());
+    BulkReader rows(db, QStringLiteral("SELECT cas IS ?, mon FROM Tcaisse WHERE dat < ?"), {cashIn, from.toString(Qt::ISODate)});
+    QString mon;
+    while (rows.next()) {
+        rows.readText(1, mon);
+        visit(rows.integer(0) == 1, mon);
+    }
 }
 
 QList<AmountGroup> cashGroups(const Database &db, const QDate &from, const QDate &to)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,14 @@ struct LineItem {
     double width = 4.0;
 };
 
+// The rules of one table row: its top and bottom, its left edge and the right edge of every cell, one
+// item a row so that a long report's pages stay small.
+struct RowRulesItem {
+    QRectF box;
+    std::shared_ptr<const std::vector<double>> cellRights;
+    double width = 4.0;
+};
+
 struct FillItem {
     QRectF box;
     QColor colour;
@@ -42,7 +51,7 @@ struct ImageItem {
     QImage image;
 };
 
-using Item = std::variant<FillItem, LineItem, TextItem, ImageItem>;
+using Item = std::variant<FillItem, LineItem, TextItem, ImageItem, RowRulesItem>;
 
 struct Page {
     std::vector<Item> items; // painted in this order

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <unordered_map>
 #include <variant>
@@ -156,8 +157,9 @@ private:
     void startPage();
     void ensureRoom(double height);
     void numberPages();
-    double rowHeight(const QStringList &cells, bool header) const;
-    void addRow(const QStringList &cells, const Table &table, double height, bool header);
+    QStringList shownCells(const QStringList &cells);
+    double rowHeight(const QStringList &shown, bool header) const;
+    void addRow(const QStringList &shown, const Table &table, double height, bool header);
 
     void place(const TextBlock &block, std::size_t);
     void place(const ImageBlock &block, std::size_t);
@@ -170,12 +172,25 @@ private:
     // Within the table being placed: the next row (-1 before its header) and its column widths.
     int m_row = -1;
     std::vector<double> m_widths;
-    QStringList m_captions;
+    std::shared_ptr<const std::vector<double>> m_cellRights;
+    QStringList m_captions; // as printed
+    // Per column, the last cell met and its printed text.
+    std::vector<QString> m_sourceAbove;
+    std::vector<QString> m_shownAbove;
     double m_headerHeight = 0;
 };
 
 void PageMaker::startPage()
 {
+    // The page before is final but for its page number: it keeps room for that item and no more, as a
+    // report of thousands of pages holds them all.
+    if (!m_pages->empty()) {
+        std::vector<Item> &done = m_pages->back().items;
+        std::vector<Item> exact;
+        exact.reserve(done.size() + 1);
+        std::move(done.begin(), done.end(), std::back_inserter(exact));
+        done.swap(exact);
+    }
     m_pages->emplace_back();
     const Heading &heading = m_plan->heading;
     const double margin = DocumentBuilder::kMargin;
@@ -248,19 +263,38 @@ void PageMaker::place(const ImageBlock &block, std::size_t)
     ++m_block;
 }
 
+// The cells of a row as printed, numbers kept left to right. A long table repeats a column's text from
+// row to row (dates, operators): the text above is shared rather than made again.
+QStringList PageMaker::shownCells(const QStringList &cells)
+{
+    m_sourceAbove.resize(m_widths.size());
+    m_shownAbove.resize(m_widths.size());
+    QStringList shown;
+    shown.reserve(qsizetype(m_widths.size()));
+    for (std::size_t column = 0; column < m_widths.size(); ++column) {
+        const QString cell = cells.value(int(column));
+        if (cell != m_sourceAbove[column] || m_shownAbove[column].isNull()) {
+            m_sourceAbove[column] = cell;
+            m_shownAbove[column] = isolateNumbers(cell);
+        }
+        shown << m_shownAbove[column];
+    }
+    return shown;
+}
+
 // The height a row needs so that none of its cells overflows.
-double PageMaker::rowHeight(const QStringList &cells, bool header) const
+double PageMaker::rowHeight(const QStringList &shown, bool header) const
 {
     double height = metrics(DocumentBuilder::kBodySize, header).height();
     for (std::size_t column = 0; column < m_widths.size(); ++column) {
-        const QString text = isolateNumbers(cells.value(int(column)));
-        height = qMax(height,
-                      fitInto(text, m_widths[column] - 2 * kCellPadding, DocumentBuilder::kBodySize, header).height);
+        height = qMax(height, fitInto(shown.at(qsizetype(column)), m_widths[column] - 2 * kCellPadding,
+                                      DocumentBuilder::kBodySize, header)
+                                  .height);
     }
     return height + 2 * kCellPadding;
 }
 
-void PageMaker::addRow(const QStringList &cells, const Table &table, double height, bool header)
+void PageMaker::addRow(const QStringList &shown, const Table &table, double height, bool header)
 {
     Page &sheet = page();
     const double right = DocumentBuilder::kMargin + contentWidth();
@@ -270,17 +304,14 @@ void PageMaker::addRow(const QStringList &cells, const Table &table, double heig
     double x = right;
     for (std::size_t column = 0; column < m_widths.size(); ++column) {
         const QRectF cell(x - m_widths[column], m_y, m_widths[column], height);
-        const QString text = isolateNumbers(cells.value(int(column)));
+        const QString &text = shown.at(qsizetype(column));
         const Fit fit = fitInto(text, cell.width() - 2 * kCellPadding, DocumentBuilder::kBodySize, header);
         const Qt::Alignment alignment = header ? Qt::AlignCenter : table.columns[column].alignment;
         sheet.add(TextItem{cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding), text, fit.size,
                            header, alignment | Qt::AlignVCenter, fit.wrap});
-        sheet.add(LineItem{QLineF(cell.topRight(), cell.bottomRight())});
         x -= m_widths[column];
     }
-    sheet.add(LineItem{QLineF(left, m_y, left, m_y + height)});
-    sheet.add(LineItem{QLineF(left, m_y, right, m_y)});
-    sheet.add(LineItem{QLineF(left, m_y + height, right, m_y + height)});
+    sheet.add(RowRulesItem{QRectF(left, m_y, right - left, height), m_cellRights});
     m_y += height;
 }
 
@@ -290,26 +321,34 @@ void PageMaker::place(const Table &table, std::size_t target)
         const double total = std::accumulate(table.columns.begin(), table.columns.end(), 0.0,
                                              [](double sum, const TableColumn &column) { return sum + column.weight; });
         m_widths.clear();
-        m_captions.clear();
+        QStringList captions;
+        auto rights = std::make_shared<std::vector<double>>();
+        double x = DocumentBuilder::kMargin + contentWidth();
         for (const TableColumn &column : table.columns) {
             m_widths.push_back(contentWidth() * column.weight / total);
-            m_captions << column.caption;
+            captions << column.caption;
+            rights->push_back(x);
+            x -= m_widths.back();
         }
+        m_cellRights = std::move(rights);
+        m_sourceAbove.clear();
+        m_shownAbove.clear();
+        m_captions = shownCells(captions);
         m_headerHeight = rowHeight(m_captions, true);
-        const double firstHeight = table.rows.empty() ? 0 : rowHeight(table.rows.front(), false);
+        const double firstHeight = table.rows.empty() ? 0 : rowHeight(shownCells(table.rows.front()), false);
         ensureRoom(m_headerHeight + firstHeight);
         addRow(m_captions, table, m_headerHeight, true);
         m_row = 0;
     }
     while (m_row < int(table.rows.size()) && m_pages->size() < target) {
-        const QStringList &row = table.rows[std::size_t(m_row)];
-        const double height = rowHeight(row, false);
+        const QStringList shown = shownCells(table.rows[std::size_t(m_row)]);
+        const double height = rowHeight(shown, false);
         const std::size_t pages = m_pages->size();
         ensureRoom(height);
         // A new page repeats the table's header row.
         if (m_pages->size() != pages)
             addRow(m_captions, table, m_headerHeight, true);
-        addRow(row, table, height, false);
+        addRow(shown, table, height, false);
         ++m_row;
     }
     if (m_row == int(table.rows.size())) {

@@ -31,6 +31,16 @@ struct ItemPainter {
         painter.setPen(QPen(Qt::black, item.width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(item.line);
     }
+    void operator()(const RowRulesItem &item) const
+    {
+        painter.setPen(QPen(Qt::black, item.width, Qt::SolidLine, Qt::FlatCap));
+        const QRectF &box = item.box;
+        for (const double x : *item.cellRights)
+            painter.drawLine(QLineF(x, box.top(), x, box.bottom()));
+        painter.drawLine(QLineF(box.left(), box.top(), box.left(), box.bottom()));
+        painter.drawLine(QLineF(box.left(), box.top(), box.right(), box.top()));
+        painter.drawLine(QLineF(box.left(), box.bottom(), box.right(), box.bottom()));
+    }
     void operator()(const TextItem &item) const
     {
         painter.setPen(Qt::black);

@@ -1,10 +1,9 @@
 #include "platform/reportstorage.h"
 
+#include "core/bulkreader.h"
 #include "core/database.h"
 #include "core/schema.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace qalvor::reports {
 
@@ -24,15 +23,26 @@ Rows readRows(const Database &db, const QString &table, const Filter &filter)
     sql += schema::readingOrder(*known);
 
     Rows rows;
-    QSqlQuery query = db.run(sql, values);
-    const QSqlRecord record = query.record();
-    for (int column = 0; column < record.count(); ++column)
-        rows.fields << record.fieldName(column);
-    while (query.next()) {
+    BulkReader reader(db, sql, values);
+    const int columns = reader.columnCount();
+    for (int column = 0; column < columns; ++column)
+        rows.fields << reader.columnName(column);
+    // A long report repeats many cells from row to row (its period, totals, dates, operator): a cell
+    // equal to the one above shares its text, which keeps a hundred thousand rows small.
+    QStringList above;
+    QString cell;
+    while (reader.next()) {
         QStringList row;
-        for (int column = 0; column < record.count(); ++column)
-            row << query.value(column).toString();
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column) {
+            reader.readDriverText(column, cell);
+            if (!above.isEmpty() && above.at(column) == cell)
+                row << above.at(column);
+            else
+                row << QString(cell.constData(), cell.size());
+        }
         rows.values << row;
+        above = row;
     }
     return rows;
 }

@@ -40,6 +40,12 @@ Result failed(const QString &path, const QString &detail)
     return Result::failure(Status::Failed, path, detail);
 }
 
+void report(const NewYearProgress &progress, NewYearPhase phase)
+{
+    if (progress)
+        progress(phase);
+}
+
 Result stepFault(const NewYearFault &fault, NewYearStep step)
 {
     if (fault && !fault(step))
@@ -76,7 +82,8 @@ std::optional<QString> filesRefusal(const YearFolder &folder, const Database &pa
 // The new year's database, under its working name: the carried tables and the opening entries, in
 // one transaction.
 Result buildNewYear(const YearFolder &folder, const QString &pastFile, const NewYearChoice &choice,
-                    const CarriedBalances &balances, const QString &time, const NewYearFault &fault)
+                    const CarriedBalances &balances, const QString &time, const NewYearFault &fault,
+                    const NewYearProgress &progress)
 {
     const QString working = YearFolder::workingName(yearDatabaseName(choice.newYear));
     try {
@@ -90,6 +97,7 @@ Result buildNewYear(const YearFolder &folder, const QString &pastFile, const New
             copyCurrentCoefficients(*db, kPast);
             ledger::copyCodes(*db, kPast);
             copyUsers(*db, kPast);
+            report(progress, NewYearPhase::Booking);
             const ledger::YearOpening opening{choice.pastYear, choice.firstDay, time, balances.capital, balances.bank,
                                               balances.cash};
             ledger::bookYearOpening(*db, opening, [](const Database &d, const ledger::OpeningBankRow &row) {
@@ -107,8 +115,10 @@ Result buildNewYear(const YearFolder &folder, const QString &pastFile, const New
 }
 
 Result prepare(const YearFolder &folder, const QString &pastFile, const NewYearChoice &choice,
-               const CarriedBalances &balances, const QString &time, const NewYearFault &fault)
+               const CarriedBalances &balances, const QString &time, const NewYearFault &fault,
+               const NewYearProgress &progress)
 {
+    report(progress, NewYearPhase::Building);
     for (const auto &[from, to] : {std::pair{kYearTemplate, yearDatabaseName(choice.newYear)},
                                    std::pair{kCardsTemplate, cardsDatabaseName(choice.newYear)}}) {
         if (const Result r = folder.copy(from, YearFolder::workingName(to)); !r.ok())
@@ -116,16 +126,18 @@ Result prepare(const YearFolder &folder, const QString &pastFile, const NewYearC
     }
     if (const Result r = stepFault(fault, NewYearStep::TemplatesCopied); !r.ok())
         return r;
-    return buildNewYear(folder, pastFile, choice, balances, time, fault);
+    return buildNewYear(folder, pastFile, choice, balances, time, fault, progress);
 }
 
 // From the archiving of the past year to the new files in place; the year list's transaction decides.
-Result switchYears(const YearFolder &folder, const NewYearChoice &choice, const PendingWork &work, const NewYearFault &fault)
+Result switchYears(const YearFolder &folder, const NewYearChoice &choice, const PendingWork &work, const NewYearFault &fault,
+                   const NewYearProgress &progress)
 {
     if (const Result r = folder.rename(yearDatabaseName(choice.pastYear), archivedYearName(choice.pastYear)); !r.ok())
         return r;
     if (const Result r = stepFault(fault, NewYearStep::PastArchived); !r.ok())
         return r;
+    report(progress, NewYearPhase::Listing);
     try {
         const auto list = openYearList(folder.folder());
         Transaction transaction(*list);
@@ -182,8 +194,8 @@ Result finishNewYear(const YearFolder &folder, const PendingWork &work)
     return erasure.isEmpty() ? Result::done() : folder.removeIfPresent(erasedYearFileName(erasure));
 }
 
-NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, const CarriedBalances &balances,
-                           const std::function<void()> &waiting, const NewYearFault &fault)
+NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, const BalancesSource &balances,
+                           const std::function<void()> &waiting, const NewYearFault &fault, const NewYearProgress &progress)
 {
     Prompter &prompter = context.prompter();
     const YearFolder folder(context.folder());
@@ -229,15 +241,26 @@ NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, con
         && !prompter.askYesNo(otherYearQuestion(choice), Prompter::Icon::Information)) {
         return NewYearOutcome::Declined;
     }
+    report(progress, NewYearPhase::Balances);
+    CarriedBalances carried;
+    try {
+        carried = balances();
+    } catch (const DatabaseError &error) {
+        qWarning("new year: closing balances: %s", error.what());
+        report(progress, NewYearPhase::Finished);
+        prompter.error(userMessage(error, newyeartexts::kBalancesUnread));
+        return NewYearOutcome::Refused;
+    }
 
     const PendingWork work{kNewYearWork, QString(), {{kPast, choice.pastYear}, {kNew, choice.newYear}, {kErasure, erasure}}, {}};
     const QString time = context.now().time().toString(QStringLiteral("HH:mm:ss"));
     Result result = recordPendingWork(folder.folder(), work);
     if (result.ok())
-        result = prepare(folder, pastFile, choice, balances, time, fault);
+        result = prepare(folder, pastFile, choice, carried, time, fault, progress);
     if (result.ok()) {
+        report(progress, NewYearPhase::Archiving);
         context.year().close();
-        result = switchYears(folder, choice, work, fault);
+        result = switchYears(folder, choice, work, fault, progress);
     }
     if (!result.ok()) {
         // Before the year list named the new year this puts the past year back; after, it ends the opening.
@@ -248,6 +271,7 @@ NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, con
     } else {
         clearPendingWork(folder.folder());
     }
+    report(progress, NewYearPhase::Finished);
     bool listed = false;
     try {
         listed = isYearInUse(*openYearList(folder.folder()), choice.newYear);

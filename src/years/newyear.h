@@ -27,6 +27,13 @@ enum class NewYearOutcome {
     Failed,   // a step failed: the past year stays in use, as it was
 };
 
+// The long part of an opening, each reported as it begins; Finished before the outcome is told.
+enum class NewYearPhase { Balances, Building, Booking, Archiving, Listing, Finished };
+using NewYearProgress = std::function<void(NewYearPhase)>;
+// The past year's closing figures, read once the office has confirmed. Throws DatabaseError when
+// they cannot be read.
+using BalancesSource = std::function<CarriedBalances()>;
+
 // The steps after which a test may make the opening fail.
 enum class NewYearStep { TemplatesCopied, DatabaseBuilt, PastArchived, YearListWritten, FilesSwapped };
 using NewYearFault = std::function<bool(NewYearStep)>; // false: the step fails
@@ -38,8 +45,15 @@ using NewYearFault = std::function<bool(NewYearStep)>; // false: the step fails
 // names in one transaction; then the past year is renamed to its archived name, the year list is
 // written in one transaction, the new files take their names and an erased file of the new name goes.
 // The office is told every refusal, failure and the success.
-NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, const CarriedBalances &balances,
-                           const std::function<void()> &waiting = {}, const NewYearFault &fault = {});
+NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, const BalancesSource &balances,
+                           const std::function<void()> &waiting = {}, const NewYearFault &fault = {},
+                           const NewYearProgress &progress = {});
+// The same with closing figures already known.
+inline NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, const CarriedBalances &balances,
+                                  const std::function<void()> &waiting = {}, const NewYearFault &fault = {})
+{
+    return openNewYear(context, choice, BalancesSource([balances] { return balances; }), waiting, fault);
+}
 
 // Before the year list names the new year, undoes an opening; after, finishes it. Runs again at start
 // after a crash.

@@ -41,6 +41,15 @@ inline const QString kTemplateMissing = QStringLiteral("غير ممكن .. ال�
 inline const QString kPastRowsMissing = QStringLiteral("غير ممكن .. إعدادات السنة الدراسية المنصرمة أو معاملاتها غير موجودة");
 inline const QString kNoDiskSpace = QStringLiteral("غير ممكن .. لا توجد مساحة كافية في القرص لإنشاء السنة الدراسية الجديدة");
 inline const QString kNewYearFailed = QStringLiteral("لم يتم فتح السنة الدراسية الجديدة %1، وبقيت السنة الدراسية %2 كما كانت.");
+inline const QString kBalancesUnread =
+    QStringLiteral("غير ممكن .. تعذرت قراءة أرصدة السنة الدراسية المنصرمة، ولم يتغير شيء");
+// The progress window's phases.
+inline const QString kPhaseBalances = QStringLiteral("حساب أرصدة السنة الدراسية المنصرمة ...");
+inline const QString kPhaseBuilding =
+    QStringLiteral("إنشاء السنة الدراسية الجديدة ونقل المستخدمين والرموز والإعدادات والمعاملات ...");
+inline const QString kPhaseBooking = QStringLiteral("تسجيل القيود الافتتاحية ...");
+inline const QString kPhaseArchiving = QStringLiteral("أرشفة السنة الدراسية المنصرمة ...");
+inline const QString kPhaseListing = QStringLiteral("تسجيل السنة الدراسية الجديدة في قائمة السنوات ...");
 inline const QString kNewYearUnfinished =
     QStringLiteral("لم يكتمل فتح السنة الدراسية الجديدة %1، وسيكتمل عند تشغيل البرنامج من جديد.");
 

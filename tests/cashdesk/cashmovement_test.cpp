@@ -5,9 +5,11 @@
 #include "cashdesk/movementlinesmodel.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
+#include "ledger/cashlinestorage.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace qalvor;
@@ -90,6 +92,55 @@ private slots:
         const Movement reversed = movementOf(f.context->year(), QDate(2012, 9, 28), QDate(2012, 9, 20));
         QVERIFY(reversed.lines.isEmpty());
         QCOMPARE(reversed.closing(), reversed.previous);
+    }
+
+    // The sums read each stored amount exactly as the Qt driver gives it, odd stored values included:
+    // the period's line and an earlier one both carry the value.
+    void storedAmountsReadAsStored_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("null") << QVariant(QMetaType(QMetaType::QString)) << "0";
+        QTest::newRow("empty") << QVariant(QString()) << "0";
+        QTest::newRow("older text") << QVariant(QStringLiteral("0012.5")) << "12.5";
+        QTest::newRow("negative") << QVariant(QStringLiteral("-30.75")) << "-30.75";
+        QTest::newRow("huge") << QVariant(QStringLiteral("123456789012345678901234567890")) << "0";
+        QTest::newRow("three decimals") << QVariant(QStringLiteral("12.505")) << "0";
+        QTest::newRow("word") << QVariant(QStringLiteral("مئة")) << "0";
+        QTest::newRow("stored as a number") << QVariant(7.25) << "7.25";
+        QTest::newRow("whole number") << QVariant(qlonglong(40)) << "40";
+    }
+    void storedAmountsReadAsStored()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, counted);
+        CashFixture f;
+        for (const QString date : {QStringLiteral("2012-09-01"), QStringLiteral("2012-10-01")}) {
+            f.db().run(QStringLiteral("INSERT INTO Tcaisse (aut, mem, mon, cas, dat, com) VALUES (0, 'x', ?, ?, ?, ?)"),
+                       {stored, texts::kCashIn, date, texts::kExpenses});
+        }
+        QStringList asStored;
+        QSqlQuery query = f.db().run(QStringLiteral("SELECT mon FROM Tcaisse ORDER BY rowid"));
+        while (query.next())
+            asStored << query.value(0).toString();
+        QCOMPARE(asStored.size(), 2);
+
+        QStringList visited;
+        ledger::visitCashBefore(f.db(), QDate(2012, 9, 15), texts::kCashIn, [&visited](bool in, const QString &mon) {
+            QVERIFY(in);
+            visited << mon;
+        });
+        ledger::visitMovementLines(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31), {texts::kExpenses}, texts::kCashIn,
+                                   [&visited](qint64, int account, bool in, const QString &mon) {
+                                       QCOMPARE(account, 0);
+                                       QVERIFY(in);
+                                       visited << mon;
+                                   });
+        QCOMPARE(visited, asStored);
+
+        const Movement m = movementOf(f.context->year(), QDate(2012, 9, 15), QDate(2012, 10, 31));
+        QCOMPARE(m.previous.toText(), counted);
+        QCOMPARE(m.totalIn.toText(), counted);
     }
 
     // The grid's model reads the listed lines a block at a time: every row shows its own line across

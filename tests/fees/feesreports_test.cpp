@@ -58,7 +58,6 @@ private slots:
     {
         test::TestFolder folder;
         const auto context = folder.context();
-        const Database &db = context->year().withCards();
         fees::stageOwingPrint(context->year(), QStringLiteral("الأولى"), QStringLiteral("أغسطس"),
                               {{1, "2", "أحمد", "0000123", "0611223344", "حي السلام"}, {2, "10", "سعيد", "0000124", "", ""}});
         const reports::Built built = reports::build(*context, reports::standardReports(), kOwingReport);

@@ -17,6 +17,8 @@
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace qalvor;
@@ -145,6 +147,40 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QStringList, expected);
         QCOMPARE(names(readRows(m_context->year().withCards(), table, filterOf(field, number))), expected);
+    }
+
+    // A report reads every cell as the Qt driver gives it as text, odd stored values included: nulls,
+    // empty texts, older amount texts, negatives, huge figures, reals and words in a number column.
+    void rowsReadAsTheDriverGivesThem()
+    {
+        const Database &db = m_context->year().withCards();
+        const QVariant null(QMetaType(QMetaType::QString));
+        const QList<QVariantList> stored = {
+            {null, QStringLiteral("0012.5"), null, QStringLiteral("مئة")},
+            {QString(), QStringLiteral("-30.75"), 0.1 + 0.2, QString()},
+            {QStringLiteral("سليم"), QStringLiteral("123456789012345678901234567890"), 1e20, QStringLiteral("7")},
+            {QStringLiteral("سليم"), QStringLiteral("-30.75"), qlonglong(12), QStringLiteral("7")},
+            {QStringLiteral("سليم"), 2.5, QStringLiteral("شهر"), null},
+        };
+        for (const QVariantList &row : stored)
+            db.run(QStringLiteral("INSERT INTO cards.Tprofpourcentage (nom, pou, moi, cla) VALUES (?, ?, ?, ?)"), row);
+
+        const Rows rows = readRows(db, QStringLiteral("Tprofpourcentage"), Filter());
+        QSqlQuery query = db.run(QStringLiteral("SELECT * FROM cards.Tprofpourcentage ORDER BY rowid"));
+        QStringList fields;
+        for (int column = 0; column < query.record().count(); ++column)
+            fields << query.record().fieldName(column);
+        QCOMPARE(rows.fields, fields);
+        QList<QStringList> expected;
+        while (query.next()) {
+            QStringList row;
+            for (int column = 0; column < fields.size(); ++column)
+                row << query.value(column).toString();
+            expected << row;
+        }
+        QCOMPARE(expected.size(), stored.size());
+        QCOMPARE(rows.values, expected);
+        QCOMPARE(rows.at(1, QStringLiteral("moi")), QStringLiteral("0.30000000000000004"));
     }
 
     void unreadableCardsDatabaseIsTold_data()

@@ -30,7 +30,10 @@ const QList<QPair<QString, QString>> kPages = {
 
 // Rows left out, each with its reason; a row goes once its page passes.
 const QMap<QString, QString> kLeftOut = {
-    {QStringLiteral("caisse at 1024x680"), QStringLiteral("the cash page's movement tab is being laid out again")},
+};
+// Rows whose page is still wider than its screen, each with its reason; their other checks still run.
+const QMap<QString, QString> kStillTooWide = {
+    {QStringLiteral("etudiants at 1024x680"), QStringLiteral("one of the students page's tabs is to be laid out again")},
 };
 // Offscreen the institution's name box keeps a height of two lines that its row does not give it; on a
 // real screen (checked at 1366x768) the box and the year list below it stand apart.
@@ -75,6 +78,19 @@ void walk(const QWidget *parent, const QString &where, QStringList &faults)
     }
 }
 
+// With QALVOR_SCREENSHOTS naming a folder, the window as each tab shows it is saved there to be looked at.
+void screenshot(QWidget *page, const QString &shown)
+{
+    const QString folder = qEnvironmentVariable("QALVOR_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QWidget *window = page->window();
+    window->grab().save(QStringLiteral("%1/%2-%3-%4x%5.png")
+                            .arg(folder, page->objectName(), shown)
+                            .arg(window->width())
+                            .arg(window->height()));
+}
+
 // Walks the page once per tab of each of its tab strips.
 void walkEveryTab(QWidget *page, const QString &where, QStringList &faults)
 {
@@ -90,6 +106,7 @@ void walkEveryTab(QWidget *page, const QString &where, QStringList &faults)
             for (int round = 0; round < 3; ++round)
                 QCoreApplication::processEvents();
             walk(tabs->widget(i), where + QStringLiteral("/tab%1").arg(i), faults);
+            screenshot(page, tabs->objectName() + u'-' + QString::number(i));
         }
         tabs->setCurrentIndex(current);
     }
@@ -142,6 +159,12 @@ private slots:
         if (!opened->parentWidget()->rect().contains(opened->geometry()))
             faults << page + QStringLiteral(" outside the window");
         walkEveryTab(opened, page, faults);
+        // Every tab has been shown: the page's least width is now the widest tab's.
+        const int needed = opened->minimumSizeHint().width();
+        if (needed > opened->width() && !kStillTooWide.contains(QString::fromLatin1(QTest::currentDataTag())))
+            faults << QStringLiteral("%1 needs %2 pixels across where the window gives it %3").arg(page).arg(needed).arg(opened->width());
+        if (window.width() > screen.width())
+            faults << QStringLiteral("the window is %1 pixels wide on a screen of %2").arg(window.width()).arg(screen.width());
         faults.removeDuplicates();
         faults.removeIf([](const QString &fault) {
             return std::any_of(kOffscreenOnly.begin(), kOffscreenOnly.end(),

@@ -6,6 +6,7 @@
 #include "banklines.h"
 #include "benchstorage.h"
 #include "bringlines.h"
+#include "newyearlines.h"
 #include "classrevenuelines.h"
 #include "partnerlines.h"
 #include "statementlines.h"
@@ -507,6 +508,8 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
 
     measureYearFiles(folder, lines);
     bench::measureBring(folder, lines);
+    // Last: it archives the year the other lines work in, and puts it back after each run.
+    bench::measureNewYear(folder, lines);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

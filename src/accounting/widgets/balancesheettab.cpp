@@ -109,7 +109,21 @@ BalanceSheetTab::BalanceSheetTab(QWidget *parent)
     m_newYear->setEnabled(false);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(sheet, 1);
-    layout->addWidget(m_newYear, 0, Qt::AlignLeading);
+    // The new year's panel opens beside its button, so that the sheet keeps its height.
+    m_footer = new QHBoxLayout;
+    m_footer->addWidget(m_newYear, 0, Qt::AlignTop);
+    m_footer->addStretch(1);
+    layout->addLayout(m_footer);
+}
+
+QString BalanceSheetTab::figure(const QString &label) const
+{
+    return m_labels.value(label)->text();
+}
+
+void BalanceSheetTab::addNewYearPanel(QWidget *panel)
+{
+    m_footer->insertWidget(1, panel, 0, Qt::AlignTop);
 }
 
 void BalanceSheetTab::set(const QString &label, const QString &text)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -21,12 +22,17 @@ public:
 
     void showSheet(const accounting::BalanceSheet &sheet);
     QPushButton *newYearButton() const { return m_newYear; }
+    // A figure label's text, as the sheet shows it.
+    QString figure(const QString &label) const;
+    // The new school year's panel sits under its button.
+    void addNewYearPanel(QWidget *panel);
 
 private:
     void set(const QString &label, const QString &text);
 
     QHash<QString, QLabel *> m_labels;
     QPushButton *m_newYear; // Command8
+    QHBoxLayout *m_footer;
 };
 
 } // namespace qalvor

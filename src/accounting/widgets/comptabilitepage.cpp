@@ -60,6 +60,7 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     tabs->setObjectName(QStringLiteral("SSTab1"));
     auto *incomeStatement = new IncomeStatementTab(start.percent, tabs);
     auto *balanceSheet = new BalanceSheetTab(tabs);
+    m_balanceSheet = balanceSheet;
     auto *trialBalance = new TrialBalanceTab(context, from, to, tabs);
     auto *journal = new JournalTab(context, today, tabs);
     tabs->addTab(new ClassRevenueTab(context, start, from, to, incomeStatement->percentLabel(), tabs), texts::kTabClassRevenue);

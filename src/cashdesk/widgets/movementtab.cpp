@@ -64,32 +64,37 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     bar->setObjectName(QStringLiteral("ProgressBar8"));
     m_refresh = new ProgressRamp(bar, context);
 
+    // The period and the print on one row, the period buttons on the next, each sum under its caption:
+    // the tab keeps its controls whole on a 1024-pixel screen.
     auto *top = new QHBoxLayout;
     top->addWidget(plainLabel(texts::kFrom, box, QStringLiteral("Label5(23)")));
     top->addWidget(m_from);
     top->addWidget(plainLabel(texts::kTo, box, QStringLiteral("Label5(24)")));
     top->addWidget(m_to);
-    for (QPushButton *button : {between, today, month, year})
-        top->addWidget(button);
     top->addStretch(1);
     top->addWidget(m_print);
+    auto *periods = new QHBoxLayout;
+    for (QPushButton *button : {between, today, month, year})
+        periods->addWidget(button);
+    periods->addStretch(1);
 
-    auto *sums = new QHBoxLayout;
+    auto *sums = new QGridLayout;
+    sums->setHorizontalSpacing(twips(300));
     const QList<QPair<QWidget *, QLabel *>> pairs = {
         {plainLabel(texts::kPreviousBalance, box, QStringLiteral("Label5(25)")), m_previous},
         {plainLabel(texts::kTotalIn, box, QStringLiteral("Label5(22)")), m_in},
         {plainLabel(texts::kTotalOut, box, QStringLiteral("Label5(21)")), m_out},
         {m_netCaption, m_net},
         {plainLabel(texts::kCurrentBalance, box, QStringLiteral("Label5(20)")), m_closing}};
-    for (const auto &[caption, label] : pairs) {
-        sums->addWidget(caption);
-        sums->addWidget(label);
-        sums->addSpacing(twips(300));
+    for (int column = 0; column < pairs.size(); ++column) {
+        sums->addWidget(pairs.at(column).first, 0, column);
+        sums->addWidget(pairs.at(column).second, 1, column);
     }
-    sums->addStretch(1);
+    sums->setColumnStretch(int(pairs.size()), 1);
 
     auto *layout = new QVBoxLayout(box);
     layout->addLayout(top);
+    layout->addLayout(periods);
     layout->addLayout(sums);
     layout->addWidget(bar);
     layout->addWidget(plainLabel(texts::kLinesCaption, box, QStringLiteral("Label5(18)")));

@@ -133,15 +133,16 @@ PartnerCashTab::PartnerCashTab(AppContext &context, QWidget *parent)
     makeDefaultButton(save, {m_amount, m_date});
     setTabOrderChain({m_code, m_amount, m_payer, m_date, save});
 
+    // Each date with its button beside it, so that the three columns fit a 1024-pixel screen.
     auto *range = new QGridLayout;
     range->addWidget(plainLabel(texts::kFromDate, box), 0, 0);
     range->addWidget(m_from, 0, 1);
-    range->addWidget(plainLabel(texts::kToDate, box), 0, 2);
-    range->addWidget(m_to, 0, 3);
-    range->addWidget(show, 1, 1);
-    range->addWidget(refresh, 1, 3);
-    range->setColumnStretch(4, 1);
-    range->addWidget(m_print, 1, 5);
+    range->addWidget(show, 0, 2);
+    range->addWidget(plainLabel(texts::kToDate, box), 1, 0);
+    range->addWidget(m_to, 1, 1);
+    range->addWidget(refresh, 1, 2);
+    range->setColumnStretch(3, 1);
+    range->addWidget(m_print, 1, 4);
     auto *ledgers = new QVBoxLayout;
     ledgers->addWidget(plainLabel(texts::kReceivedList, box));
     ledgers->addWidget(m_received, 1);
@@ -152,9 +153,9 @@ PartnerCashTab::PartnerCashTab(AppContext &context, QWidget *parent)
     sums->addWidget(m_paidSum, 0, 1);
     sums->addWidget(plainLabel(texts::kReceivedTotal, box), 1, 0);
     sums->addWidget(m_receivedSum, 1, 1);
-    sums->addWidget(m_balanceWord, 0, 2);
-    sums->addWidget(m_balance, 0, 3);
-    sums->setColumnStretch(4, 1);
+    sums->addWidget(m_balanceWord, 2, 0);
+    sums->addWidget(m_balance, 2, 1);
+    sums->setColumnStretch(2, 1);
     auto *account = new QVBoxLayout;
     account->addLayout(range);
     account->addLayout(ledgers, 1);

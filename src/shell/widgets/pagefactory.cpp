@@ -1,11 +1,11 @@
 #include "shell/widgets/pagefactory.h"
 
-#include "accounting/widgets/comptabilitepage.h"
 #include "administration/widgets/directionpage.h"
 #include "cashdesk/widgets/caissepage.h"
 #include "classes/widgets/classespage.h"
 #include "partners/widgets/partenairespage.h"
 #include "platform/widgets/skin.h"
+#include "shell/widgets/accountingpagebuild.h"
 #include "shell/widgets/helppage.h"
 #include "students/widgets/classespagebuild.h"
 #include "students/widgets/studentspage.h"
@@ -32,7 +32,7 @@ QWidget *createPage(const QString &pageName, AppContext &context, QWidget *paren
     if (pageName == QLatin1String("professeurs"))
         return new ProfesseursPage(context, parent);
     if (pageName == QLatin1String("comptabilite"))
-        return new ComptabilitePage(context, parent);
+        return newAccountingPage(context, parent);
     if (pageName == QLatin1String("partenaires"))
         return new PartenairesPage(context, parent);
     if (pageName == QLatin1String("archives"))

@@ -1,9 +1,9 @@
 #include "years/widgets/copyprogress.h"
 
+#include "years/widgets/progresswindow.h"
 #include "years/yearstexts.h"
 
 #include <QCoreApplication>
-#include <QProgressBar>
 #include <QProgressDialog>
 
 namespace qalvor::years {
@@ -24,17 +24,10 @@ CopyProgress::~CopyProgress() = default;
 
 void CopyProgress::show()
 {
-    m_dialog = std::make_unique<QProgressDialog>(texts::kCopying, texts::kCancel, 0, kSteps, m_parent);
-    m_dialog->setObjectName(QStringLiteral("copyProgress"));
+    m_dialog = progressWindow(m_parent, QStringLiteral("copyProgress"), texts::kCancel, kSteps);
+    m_dialog->setLabelText(texts::kCopying);
     m_dialog->setWindowTitle(QStringLiteral("Qalvor"));
     m_dialog->setWindowModality(Qt::WindowModal);
-    // Shown and closed here, never by the window's own timer.
-    m_dialog->setAutoReset(false);
-    m_dialog->setAutoClose(false);
-    // The percentage does not show in right-to-left layouts.
-    auto *bar = new QProgressBar(m_dialog.get());
-    bar->setTextVisible(false);
-    m_dialog->setBar(bar);
     m_dialog->setMinimumWidth(420);
     m_dialog->show();
 }

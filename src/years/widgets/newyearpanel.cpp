@@ -8,6 +8,7 @@
 #include "core/yearsettings.h"
 #include "platform/widgets/controls.h"
 #include "years/newyeartexts.h"
+#include "years/widgets/newyearprogress.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -48,16 +49,18 @@ NewYearPanel::NewYearPanel(AppContext &context, BalancesSource balances, std::fu
 {
     setObjectName(QStringLiteral("Picture12"));
     QPushButton *confirmButton = namedButton(kConfirmNewYear, QStringLiteral("Command9"), this);
+    // Two pairs a row, so that the panel stays low beside the sheet.
     auto *layout = new QGridLayout(this);
-    const std::pair<QString, QWidget *> rows[] = {
+    const std::pair<QString, QWidget *> pairs[] = {
         {kPastYearCaption, m_pastYear}, {kNewYearCaption, m_newYear}, {kStartCaption, m_firstDay}, {kEndCaption, m_lastDay}};
-    int row = 0;
-    for (const auto &[text, control] : rows) {
-        layout->addWidget(plainLabel(text, this), row, 0);
-        layout->addWidget(control, row++, 1);
+    int place = 0;
+    for (const auto &[text, control] : pairs) {
+        layout->addWidget(plainLabel(text, this), place / 2, place % 2 * 2);
+        layout->addWidget(control, place / 2, place % 2 * 2 + 1);
+        ++place;
     }
-    layout->addWidget(confirmButton, row++, 0, 1, 2, Qt::AlignHCenter);
-    layout->addWidget(m_wait, row, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(confirmButton, 2, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(m_wait, 2, 2, 1, 2, Qt::AlignHCenter);
     m_wait->hide();
     hide();
 
@@ -105,10 +108,14 @@ void NewYearPanel::confirm()
 {
     m_lastDay->setDate(lastDayOf(m_firstDay->date()));
     const NewYearChoice choice{m_pastYear->text(), m_newYear->currentText(), m_expected, m_firstDay->date()};
-    const auto outcome = openNewYear(m_context, choice, m_balances(), [this] {
-        m_wait->show();
-        m_wait->repaint();
-    });
+    NewYearProgressWindow progress(window());
+    const auto outcome = openNewYear(
+        m_context, choice, m_balances,
+        [this] {
+            m_wait->show();
+            m_wait->repaint();
+        },
+        {}, progress.callback());
     m_wait->hide();
     if (outcome == NewYearOutcome::Opened && m_opened)
         m_opened();

@@ -18,7 +18,6 @@ namespace qalvor::years {
 // over the whole past year at confirmation.
 class NewYearPanel : public QWidget {
 public:
-    using BalancesSource = std::function<CarriedBalances()>;
     NewYearPanel(AppContext &context, BalancesSource balances, std::function<void()> opened, QWidget *parent);
 
     // Hides the panel, asks about the balances still open, then fills and shows it; false when the
