@@ -3,6 +3,7 @@
 #include "core/bulkreader.h"
 #include "core/database.h"
 #include "core/gridsort.h"
+#include "core/keyedrows.h"
 #include "fees/feestexts.h"
 #include "students/studentstorage.h"
 #include "core/exactnumber.h"
@@ -238,13 +239,19 @@ QList<std::pair<QString, QString>> paidReceipts(const Database &db, const QDate 
     return receipts;
 }
 
-QList<PeriodReceipt> receiptsInAutOrder(const Database &db, const QDate &from, const QDate &to)
+QList<KeyedAmount> receiptAmountsInAutOrder(const Database &db, const QDate &from, const QDate &to)
+{
+    return keyedAmounts(db, QStringLiteral("SELECT rowid, mon FROM Trecus WHERE dat >= ? AND dat <= ? ORDER BY aut, rowid"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
+QList<PeriodReceipt> receiptsByKey(const Database &db, const QList<qint64> &keys)
 {
     QList<PeriodReceipt> receipts;
-    BulkReader reader(db, QStringLiteral("SELECT rec, mon, mois, dat FROM Trecus WHERE dat >= ? AND dat <= ? ORDER BY aut, rowid"),
-                      {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
-    while (reader.next())
-        receipts.append({reader.text(0), reader.text(1), reader.text(2), reader.text(3)});
+    readByKeys(db, QStringLiteral("SELECT rowid, rec, mon, mois, dat FROM Trecus WHERE rowid IN (%1)"), keys,
+               [&receipts](const BulkReader &row) {
+                   receipts.append({row.integer(0), shownText(row, 1), shownText(row, 2), shownText(row, 3), shownText(row, 4)});
+               });
     return receipts;
 }
 
@@ -329,10 +336,10 @@ void removeReceiptRows(const Database &db, qint64 aut)
 
 QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const QList<int> &months)
 {
-    // Every class's payments are read in one pass over the table; the class index would only add a
-    // lookup per row.
-    QString sql = QStringLiteral("SELECT cla, mois, pay, COUNT(*) FROM Tcompteetudiants%1 WHERE moi IS NOT ?")
-                      .arg(cla.isEmpty() ? QStringLiteral(" NOT INDEXED") : QString());
+    // An index holds every field read, in the order they are grouped: (mois, cla, pay, moi) for months,
+    // (cla, mois, pay, moi) for a class over the year. The rows themselves are never read and nothing
+    // is sorted.
+    QString sql = QStringLiteral("SELECT cla, mois, pay, COUNT(*) FROM Tcompteetudiants WHERE moi IS NOT ?");
     QVariantList values{kRegistrationMonth};
     if (!cla.isEmpty()) {
         sql += QStringLiteral(" AND cla = ?");
@@ -343,7 +350,7 @@ QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const Q
         for (const int month : months)
             values << month;
     }
-    BulkReader rows(db, sql + QStringLiteral(" GROUP BY cla, mois, pay"), values);
+    BulkReader rows(db, sql + QStringLiteral(" GROUP BY mois, cla, pay"), values);
     QList<PaymentLine> lines;
     while (rows.next()) {
         PaymentLine line;

@@ -2,6 +2,7 @@
 
 #include "core/bulkreader.h"
 #include "core/database.h"
+#include "core/keyedrows.h"
 #include "core/schema.h"
 
 #include <QSqlQuery>
@@ -83,10 +84,12 @@ QString selectionCondition(const Selection &selection)
 
 } // namespace
 
-QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months)
+namespace {
+
+// The condition on a class (every class when empty) and month numbers (every month when none).
+QString classAndMonths(const QString &cla, const QList<int> &months, QVariantList &values)
 {
     QStringList conditions;
-    QVariantList values;
     if (!cla.isEmpty()) {
         conditions << QStringLiteral("cla = ?");
         values << cla;
@@ -100,9 +103,11 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
         for (const int month : months)
             values << month;
     }
-    const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    BulkReader rows(db, QStringLiteral("SELECT cla, mois, moi, cas, tot, prm, rtr, nbr FROM Tpresences") + where + readingOrder(),
-                    values);
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+QList<ClassLine> classLinesOf(BulkReader &rows, bool counted)
+{
     QList<ClassLine> lines;
     while (rows.next()) {
         ClassLine line;
@@ -112,9 +117,36 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
         int column = 2;
         for (QString *text : texts)
             rows.readText(column++, *text);
+        if (counted)
+            line.count = rows.integer(column);
         lines << line;
     }
     return lines;
+}
+
+const QString kClassLineFields = QStringLiteral("cla, mois, moi, cas, tot, prm, rtr, nbr");
+
+} // namespace
+
+QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months)
+{
+    QVariantList values;
+    const QString where = classAndMonths(cla, months, values);
+    BulkReader rows(db, QStringLiteral("SELECT ") + kClassLineFields + QStringLiteral(" FROM Tpresences") + where + readingOrder(),
+                    values);
+    return classLinesOf(rows, false);
+}
+
+QList<ClassLine> classLinesGathered(const Database &db, const QString &cla, const QList<int> &months)
+{
+    QVariantList values;
+    const QString where = classAndMonths(cla, months, values);
+    // The registers' reading order (month, then as added) taken by the first line of each group.
+    BulkReader rows(db,
+                    QStringLiteral("SELECT ") + kClassLineFields + QStringLiteral(", COUNT(*) FROM Tpresences") + where
+                        + QStringLiteral(" GROUP BY ") + kClassLineFields + QStringLiteral(" ORDER BY mois, MIN(rowid)"),
+                    values);
+    return classLinesOf(rows, true);
 }
 
 QList<DatedPay> payDatedIn(const Database &db, const QDate &from, const QDate &to)
@@ -161,13 +193,35 @@ QList<LineRow> linesInPeriod(const Database &db, const QString &ser, const QStri
     return linesFrom(query);
 }
 
-QList<LineRow> duesInPeriod(const Database &db, const QDate &from, const QDate &to)
+QList<DueAmounts> duesInPeriod(const Database &db, const QDate &from, const QDate &to)
 {
-    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns
-                                 + QStringLiteral(" FROM Tpresences WHERE cas IS NOT 'p' AND dat >= ? AND dat <= ?")
-                                 + readingOrder(),
-                             {isoDate(from), isoDate(to)});
-    return linesFrom(query);
+    BulkReader rows(db,
+                    QStringLiteral("SELECT aut, tot, prm, rtr FROM Tpresences WHERE cas IS NOT 'p' AND dat >= ? AND dat <= ?")
+                        + readingOrder(),
+                    {isoDate(from), isoDate(to)});
+    // Read as the Qt driver read them, so that the sum is the one the lines always gave.
+    QList<DueAmounts> dues;
+    while (rows.next())
+        dues.append({rows.integer(0), shownText(rows, 1), shownText(rows, 2), shownText(rows, 3)});
+    return dues;
+}
+
+QList<LineRow> linesByKey(const Database &db, const QList<qint64> &auts)
+{
+    QList<LineRow> lines;
+    readByKeys(db, QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM Tpresences WHERE aut IN (%1)"), auts,
+               [&lines](const BulkReader &row) {
+                   LineRow line;
+                   line.aut = row.integer(0);
+                   QString *texts[] = {&line.ser, &line.nom, &line.cas, &line.he1, &line.he2, &line.nbr, &line.cla,
+                                       &line.mon, &line.tot, &line.dat, &line.moi, &line.prm, &line.rtr};
+                   int column = 1;
+                   for (QString *text : texts)
+                       row.readDriverText(column++, *text);
+                   line.mois = row.integer(column);
+                   lines.append(line);
+               });
+    return lines;
 }
 
 qint64 insertLine(const Database &db, const LineValues &values)
