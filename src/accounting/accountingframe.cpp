@@ -2,11 +2,13 @@
 
 #include "classes/classstorage.h"
 #include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::accounting {
 
-FrameStart frameStart(const Database &db, const QDate &today)
+FrameStart frameStart(YearDatabase &year, const QDate &today)
 {
+    const Database &db = year.cont1();
     FrameStart start;
     start.period = {today.addDays(-30), today};
     start.classes = classes::activeClassNames(db);

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 namespace qalvor::accounting {
@@ -24,7 +24,7 @@ struct FrameStart {
 };
 
 // Throws DatabaseError when the year cannot be read.
-FrameStart frameStart(const Database &db, const QDate &today);
+FrameStart frameStart(YearDatabase &year, const QDate &today);
 
 // The institution percent as a number: the number its text begins with, 0 when none.
 ExactNumber percentOf(const QString &text);

@@ -1,5 +1,7 @@
 #include "accounting/accountledger.h"
 
+#include "core/yeardatabase.h"
+
 #include "accounting/statementtexts.h"
 #include "ledger/amounts.h"
 #include "ledger/journalstorage.h"
@@ -65,7 +67,7 @@ QStringList ledgerAccounts()
             kAccountStaff,   kAccountExpenses, kAccountPartners, kAccountProfits};
 }
 
-AccountLedger accountLedger(const Database &db, const QString &account, const Period &period)
+AccountLedger accountLedger(YearDatabase &year, const QString &account, const Period &period)
 {
     AccountLedger ledger;
     if (period.from > period.to)
@@ -89,7 +91,7 @@ AccountLedger accountLedger(const Database &db, const QString &account, const Pe
             ledger.creditTotal = ledger.creditTotal + credit;
         }
     };
-    ledger::visitJournalLines(db, period.from, period.to, [&](const StoredJournalLine &next) {
+    ledger::visitJournalLines(year.cont1(), period.from, period.to, [&](const StoredJournalLine &next) {
         take(next);
         before = std::move(current);
         current = next;

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The ledger of one journal account over a period: every amount debited to it and every amount
@@ -34,6 +34,6 @@ QStringList ledgerAccounts();
 
 // Each line of the account is paired with the adjacent line of the same operation number on the
 // other side, which names the other account; a line with no such neighbour shows no other account.
-AccountLedger accountLedger(const Database &db, const QString &account, const Period &period);
+AccountLedger accountLedger(YearDatabase &year, const QString &account, const Period &period);
 
 } // namespace qalvor::accounting

@@ -5,6 +5,7 @@
 #include "fees/accountstorage.h"
 #include "classes/classstorage.h"
 #include "core/schoolmonths.h"
+#include "core/yeardatabase.h"
 #include "teachers/registerstorage.h"
 
 #include <QHash>
@@ -207,6 +208,16 @@ RevenueTable oneClassInMonth(const Database &db, const ExactNumber &percent, con
                                  percent, db, cla, {month});
     table.fees = sum(fees::registrationAmounts(db, period.from, period.to, cla, month));
     return table;
+}
+
+RevenueTable classRevenue(YearDatabase &year, const ExactNumber &percent, const RevenueRequest &request)
+{
+    const Database &db = year.cont1();
+    if (request.cla.isEmpty())
+        return request.month ? allClassesInMonth(db, percent, *request.month, request.period)
+                             : allClassesOverYear(db, percent, request.period);
+    return request.month ? oneClassInMonth(db, percent, request.cla, *request.month, request.period)
+                         : oneClassOverMonths(db, percent, request.cla, request.period);
 }
 
 QList<QStringList> gridLines(const RevenueTable &table)

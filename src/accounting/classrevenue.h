@@ -12,6 +12,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The class revenue of the accounting page: for one or every class and one or every school month,
@@ -56,6 +57,16 @@ RevenueTable oneClassOverMonths(const Database &db, const ExactNumber &percent, 
 // One class in one month; the fees of the class and month dated in the period.
 RevenueTable oneClassInMonth(const Database &db, const ExactNumber &percent, const QString &cla, int month,
                              const Period &period);
+
+// What the class revenue tab asks for: every class or the class `cla`, over the period or in one
+// school month (then `period` is that month's for every class, the fees' dates for one class).
+struct RevenueRequest {
+    QString cla;
+    std::optional<int> month;
+    Period period;
+};
+// The table of a request, read from the working year.
+RevenueTable classRevenue(YearDatabase &year, const ExactNumber &percent, const RevenueRequest &request);
 
 // The cells of a revenue grid: one line per row ("الشهر" to "أساتذة النسبة"), then the five summary
 // lines. The month column of the views over the whole year is hidden, and still filled.

@@ -1,13 +1,15 @@
 #include "accounting/detailrowsmodel.h"
 
 #include "accounting/statementrowsmodel.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::accounting {
 
-DetailRowsModel::DetailRowsModel(Read read, QStringList headers, QObject *parent)
+DetailRowsModel::DetailRowsModel(YearDatabase &year, Rows rows, QStringList headers, QObject *parent)
     : QAbstractTableModel(parent)
     , m_headers(std::move(headers))
-    , m_rows(std::move(read), [](const DetailRow &row) { return row.key; },
+    , m_rows([&year, rows](const QList<qint64> &keys) { return rows(year.cont1(), keys); },
+             [](const DetailRow &row) { return row.key; },
              [this](const QString &detail) { emit readFailed(detail); })
 {
 }

@@ -5,7 +5,9 @@
 
 #include <QAbstractTableModel>
 
-#include <functional>
+namespace qalvor {
+class YearDatabase;
+}
 
 namespace qalvor::accounting {
 
@@ -14,10 +16,11 @@ namespace qalvor::accounting {
 class DetailRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // Reads the rows of some keys at the time they are shown, from the year in use then.
-    using Read = std::function<QList<DetailRow>(const QList<qint64> &keys)>;
+    // The reader of a grid's rows by key: receiptRows, dueRows or expenseRows.
+    using Rows = QList<DetailRow> (*)(const Database &, const QList<qint64> &);
 
-    DetailRowsModel(Read read, QStringList headers, QObject *parent);
+    // Reads the rows at the time they are shown, from the working year then.
+    DetailRowsModel(YearDatabase &year, Rows rows, QStringList headers, QObject *parent);
 
     void setKeys(QList<qint64> keys);
     QString text(int row, int column) const;

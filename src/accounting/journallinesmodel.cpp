@@ -1,6 +1,7 @@
 #include "accounting/journallinesmodel.h"
 
 #include "accounting/statementtexts.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::accounting {
 
@@ -19,9 +20,9 @@ QString cellOf(const StoredJournalLine &line, int column)
 
 } // namespace
 
-JournalLinesModel::JournalLinesModel(Source source, QObject *parent)
+JournalLinesModel::JournalLinesModel(YearDatabase &year, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_lines([source](const QList<qint64> &keys) { return ledger::journalLinesByKey(source(), keys); },
+    , m_lines([&year](const QList<qint64> &keys) { return ledger::journalLinesByKey(year.cont1(), keys); },
               [](const StoredJournalLine &line) { return line.key; },
               [this](const QString &detail) { emit readFailed(detail); })
 {

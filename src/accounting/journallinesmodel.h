@@ -6,7 +6,10 @@
 
 #include <QAbstractTableModel>
 
-#include <functional>
+
+namespace qalvor {
+class YearDatabase;
+}
 
 namespace qalvor::accounting {
 
@@ -17,10 +20,8 @@ class JournalLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Debit, Credit, Side, Account, Text, Ord, Date, Time, User, ColumnCount };
-    // Gives the connection to read from at the time of reading, so that a reopened year is followed.
-    using Source = std::function<const Database &()>;
-
-    JournalLinesModel(Source source, QObject *parent);
+    // Reads from the working year at the time of reading, so that a reopened year is followed.
+    JournalLinesModel(YearDatabase &year, QObject *parent);
 
     void setListing(JournalListing listing);
     QString text(int row, int column) const;

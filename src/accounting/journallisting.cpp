@@ -1,5 +1,7 @@
 #include "accounting/journallisting.h"
 
+#include "core/yeardatabase.h"
+
 #include "accounting/statementtexts.h"
 #include "ledger/amounts.h"
 #include "ledger/journalstorage.h"
@@ -68,9 +70,9 @@ Money TrialBalance::creditBalances() const
     return sumOver(accounts, [](const AccountTotals &a) { return a.creditBalance(); });
 }
 
-JournalListing journalListing(const Database &db, const Period &period)
+JournalListing journalListing(YearDatabase &year, const Period &period)
 {
-    return listing(db, period, [](const QString &, Money, Money) {});
+    return listing(year.cont1(), period, [](const QString &, Money, Money) {});
 }
 
 TrialBalance trialBalance(const Database &db, const Period &period)

@@ -8,6 +8,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The general journal of a period and the trial balance of the nine accounts, read in one pass over
@@ -40,7 +41,7 @@ struct TrialBalance {
 };
 
 // Nothing is listed when the period's first day comes after its last.
-JournalListing journalListing(const Database &db, const Period &period);
+JournalListing journalListing(YearDatabase &year, const Period &period);
 TrialBalance trialBalance(const Database &db, const Period &period);
 
 // The nine account captions, in the trial balance's order.

@@ -4,6 +4,7 @@
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
 #include "core/schoolmonths.h"
+#include "core/yeardatabase.h"
 #include "fees/accountstorage.h"
 #include "fees/feestexts.h"
 #include "students/studentstorage.h"
@@ -133,18 +134,19 @@ QList<QStringList> paymentSheet(const QList<SheetStudent> &students, const QList
     return rows;
 }
 
-QList<QStringList> classPaymentSheet(const Database &db, const QString &cla, const QString &fee,
+QList<QStringList> classPaymentSheet(YearDatabase &year, const QString &cla, const QString &fee,
                                      const QString &monthCount)
 {
+    const Database &db = year.cont1();
     QList<SheetStudent> students;
     for (auto &[num, nom] : students::storage::studentsOfClass(db, cla))
         students.append({std::move(num), std::move(nom)});
     return paymentSheet(students, fees::classLines(db, cla), fee, monthCount);
 }
 
-QString classMonthlyFee(const Database &db, const QString &cla)
+QString classMonthlyFee(YearDatabase &year, const QString &cla)
 {
-    return fees::lastMonthlyFee(db, cla).value_or(QString());
+    return fees::lastMonthlyFee(year.cont1(), cla).value_or(QString());
 }
 
 } // namespace qalvor::accounting

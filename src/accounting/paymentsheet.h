@@ -5,7 +5,7 @@
 #include <QStringList>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 namespace qalvor::fees {
@@ -41,10 +41,10 @@ QList<QStringList> paymentSheet(const QList<SheetStudent> &students, const QList
                                 const QString &fee, const QString &monthCount);
 
 // The sheet of the class as stored now. Throws DatabaseError when it cannot be read.
-QList<QStringList> classPaymentSheet(const Database &db, const QString &cla, const QString &fee,
+QList<QStringList> classPaymentSheet(YearDatabase &year, const QString &cla, const QString &fee,
                                      const QString &monthCount);
 
 // The monthly fee of the class's last fee line; empty when the class has none.
-QString classMonthlyFee(const Database &db, const QString &cla);
+QString classMonthlyFee(YearDatabase &year, const QString &cla);
 
 } // namespace qalvor::accounting

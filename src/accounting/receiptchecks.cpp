@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
+#include "core/yeardatabase.h"
 #include "fees/accountstorage.h"
 
 #include <algorithm>
@@ -35,14 +36,15 @@ QList<std::pair<QString, QString>> findings(const QList<std::pair<QString, QStri
 
 } // namespace
 
-std::optional<fees::StoredReceipt> lookUpReceipt(const Database &db, const QString &rec)
+std::optional<fees::StoredReceipt> lookUpReceipt(YearDatabase &year, const QString &rec)
 {
-    return fees::receiptByNumber(db, rec);
+    return fees::receiptByNumber(year.cont1(), rec);
 }
 
-VerdictOutcome recordVerdict(const Database &db, const QString &rec, const QString &mon, const QString &dat,
+VerdictOutcome recordVerdict(YearDatabase &year, const QString &rec, const QString &mon, const QString &dat,
                              const QString &verdict)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     VerdictOutcome outcome;
     if (const auto aut = storage::checkOf(db, rec)) {
@@ -56,8 +58,9 @@ VerdictOutcome recordVerdict(const Database &db, const QString &rec, const QStri
     return outcome;
 }
 
-QuickEntry quickEntry(const Database &db, const QString &typed, const QString &amount, const QDate &today)
+QuickEntry quickEntry(YearDatabase &year, const QString &typed, const QString &amount, const QDate &today)
 {
+    const Database &db = year.cont1();
     QuickEntry entry;
     const QString trimmed = typed.trimmed();
     const ExactNumber value = ExactNumber::readLeading(trimmed);
@@ -77,8 +80,9 @@ QuickEntry quickEntry(const Database &db, const QString &typed, const QString &a
     return entry;
 }
 
-Correction correctCheckNumber(const Database &db, std::optional<qint64> aut, const QString &answer, const QDate &today)
+Correction correctCheckNumber(YearDatabase &year, std::optional<qint64> aut, const QString &answer, const QDate &today)
 {
+    const Database &db = year.cont1();
     if (!answered(answer))
         return Correction::Ignored;
     Transaction transaction(db);
@@ -90,8 +94,9 @@ Correction correctCheckNumber(const Database &db, std::optional<qint64> aut, con
     return Correction::Stored;
 }
 
-Correction correctCheckAmount(const Database &db, std::optional<qint64> aut, const QString &answer, const QDate &today)
+Correction correctCheckAmount(YearDatabase &year, std::optional<qint64> aut, const QString &answer, const QDate &today)
 {
+    const Database &db = year.cont1();
     if (!answered(answer))
         return Correction::Ignored;
     if (aut) {
@@ -102,8 +107,9 @@ Correction correctCheckAmount(const Database &db, std::optional<qint64> aut, con
     return Correction::Stored;
 }
 
-ReceiptLists receiptLists(const Database &db, const QDate &from, const QDate &to)
+ReceiptLists receiptLists(YearDatabase &year, const QDate &from, const QDate &to)
 {
+    const Database &db = year.cont1();
     ReceiptLists lists;
     if (from > to)
         return lists;

@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 namespace qalvor::fees {
@@ -19,14 +19,14 @@ struct StoredReceipt;
 namespace qalvor::accounting {
 
 // The first saved receipt whose number is the text `rec` exactly.
-std::optional<fees::StoredReceipt> lookUpReceipt(const Database &db, const QString &rec);
+std::optional<fees::StoredReceipt> lookUpReceipt(YearDatabase &year, const QString &rec);
 
 struct VerdictOutcome {
     qint64 aut = 0;
     bool added = false; // a new check; otherwise the receipt's check was changed
 };
 // Records the verdict on the receipt shown: its recorded total and payment date with the verdict.
-VerdictOutcome recordVerdict(const Database &db, const QString &rec, const QString &mon, const QString &dat,
+VerdictOutcome recordVerdict(YearDatabase &year, const QString &rec, const QString &mon, const QString &dat,
                              const QString &verdict);
 
 struct QuickEntry {
@@ -36,13 +36,13 @@ struct QuickEntry {
     QString next;              // the next receipt number, once stored
 };
 // Stores the amount read on a paper receipt as the check of the typed number.
-QuickEntry quickEntry(const Database &db, const QString &typed, const QString &amount, const QDate &today);
+QuickEntry quickEntry(YearDatabase &year, const QString &typed, const QString &amount, const QDate &today);
 
 enum class Correction { Ignored, Taken, Stored };
 // Corrects the receipt number or the amount of a listed check; `aut` is absent for a row with no key.
 // An empty answer or one whose leading number is 0 or less is ignored.
-Correction correctCheckNumber(const Database &db, std::optional<qint64> aut, const QString &answer, const QDate &today);
-Correction correctCheckAmount(const Database &db, std::optional<qint64> aut, const QString &answer, const QDate &today);
+Correction correctCheckNumber(YearDatabase &year, std::optional<qint64> aut, const QString &answer, const QDate &today);
+Correction correctCheckAmount(YearDatabase &year, std::optional<qint64> aut, const QString &answer, const QDate &today);
 
 struct ListedCheck {
     QString aut;
@@ -54,7 +54,7 @@ struct ReceiptLists {
     QList<ListedCheck> verified;
 };
 // The receipts paid and the checks of the period, each list in the grids' ascending order of number.
-ReceiptLists receiptLists(const Database &db, const QDate &from, const QDate &to);
+ReceiptLists receiptLists(YearDatabase &year, const QDate &from, const QDate &to);
 
 // Compares the verified list (number, value) with the paid list (number, amount), both without their
 // headers, in the direction of the longer list (the verified one when both are as long): receipt

@@ -1,11 +1,14 @@
 #include "accounting/statements.h"
 
+#include "core/yeardatabase.h"
+
 #include "accounting/accountingframe.h"
 
 namespace qalvor::accounting {
 
-Statements statementsOf(const Database &db, const QString &percent, const Period &period)
+Statements statementsOf(YearDatabase &year, const QString &percent, const Period &period)
 {
+    const Database &db = year.cont1();
     Statements s;
     s.trialBalance = trialBalance(db, period);
     s.income = incomeStatement(db, percent, period);

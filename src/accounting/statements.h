@@ -5,6 +5,10 @@
 #include "accounting/incomestatement.h"
 #include "accounting/journallisting.h"
 
+namespace qalvor {
+class YearDatabase;
+}
+
 namespace qalvor::accounting {
 
 // Every statement of the top bar's period, computed in the order the page shows them: the trial
@@ -18,6 +22,6 @@ struct Statements {
 };
 
 // `percent` is the institution's percent as the page holds it.
-Statements statementsOf(const Database &db, const QString &percent, const Period &period);
+Statements statementsOf(YearDatabase &year, const QString &percent, const Period &period);
 
 } // namespace qalvor::accounting

@@ -1,12 +1,14 @@
 #include "accounting/yearclosing.h"
 
 #include "accounting/accountingframe.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::accounting {
 
-BalanceSheet schoolYearBalanceSheet(const Database &db, const QDate &today)
+BalanceSheet schoolYearBalanceSheet(YearDatabase &pastYear, const QDate &today)
 {
-    const FrameStart year = frameStart(db, today);
+    const FrameStart year = frameStart(pastYear, today);
+    const Database &db = pastYear.cont1();
     const StatementSummary summary = classSummary(db, percentOf(year.percent), year.period);
     return balanceSheet(db, year.period, {summary.teachersPay, summary.percentageShare, summary.profit});
 }

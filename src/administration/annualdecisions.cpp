@@ -3,6 +3,7 @@
 #include "administration/administrationtexts.h"
 #include "core/database.h"
 #include "core/numberreading.h"
+#include "core/yeardatabase.h"
 #include "students/reportcardstorage.h"
 
 namespace qalvor::administration {
@@ -21,8 +22,9 @@ QString decide(const std::optional<DecimalNumber> &average, const DecimalNumber 
 
 } // namespace
 
-std::optional<DecisionRefusal> writeAnnualDecisions(const Database &db, const QString &passMark, const QString &expelMark)
+std::optional<DecisionRefusal> writeAnnualDecisions(YearDatabase &year, const QString &passMark, const QString &expelMark)
 {
+    const Database &db = year.withCards();
     const auto pass = readNumber(passMark);
     if (!pass)
         return DecisionRefusal{texts::kEnterPassMark, DecisionRefusal::Field::PassMark};

@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The year's decision of every student of the school, from his general average and the two marks
@@ -21,6 +21,6 @@ struct DecisionRefusal {
 
 // Writes the decision of every report-card row of the school in one transaction. A mark that is not a
 // number is refused with nothing written. Throws DatabaseError with nothing written.
-std::optional<DecisionRefusal> writeAnnualDecisions(const Database &db, const QString &passMark, const QString &expelMark);
+std::optional<DecisionRefusal> writeAnnualDecisions(YearDatabase &year, const QString &passMark, const QString &expelMark);
 
 } // namespace qalvor::administration

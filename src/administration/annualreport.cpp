@@ -1,5 +1,7 @@
 #include "administration/annualreport.h"
 
+#include "core/yeardatabase.h"
+
 #include "administration/administrationtexts.h"
 #include "platform/outputfile.h"
 #include "platform/spreadsheeterror.h"
@@ -15,10 +17,10 @@ constexpr int kClassColumn = 12; // L
 
 } // namespace
 
-AnnualGrid annualGrid(const Database &db, const QString &className)
+AnnualGrid annualGrid(YearDatabase &year, const QString &className)
 {
     AnnualGrid grid;
-    const QList<students::AnnualReportRow> cards = students::annualReportRows(db, className);
+    const QList<students::AnnualReportRow> cards = students::annualReportRows(year.withCards(), className);
     if (cards.isEmpty())
         return grid;
     grid.header << texts::kGridName;

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The annual report tab's grid of one class and its workbook "ReportAnuelle.xlsx".
@@ -27,7 +27,7 @@ struct AnnualGrid {
 };
 
 // The class is compared exactly: "1" never shows the cards of "11".
-AnnualGrid annualGrid(const Database &db, const QString &className);
+AnnualGrid annualGrid(YearDatabase &year, const QString &className);
 
 // Writes the class name into L3 and grid row r, column c (the header as row 0) into sheet row r + 5,
 // column 22 - c: the name in V, subject k in column 22 - k, the general average in A. Names and subjects

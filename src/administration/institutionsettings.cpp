@@ -5,12 +5,24 @@
 #include "core/exactnumber.h"
 #include "core/recordcountstorage.h"
 #include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::administration {
 
 bool settingsLocked(const Database &db)
 {
     return countYearRecords(db, kSettingsLockLimit + 1) > kSettingsLockLimit;
+}
+
+InstitutionShown institutionShown(YearDatabase &year)
+{
+    const Database &db = year.cont1();
+    return {readCalendar(db), readSettings(db), settingsLocked(db)};
+}
+
+std::optional<CalendarYear> calendarYear(YearDatabase &year, const QString &name)
+{
+    return calendarYearNamed(year.cont1(), name);
 }
 
 SharePair shareComplement(const QString &typed, const QString &otherBefore)
@@ -65,8 +77,9 @@ std::optional<SettingsRefusal> checkInstitution(const InstitutionForm &form)
     return std::nullopt;
 }
 
-void saveInstitution(const Database &db, const InstitutionForm &form)
+void saveInstitution(YearDatabase &year, const InstitutionForm &form)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     writeInstitutionSettings(db, {form.name, form.year ? form.year->name : QString(), numberText(form.share.trimmed()),
                                   form.start.toString(Qt::ISODate), form.end.toString(Qt::ISODate)});

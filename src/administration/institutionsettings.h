@@ -9,6 +9,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The institution tab's rules: the settings lock, the two share boxes, the proposed last day and the
@@ -18,6 +19,16 @@ namespace qalvor::administration {
 // Once the counted tables hold more than this many rows the year and its dates can no longer change.
 constexpr int kSettingsLockLimit = 31;
 bool settingsLocked(const Database &db);
+
+// What the tab shows when it opens: the calendar's school years, the settings row and the lock.
+struct InstitutionShown {
+    QList<CalendarYear> calendar;
+    SettingsRow settings;
+    bool locked = false;
+};
+InstitutionShown institutionShown(YearDatabase &year);
+// The calendar's school year of that name, with its two calendar years.
+std::optional<CalendarYear> calendarYear(YearDatabase &year, const QString &name);
 
 // What the two share boxes show after the office changed one of them to `typed` while the other
 // showed `otherBefore`: `own` for the changed box, `other` for its complement (100 minus the value).
@@ -57,6 +68,6 @@ std::optional<SettingsRefusal> checkInstitution(const InstitutionForm &form);
 
 // Writes name, year, percent and the two days into the settings row, in one transaction. The form must
 // have passed checkInstitution. Throws DatabaseError with nothing written.
-void saveInstitution(const Database &db, const InstitutionForm &form);
+void saveInstitution(YearDatabase &year, const InstitutionForm &form);
 
 } // namespace qalvor::administration

@@ -5,6 +5,7 @@
 #include "administration/partnerstorage.h"
 #include "core/database.h"
 #include "core/storabletext.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::administration {
 namespace {
@@ -29,8 +30,9 @@ PartnerForm trimmed(PartnerForm form)
     return form;
 }
 
-std::optional<PartnerRefusal> savePartner(const Database &db, const PartnerForm &typed)
+std::optional<PartnerRefusal> savePartner(YearDatabase &year, const PartnerForm &typed)
 {
+    const Database &db = year.cont1();
     const PartnerForm form = trimmed(typed);
     if (form.name.isEmpty())
         return PartnerRefusal{texts::kEnterPartnerName, PartnerRefusal::Field::Name};
@@ -45,6 +47,21 @@ std::optional<PartnerRefusal> savePartner(const Database &db, const PartnerForm 
         addPartner(db, form.name, form.share, form.phone);
     transaction.commit();
     return std::nullopt;
+}
+
+QList<PartnerRecord> partnerRegister(YearDatabase &year)
+{
+    return listPartners(year.cont1());
+}
+
+QList<PartnerCard> partnerCardList(YearDatabase &year)
+{
+    return partnerCards(year.cont1());
+}
+
+std::optional<PartnerCard> partnerCardOf(YearDatabase &year, qint64 mtr)
+{
+    return partnerCard(year.cont1(), mtr);
 }
 
 } // namespace qalvor::administration

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "administration/partnerstorage.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The partner register's save: its checks, the share rule and the write.
@@ -33,6 +36,11 @@ struct PartnerRefusal {
 // one when none is loaded (or he has gone meanwhile). The shares of all partners stay at or under 100:
 // a share no longer free (another save took it since the list was filled) is refused as unchosen.
 // Gives the refusal, or nothing when stored. Throws DatabaseError with nothing written.
-std::optional<PartnerRefusal> savePartner(const Database &db, const PartnerForm &form);
+std::optional<PartnerRefusal> savePartner(YearDatabase &year, const PartnerForm &form);
+
+// The partners as the register and the partners page list them.
+QList<PartnerRecord> partnerRegister(YearDatabase &year);
+QList<PartnerCard> partnerCardList(YearDatabase &year);
+std::optional<PartnerCard> partnerCardOf(YearDatabase &year, qint64 mtr);
 
 } // namespace qalvor::administration

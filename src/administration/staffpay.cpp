@@ -8,16 +8,17 @@
 #include "ledger/ledgertexts.h"
 #include "core/database.h"
 #include "core/numberreading.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::administration {
 
 using ledger::Field;
 using ledger::Outcome;
 
-StaffHistory staffHistory(const Database &db, qint64 mtr)
+StaffHistory staffHistory(YearDatabase &year, qint64 mtr)
 {
     StaffHistory history;
-    for (const expenses::StaffPayRow &row : expenses::staffPayRows(db, mtr)) {
+    for (const expenses::StaffPayRow &row : expenses::staffPayRows(year.cont1(), mtr)) {
         const StaffPayLine line{row.aut, row.dat, row.moi, row.mon};
         const Money amount = ledger::storedAmount(row.mon);
         if (row.cas == texts::kPayAmount) {
@@ -31,8 +32,9 @@ StaffHistory staffHistory(const Database &db, qint64 mtr)
     return history;
 }
 
-Outcome bookStaffPay(const Database &db, const StaffPayForm &form, const ledger::Booker &booker)
+Outcome bookStaffPay(YearDatabase &year, const StaffPayForm &form, const ledger::Booker &booker)
 {
+    const Database &db = year.cont1();
     ledger::PostingRequest request;
     request.form = ledger::Form::Staff;
     request.date = form.date;

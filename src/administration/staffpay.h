@@ -8,7 +8,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The staff tab's pay: a member's payments and salary settlements with their totals and balance, and
@@ -32,7 +32,7 @@ struct StaffHistory {
 };
 
 // Every pay row of the member in booking order; an amount that does not read as one counts 0.
-StaffHistory staffHistory(const Database &db, qint64 mtr);
+StaffHistory staffHistory(YearDatabase &year, qint64 mtr);
 
 // What the staff pay form holds at save.
 struct StaffPayForm {
@@ -48,6 +48,6 @@ struct StaffPayForm {
 
 // Books the payment or settlement in one transaction; a member who is no longer in the register is
 // refused like a member not chosen. Nothing is written on a refusal or failure.
-ledger::Outcome bookStaffPay(const Database &db, const StaffPayForm &form, const ledger::Booker &booker);
+ledger::Outcome bookStaffPay(YearDatabase &year, const StaffPayForm &form, const ledger::Booker &booker);
 
 } // namespace qalvor::administration

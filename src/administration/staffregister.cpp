@@ -4,6 +4,7 @@
 #include "administration/staffstorage.h"
 #include "core/database.h"
 #include "core/storabletext.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::administration {
 
@@ -15,8 +16,9 @@ StaffForm trimmed(StaffForm form)
     return form;
 }
 
-std::optional<StaffRefusal> saveStaff(const Database &db, const StaffForm &typed)
+std::optional<StaffRefusal> saveStaff(YearDatabase &year, const StaffForm &typed)
 {
+    const Database &db = year.cont1();
     const StaffForm form = trimmed(typed);
     if (form.name.isEmpty())
         return StaffRefusal{texts::kEnterStaffName, StaffRefusal::Field::Name};
@@ -31,8 +33,9 @@ std::optional<StaffRefusal> saveStaff(const Database &db, const StaffForm &typed
     return std::nullopt;
 }
 
-bool deleteStaff(const Database &db, qint64 mtr)
+bool deleteStaff(YearDatabase &year, qint64 mtr)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     if (!removeStaffMember(db, mtr))
         return false;

@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The staff register's rules: the checks and the write of a save, and the deletion of a member.
@@ -31,10 +31,10 @@ struct StaffRefusal {
 // Checks the trimmed form, then in one transaction changes the loaded member in place, or adds a new
 // member when none is loaded (or he has gone meanwhile). Gives the refusal, or nothing when stored.
 // Throws DatabaseError with nothing written.
-std::optional<StaffRefusal> saveStaff(const Database &db, const StaffForm &form);
+std::optional<StaffRefusal> saveStaff(YearDatabase &year, const StaffForm &form);
 
 // Removes the member's row in one transaction; his pay rows, cash and journal lines stay. False when he
 // had already gone. Throws DatabaseError.
-bool deleteStaff(const Database &db, qint64 mtr);
+bool deleteStaff(YearDatabase &year, qint64 mtr);
 
 } // namespace qalvor::administration

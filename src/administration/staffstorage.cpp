@@ -5,16 +5,17 @@
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace qalvor::administration {
 
-QList<StaffRecord> listStaff(const Database &db)
+QList<StaffRecord> listStaff(YearDatabase &year)
 {
     QList<StaffRecord> staff;
-    QSqlQuery query = db.run(QStringLiteral("SELECT mtr, nom, tel, foc FROM Tfonctionnaires")
+    QSqlQuery query = year.cont1().run(QStringLiteral("SELECT mtr, nom, tel, foc FROM Tfonctionnaires")
                              + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tfonctionnaires")));
     while (query.next()) {
         staff.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
@@ -50,8 +51,9 @@ bool removeStaffMember(const Database &db, qint64 mtr)
     return db.run(QStringLiteral("DELETE FROM Tfonctionnaires WHERE mtr = ?"), {mtr}).numRowsAffected() > 0;
 }
 
-QStringList staffPayCodes(const Database &db, bool salarySettlement)
+QStringList staffPayCodes(YearDatabase &year, bool salarySettlement)
 {
+    const Database &db = year.cont1();
     const bool showCodes = readSettings(db).cdc == 1;
     return ledger::codeTextsOf(db, salarySettlement ? texts::kExpenses : texts::kStaffAccount, showCodes);
 }

@@ -8,6 +8,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The staff table Tfonctionnaires and the operation codes of staff pay, as the staff tab lists them.
@@ -21,7 +22,7 @@ struct StaffRecord {
 };
 
 // Every staff member in number order.
-QList<StaffRecord> listStaff(const Database &db);
+QList<StaffRecord> listStaff(YearDatabase &year);
 std::optional<StaffRecord> staffMember(const Database &db, qint64 mtr);
 // Adds a member; the database gives his number, which is returned.
 qint64 addStaffMember(const Database &db, const QString &nom, const QString &tel, const QString &foc);
@@ -31,6 +32,6 @@ bool removeStaffMember(const Database &db, qint64 mtr);
 
 // The codes of a staff-pay operation, in stored order: the expense codes for a salary settlement, the
 // staff-account codes for a payment; shown as code numbers or statements as the settings row says.
-QStringList staffPayCodes(const Database &db, bool salarySettlement);
+QStringList staffPayCodes(YearDatabase &year, bool salarySettlement);
 
 } // namespace qalvor::administration

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/password.h"
 #include "core/storabletext.h"
+#include "core/yeardatabase.h"
 
 #include <algorithm>
 
@@ -31,8 +32,9 @@ std::optional<UserRefusal> checkUserForm(const UserForm &form)
     return std::nullopt;
 }
 
-std::optional<UserRefusal> saveUser(const Database &db, const UserForm &typed)
+std::optional<UserRefusal> saveUser(YearDatabase &year, const UserForm &typed)
 {
+    const Database &db = year.cont1();
     const UserForm form = trimmed(typed);
     if (auto refusal = checkUserForm(form))
         return refusal;
@@ -46,15 +48,16 @@ std::optional<UserRefusal> saveUser(const Database &db, const UserForm &typed)
     return std::nullopt;
 }
 
-bool anotherUserRemains(const Database &db)
+bool anotherUserRemains(YearDatabase &year)
 {
-    return userCount(db) > 1;
+    return userCount(year.cont1()) > 1;
 }
 
-Deletion deleteUser(const Database &db, qint64 key)
+Deletion deleteUser(YearDatabase &year, qint64 key)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
-    if (!anotherUserRemains(db))
+    if (!anotherUserRemains(year))
         return Deletion::LastUser;
     if (!deleteUserRow(db, key))
         return Deletion::NotFound;

@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The users tab's rules: the checks and writes of a save, the deletion that never removes the last user,
@@ -39,14 +39,14 @@ std::optional<UserRefusal> checkUserForm(const UserForm &form);
 // user with a new salted hash of the password: the chosen user's row, or a new row when there is none
 // (or it has gone). Gives the refusal, or nothing when the user was stored. Throws DatabaseError (and
 // std::runtime_error when the password cannot be hashed) with nothing written.
-std::optional<UserRefusal> saveUser(const Database &db, const UserForm &form);
+std::optional<UserRefusal> saveUser(YearDatabase &year, const UserForm &form);
 
 // Whether a user may be deleted at all: the last user never goes.
-bool anotherUserRemains(const Database &db);
+bool anotherUserRemains(YearDatabase &year);
 
 enum class Deletion { Deleted, NotFound, LastUser };
 // Removes the user in one transaction, never the last one.
-Deletion deleteUser(const Database &db, qint64 key);
+Deletion deleteUser(YearDatabase &year, qint64 key);
 
 // The grid's rights text: a comma and the right's word for every granted right, in the table's order.
 QString rightsText(const Rights &rights);

@@ -3,11 +3,12 @@
 #include "bank/bankbooking.h"
 #include "bank/bankstorage.h"
 #include "core/database.h"
+#include "core/yeardatabase.h"
 #include "ledger/cashlinestorage.h"
 
 namespace qalvor::bank {
 
-ledger::Outcome saveBankOperation(const Database &db, const BankEntry &entry, const ledger::Booker &booker)
+ledger::Outcome saveBankOperation(YearDatabase &year, const BankEntry &entry, const ledger::Booker &booker)
 {
     ledger::PostingRequest request;
     request.form = ledger::Form::Bank;
@@ -17,7 +18,7 @@ ledger::Outcome saveBankOperation(const Database &db, const BankEntry &entry, co
                       {ledger::Field::Amount, entry.amount},
                       {ledger::Field::BankType, entry.type}};
     request.pages = bankWork();
-    return ledger::post(db, request, booker);
+    return ledger::post(year.withCards(), request, booker);
 }
 
 ledger::ReversalRequest bankReversal(BankGrid grid, qint64 aut)
@@ -27,13 +28,15 @@ ledger::ReversalRequest bankReversal(BankGrid grid, qint64 aut)
     return {source, aut, QString(), bankRows()};
 }
 
-bool bankOperationStored(const Database &db, qint64 aut)
+bool bankOperationStored(YearDatabase &year, qint64 aut)
 {
+    const Database &db = year.withCards();
     return ledger::cashLineByAut(db, aut).has_value() && hasBankRow(db, aut);
 }
 
-ledger::Outcome deleteBankOperation(const Database &db, BankGrid grid, qint64 aut, const ledger::Booker &booker)
+ledger::Outcome deleteBankOperation(YearDatabase &year, BankGrid grid, qint64 aut, const ledger::Booker &booker)
 {
+    const Database &db = year.withCards();
     try {
         // The reversal's own transaction runs inside this one, so that the bank row read here is the
         // one it removes.
@@ -56,8 +59,9 @@ ledger::Outcome deleteBankOperation(const Database &db, BankGrid grid, qint64 au
     }
 }
 
-void stageBankList(const Database &db, const BankHistory &shown, const Period &period, const ShownFigures &figures)
+void stageBankList(YearDatabase &year, const BankHistory &shown, const Period &period, const ShownFigures &figures)
 {
+    const Database &db = year.withCards();
     Transaction transaction(db);
     stageBankPrint(db, bankPrintRows(shown, period, figures));
     transaction.commit();

@@ -8,7 +8,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // What the bank tab does to the books: it saves an operation through the posting service, takes one
@@ -25,19 +25,19 @@ struct BankEntry {
     QDate date;
 };
 
-ledger::Outcome saveBankOperation(const Database &db, const BankEntry &entry, const ledger::Booker &booker);
+ledger::Outcome saveBankOperation(YearDatabase &year, const BankEntry &entry, const ledger::Booker &booker);
 
 // The grid a deletion comes from: withdrawals, or deposits with capital contributions.
 enum class BankGrid { Withdrawals, Deposits };
 
 ledger::ReversalRequest bankReversal(BankGrid grid, qint64 aut);
 // Both the cash line and the bank row of the operation are still stored.
-bool bankOperationStored(const Database &db, qint64 aut);
+bool bankOperationStored(YearDatabase &year, qint64 aut);
 // The reversal, in one transaction; NotFound, with nothing written, when the cash line or the bank row
 // is already gone.
-ledger::Outcome deleteBankOperation(const Database &db, BankGrid grid, qint64 aut, const ledger::Booker &booker);
+ledger::Outcome deleteBankOperation(YearDatabase &year, BankGrid grid, qint64 aut, const ledger::Booker &booker);
 
 // Refills the print staging table from what the tab shows, in one transaction.
-void stageBankList(const Database &db, const BankHistory &shown, const Period &period, const ShownFigures &figures);
+void stageBankList(YearDatabase &year, const BankHistory &shown, const Period &period, const ShownFigures &figures);
 
 } // namespace qalvor::bank

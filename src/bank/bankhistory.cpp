@@ -1,5 +1,7 @@
 #include "bank/bankhistory.h"
 
+#include "core/yeardatabase.h"
+
 #include "ledger/amounts.h"
 #include "ledger/ledgertexts.h"
 
@@ -7,8 +9,9 @@ namespace qalvor::bank {
 
 using namespace ledger::texts;
 
-BankHistory bankHistory(const Database &db, const std::optional<Period> &period)
+BankHistory bankHistory(YearDatabase &year, const std::optional<Period> &period)
 {
+    const Database &db = year.cont1();
     BankHistory history;
     const QList<BankRow> rows = period ? storedBankRows(db, period->from, period->to) : storedBankRows(db);
     for (const BankRow &row : rows) {

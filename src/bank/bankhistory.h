@@ -9,7 +9,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The bank's history as its tab shows it: withdrawals apart, deposits and capital together, each in
@@ -32,7 +32,7 @@ struct Period {
 };
 
 // Every bank row, or those of the period (both days included; none when it ends before it starts).
-BankHistory bankHistory(const Database &db, const std::optional<Period> &period = std::nullopt);
+BankHistory bankHistory(YearDatabase &year, const std::optional<Period> &period = std::nullopt);
 
 // The date of a row as the office reads it.
 QString shownDay(const QString &iso);

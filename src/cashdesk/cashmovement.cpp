@@ -1,5 +1,7 @@
 #include "cashdesk/cashmovement.h"
 
+#include "core/yeardatabase.h"
+
 #include "ledger/amounts.h"
 #include "ledger/cashlinestorage.h"
 #include "cashdesk/cashtexts.h"
@@ -8,8 +10,9 @@ namespace qalvor::cashdesk {
 
 using namespace qalvor::ledger;
 
-Movement movementOf(const Database &db, const QDate &from, const QDate &to)
+Movement movementOf(YearDatabase &year, const QDate &from, const QDate &to)
 {
+    const Database &db = year.cont1();
     using namespace texts;
     const QStringList titles = {kRowStudents, kRowTeachers, kRowPartners, kRowStaff, kRowExpenses, kRowBank, kRowOpening};
     // The line account each row counts, in the rows' order.

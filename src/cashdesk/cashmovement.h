@@ -7,7 +7,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The cash-box movement of a period, computed from the stored lines alone.
@@ -31,6 +31,6 @@ struct Movement {
     Money closing() const { return previous + net(); }
 };
 
-Movement movementOf(const Database &db, const QDate &from, const QDate &to);
+Movement movementOf(YearDatabase &year, const QDate &from, const QDate &to);
 
 } // namespace qalvor::cashdesk

@@ -1,6 +1,7 @@
 #include "cashdesk/movementlinesmodel.h"
 
 #include "cashdesk/cashtexts.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::cashdesk {
 
@@ -37,9 +38,9 @@ QString cellOf(const MovementLine &line, int column)
 
 } // namespace
 
-MovementLinesModel::MovementLinesModel(Source source, QObject *parent)
+MovementLinesModel::MovementLinesModel(YearDatabase &year, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_lines([source](const QList<qint64> &auns) { return movementLinesByAun(source(), auns); },
+    , m_lines([&year](const QList<qint64> &auns) { return movementLinesByAun(year.cont1(), auns); },
               [](const MovementLine &line) { return line.aun; }, [this](const QString &detail) { emit readFailed(detail); })
 {
 }

@@ -6,11 +6,10 @@
 #include <QAbstractTableModel>
 #include <QList>
 
-#include <functional>
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 namespace qalvor::cashdesk {
@@ -22,10 +21,8 @@ class MovementLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Aut, Statement, Amount, Code, Name, State, Date, Time, Operator, Delete, ColumnCount };
-    // Gives the connection to read from at the time of reading, so that a reopened year is followed.
-    using Source = std::function<const Database &()>;
-
-    MovementLinesModel(Source source, QObject *parent);
+    // Reads from the working year at the time of reading, so that a reopened year is followed.
+    MovementLinesModel(YearDatabase &year, QObject *parent);
 
     void setLines(QList<qint64> auns);
     const QList<qint64> &lines() const { return m_lines.keys(); }

@@ -33,8 +33,9 @@ QString typedClassName(const QString &typed)
     return typed.trimmed();
 }
 
-RegisterOutcome addClass(const Database &db, const QString &name)
+RegisterOutcome addClass(YearDatabase &year, const QString &name)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     if (classByName(db, name))
         return RegisterOutcome::NameTaken;
@@ -70,8 +71,9 @@ RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name)
     return RegisterOutcome::Done;
 }
 
-RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &act, const StudentUpkeep &upkeep)
+RegisterOutcome setClassActive(YearDatabase &year, qint64 key, const QString &act, const StudentUpkeep &upkeep)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     const auto row = classByKey(db, key);
     if (!row)

@@ -3,7 +3,6 @@
 #include "classes/classstorage.h"
 
 namespace qalvor {
-class Database;
 class YearDatabase;
 }
 
@@ -31,10 +30,10 @@ QList<ClassRow> inGridOrder(QList<ClassRow> rows);
 // The name box's text as the register takes it: no blanks at either end; empty when none was given.
 QString typedClassName(const QString &typed);
 
-RegisterOutcome addClass(const Database &db, const QString &name);
+RegisterOutcome addClass(YearDatabase &year, const QString &name);
 // Renames the class with the given key and carries the new name into every row naming the class.
 RegisterOutcome renameClass(YearDatabase &year, qint64 key, const QString &name);
 // Writes the state on the class and on all of its students.
-RegisterOutcome setClassActive(const Database &db, qint64 key, const QString &act, const StudentUpkeep &upkeep);
+RegisterOutcome setClassActive(YearDatabase &year, qint64 key, const QString &act, const StudentUpkeep &upkeep);
 
 } // namespace qalvor::classes

@@ -124,8 +124,9 @@ SubjectOutcome deleteSubject(YearDatabase &year, qint64 key, const StudentUpkeep
     return SubjectOutcome::Done;
 }
 
-CountChange changeSubjectCount(const Database &db, const QString &className, const QString &answer)
+CountChange changeSubjectCount(YearDatabase &year, const QString &className, const QString &answer)
 {
+    const Database &db = year.cont1();
     const long long value = leadingWholeNumber(answer);
     if (value <= 0)
         return {};

@@ -5,7 +5,6 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
 class YearDatabase;
 }
 
@@ -61,6 +60,6 @@ struct CountChange {
     int count = 0; // the count written, when Done
 };
 // Gives every subject of the class the number of subjects the answer names.
-CountChange changeSubjectCount(const Database &db, const QString &className, const QString &answer);
+CountChange changeSubjectCount(YearDatabase &year, const QString &className, const QString &answer);
 
 } // namespace qalvor::classes

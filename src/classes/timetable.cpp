@@ -2,6 +2,7 @@
 
 #include "classes/timetablestorage.h"
 #include "core/database.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::classes::timetable {
 namespace {
@@ -56,8 +57,9 @@ QList<QStringList> cellsOfColumns(const QStringList &classNames, const QList<Cla
     return columns;
 }
 
-void saveTimetable(const Database &db, const QList<ClassWeek> &weeks)
+void saveTimetable(YearDatabase &year, const QList<ClassWeek> &weeks)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     removeAllWeeks(db);
     for (const ClassWeek &week : weeks)

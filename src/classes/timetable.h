@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The weekly timetable: seven days of four two-hour slots for every class. Its grid has the day
@@ -44,6 +44,6 @@ QList<QStringList> cellsOfColumns(const QStringList &classNames, const QList<Cla
 
 // Makes the stored timetable equal to the given weeks, one row per week in order, all or nothing.
 // Throws DatabaseError; nothing is changed then.
-void saveTimetable(const Database &db, const QList<ClassWeek> &weeks);
+void saveTimetable(YearDatabase &year, const QList<ClassWeek> &weeks);
 
 } // namespace qalvor::classes::timetable

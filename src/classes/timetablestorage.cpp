@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/schema.h"
+#include "core/yeardatabase.h"
 
 #include <QSqlQuery>
 
@@ -26,12 +27,12 @@ QStringList cellFields()
 
 } // namespace
 
-QList<ClassWeek> storedWeeks(const Database &db)
+QList<ClassWeek> storedWeeks(YearDatabase &year)
 {
     static const QString sql = QStringLiteral("SELECT cla, ") + cellFields().join(QStringLiteral(", "))
         + QStringLiteral(" FROM ") + kTable + schema::readingOrder(schema::Kind::Year, kTable);
     QList<ClassWeek> weeks;
-    QSqlQuery query = db.run(sql);
+    QSqlQuery query = year.cont1().run(sql);
     while (query.next()) {
         ClassWeek week{query.value(0).toString(), {}};
         for (int row = 1; row <= kRows; ++row)

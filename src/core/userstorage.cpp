@@ -4,6 +4,7 @@
 #include "core/password.h"
 #include "core/schema.h"
 #include "core/session.h"
+#include "core/yeardatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -39,19 +40,19 @@ QVariantList rightValues(const Rights &rights)
 
 } // namespace
 
-QList<UserRecord> listUsers(const Database &db)
+QList<UserRecord> listUsers(YearDatabase &year)
 {
     QList<UserRecord> users;
-    QSqlQuery query = db.run(QStringLiteral("SELECT aut, uti, ") + kRightColumns + QStringLiteral(" FROM Tutilisateurs")
+    QSqlQuery query = year.cont1().run(QStringLiteral("SELECT aut, uti, ") + kRightColumns + QStringLiteral(" FROM Tutilisateurs")
                              + readingOrder());
     while (query.next())
         users.append(recordOf(query));
     return users;
 }
 
-std::optional<UserRecord> userByKey(const Database &db, qint64 aut)
+std::optional<UserRecord> userByKey(YearDatabase &year, qint64 aut)
 {
-    QSqlQuery query = db.run(QStringLiteral("SELECT aut, uti, ") + kRightColumns
+    QSqlQuery query = year.cont1().run(QStringLiteral("SELECT aut, uti, ") + kRightColumns
                                  + QStringLiteral(" FROM Tutilisateurs WHERE aut = ?") + readingOrder()
                                  + QStringLiteral(" LIMIT 1"),
                              {aut});

@@ -9,6 +9,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The users table Tutilisateurs, read and written only here: the administration's user register,
@@ -25,8 +26,8 @@ struct UserRecord {
 };
 
 // Every user in stored order.
-QList<UserRecord> listUsers(const Database &db);
-std::optional<UserRecord> userByKey(const Database &db, qint64 aut);
+QList<UserRecord> listUsers(YearDatabase &year);
+std::optional<UserRecord> userByKey(YearDatabase &year, qint64 aut);
 int userCount(const Database &db);
 // Whether a user other than `exceptKey` (any user when there is none) has exactly this name.
 bool nameTaken(const Database &db, const QString &name, std::optional<qint64> exceptKey);

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/numberreading.h"
+#include "core/yeardatabase.h"
 #include "expenses/expensebooking.h"
 #include "ledger/amounts.h"
 
@@ -28,7 +29,7 @@ ExpenseListing listingOf(QList<ExpenseLine> lines)
 
 } // namespace
 
-ledger::Outcome recordExpense(const Database &db, const ExpenseForm &form, const ledger::Booker &booker)
+ledger::Outcome recordExpense(YearDatabase &year, const ExpenseForm &form, const ledger::Booker &booker)
 {
     ledger::PostingRequest request;
     request.form = ledger::Form::Expense;
@@ -37,21 +38,22 @@ ledger::Outcome recordExpense(const Database &db, const ExpenseForm &form, const
                       {Field::Statement, form.statement},
                       {Field::Amount, latinDigits(form.amount.trimmed())}};
     request.pages = expenseWork();
-    return ledger::post(db, request, booker);
+    return ledger::post(year.withCards(), request, booker);
 }
 
-ExpenseListing listExpenses(const Database &db)
+ExpenseListing listExpenses(YearDatabase &year)
 {
-    return listingOf(expenseLines(db));
+    return listingOf(expenseLines(year.cont1()));
 }
 
-ExpenseListing listExpenses(const Database &db, const QDate &from, const QDate &to)
+ExpenseListing listExpenses(YearDatabase &year, const QDate &from, const QDate &to)
 {
-    return listingOf(expenseLines(db, from, to));
+    return listingOf(expenseLines(year.cont1(), from, to));
 }
 
-void stageExpenses(const Database &db, const ExpenseListing &listing, const QDate &from, const QDate &to)
+void stageExpenses(YearDatabase &year, const ExpenseListing &listing, const QDate &from, const QDate &to)
 {
+    const Database &db = year.withCards();
     const QString dat1 = from.toString(Qt::ISODate);
     const QString dat2 = to.toString(Qt::ISODate);
     const QString total = listing.total.toText();
@@ -64,9 +66,9 @@ void stageExpenses(const Database &db, const ExpenseListing &listing, const QDat
     transaction.commit();
 }
 
-ledger::Outcome deleteExpense(const Database &db, qint64 aut, const QString &statement, const ledger::Booker &booker)
+ledger::Outcome deleteExpense(YearDatabase &year, qint64 aut, const QString &statement, const ledger::Booker &booker)
 {
-    return ledger::reverse(db, {ledger::ReversalSource::Expense, aut, statement, expenseRows()}, booker);
+    return ledger::reverse(year.withCards(), {ledger::ReversalSource::Expense, aut, statement, expenseRows()}, booker);
 }
 
 } // namespace qalvor::expenses

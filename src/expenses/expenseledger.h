@@ -9,7 +9,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The expense tab's work: recording an expense, listing the history with its total, staging its
@@ -24,22 +24,22 @@ struct ExpenseForm {
     QDate date;
 };
 
-ledger::Outcome recordExpense(const Database &db, const ExpenseForm &form, const ledger::Booker &booker);
+ledger::Outcome recordExpense(YearDatabase &year, const ExpenseForm &form, const ledger::Booker &booker);
 
 struct ExpenseListing {
     QList<ExpenseLine> lines;
     Money total;
 };
 
-ExpenseListing listExpenses(const Database &db);
-ExpenseListing listExpenses(const Database &db, const QDate &from, const QDate &to);
+ExpenseListing listExpenses(YearDatabase &year);
+ExpenseListing listExpenses(YearDatabase &year, const QDate &from, const QDate &to);
 
 // Refills the print table with the lines listed, under the period the pickers hold, in one
 // transaction.
-void stageExpenses(const Database &db, const ExpenseListing &listing, const QDate &from, const QDate &to);
+void stageExpenses(YearDatabase &year, const ExpenseListing &listing, const QDate &from, const QDate &to);
 
 // Takes back the expense (or salary settlement) of that cash line, quoting its statement. NotFound,
 // and nothing written, when its cash line or its expense row is already gone.
-ledger::Outcome deleteExpense(const Database &db, qint64 aut, const QString &statement, const ledger::Booker &booker);
+ledger::Outcome deleteExpense(YearDatabase &year, qint64 aut, const QString &statement, const ledger::Booker &booker);
 
 } // namespace qalvor::expenses

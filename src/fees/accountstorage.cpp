@@ -8,6 +8,7 @@
 #include "students/studentstorage.h"
 #include "core/exactnumber.h"
 #include "core/numberreading.h"
+#include "core/yeardatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -99,17 +100,18 @@ bool serialMatches(const QString &stored, const QString &typed)
     return typedValue && serialValue(stored) == typedValue;
 }
 
-std::optional<FoundStudent> studentBySerial(const Database &db, const QString &typed)
+std::optional<FoundStudent> studentBySerial(YearDatabase &year, const QString &typed)
 {
-    for (const auto &row : students::storage::liveStudentsNearSerial(db, typed, serialValue(typed).value_or(-1))) {
+    for (const auto &row : students::storage::liveStudentsNearSerial(year.cont1(), typed, serialValue(typed).value_or(-1))) {
         if (serialMatches(row.ser, typed))
             return FoundStudent{row.ser, row.cla, row.num, row.nom, row.tel};
     }
     return std::nullopt;
 }
 
-QList<PhoneHit> studentsByPhone(const Database &db, const QString &phone)
+QList<PhoneHit> studentsByPhone(YearDatabase &year, const QString &phone)
 {
+    const Database &db = year.cont1();
     QList<PhoneHit> hits;
     for (const auto &row : students::storage::liveStudentsByPhone(db, phone))
         hits.append({row.num, row.nom, row.ser, row.cla, QString()});
@@ -169,11 +171,11 @@ StudentReceipts receiptsOf(const Database &db, const QString &typedSerial)
     return receipts;
 }
 
-PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDate &to)
+PeriodReceipts receiptsOfPeriod(YearDatabase &year, const QDate &from, const QDate &to)
 {
     PeriodReceipts period;
     ExactNumber total;
-    BulkReader reader(db,
+    BulkReader reader(year.cont1(),
                       QStringLiteral("SELECT aut, rec, mon, ser, dat, cas FROM Trecus WHERE dat >= ? AND dat <= ? "
                                      "ORDER BY aut, rowid"),
                       {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});

@@ -11,6 +11,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // What the fee tab reads of the students, their account lines and their receipts. A stored serial
@@ -30,7 +31,7 @@ struct FoundStudent {
     QString tel;
 };
 // The first student in reading order, neither deleted nor in a disabled class, whose serial matches.
-std::optional<FoundStudent> studentBySerial(const Database &db, const QString &typed);
+std::optional<FoundStudent> studentBySerial(YearDatabase &year, const QString &typed);
 
 struct PhoneHit {
     QString num;
@@ -40,7 +41,7 @@ struct PhoneHit {
     QString state; // of the student's last account line; empty without one
 };
 // The students, deleted ones aside, whose phone is the whole typed text, in reading order.
-QList<PhoneHit> studentsByPhone(const Database &db, const QString &phone);
+QList<PhoneHit> studentsByPhone(YearDatabase &year, const QString &phone);
 
 struct Account {
     QList<AccountLine> lines; // the student's lines in the order they were written
@@ -76,7 +77,7 @@ struct PeriodReceipts {
 };
 
 // Receipts dated from `from` to `to`, both included; each list in receipt-number order ("9" before "10").
-PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDate &to);
+PeriodReceipts receiptsOfPeriod(YearDatabase &year, const QDate &from, const QDate &to);
 
 // A receipt as the income statement lists it.
 struct PeriodReceipt {

@@ -1,6 +1,7 @@
 #include "fees/feebooking.h"
 
 #include "core/database.h"
+#include "core/yeardatabase.h"
 #include "fees/feeschecks.h"
 #include "fees/feestexts.h"
 #include "ledger/ledgertexts.h"
@@ -79,7 +80,7 @@ ledger::PageRows receiptRows()
     return {{}, receiptOfOperation, removeReceiptRows};
 }
 
-ledger::Outcome saveReceipt(const Database &db, const ReceiptDraft &draft, const ledger::Booker &booker,
+ledger::Outcome saveReceipt(YearDatabase &year, const ReceiptDraft &draft, const ledger::Booker &booker,
                             const ledger::StepHook &hook)
 {
     const PendingTotals sums = totals(draft.lines);
@@ -101,7 +102,7 @@ ledger::Outcome saveReceipt(const Database &db, const ReceiptDraft &draft, const
         return std::nullopt;
     };
     request.pages.write = [draft, sums](const Database &d, const ledger::Booked &b) { writeDraft(d, b, draft, sums); };
-    return ledger::post(db, request, booker, hook);
+    return ledger::post(year.withCards(), request, booker, hook);
 }
 
 ledger::ReversalRequest deletionRequest(const ReceiptDeletion &receipt)
@@ -110,17 +111,19 @@ ledger::ReversalRequest deletionRequest(const ReceiptDeletion &receipt)
             receipt.aut, receipt.serial, receiptRows()};
 }
 
-QString deletionRefusalBeforeQuestions(const Database &db, const ReceiptDeletion &receipt, const QDate &today)
+QString deletionRefusalBeforeQuestions(YearDatabase &year, const ReceiptDeletion &receipt, const QDate &today)
 {
-    const QString refusal = ledger::refusalBeforeQuestions(db, deletionRequest(receipt), today);
+    const Database &db = year.withCards();
+    const QString refusal = ledger::refusalBeforeQuestions(year, deletionRequest(receipt), today);
     if (!refusal.isEmpty())
         return refusal;
     return deletionRefusal(db, receiptOfOperation(db, receipt.aut)).value_or(QString());
 }
 
-ledger::Outcome deleteReceipt(const Database &db, const ReceiptDeletion &receipt, const ledger::Booker &booker,
+ledger::Outcome deleteReceipt(YearDatabase &year, const ReceiptDeletion &receipt, const ledger::Booker &booker,
                               const ledger::StepHook &hook)
 {
+    const Database &db = year.withCards();
     ledger::Outcome outcome;
     try {
         Transaction transaction(db);
@@ -147,8 +150,9 @@ ledger::Outcome deleteReceipt(const Database &db, const ReceiptDeletion &receipt
     return outcome;
 }
 
-void rebuildPrintRow(const Database &db, const ReceiptPrintRow &row)
+void rebuildPrintRow(YearDatabase &year, const ReceiptPrintRow &row)
 {
+    const Database &db = year.withCards();
     Transaction transaction(db);
     replaceReceiptPrintRow(db, row);
     transaction.commit();

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace qalvor {
+class YearDatabase;
+}
+
 // What a student payment adds to its booking (the receipt, checked free, with the page's month lines
 // and print rows), the save of a payment put together on the payment corner, and a receipt's deletion.
 namespace qalvor::fees {
@@ -34,7 +38,7 @@ struct ReceiptDraft {
 // one account line per pending line and the print row, in one transaction. The page's checks come in
 // their order; a receipt number that is not a whole number in digits, a number already stored, or a
 // line the stored account no longer allows is refused, and a refusal writes nothing.
-ledger::Outcome saveReceipt(const Database &db, const ReceiptDraft &draft, const ledger::Booker &booker,
+ledger::Outcome saveReceipt(YearDatabase &year, const ReceiptDraft &draft, const ledger::Booker &booker,
                             const ledger::StepHook &hook = {});
 
 // A receipt of the receipts lists, as its row shows it.
@@ -47,13 +51,13 @@ struct ReceiptDeletion {
 ledger::ReversalRequest deletionRequest(const ReceiptDeletion &receipt);
 // The checks before the questions: the cash and the date, then a first payment that a later receipt
 // paid again. Empty when the deletion may be asked for.
-QString deletionRefusalBeforeQuestions(const Database &db, const ReceiptDeletion &receipt, const QDate &today);
+QString deletionRefusalBeforeQuestions(YearDatabase &year, const ReceiptDeletion &receipt, const QDate &today);
 // Takes the receipt back whole in one transaction, with every check made again. NotFound, with
 // nothing written, when its cash line or its receipt row is no longer stored.
-ledger::Outcome deleteReceipt(const Database &db, const ReceiptDeletion &receipt, const ledger::Booker &booker,
+ledger::Outcome deleteReceipt(YearDatabase &year, const ReceiptDeletion &receipt, const ledger::Booker &booker,
                               const ledger::StepHook &hook = {});
 
 // The batch tool's rebuild of a receipt's print row: it replaces any print row of that number.
-void rebuildPrintRow(const Database &db, const ReceiptPrintRow &row);
+void rebuildPrintRow(YearDatabase &year, const ReceiptPrintRow &row);
 
 } // namespace qalvor::fees

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "fees/accountstorage.h"
 #include "core/gridsort.h"
+#include "core/yeardatabase.h"
 #include "students/studentstorage.h"
 
 #include <QSet>
@@ -21,8 +22,9 @@ void sortByNumber(QList<ClassStudent> &students)
 
 } // namespace
 
-OwingLists owingOf(const Database &db, const QString &cla, const QString &month)
+OwingLists owingOf(YearDatabase &year, const QString &cla, const QString &month)
 {
+    const Database &db = year.cont1();
     OwingLists lists;
     for (const auto &s : students::storage::liveStudentsOf(db, cla))
         lists.students.append({s.aut, s.num, s.nom, s.ser, s.tel, s.adr});
@@ -36,8 +38,9 @@ OwingLists owingOf(const Database &db, const QString &cla, const QString &month)
     return lists;
 }
 
-void stageOwingPrint(const Database &db, const QString &cla, const QString &month, const QList<ClassStudent> &owing)
+void stageOwingPrint(YearDatabase &year, const QString &cla, const QString &month, const QList<ClassStudent> &owing)
 {
+    const Database &db = year.withCards();
     Transaction transaction(db);
     db.run(QStringLiteral("DELETE FROM cards.Tetudpaspaye"));
     Statement insert(db, QStringLiteral("INSERT INTO cards.Tetudpaspaye (cla, moi, num, nom, ser, tel, adr) "

@@ -4,7 +4,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The students of a class who have no account line for a school month, and their print.
@@ -26,9 +26,9 @@ struct OwingLists {
 
 // Any line of the class and month with the student's number in class counts as paid, whatever its
 // amounts. Deleted students are in neither list.
-OwingLists owingOf(const Database &db, const QString &cla, const QString &month);
+OwingLists owingOf(YearDatabase &year, const QString &cla, const QString &month);
 
 // The printed list of the owing students: the staging table holds this list alone, in its order.
-void stageOwingPrint(const Database &db, const QString &cla, const QString &month, const QList<ClassStudent> &owing);
+void stageOwingPrint(YearDatabase &year, const QString &cla, const QString &month, const QList<ClassStudent> &owing);
 
 } // namespace qalvor::fees

@@ -3,6 +3,7 @@
 #include "core/bulkreader.h"
 #include "core/database.h"
 #include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -142,8 +143,9 @@ QList<MovementLine> movementLinesByAun(const Database &db, const QList<qint64> &
     return lines;
 }
 
-void stageMovementPrint(const Database &db, const QList<qint64> &auns, const MovementPrintTotals &totals)
+void stageMovementPrint(YearDatabase &year, const QList<qint64> &auns, const MovementPrintTotals &totals)
 {
+    const Database &db = year.withCards();
     Transaction transaction(db);
     db.run(QStringLiteral("DELETE FROM cards.Tcaisses"));
     const QVariantList figures = {totals.previous, totals.closing,

@@ -12,6 +12,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The cash lines Tcaisse (whose aun every page row of the operation carries as aut), the settings
@@ -94,6 +95,6 @@ struct MovementPrintTotals {
 };
 // Empties the staging table Tcaisses of the cards database and fills it with one row per listed line
 // still stored (its statement, amount, date, time and operator), in table order: all of it or nothing.
-void stageMovementPrint(const Database &db, const QList<qint64> &auns, const MovementPrintTotals &totals);
+void stageMovementPrint(YearDatabase &year, const QList<qint64> &auns, const MovementPrintTotals &totals);
 
 } // namespace qalvor::ledger

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -81,8 +82,9 @@ qint64 storeCode(const Database &db, std::optional<qint64> aut, const CodeRow &c
                      {code.cod, code.dec, code.cas, code.der});
 }
 
-bool removeCode(const Database &db, qint64 aut)
+bool removeCode(YearDatabase &year, qint64 aut)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     const bool removed = db.run(QStringLiteral("DELETE FROM Tcodes WHERE aut = ?"), {aut}).numRowsAffected() > 0;
     transaction.commit();
@@ -99,8 +101,9 @@ int pickerMode(const Database &db)
     }
 }
 
-void setPickerMode(const Database &db, int mode)
+void setPickerMode(YearDatabase &year, int mode)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     setCodeDisplayMode(db, mode);
     transaction.commit();

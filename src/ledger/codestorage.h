@@ -8,6 +8,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The operation codes Tcodes and the picker mode Tseries.cdc.
@@ -42,11 +43,11 @@ bool codeTaken(const Database &db, long long cod, std::optional<qint64> exceptAu
 // Updates the row of that aut when it is still there, else adds the code; gives the row's aut.
 qint64 storeCode(const Database &db, std::optional<qint64> aut, const CodeRow &code);
 // False when no row has that aut.
-bool removeCode(const Database &db, qint64 aut);
+bool removeCode(YearDatabase &year, qint64 aut);
 
 // 1 shows code numbers in the pickers, 0 statements; a value that is not a whole number reads as 0.
 int pickerMode(const Database &db);
-void setPickerMode(const Database &db, int mode);
+void setPickerMode(YearDatabase &year, int mode);
 // Copies every code, its five columns by position, from the codes of another schema of the connection
 // (the past year of a new year) into the connection's own, in stored order.
 void copyCodes(const Database &db, const QString &fromSchema);

@@ -2,6 +2,7 @@
 
 #include "ledger/ledgertexts.h"
 #include "core/database.h"
+#include "core/yeardatabase.h"
 
 #include <algorithm>
 
@@ -35,8 +36,9 @@ std::optional<CodeRefusal> checkCodeEntry(const CodeEntry &entry)
     return std::nullopt;
 }
 
-std::optional<CodeRefusal> saveCode(const Database &db, const CodeEntry &entry)
+std::optional<CodeRefusal> saveCode(YearDatabase &year, const CodeEntry &entry)
 {
+    const Database &db = year.cont1();
     if (auto refusal = checkCodeEntry(entry))
         return refusal;
     bool keyed = false;
@@ -59,6 +61,7 @@ std::optional<CodeRefusal> saveCode(const Database &db, const CodeEntry &entry)
 CodeListing listCodes(const QList<CodeRow> &codes, int mode)
 {
     CodeListing listing;
+    listing.mode = mode;
     for (const CodeRow &code : codes) {
         if (code.cod > 0)
             listing.gridRows.append(code);
@@ -73,6 +76,17 @@ CodeListing listCodes(const QList<CodeRow> &codes, int mode)
     std::stable_sort(listing.gridRows.begin(), listing.gridRows.end(),
                      [](const CodeRow &a, const CodeRow &b) { return a.cod < b.cod; });
     return listing;
+}
+
+CodeListing storedCodeListing(YearDatabase &year)
+{
+    const Database &db = year.cont1();
+    return listCodes(allCodes(db), pickerMode(db));
+}
+
+std::optional<CodeMatch> pickedCode(YearDatabase &year, const QString &category, const QString &text)
+{
+    return findCode(year.cont1(), category, text);
 }
 
 } // namespace qalvor::ledger

@@ -9,7 +9,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The codes tab's rules: checking and saving a code, and what the grid and the pickers list.
@@ -39,7 +39,7 @@ long long leadingNumber(const QString &text);
 std::optional<CodeRefusal> checkCodeEntry(const CodeEntry &entry);
 // Checks, refuses a number another code holds, and writes the code, in one transaction. Throws
 // DatabaseError when the write fails (nothing is then stored).
-std::optional<CodeRefusal> saveCode(const Database &db, const CodeEntry &entry);
+std::optional<CodeRefusal> saveCode(YearDatabase &year, const CodeEntry &entry);
 
 // The grid's rows (numbers above 0, ordered by number) and, per category, the items its picker offers
 // in the given mode with the text the picker then shows.
@@ -47,7 +47,12 @@ struct CodeListing {
     QList<CodeRow> gridRows;
     QMap<QString, QStringList> items;
     QMap<QString, QString> texts;
+    int mode = 0;
 };
 CodeListing listCodes(const QList<CodeRow> &codes, int mode);
+// The stored codes listed in the picker mode the settings hold.
+CodeListing storedCodeListing(YearDatabase &year);
+// The code a picker's text names in a category.
+std::optional<CodeMatch> pickedCode(YearDatabase &year, const QString &category, const QString &text);
 
 } // namespace qalvor::ledger

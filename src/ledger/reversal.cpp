@@ -1,6 +1,7 @@
 #include "ledger/reversal.h"
 
 #include "core/database.h"
+#include "core/yeardatabase.h"
 #include "ledger/amounts.h"
 #include "ledger/journalentry.h"
 #include "ledger/journalstorage.h"
@@ -143,8 +144,9 @@ QStringList reversalQuestions(ReversalSource source, const QString &amount)
     }
 }
 
-QString refusalBeforeQuestions(const Database &db, const ReversalRequest &request, const QDate &today)
+QString refusalBeforeQuestions(YearDatabase &year, const ReversalRequest &request, const QDate &today)
 {
+    const Database &db = year.withCards();
     const auto line = cashLineByAut(db, request.aut);
     if (!line)
         return QString();
@@ -219,6 +221,11 @@ Outcome reverse(const Database &db, const ReversalRequest &request, const Booker
         qWarning("cash reversal rolled back: %s", error.what());
         return outcomeOf(Outcome::Status::Failed, failureMessage(error));
     }
+}
+
+Outcome reverseOperation(YearDatabase &year, const ReversalRequest &request, const Booker &booker)
+{
+    return reverse(year.withCards(), request, booker);
 }
 
 } // namespace qalvor::ledger

@@ -7,6 +7,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The one reversal service: every deletion of a booked operation removes its cash line and page rows,
@@ -51,10 +52,12 @@ struct ReversalRequest {
 QStringList reversalQuestions(ReversalSource source, const QString &amount);
 
 // The checks a source makes before its questions; an empty text when they pass or the line is gone.
-QString refusalBeforeQuestions(const Database &db, const ReversalRequest &request, const QDate &today);
+QString refusalBeforeQuestions(YearDatabase &year, const ReversalRequest &request, const QDate &today);
 
 // All checks again, then the reversal, in one transaction. NotFound when the line is no longer
 // stored: nothing changes.
 Outcome reverse(const Database &db, const ReversalRequest &request, const Booker &booker, const StepHook &hook = {});
+// The same on the working year, for a line the movement tab lists.
+Outcome reverseOperation(YearDatabase &year, const ReversalRequest &request, const Booker &booker);
 
 } // namespace qalvor::ledger

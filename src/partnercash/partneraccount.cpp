@@ -3,6 +3,7 @@
 #include "administration/partnerstorage.h"
 #include "core/database.h"
 #include "core/numberreading.h"
+#include "core/yeardatabase.h"
 #include "ledger/amounts.h"
 #include "partnercash/partnercashbooking.h"
 #include "partnercash/partnercashtexts.h"
@@ -50,28 +51,29 @@ PartnerAccount accountOf(const QList<PartnerMovement> &movements)
 
 } // namespace
 
-QList<PartnerContact> partnerContacts(const Database &db)
+QList<PartnerContact> partnerContacts(YearDatabase &year)
 {
     QList<PartnerContact> contacts;
-    for (const administration::PartnerCard &partner : administration::partnerCards(db))
+    for (const administration::PartnerCard &partner : administration::partnerCards(year.cont1()))
         contacts.append({QString::number(partner.mtr), partner.nom, partner.tel});
     return contacts;
 }
 
-PartnerAccount partnerAccount(const Database &db, const QString &mtr)
+PartnerAccount partnerAccount(YearDatabase &year, const QString &mtr)
 {
     const auto number = numberOf(mtr);
-    return accountOf(number ? partnerMovements(db, *number) : QList<PartnerMovement>());
+    return accountOf(number ? partnerMovements(year.cont1(), *number) : QList<PartnerMovement>());
 }
 
-PartnerAccount partnerAccount(const Database &db, const QString &mtr, const QDate &from, const QDate &to)
+PartnerAccount partnerAccount(YearDatabase &year, const QString &mtr, const QDate &from, const QDate &to)
 {
     const auto number = numberOf(mtr);
-    return accountOf(number ? partnerMovements(db, *number, from, to) : QList<PartnerMovement>());
+    return accountOf(number ? partnerMovements(year.cont1(), *number, from, to) : QList<PartnerMovement>());
 }
 
-void stagePartnerAccount(const Database &db, const PartnerAccount &account, const PartnerPrintHeading &heading)
+void stagePartnerAccount(YearDatabase &year, const PartnerAccount &account, const PartnerPrintHeading &heading)
 {
+    const Database &db = year.withCards();
     PartnerPrintRow common;
     common.nom = heading.name;
     common.tel = heading.phone;
@@ -99,7 +101,7 @@ void stagePartnerAccount(const Database &db, const PartnerAccount &account, cons
     transaction.commit();
 }
 
-ledger::Outcome recordMovement(const Database &db, const PartnerForm &form, const ledger::Booker &booker)
+ledger::Outcome recordMovement(YearDatabase &year, const PartnerForm &form, const ledger::Booker &booker)
 {
     ledger::PostingRequest request;
     request.form = ledger::Form::Partner;
@@ -111,13 +113,13 @@ ledger::Outcome recordMovement(const Database &db, const PartnerForm &form, cons
                       {Field::Amount, latinDigits(form.amount.trimmed())},
                       {Field::Payer, form.payer}};
     request.pages = partnerWork();
-    return ledger::post(db, request, booker);
+    return ledger::post(year.withCards(), request, booker);
 }
 
-ledger::Outcome deleteMovement(const Database &db, ledger::ReversalSource source, qint64 aut, const QString &partnerName,
+ledger::Outcome deleteMovement(YearDatabase &year, ledger::ReversalSource source, qint64 aut, const QString &partnerName,
                                const ledger::Booker &booker)
 {
-    return ledger::reverse(db, {source, aut, partnerName, partnerRows()}, booker);
+    return ledger::reverse(year.withCards(), {source, aut, partnerName, partnerRows()}, booker);
 }
 
 } // namespace qalvor::partnercash

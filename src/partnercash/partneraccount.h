@@ -10,7 +10,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The partner tab's work: a partner's movements with the cash box, their totals and balance, the
@@ -24,7 +24,7 @@ struct PartnerContact {
     QString tel;
 };
 
-QList<PartnerContact> partnerContacts(const Database &db);
+QList<PartnerContact> partnerContacts(YearDatabase &year);
 
 struct PartnerAccount {
     QList<PartnerMovement> received; // the cash box paid the partner
@@ -39,8 +39,8 @@ struct PartnerAccount {
 
 // The account of the partner whose number is `mtr` (empty while no partner is chosen: an empty
 // account); with a range, only the movements dated from `from` to `to`.
-PartnerAccount partnerAccount(const Database &db, const QString &mtr);
-PartnerAccount partnerAccount(const Database &db, const QString &mtr, const QDate &from, const QDate &to);
+PartnerAccount partnerAccount(YearDatabase &year, const QString &mtr);
+PartnerAccount partnerAccount(YearDatabase &year, const QString &mtr, const QDate &from, const QDate &to);
 
 // What the print repeats on every row besides the lines.
 struct PartnerPrintHeading {
@@ -51,7 +51,7 @@ struct PartnerPrintHeading {
 };
 
 // Refills the print table with the received lines, then the paid-in lines, in one transaction.
-void stagePartnerAccount(const Database &db, const PartnerAccount &account, const PartnerPrintHeading &heading);
+void stagePartnerAccount(YearDatabase &year, const PartnerAccount &account, const PartnerPrintHeading &heading);
 
 // What the entry panel holds when the office saves.
 struct PartnerForm {
@@ -63,11 +63,11 @@ struct PartnerForm {
     QDate date;
 };
 
-ledger::Outcome recordMovement(const Database &db, const PartnerForm &form, const ledger::Booker &booker);
+ledger::Outcome recordMovement(YearDatabase &year, const PartnerForm &form, const ledger::Booker &booker);
 
 // Takes back a movement from its grid (PartnerPaid or PartnerPaidIn), quoting the partner's name.
 // NotFound, and nothing written, when its cash line or its movement row is already gone.
-ledger::Outcome deleteMovement(const Database &db, ledger::ReversalSource source, qint64 aut, const QString &partnerName,
+ledger::Outcome deleteMovement(YearDatabase &year, ledger::ReversalSource source, qint64 aut, const QString &partnerName,
                                const ledger::Booker &booker);
 
 } // namespace qalvor::partnercash

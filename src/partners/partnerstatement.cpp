@@ -1,5 +1,7 @@
 #include "partners/partnerstatement.h"
 
+#include "core/yeardatabase.h"
+
 #include "administration/partnerstorage.h"
 #include "ledger/ledgertexts.h"
 #include "partnercash/partnercashstorage.h"
@@ -38,8 +40,9 @@ Standing Statement::standing() const
     return d.isNegative() ? Standing::Debtor : Standing::Creditor;
 }
 
-Statement partnerStatement(const Database &db, qint64 mtr, const accounting::Period &period, const ExactNumber &profit)
+Statement partnerStatement(YearDatabase &year, qint64 mtr, const accounting::Period &period, const ExactNumber &profit)
 {
+    const Database &db = year.cont1();
     Statement statement;
     if (const auto card = administration::partnerCard(db, mtr)) {
         statement.name = card->nom;

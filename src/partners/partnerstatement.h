@@ -7,7 +7,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // A partner's statement on the partners page: his share of a period's profit or loss, his movements
@@ -48,6 +48,6 @@ struct Statement {
 
 // The statement of the partner of that number over the period (both days included), with his share of
 // `profit`; an unknown partner has no name and no share.
-Statement partnerStatement(const Database &db, qint64 mtr, const accounting::Period &period, const ExactNumber &profit);
+Statement partnerStatement(YearDatabase &year, qint64 mtr, const accounting::Period &period, const ExactNumber &profit);
 
 } // namespace qalvor::partners

@@ -1,6 +1,7 @@
 #include "partners/profitaccount.h"
 
 #include "core/schoolmonths.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::partners {
 
@@ -45,13 +46,13 @@ accounting::Period periodOf(int month, const SchoolYears &years)
 
 } // namespace
 
-MonthAccount monthAccount(const Database &db, const ExactNumber &percent, int month, const SchoolYears &years)
+MonthAccount monthAccount(YearDatabase &year, const ExactNumber &percent, int month, const SchoolYears &years)
 {
     const accounting::Period period = periodOf(month, years);
-    return accountOf(month, period, accounting::allClassesInMonth(db, percent, month, period));
+    return accountOf(month, period, accounting::allClassesInMonth(year.cont1(), percent, month, period));
 }
 
-YearAccount yearAccount(const Database &db, const ExactNumber &percent, const QList<int> &chosen,
+YearAccount yearAccount(YearDatabase &year, const ExactNumber &percent, const QList<int> &chosen,
                         const SchoolYears &years, const std::function<void(int place)> &passed)
 {
     QList<std::pair<int, accounting::Period>> months;
@@ -63,7 +64,7 @@ YearAccount yearAccount(const Database &db, const ExactNumber &percent, const QL
             months << std::pair{month.number, periodOf(month.number, years)};
     }
     YearAccount account;
-    const QList<accounting::RevenueTable> tables = accounting::allClassesInMonths(db, percent, months);
+    const QList<accounting::RevenueTable> tables = accounting::allClassesInMonths(year.cont1(), percent, months);
     for (qsizetype i = 0; i < tables.size(); ++i) {
         account.months << accountOf(months.at(i).first, months.at(i).second, tables.at(i));
         account.sums = account.sums + account.months.last().figures;

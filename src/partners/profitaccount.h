@@ -8,7 +8,7 @@
 #include <functional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The partners' profit accounts: what the classes left the institution in a school month, with the
@@ -44,7 +44,7 @@ struct SchoolYears {
 };
 
 // Every class in the month, as the accounting page's view of all classes in one month counts it.
-MonthAccount monthAccount(const Database &db, const ExactNumber &percent, int month, const SchoolYears &years);
+MonthAccount monthAccount(YearDatabase &year, const ExactNumber &percent, int month, const SchoolYears &years);
 
 struct YearAccount {
     QList<MonthAccount> months; // the chosen months in school order, October first
@@ -53,7 +53,7 @@ struct YearAccount {
 
 // The months chosen, each counted as on its own; `passed` hears the place (1 to 12) of every school
 // month as the account passes it, chosen or not.
-YearAccount yearAccount(const Database &db, const ExactNumber &percent, const QList<int> &chosen,
+YearAccount yearAccount(YearDatabase &year, const ExactNumber &percent, const QList<int> &chosen,
                         const SchoolYears &years, const std::function<void(int place)> &passed = {});
 
 } // namespace qalvor::partners

@@ -3,6 +3,7 @@
 #include "administration/partnerstorage.h"
 #include "core/database.h"
 #include "core/password.h"
+#include "core/yeardatabase.h"
 #include "partners/partnerstexts.h"
 
 namespace qalvor::partners {
@@ -10,9 +11,9 @@ namespace qalvor::partners {
 using Status = PasswordOutcome::Status;
 using Focus = PasswordOutcome::Focus;
 
-bool opensStatement(const Database &db, qint64 mtr, const QString &typed)
+bool opensStatement(YearDatabase &year, qint64 mtr, const QString &typed)
 {
-    const auto lock = administration::statementLock(db, mtr);
+    const auto lock = administration::statementLock(year.cont1(), mtr);
     return lock && !lock->hash.isEmpty() && !typed.isEmpty() && password::verify(lock->hash, typed);
 }
 
@@ -23,8 +24,9 @@ PasswordForm trimmed(PasswordForm form)
     return form;
 }
 
-PasswordOutcome savePassword(const Database &db, const PasswordForm &typed)
+PasswordOutcome savePassword(YearDatabase &year, const PasswordForm &typed)
 {
+    const Database &db = year.cont1();
     const PasswordForm form = trimmed(typed);
     if (!form.partner)
         return {Status::Refused, texts::kEnterPartnerName};

@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The password that screens a partner's statement: its check when typed and its setting.
@@ -13,7 +13,7 @@ namespace qalvor::partners {
 
 // Whether the text opens the statement of the partner of that number: it must match the password stored
 // for him, as typed (no blanks dropped). A partner without a password is opened by no text.
-bool opensStatement(const Database &db, qint64 mtr, const QString &typed);
+bool opensStatement(YearDatabase &year, qint64 mtr, const QString &typed);
 
 struct PasswordForm {
     std::optional<qint64> partner; // the partner whose statement is shown; none when none is
@@ -40,6 +40,6 @@ PasswordForm trimmed(PasswordForm form);
 // of the password. An unlocked partner saved with both boxes empty keeps his password and changes his
 // flag only. A protected partner whose password was not given is refused. Throws DatabaseError with
 // nothing written.
-PasswordOutcome savePassword(const Database &db, const PasswordForm &form);
+PasswordOutcome savePassword(YearDatabase &year, const PasswordForm &form);
 
 } // namespace qalvor::partners

@@ -2,6 +2,7 @@
 
 #include "accounting/yearclosing.h"
 #include "core/database.h"
+#include "core/yeardatabase.h"
 
 namespace qalvor::shell {
 namespace {
@@ -16,7 +17,7 @@ Money carried(const ExactNumber &figure, const char *line)
 
 } // namespace
 
-years::CarriedBalances closingBalances(const Database &pastYear, const QDate &today)
+years::CarriedBalances closingBalances(YearDatabase &pastYear, const QDate &today)
 {
     const accounting::BalanceSheet sheet = accounting::schoolYearBalanceSheet(pastYear, today);
     return {carried(sheet.capital, "capital"), carried(sheet.bank, "bank"), carried(sheet.cash, "cash")};

@@ -5,7 +5,7 @@
 class QDate;
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 namespace qalvor::shell {
@@ -13,6 +13,6 @@ namespace qalvor::shell {
 // What the new school year carries of the past year: the capital, the bank and the cash box of the
 // balance sheet over the whole past school year. Throws DatabaseError when they cannot be read or a
 // figure is not a whole number of hundredths.
-years::CarriedBalances closingBalances(const Database &pastYear, const QDate &today);
+years::CarriedBalances closingBalances(YearDatabase &pastYear, const QDate &today);
 
 } // namespace qalvor::shell

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/exactnumber.h"
+#include "core/yeardatabase.h"
 #include "students/absencestexts.h"
 
 namespace qalvor::students::absences {
@@ -40,9 +41,10 @@ HourCount countHours(const AbsenceEntry &entry)
     return {SaveOutcome::Done, *to - *from};
 }
 
-SaveOutcome saveAbsence(const Database &db, const StudentKey &student, std::optional<qint64> chosen,
+SaveOutcome saveAbsence(YearDatabase &year, const StudentKey &student, std::optional<qint64> chosen,
                         const AbsenceEntry &entry)
 {
+    const Database &db = year.cont1();
     const HourCount count = countHours(entry);
     if (count.outcome != SaveOutcome::Done)
         return count.outcome;
@@ -57,8 +59,9 @@ SaveOutcome saveAbsence(const Database &db, const StudentKey &student, std::opti
     return SaveOutcome::Done;
 }
 
-DeleteOutcome deleteAbsence(const Database &db, const StudentKey &student, std::optional<qint64> chosen)
+DeleteOutcome deleteAbsence(YearDatabase &year, const StudentKey &student, std::optional<qint64> chosen)
 {
+    const Database &db = year.cont1();
     if (!chosen)
         return DeleteOutcome::NoneChosen;
     Transaction transaction(db);
@@ -68,10 +71,10 @@ DeleteOutcome deleteAbsence(const Database &db, const StudentKey &student, std::
     return DeleteOutcome::Done;
 }
 
-Register registerOf(const Database &db, const QString &cla, const QString &num)
+Register registerOf(YearDatabase &year, const QString &cla, const QString &num)
 {
     Register result;
-    result.rows = storage::absencesOf(db, cla, num);
+    result.rows = storage::absencesOf(year.cont1(), cla, num);
     ExactNumber total;
     for (const auto &row : std::as_const(result.rows))
         total = total + ExactNumber::readLeading(row.hours);

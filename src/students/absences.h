@@ -7,6 +7,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // A student's absences: recorded by date and hours, corrected, deleted and totalled. Each save and
@@ -54,7 +55,7 @@ HourCount countHours(const AbsenceEntry &entry);
 
 // Adds the absence, or rewrites the student's row `chosen` when there is one (added as new when the
 // student no longer has that row).
-SaveOutcome saveAbsence(const Database &db, const StudentKey &student, std::optional<qint64> chosen,
+SaveOutcome saveAbsence(YearDatabase &year, const StudentKey &student, std::optional<qint64> chosen,
                         const AbsenceEntry &entry);
 
 enum class DeleteOutcome {
@@ -62,14 +63,14 @@ enum class DeleteOutcome {
     NoneChosen,
     Gone, // the student no longer has the chosen row
 };
-DeleteOutcome deleteAbsence(const Database &db, const StudentKey &student, std::optional<qint64> chosen);
+DeleteOutcome deleteAbsence(YearDatabase &year, const StudentKey &student, std::optional<qint64> chosen);
 
 // The student's absences in table order and their total hours, in shortest form ("0" for none).
 struct Register {
     QList<storage::AbsenceRow> rows;
     QString totalHours = QStringLiteral("0");
 };
-Register registerOf(const Database &db, const QString &cla, const QString &num);
+Register registerOf(YearDatabase &year, const QString &cla, const QString &num);
 
 // A register row's date as the register shows it.
 QString shownDate(const storage::AbsenceRow &row);

@@ -153,9 +153,15 @@ QString ClassMarksRow::cell(int column) const
     }
 }
 
-QList<ClassMarksRow> loadClassMarks(const Database &db, const QString &className, const QString &subject,
+QList<SubjectOfClass> subjectsOfClassInOrder(YearDatabase &year, const QString &className)
+{
+    return subjectsInOrder(year.cont1(), className);
+}
+
+QList<ClassMarksRow> loadClassMarks(YearDatabase &year, const QString &className, const QString &subject,
                                     const QString &coefficient)
 {
+    const Database &db = year.cont1();
     QList<ClassMarksRow> rows;
     for (const storage::ListedStudent &student : storage::liveStudentsOf(db, className)) {
         ClassMarksRow row{student.num, student.nom, student.ser, {}, {}, {}, {}};

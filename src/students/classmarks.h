@@ -1,6 +1,7 @@
 #pragma once
 
 #include "students/marksrule.h"
+#include "students/marksstorage.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +9,7 @@
 
 namespace qalvor {
 class AppContext;
-class Database;
+class YearDatabase;
 }
 
 // The marks of one subject for a whole class: the grid of the class tab (one row per student, in
@@ -45,9 +46,11 @@ struct ClassMarksRow {
     bool operator==(const ClassMarksRow &) const = default;
 };
 
+// The subjects of the class in their report card order, as the subject picker offers them.
+QList<SubjectOfClass> subjectsOfClassInOrder(YearDatabase &year, const QString &className);
 // Every live student of the class, ordered by number in class (numbers by value), with his stored
 // marks in the subject as they stand; a student without a marks row has empty marks and figures.
-QList<ClassMarksRow> loadClassMarks(const Database &db, const QString &className, const QString &subject,
+QList<ClassMarksRow> loadClassMarks(YearDatabase &year, const QString &className, const QString &subject,
                                     const QString &coefficient);
 
 // Grid rows sorted ascending on the number or the name column; two numbers compare by value.

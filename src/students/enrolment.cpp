@@ -52,14 +52,15 @@ std::optional<Refusal> checkForm(const EnrolmentForm &form)
     return std::nullopt;
 }
 
-ClassProposal proposeNumber(const Database &db, const QString &cla)
+ClassProposal proposeNumber(YearDatabase &year, const QString &cla)
 {
-    const storage::ClassCounts counts = storage::liveCounts(db, cla, texts::kBoy);
+    const storage::ClassCounts counts = storage::liveCounts(year.cont1(), cla, texts::kBoy);
     return {counts.highestNumber + 1, counts.students, counts.boys, counts.students - counts.boys};
 }
 
-NextSerial nextSerial(const Database &db)
+NextSerial nextSerial(YearDatabase &year)
 {
+    const Database &db = year.cont1();
     const std::optional<qint64> counter = storage::serialCounter(db);
     if (counter && *counter >= kSerialLimit)
         return {std::nullopt, texts::kSerialLimit};

@@ -7,7 +7,6 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
 class YearDatabase;
 }
 
@@ -54,14 +53,14 @@ struct ClassProposal {
     int boys = 0;
     int others = 0;
 };
-ClassProposal proposeNumber(const Database &db, const QString &cla);
+ClassProposal proposeNumber(YearDatabase &year, const QString &cla);
 
 // The serial the next new student receives, or why none can be given.
 struct NextSerial {
     std::optional<QString> serial;
     QString refusal;
 };
-NextSerial nextSerial(const Database &db);
+NextSerial nextSerial(YearDatabase &year);
 
 enum class EnrolOutcome { Done, ClassMissing, NumberTaken, SerialUnavailable };
 

@@ -1,6 +1,7 @@
 #include "students/entrycards.h"
 
 #include "core/database.h"
+#include "core/yeardatabase.h"
 #include "students/entrycardtexts.h"
 #include "students/photograph.h"
 
@@ -17,9 +18,9 @@ QByteArray panelCardPhoto(const QByteArray &panelPhoto, const QString &sex)
     return panelPhoto == QByteArrayLiteral("01") ? defaultPhoto(sex) : panelPhoto;
 }
 
-std::optional<CardStudent> chooseStudent(const Database &db, qint64 aut, const QString &listClass)
+std::optional<CardStudent> chooseStudent(YearDatabase &year, qint64 aut, const QString &listClass)
 {
-    const auto stored = students::storage::studentByKey(db, aut);
+    const auto stored = students::storage::studentByKey(year.cont1(), aut);
     if (!stored)
         return std::nullopt;
     return CardStudent{listClass, stored->num, stored->nom, stored->ser, cardPhoto(*stored)};
@@ -53,8 +54,9 @@ QString messageFor(CardList::AddOutcome outcome)
     return {};
 }
 
-CardOutcome requestCard(const Database &db, const storage::CardFields &card, const QByteArray &photo)
+CardOutcome requestCard(YearDatabase &year, const storage::CardFields &card, const QByteArray &photo)
 {
+    const Database &db = year.withCards();
     if (photo.isEmpty())
         return CardOutcome::NoPhoto;
     Transaction transaction(db);
@@ -63,15 +65,16 @@ CardOutcome requestCard(const Database &db, const storage::CardFields &card, con
     return CardOutcome::Done;
 }
 
-SheetOutcome writeSheet(const Database &db, const QString &institution, const QString &year, const CardList &list)
+SheetOutcome writeSheet(YearDatabase &year, const QString &institution, const QString &schoolYear, const CardList &list)
 {
+    const Database &db = year.withCards();
     if (!list.isComplete())
         return SheetOutcome::Incomplete;
     QList<storage::SheetPlace> places;
     for (const CardStudent &place : list.places())
         places.append({place.cla, place.num, place.nom, place.ser});
     Transaction transaction(db);
-    storage::writeSheet(db, institution, year, places);
+    storage::writeSheet(db, institution, schoolYear, places);
     transaction.commit();
     return SheetOutcome::Done;
 }

@@ -3,6 +3,10 @@
 #include "students/entrycardstorage.h"
 #include "students/studentstorage.h"
 
+namespace qalvor {
+class YearDatabase;
+}
+
 namespace qalvor::students::cards {
 
 inline constexpr int kSheetPlaces = 10;
@@ -22,7 +26,7 @@ QByteArray cardPhoto(const students::storage::StudentRow &student);
 // default picture of the sex for the stored "01" of a student without photograph.
 QByteArray panelCardPhoto(const QByteArray &panelPhoto, const QString &sex);
 // The stored student of the key, listed under the class of the class list; none when he is gone.
-std::optional<CardStudent> chooseStudent(const Database &db, qint64 aut, const QString &listClass);
+std::optional<CardStudent> chooseStudent(YearDatabase &year, qint64 aut, const QString &listClass);
 
 // The students of the ten-card sheet in the order they were added; each keeps the photograph taken
 // when he was added.
@@ -44,11 +48,11 @@ QString messageFor(CardList::AddOutcome outcome);
 // One card: Tcarts then holds the panel's fields alone. Refused with nothing written when the panel
 // has no photograph. Throws DatabaseError with nothing written.
 enum class CardOutcome { Done, NoPhoto };
-CardOutcome requestCard(const Database &db, const storage::CardFields &card, const QByteArray &photo);
+CardOutcome requestCard(YearDatabase &year, const storage::CardFields &card, const QByteArray &photo);
 
 // The sheet: Tcartes then holds the ten places. Refused with nothing written unless the list is
 // complete. Throws DatabaseError with nothing written.
 enum class SheetOutcome { Done, Incomplete };
-SheetOutcome writeSheet(const Database &db, const QString &institution, const QString &year, const CardList &list);
+SheetOutcome writeSheet(YearDatabase &year, const QString &institution, const QString &schoolYear, const CardList &list);
 
 } // namespace qalvor::students::cards

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/schema.h"
+#include "core/yeardatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -41,10 +42,10 @@ std::optional<IdentityRow> identityBySerial(const Database &db, const QString &s
     return IdentityRow{row->value(0).toString(), row->value(1).toString()};
 }
 
-QList<IdentityListRow> identityListOf(const Database &db, const QString &cla)
+QList<IdentityListRow> identityListOf(YearDatabase &year, const QString &cla)
 {
     QList<IdentityListRow> rows;
-    QSqlQuery query = db.run(
+    QSqlQuery query = year.withCards().run(
         QStringLiteral("SELECT num, nom, nni, dat, liu, tel FROM cards.Tnni WHERE cla = ? ORDER BY aut"), {cla});
     while (query.next()) {
         rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),

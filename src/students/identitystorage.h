@@ -7,6 +7,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The identity rows of the cards database's Tnni, one per enrolled student, found by his serial: what
@@ -48,6 +49,6 @@ struct IdentityListRow {
     QString tel;
 };
 // The rows whose class is exactly `cla`, in enrolment order.
-QList<IdentityListRow> identityListOf(const Database &db, const QString &cla);
+QList<IdentityListRow> identityListOf(YearDatabase &year, const QString &cla);
 
 } // namespace qalvor::students::storage

@@ -2,10 +2,14 @@
 
 #include "students/studentstorage.h"
 
+namespace qalvor {
+class YearDatabase;
+}
+
 // The list of one class's students on the one-student tab.
 namespace qalvor::students {
 
 // The live students whose class is exactly `cla`, by number in class (numbers compared by value).
-QList<storage::ListedStudent> rosterOf(const Database &db, const QString &cla);
+QList<storage::ListedStudent> rosterOf(YearDatabase &year, const QString &cla);
 
 } // namespace qalvor::students

@@ -5,6 +5,7 @@
 #include "core/gridsort.h"
 #include "core/settingsstorage.h"
 #include "core/storabletext.h"
+#include "core/yeardatabase.h"
 #include "students/studentstorage.h"
 
 #include <QSet>
@@ -41,8 +42,9 @@ QString serialValue(const QString &text)
     return ExactNumber::readLeading(text).toText();
 }
 
-CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const QStringList &classNames)
+CheckResult checkImport(YearDatabase &year, const QList<ImportRow> &rows, const QStringList &classNames)
 {
+    const Database &db = year.cont1();
     CheckResult result{CheckFault::None, rows, {}};
     const bool blank = std::all_of(rows.begin(), rows.end(), [](const ImportRow &row) {
         const QStringList cells = row.cells();
@@ -137,8 +139,9 @@ long long nextSerialCounter(const QStringList &serials)
     return *next;
 }
 
-void saveImportedStudents(const Database &db, const QList<ImportRow> &rows, const QDate &today)
+void saveImportedStudents(YearDatabase &year, const QList<ImportRow> &rows, const QDate &today)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     for (const ImportRow &row : rows)
         students::storage::insertImportedStudent(db, {row.cla, row.num, row.nom, row.tel, row.ser, today});

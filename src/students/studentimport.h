@@ -8,7 +8,7 @@
 #include <utility>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // Students typed into a spreadsheet, checked against the classes, the stored students and each
@@ -56,7 +56,7 @@ struct CheckResult {
 };
 
 // The tests in their fixed order; the first kind of fault found ends the check. Reads only.
-CheckResult checkImport(const Database &db, const QList<ImportRow> &rows, const QStringList &classNames);
+CheckResult checkImport(YearDatabase &year, const QList<ImportRow> &rows, const QStringList &classNames);
 
 // One above the largest serial that reads as a number, its fraction dropped; 1 when none does.
 // Throws DatabaseError when that passes the largest counter the file keeps.
@@ -64,6 +64,6 @@ long long nextSerialCounter(const QStringList &serials);
 
 // Adds the rows, in order, as active students enrolled on the given day without photograph, then
 // sets the next-serial counter from every stored serial: all of it, or nothing. Throws DatabaseError.
-void saveImportedStudents(const Database &db, const QList<ImportRow> &rows, const QDate &today);
+void saveImportedStudents(YearDatabase &year, const QList<ImportRow> &rows, const QDate &today);
 
 } // namespace qalvor::students::studentimport

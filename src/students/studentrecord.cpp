@@ -50,8 +50,9 @@ std::optional<OpenedStudent> openStudent(YearDatabase &year, const QString &type
     return std::nullopt;
 }
 
-ClassChoice chooseClass(const Database &db, const QString &cla)
+ClassChoice chooseClass(YearDatabase &year, const QString &cla)
 {
+    const Database &db = year.cont1();
     const auto stored = classes::classByName(db, cla);
     return {QString::number(storage::highestLiveNumber(db, cla) + 1),
             stored ? std::optional<qint64>(stored->number) : std::nullopt};

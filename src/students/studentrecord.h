@@ -33,7 +33,7 @@ struct ClassChoice {
     QString proposedNumber;
     std::optional<qint64> classNumber;
 };
-ClassChoice chooseClass(const Database &db, const QString &cla);
+ClassChoice chooseClass(YearDatabase &year, const QString &cla);
 
 // What the record panel holds when the user saves; texts already trimmed.
 struct RecordEntry {

@@ -2,6 +2,7 @@
 
 #include "core/gridsort.h"
 #include "core/searchfolding.h"
+#include "core/yeardatabase.h"
 
 #include <algorithm>
 
@@ -18,16 +19,16 @@ QString containsPattern(const QString &text)
     return u'%' + escaped + u'%';
 }
 
-QList<Result> byField(const Database &db, Field field, const QString &text)
+QList<Result> byField(YearDatabase &year, Field field, const QString &text)
 {
-    QList<Result> results = storage::studentsWhereFieldLike(db, field, containsPattern(foldForSearch(text)));
+    QList<Result> results = storage::studentsWhereFieldLike(year.cont1(), field, containsPattern(foldForSearch(text)));
     sortResults(results);
     return results;
 }
 
-QList<Result> byEnrolment(const Database &db, const QDate &day)
+QList<Result> byEnrolment(YearDatabase &year, const QDate &day)
 {
-    QList<Result> results = storage::studentsEnrolledOn(db, day.toString(Qt::ISODate));
+    QList<Result> results = storage::studentsEnrolledOn(year.cont1(), day.toString(Qt::ISODate));
     sortResults(results);
     return results;
 }

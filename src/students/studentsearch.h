@@ -4,6 +4,10 @@
 
 #include <QDate>
 
+namespace qalvor {
+class YearDatabase;
+}
+
 namespace qalvor::students::search {
 
 using Field = storage::SearchField;
@@ -15,9 +19,9 @@ using storage::studentByClassAndNumber;
 QString containsPattern(const QString &text);
 
 // The listed students whose field contains the text as typed, in the result grid's order.
-QList<Result> byField(const Database &db, Field field, const QString &text);
+QList<Result> byField(YearDatabase &year, Field field, const QString &text);
 // The listed students enrolled on the day, in the result grid's order.
-QList<Result> byEnrolment(const Database &db, const QDate &day);
+QList<Result> byEnrolment(YearDatabase &year, const QDate &day);
 
 // The grid's order, a total one: number in class by value (texts after numbers), then class, name
 // and serial.

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -288,9 +289,9 @@ QList<SearchResult> studentsEnrolledOn(const Database &db, const QString &isoDat
     return resultsOf(db.run(kListed + QStringLiteral("dat = ?"), {isoDate}));
 }
 
-std::optional<SearchDetail> studentByClassAndNumber(const Database &db, const QString &cla, const QString &num)
+std::optional<SearchDetail> studentByClassAndNumber(YearDatabase &year, const QString &cla, const QString &num)
 {
-    const auto row = db.firstRow(QStringLiteral("SELECT cla, num, nom, ser, tel, pho FROM Tetudiants "
+    const auto row = year.cont1().firstRow(QStringLiteral("SELECT cla, num, nom, ser, tel, pho FROM Tetudiants "
                                                 "WHERE cla = ? AND num = ? ORDER BY rowid LIMIT 1"),
                                  {cla, num});
     if (!row)

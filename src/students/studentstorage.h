@@ -8,6 +8,11 @@
 
 #include <optional>
 
+namespace qalvor {
+class Database;
+class YearDatabase;
+}
+
 // What is read and written of the year's students, Tetudiants: the students page (enrolment, class
 // lists, the student record, the general search, entry cards) and the student import of the classes
 // page. Numbers in class are compared by value.
@@ -161,6 +166,6 @@ QList<SearchResult> studentsWhereFieldLike(const Database &db, SearchField field
 // Live students of active classes enrolled on the day (ISO date).
 QList<SearchResult> studentsEnrolledOn(const Database &db, const QString &isoDate);
 // The first student, in reading order, with exactly this class and number in class.
-std::optional<SearchDetail> studentByClassAndNumber(const Database &db, const QString &cla, const QString &num);
+std::optional<SearchDetail> studentByClassAndNumber(YearDatabase &year, const QString &cla, const QString &num);
 
 } // namespace qalvor::students::storage

@@ -1,5 +1,7 @@
 #include "teacherpay/teacherdues.h"
 
+#include "core/yeardatabase.h"
+
 #include "fees/accountstorage.h"
 #include "teacherpay/classremainder.h"
 #include "teachers/registerstorage.h"
@@ -56,20 +58,21 @@ QList<classremainder::Row> remaindersOf(const Database &db, const QList<Percenta
 
 } // namespace
 
-std::optional<FoundTeacher> teacherBySerial(const Database &db, const QString &typed)
+std::optional<FoundTeacher> teacherBySerial(YearDatabase &year, const QString &typed)
 {
-    const auto row = teachers::openTeacher(db, typed);
+    const auto row = teachers::openTeacher(year, typed);
     return row ? std::optional(foundOf(*row)) : std::nullopt;
 }
 
-std::optional<FoundTeacher> teacherByPhone(const Database &db, const QString &phone)
+std::optional<FoundTeacher> teacherByPhone(YearDatabase &year, const QString &phone)
 {
-    const auto row = teachers::storage::firstActiveByPhone(db, phone);
+    const auto row = teachers::storage::firstActiveByPhone(year.cont1(), phone);
     return row ? std::optional(foundOf(*row)) : std::nullopt;
 }
 
-Dues duesOf(const Database &db, const QString &ser, const ExactNumber &percent)
+Dues duesOf(YearDatabase &year, const QString &ser, const ExactNumber &percent)
 {
+    const Database &db = year.cont1();
     Dues dues;
     // Two lines of one class and month make one row with both their hours.
     QHash<QPair<QString, int>, qsizetype> rowOf;

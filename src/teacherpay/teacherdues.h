@@ -9,7 +9,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The pay corner's lookup and what the school owes a teacher for the whole year: his hourly and
@@ -25,8 +25,8 @@ struct FoundTeacher {
 
 // The first active teacher whose serial is the typed text, as text or as a number ("123" finds
 // "0000123"); by phone, the first active one whose phone is exactly the text.
-std::optional<FoundTeacher> teacherBySerial(const Database &db, const QString &typed);
-std::optional<FoundTeacher> teacherByPhone(const Database &db, const QString &phone);
+std::optional<FoundTeacher> teacherBySerial(YearDatabase &year, const QString &typed);
+std::optional<FoundTeacher> teacherByPhone(YearDatabase &year, const QString &phone);
 
 // One class and month where the teacher has percentage lines, with his hours there summed.
 struct PercentageRow {
@@ -54,7 +54,7 @@ struct Dues {
 
 // The teacher's dues at the institution's percent. Bonuses and arrears of percentage lines count for
 // nothing here.
-Dues duesOf(const Database &db, const QString &ser, const ExactNumber &percent);
+Dues duesOf(YearDatabase &year, const QString &ser, const ExactNumber &percent);
 
 // The eleven cells of a details row, as the grid and its printout show them.
 QStringList cellsOf(const PercentageRow &row);

@@ -1,5 +1,7 @@
 #include "teacherpay/teacherfollowup.h"
 
+#include "core/yeardatabase.h"
+
 #include "teacherpay/teacherpaystorage.h"
 #include "teachers/registerstorage.h"
 #include "teachers/teacherstorage.h"
@@ -18,8 +20,9 @@ ExactNumber amount(const QString &text)
 
 } // namespace
 
-QList<Balance> balancesBetween(const Database &db, const QDate &from, const QDate &to)
+QList<Balance> balancesBetween(YearDatabase &year, const QDate &from, const QDate &to)
 {
+    const Database &db = year.cont1();
     QHash<QString, ExactNumber> due;
     for (const teachers::registers::storage::DatedPay &line : teachers::registers::storage::payDatedIn(db, from, to))
         due[line.ser] = due.value(line.ser) + amount(line.tot) + amount(line.prm) + amount(line.rtr);

@@ -7,7 +7,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The follow-up corner: for a period, what each teacher earned by the lines entered in it (hourly and
@@ -26,6 +26,6 @@ struct Balance {
 
 // Every teacher, deleted ones too, whose due in the period is not 0, the largest due first (equal dues
 // in table order). A period that ends before it starts lists nobody.
-QList<Balance> balancesBetween(const Database &db, const QDate &from, const QDate &to);
+QList<Balance> balancesBetween(YearDatabase &year, const QDate &from, const QDate &to);
 
 } // namespace qalvor::teacherpay

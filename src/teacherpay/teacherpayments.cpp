@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/numberreading.h"
+#include "core/yeardatabase.h"
 #include "ledger/reversal.h"
 #include "teacherpay/teacherpaybooking.h"
 #include "teacherpay/teacherpaystorage.h"
@@ -30,14 +31,14 @@ Outcome failed(const std::exception &error)
 
 } // namespace
 
-QList<Payment> paymentsOf(const Database &db, const QString &ser)
+QList<Payment> paymentsOf(YearDatabase &year, const QString &ser)
 {
-    return paymentsFrom(teacherPays(db, ser));
+    return paymentsFrom(teacherPays(year.cont1(), ser));
 }
 
-QList<Payment> paymentsBetween(const Database &db, const QString &ser, const QDate &from, const QDate &to)
+QList<Payment> paymentsBetween(YearDatabase &year, const QString &ser, const QDate &from, const QDate &to)
 {
-    return paymentsFrom(teacherPaysBetween(db, ser, from, to));
+    return paymentsFrom(teacherPaysBetween(year.cont1(), ser, from, to));
 }
 
 ExactNumber totalOf(const QList<Payment> &payments)
@@ -48,7 +49,7 @@ ExactNumber totalOf(const QList<Payment> &payments)
     return total;
 }
 
-Outcome payTeacher(const Database &db, const PayForm &form, const ledger::Booker &booker)
+Outcome payTeacher(YearDatabase &year, const PayForm &form, const ledger::Booker &booker)
 {
     ledger::PostingRequest request;
     request.form = ledger::Form::Teacher;
@@ -62,11 +63,12 @@ Outcome payTeacher(const Database &db, const PayForm &form, const ledger::Booker
                       {Field::Opened, form.name},
                       {Field::Amount, latinDigits(form.amount.trimmed())}};
     request.pages = teacherPaymentWork();
-    return ledger::post(db, request, booker);
+    return ledger::post(year.withCards(), request, booker);
 }
 
-Outcome reversePayment(const Database &db, qint64 aut, const QString &serial, const ledger::Booker &booker)
+Outcome reversePayment(YearDatabase &year, qint64 aut, const QString &serial, const ledger::Booker &booker)
 {
+    const Database &db = year.withCards();
     try {
         Transaction transaction(db);
         if (!teacherPayStored(db, aut)) {

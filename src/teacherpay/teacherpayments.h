@@ -8,7 +8,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // Paying a teacher from the cash box and taking a payment back, each one booking of the ledger in one
@@ -23,8 +23,8 @@ struct Payment {
 };
 
 // The teacher's payments in the order they were made, all of them or those dated in the period.
-QList<Payment> paymentsOf(const Database &db, const QString &ser);
-QList<Payment> paymentsBetween(const Database &db, const QString &ser, const QDate &from, const QDate &to);
+QList<Payment> paymentsOf(YearDatabase &year, const QString &ser);
+QList<Payment> paymentsBetween(YearDatabase &year, const QString &ser, const QDate &from, const QDate &to);
 ExactNumber totalOf(const QList<Payment> &payments);
 
 // What the pay corner holds at a payment: the picker's text, the serial box as typed, and the
@@ -37,11 +37,11 @@ struct PayForm {
     QString amount;
     QDate date;
 };
-ledger::Outcome payTeacher(const Database &db, const PayForm &form, const ledger::Booker &booker);
+ledger::Outcome payTeacher(YearDatabase &year, const PayForm &form, const ledger::Booker &booker);
 
 // Takes the payment `aut` back into the cash box; NotFound, with nothing written, when its cash line
 // or its pay slip is no longer stored (a payment is never taken back twice). `serial` is the teacher's
 // stored serial, quoted in the reversal's journal text.
-ledger::Outcome reversePayment(const Database &db, qint64 aut, const QString &serial, const ledger::Booker &booker);
+ledger::Outcome reversePayment(YearDatabase &year, qint64 aut, const QString &serial, const ledger::Booker &booker);
 
 } // namespace qalvor::teacherpay

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/displaytext.h"
+#include "core/yeardatabase.h"
 #include "ledger/ledgertexts.h"
 #include "teacherpay/teacherpaystorage.h"
 #include "teacherpay/teacherpaytexts.h"
@@ -119,9 +120,10 @@ QString isoOf(const QDate &date)
 
 } // namespace
 
-void writePaymentsPrint(const Database &db, const PrintedTeacher &teacher, const QDate &from, const QDate &to,
+void writePaymentsPrint(YearDatabase &year, const PrintedTeacher &teacher, const QDate &from, const QDate &to,
                         const QList<Payment> &payments)
 {
+    const Database &db = year.withCards();
     const QString total = totalOf(payments).toText();
     QList<QVariantList> rows;
     for (const Payment &payment : payments)
@@ -131,9 +133,10 @@ void writePaymentsPrint(const Database &db, const PrintedTeacher &teacher, const
     transaction.commit();
 }
 
-void writePercentagePrint(const Database &db, const PrintedTeacher &teacher, const QString &percent,
+void writePercentagePrint(YearDatabase &year, const PrintedTeacher &teacher, const QString &percent,
                           const QString &percentageDues, const QList<PercentageRow> &rows)
 {
+    const Database &db = year.withCards();
     QList<QVariantList> printed;
     for (const PercentageRow &row : rows) {
         QVariantList values{teacher.name, teacher.typedSerial, percent, percentageDues};
@@ -146,8 +149,9 @@ void writePercentagePrint(const Database &db, const PrintedTeacher &teacher, con
     transaction.commit();
 }
 
-void writeBalancesPrint(const Database &db, const QDate &from, const QDate &to, const QList<Balance> &balances)
+void writeBalancesPrint(YearDatabase &year, const QDate &from, const QDate &to, const QList<Balance> &balances)
 {
+    const Database &db = year.withCards();
     ExactNumber due;
     ExactNumber paid;
     for (const Balance &balance : balances) {

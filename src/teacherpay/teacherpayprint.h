@@ -10,7 +10,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The three printouts of the teachers' tab: what a grid shows, written into its print table of the
@@ -29,13 +29,13 @@ struct PrintedTeacher {
 };
 
 // The payments the grid lists, with the period the pickers hold at the print; each row carries their total.
-void writePaymentsPrint(const Database &db, const PrintedTeacher &teacher, const QDate &from, const QDate &to,
+void writePaymentsPrint(YearDatabase &year, const PrintedTeacher &teacher, const QDate &from, const QDate &to,
                         const QList<Payment> &payments);
 // The percentage details, with the percent and the percentage dues as the tab shows them.
-void writePercentagePrint(const Database &db, const PrintedTeacher &teacher, const QString &percent,
+void writePercentagePrint(YearDatabase &year, const PrintedTeacher &teacher, const QString &percent,
                           const QString &percentageDues, const QList<PercentageRow> &rows);
 // The follow-up's teachers, with its period; each row carries the sums of due, paid and balance.
-void writeBalancesPrint(const Database &db, const QDate &from, const QDate &to, const QList<Balance> &balances);
+void writeBalancesPrint(YearDatabase &year, const QDate &from, const QDate &to, const QList<Balance> &balances);
 
 // The three reports, for the program's list of reports.
 QList<reports::Definition> reports();

@@ -5,6 +5,7 @@
 #include "core/schoolhours.h"
 #include "core/schoolmonths.h"
 #include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 #include "teachers/teachertexts.h"
 
 namespace qalvor::teachers::registers {
@@ -179,9 +180,10 @@ std::optional<int> lessonHours(const QString &from, const QString &to)
     return *end - *start;
 }
 
-Outcome saveLine(const Database &db, Kind kind, const Teacher &teacher, const EditState &state, const Entry &entry,
+Outcome saveLine(YearDatabase &year, Kind kind, const Teacher &teacher, const EditState &state, const Entry &entry,
                  const QDate &today)
 {
+    const Database &db = year.cont1();
     if (const Outcome refused = checkBoxes(kind, teacher, entry); refused != Outcome::Done)
         return refused;
     Transaction transaction(db);
@@ -208,8 +210,9 @@ Outcome saveLine(const Database &db, Kind kind, const Teacher &teacher, const Ed
     return Outcome::Done;
 }
 
-Outcome deleteLines(const Database &db, Kind kind, const Teacher &teacher, const EditState &state, const QDate &today)
+Outcome deleteLines(YearDatabase &year, Kind kind, const Teacher &teacher, const EditState &state, const QDate &today)
 {
+    const Database &db = year.cont1();
     if (!state.chosen)
         return Outcome::NoneChosen;
     Transaction transaction(db);

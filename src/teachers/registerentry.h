@@ -10,6 +10,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // Entering a register line: adding one, rewriting the line chosen in the grid, changing or deleting
@@ -73,10 +74,10 @@ QString messageFor(Kind kind, Outcome outcome);
 
 // Checks the entry and writes it: a new line when none is chosen, the chosen line in edit mode, the
 // selected lines in apply-to-all mode. `today` is the machine's date.
-Outcome saveLine(const Database &db, Kind kind, const Teacher &teacher, const EditState &state, const Entry &entry,
+Outcome saveLine(YearDatabase &year, Kind kind, const Teacher &teacher, const EditState &state, const Entry &entry,
                  const QDate &today);
 // Deletes the chosen line, or every selected line in apply-to-all mode (asked before, once).
-Outcome deleteLines(const Database &db, Kind kind, const Teacher &teacher, const EditState &state,
+Outcome deleteLines(YearDatabase &year, Kind kind, const Teacher &teacher, const EditState &state,
                     const QDate &today);
 
 // The hours of an hourly line between two hours of the lists ("00" counting as 24); none when an hour

@@ -1,6 +1,7 @@
 #include "teachers/registerview.h"
 
 #include "core/exactnumber.h"
+#include "core/yeardatabase.h"
 #include "teachers/registerstorage.h"
 #include "teachers/teachertexts.h"
 
@@ -85,10 +86,10 @@ QStringList headersOf(Kind kind)
     return {QString(), kDateHeader, kClassHeader, kMonthHeader, kTeachingHoursHeader, kBonusHeader, kArrearsHeader};
 }
 
-Registers registersOf(const Database &db, const QString &serial)
+Registers registersOf(YearDatabase &year, const QString &serial)
 {
     Registers registers;
-    for (const storage::LineRow &row : storage::linesOf(db, serial)) {
+    for (const storage::LineRow &row : storage::linesOf(year.cont1(), serial)) {
         const std::optional<Kind> kind = kindOfCode(row.cas);
         if (!kind)
             continue;
@@ -111,10 +112,10 @@ QString periodRefusal(const QDate &from, const QDate &to)
     return to < from ? texts::kPeriodReversed : QString();
 }
 
-Period periodOf(const Database &db, const QString &serial, Kind kind, const QDate &from, const QDate &to)
+Period periodOf(YearDatabase &year, const QString &serial, Kind kind, const QDate &from, const QDate &to)
 {
     Period period;
-    for (const storage::LineRow &row : storage::linesInPeriod(db, serial, kindCode(kind), from, to)) {
+    for (const storage::LineRow &row : storage::linesInPeriod(year.cont1(), serial, kindCode(kind), from, to)) {
         period.lines << lineOf(row);
         if (kind != Kind::Percentage)
             period.lastValue = row.mon;

@@ -8,7 +8,7 @@
 #include <optional>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The three registers of a teacher as the register tabs show them: all his lines, or the lines of one
@@ -58,7 +58,7 @@ struct Registers {
 
     const QList<Line> &of(Kind kind) const { return lines[int(kind)]; }
 };
-Registers registersOf(const Database &db, const QString &serial);
+Registers registersOf(YearDatabase &year, const QString &serial);
 
 // Why a period cannot be viewed: its end before its start. Empty when it can (a single day can).
 QString periodRefusal(const QDate &from, const QDate &to);
@@ -69,6 +69,6 @@ struct Period {
     QList<Line> lines;
     std::optional<QString> lastValue;
 };
-Period periodOf(const Database &db, const QString &serial, Kind kind, const QDate &from, const QDate &to);
+Period periodOf(YearDatabase &year, const QString &serial, Kind kind, const QDate &from, const QDate &to);
 
 } // namespace qalvor::teachers::registers

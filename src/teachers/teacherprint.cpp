@@ -2,6 +2,7 @@
 
 #include "core/displaytext.h"
 #include "core/exactnumber.h"
+#include "core/yeardatabase.h"
 #include "teachers/teacherprintstorage.h"
 #include "teachers/teachertexts.h"
 
@@ -145,20 +146,20 @@ QString totalOf(Kind kind, const QList<registers::Line> &lines)
     return total.toText();
 }
 
-void writeTeacherList(const Database &db, const QList<teachers::storage::TeacherRow> &teachers)
+void writeTeacherList(YearDatabase &year, const QList<teachers::storage::TeacherRow> &teachers)
 {
     QList<storage::ListRow> rows;
     for (const teachers::storage::TeacherRow &teacher : teachers)
         rows << storage::ListRow{teacher.ser, teacher.nom, teacher.tel, teacher.mat, teacher.dat, teacher.adr};
-    storage::refillTeacherList(db, rows);
+    storage::refillTeacherList(year.withCards(), rows);
 }
 
-void writeRegister(const Database &db, const RegisterPrint &print)
+void writeRegister(YearDatabase &year, const RegisterPrint &print)
 {
     QList<storage::RegisterRow> rows;
     for (const registers::Line &line : print.lines)
         rows << rowOf(print.kind, line);
-    storage::refillRegister(db, print.kind, {print.name, print.serial, print.from, print.to, totalOf(print.kind, print.lines)},
+    storage::refillRegister(year.withCards(), print.kind, {print.name, print.serial, print.from, print.to, totalOf(print.kind, print.lines)},
                             rows);
 }
 

@@ -9,7 +9,7 @@
 #include <QString>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 // The printouts of the teachers page: the list of active teachers and one teacher's register of a
@@ -40,8 +40,8 @@ struct RegisterPrint {
 
 // Refill the print tables, each in one transaction; `db` has the cards database attached. Throw
 // DatabaseError, leaving the table as the last print left it.
-void writeTeacherList(const Database &db, const QList<storage::TeacherRow> &teachers);
-void writeRegister(const Database &db, const RegisterPrint &print);
+void writeTeacherList(YearDatabase &year, const QList<storage::TeacherRow> &teachers);
+void writeRegister(YearDatabase &year, const RegisterPrint &print);
 
 // The four reports, for the program's list of reports.
 QList<reports::Definition> reports();

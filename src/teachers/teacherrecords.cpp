@@ -5,6 +5,7 @@
 #include "core/numberreading.h"
 #include "core/serialcounter.h"
 #include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 #include "teachers/teachertexts.h"
 
 #include <algorithm>
@@ -35,22 +36,23 @@ std::optional<Refusal> checkForm(const TeacherForm &form)
     return std::nullopt;
 }
 
-std::optional<storage::TeacherRow> openTeacher(const Database &db, const QString &typed)
+std::optional<storage::TeacherRow> openTeacher(YearDatabase &year, const QString &typed)
 {
-    return storage::firstActiveBySerial(db, typed, scaledWhole(readLeadingNumber(typed), 0));
+    return storage::firstActiveBySerial(year.cont1(), typed, scaledWhole(readLeadingNumber(typed), 0));
 }
 
-QList<storage::TeacherRow> teacherList(const Database &db)
+QList<storage::TeacherRow> teacherList(YearDatabase &year)
 {
-    QList<storage::TeacherRow> rows = storage::activeTeachers(db);
+    QList<storage::TeacherRow> rows = storage::activeTeachers(year.cont1());
     std::stable_sort(rows.begin(), rows.end(), [](const storage::TeacherRow &a, const storage::TeacherRow &b) {
         return gridsort::lessThan(a.ser, b.ser);
     });
     return rows;
 }
 
-NextSerial nextSerial(const Database &db)
+NextSerial nextSerial(YearDatabase &year)
 {
+    const Database &db = year.cont1();
     const std::optional<long long> counter = teacherSerialCounter(db);
     if (counter && *counter >= kSerialLimit)
         return {std::nullopt, texts::kSerialLimit};
@@ -60,8 +62,9 @@ NextSerial nextSerial(const Database &db)
     return {serial, QString()};
 }
 
-AddOutcome addTeacher(const Database &db, const TeacherForm &form, const QString &serial)
+AddOutcome addTeacher(YearDatabase &year, const TeacherForm &form, const QString &serial)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     const std::optional<long long> counter = teacherSerialCounter(db);
     if (!counter || serialOfCounter(*counter) != serial || storage::serialTaken(db, *counter))
@@ -72,8 +75,9 @@ AddOutcome addTeacher(const Database &db, const TeacherForm &form, const QString
     return AddOutcome::Done;
 }
 
-bool saveRecord(const Database &db, qint64 aut, const QString &serial, const TeacherForm &form)
+bool saveRecord(YearDatabase &year, qint64 aut, const QString &serial, const TeacherForm &form)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     if (!storage::updateTeacher(db, aut, serial, valuesOf(form)))
         return false;
@@ -81,8 +85,9 @@ bool saveRecord(const Database &db, qint64 aut, const QString &serial, const Tea
     return true;
 }
 
-bool deleteTeacher(const Database &db, qint64 aut)
+bool deleteTeacher(YearDatabase &year, qint64 aut)
 {
+    const Database &db = year.cont1();
     Transaction transaction(db);
     if (!storage::markDeleted(db, aut))
         return false;

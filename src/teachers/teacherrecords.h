@@ -10,6 +10,7 @@
 
 namespace qalvor {
 class Database;
+class YearDatabase;
 }
 
 // The teachers' records: opening a teacher by serial, the list of active teachers, the serial the
@@ -41,26 +42,26 @@ std::optional<Refusal> checkForm(const TeacherForm &form);
 
 // The active teacher a typed serial opens: the first in table order whose serial is the typed text or
 // has its numeric value ("12", "012" and "0000012" open 0000012).
-std::optional<storage::TeacherRow> openTeacher(const Database &db, const QString &typed);
+std::optional<storage::TeacherRow> openTeacher(YearDatabase &year, const QString &typed);
 // The active teachers in serial order, numbers compared as numbers.
-QList<storage::TeacherRow> teacherList(const Database &db);
+QList<storage::TeacherRow> teacherList(YearDatabase &year);
 
 // The serial the next new teacher receives, or why none can be given.
 struct NextSerial {
     std::optional<QString> serial;
     QString refusal;
 };
-NextSerial nextSerial(const Database &db);
+NextSerial nextSerial(YearDatabase &year);
 
 enum class AddOutcome { Done, SerialUnavailable };
 // Stores a checked form as a new active teacher under the serial the panel showed and raises the
 // counter, in one transaction; nothing is stored unless the counter still gives that serial and no
 // stored teacher holds it.
-AddOutcome addTeacher(const Database &db, const TeacherForm &form, const QString &serial);
+AddOutcome addTeacher(YearDatabase &year, const TeacherForm &form, const QString &serial);
 // Rewrites the opened teacher's record (found by its key and serial; the serial never changes); false,
 // with nothing written, when the teacher's row is gone.
-bool saveRecord(const Database &db, qint64 aut, const QString &serial, const TeacherForm &form);
+bool saveRecord(YearDatabase &year, qint64 aut, const QString &serial, const TeacherForm &form);
 // Marks the teacher deleted; his register lines and payments stay. False when his row is gone.
-bool deleteTeacher(const Database &db, qint64 aut);
+bool deleteTeacher(YearDatabase &year, qint64 aut);
 
 } // namespace qalvor::teachers

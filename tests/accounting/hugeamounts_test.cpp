@@ -8,6 +8,7 @@
 #include "core/exactnumber.h"
 #include "core/schema.h"
 #include "core/schoolmonths.h"
+#include "core/yeardatabase.h"
 #include "expenses/expenseledger.h"
 #include "partnercash/partneraccount.h"
 #include "partners/profitaccount.h"
@@ -33,7 +34,7 @@ const QString kLargestMoney = QStringLiteral("92233720368547758.07");
 const QString kBeyondMoney = QStringLiteral("100000000000000000000");
 const QString kStops = QStringLiteral("stops");
 
-using Figure = std::function<QString(const Database &)>;
+using Figure = std::function<QString(YearDatabase &)>;
 
 const accounting::Period kCashYear{QDate(2012, 9, 15), QDate(2013, 9, 14)};
 
@@ -50,10 +51,10 @@ void storeEverywhere(const Database &db, const QString &amount)
     }
 }
 
-QString figureOrStop(const Figure &figure, const Database &db)
+QString figureOrStop(const Figure &figure, YearDatabase &year)
 {
     try {
-        return figure(db);
+        return figure(year);
     } catch (const std::overflow_error &) {
         return kStops;
     }
@@ -73,17 +74,17 @@ private slots:
         QTest::addColumn<Figure>("figure");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        const Figure movement = [](const Database &db) {
-            return cashdesk::movementOf(db, kCashYear.from, kCashYear.to).totalIn.toText();
+        const Figure movement = [](YearDatabase &year) {
+            return cashdesk::movementOf(year, kCashYear.from, kCashYear.to).totalIn.toText();
         };
-        const Figure expenses = [](const Database &db) { return expenses::listExpenses(db).total.toText(); };
-        const Figure bank = [](const Database &db) { return bank::bankHistory(db).deposited.toText(); };
-        const Figure partner = [](const Database &db) {
-            const partnercash::PartnerAccount account = partnercash::partnerAccount(db, QStringLiteral("1"));
+        const Figure expenses = [](YearDatabase &year) { return expenses::listExpenses(year).total.toText(); };
+        const Figure bank = [](YearDatabase &year) { return bank::bankHistory(year).deposited.toText(); };
+        const Figure partner = [](YearDatabase &year) {
+            const partnercash::PartnerAccount account = partnercash::partnerAccount(year, QStringLiteral("1"));
             return (account.receivedSum + account.paidSum).toText();
         };
-        const Figure journal = [](const Database &db) { return accounting::journalListing(db, kCashYear).debit.toText(); };
-        const Figure trial = [](const Database &db) { return accounting::trialBalance(db, kCashYear).debit().toText(); };
+        const Figure journal = [](YearDatabase &year) { return accounting::journalListing(year, kCashYear).debit.toText(); };
+        const Figure trial = [](YearDatabase &year) { return accounting::trialBalance(year.cont1(), kCashYear).debit().toText(); };
         const struct {
             const char *page;
             Figure figure;
@@ -117,7 +118,7 @@ private slots:
         }
         if (!stored.isEmpty())
             storeEverywhere(fixture.db(), stored);
-        QCOMPARE(figureOrStop(figure, fixture.db()), expected);
+        QCOMPARE(figureOrStop(figure, fixture.context->year()), expected);
     }
 
     // The pages that sum payments, registers and expenses in exact numbers give the whole figure however
@@ -127,18 +128,18 @@ private slots:
         QTest::addColumn<Figure>("figure");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        const Figure revenue = [](const Database &db) {
+        const Figure revenue = [](YearDatabase &year) {
             const accounting::RevenueTable table =
-                accounting::allClassesOverYear(db, 30, {QDate(2012, 10, 1), QDate(2013, 9, 30)});
+                accounting::allClassesOverYear(year.cont1(), 30, {QDate(2012, 10, 1), QDate(2013, 9, 30)});
             return QStringList{table.students.toText(), table.teachers.toText(), table.expenses.value_or(ExactNumber()).toText()}
                 .join(u' ');
         };
-        const Figure partners = [](const Database &db) {
-            const partners::Figures figures = partners::monthAccount(db, 30, 11, {2012, 2013}).figures;
+        const Figure partners = [](YearDatabase &year) {
+            const partners::Figures figures = partners::monthAccount(year, 30, 11, {2012, 2013}).figures;
             return QStringList{figures.students.toText(), figures.teachers.toText(), figures.expenses.toText()}.join(u' ');
         };
-        const Figure teacherPay = [](const Database &db) {
-            return teacherpay::duesOf(db, QStringLiteral("0000001"), 30).total().toText();
+        const Figure teacherPay = [](YearDatabase &year) {
+            return teacherpay::duesOf(year, QStringLiteral("0000001"), 30).total().toText();
         };
         QTest::newRow("class revenue, largest money") << revenue << kLargestMoney
                                                       << "184467440737095516.14 184467440737095516.14 184467440737095516.14";
@@ -162,7 +163,7 @@ private slots:
             year.line(QStringLiteral("A"), QStringLiteral("h"), 11, stored);
             year.expense(stored, QDate(2012, 11, 5));
         }
-        QCOMPARE(figure(year.db), expected);
+        QCOMPARE(figure(year.context->year()), expected);
     }
 };
 

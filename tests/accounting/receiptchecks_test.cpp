@@ -46,19 +46,19 @@ private slots:
     {
         const test::accounting::Year year;
         receipt(year.db, 1, "12", "300", QDate(2013, 3, 1));
-        QCOMPARE(lookUpReceipt(year.db, "12")->mon, QStringLiteral("300"));
-        QVERIFY(!lookUpReceipt(year.db, "012"));
+        QCOMPARE(lookUpReceipt(year.context->year(), "12")->mon, QStringLiteral("300"));
+        QVERIFY(!lookUpReceipt(year.context->year(), "012"));
     }
 
     void verdictChangesTheOneCheckOfTheReceipt()
     {
         const test::accounting::Year year;
-        const VerdictOutcome first = recordVerdict(year.db, "12", "300", "2013-03-01", "سليم");
+        const VerdictOutcome first = recordVerdict(year.context->year(), "12", "300", "2013-03-01", "سليم");
         QVERIFY(first.added);
-        const VerdictOutcome second = recordVerdict(year.db, "12", "300", "2013-03-01", "ناقص توقيع");
+        const VerdictOutcome second = recordVerdict(year.context->year(), "12", "300", "2013-03-01", "ناقص توقيع");
         QVERIFY(!second.added);
         QCOMPARE(second.aut, first.aut);
-        recordVerdict(year.db, "120", "50", "2013-03-02", "غير سليم");
+        recordVerdict(year.context->year(), "120", "50", "2013-03-02", "غير سليم");
         QCOMPARE(checks(year.db), (QStringList{"12|300|2013-03-01|ناقص توقيع", "120|50|2013-03-02|غير سليم"}));
     }
 
@@ -82,8 +82,8 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QString, next);
         const test::accounting::Year year;
-        recordVerdict(year.db, "5", "300", "2013-03-01", "سليم");
-        const QuickEntry entry = accounting::quickEntry(year.db, typed, "250", kToday);
+        recordVerdict(year.context->year(), "5", "300", "2013-03-01", "سليم");
+        const QuickEntry entry = accounting::quickEntry(year.context->year(), typed, "250", kToday);
         QCOMPARE(entry.number, number);
         QCOMPARE(entry.refusal, refusal);
         QCOMPARE(entry.next, next);
@@ -117,10 +117,10 @@ private slots:
         QFETCH(Correction, outcome);
         QFETCH(QString, stored);
         const test::accounting::Year year;
-        recordVerdict(year.db, "5", "300", "2013-03-01", "سليم");
-        const QuickEntry entry = accounting::quickEntry(year.db, "12", "250", kToday.addDays(-1));
+        recordVerdict(year.context->year(), "5", "300", "2013-03-01", "سليم");
+        const QuickEntry entry = accounting::quickEntry(year.context->year(), "12", "250", kToday.addDays(-1));
         const auto correct = column == 1 ? correctCheckNumber : correctCheckAmount;
-        QCOMPARE(correct(year.db, entry.aut, answer, kToday), outcome);
+        QCOMPARE(correct(year.context->year(), entry.aut, answer, kToday), outcome);
         if (outcome != Correction::Stored)
             stored.replace("2013-03-20", "2013-03-19");
         QCOMPARE(checks(year.db), (QStringList{"5|300|2013-03-01|سليم", stored}));
@@ -129,8 +129,8 @@ private slots:
     void verdictThenCorrectionMarksTheCheckTyped()
     {
         const test::accounting::Year year;
-        const VerdictOutcome verdict = recordVerdict(year.db, "5", "300", "2013-03-01", "سليم");
-        QCOMPARE(correctCheckAmount(year.db, verdict.aut, "310", kToday), Correction::Stored);
+        const VerdictOutcome verdict = recordVerdict(year.context->year(), "5", "300", "2013-03-01", "سليم");
+        QCOMPARE(correctCheckAmount(year.context->year(), verdict.aut, "310", kToday), Correction::Stored);
         QCOMPARE(checks(year.db), QStringList{"5|310|2013-03-20|1"});
     }
 
@@ -140,15 +140,15 @@ private slots:
         receipt(year.db, 1, "10", "300", QDate(2013, 3, 1));
         receipt(year.db, 2, "9", "200", QDate(2013, 3, 20));
         receipt(year.db, 3, "11", "100", QDate(2013, 3, 21));
-        recordVerdict(year.db, "10", "300", "2013-03-01", "سليم");
-        recordVerdict(year.db, "9", "200", "2013-03-20", "غير سليم");
-        recordVerdict(year.db, "11", "100", "2013-02-28", "سليم");
-        const ReceiptLists shown = receiptLists(year.db, QDate(2013, 3, 1), kToday);
+        recordVerdict(year.context->year(), "10", "300", "2013-03-01", "سليم");
+        recordVerdict(year.context->year(), "9", "200", "2013-03-20", "غير سليم");
+        recordVerdict(year.context->year(), "11", "100", "2013-02-28", "سليم");
+        const ReceiptLists shown = receiptLists(year.context->year(), QDate(2013, 3, 1), kToday);
         QCOMPARE(shown.paid, (Pairs{{"9", "200"}, {"10", "300"}}));
         QCOMPARE(shown.verified.size(), 2);
         QCOMPARE(shown.verified[0].rec + "|" + shown.verified[0].act, QStringLiteral("9|غير سليم"));
         QCOMPARE(shown.verified[1].aut, QStringLiteral("1"));
-        const ReceiptLists reversed = receiptLists(year.db, kToday, QDate(2013, 3, 1));
+        const ReceiptLists reversed = receiptLists(year.context->year(), kToday, QDate(2013, 3, 1));
         QVERIFY(reversed.paid.isEmpty() && reversed.verified.isEmpty());
     }
 

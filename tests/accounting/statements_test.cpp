@@ -89,9 +89,9 @@ QStringList cells(const QList<QStringList> &rows)
 }
 
 // A detail grid's rows as its model shows them.
-QStringList listedRows(const QList<qint64> &keys, const Database &db, QList<DetailRow> (*rowsOf)(const Database &, const QList<qint64> &))
+QStringList listedRows(const QList<qint64> &keys, YearDatabase &year, DetailRowsModel::Rows rowsOf)
 {
-    DetailRowsModel model([&db, rowsOf](const QList<qint64> &some) { return rowsOf(db, some); }, {{}, {}, {}}, nullptr);
+    DetailRowsModel model(year, rowsOf, {{}, {}, {}}, nullptr);
     model.setKeys(keys);
     QList<QStringList> rows;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -161,7 +161,7 @@ private slots:
         f.openWith(QStringLiteral("100"));
         post(f, Operation::StudentPayment, QStringLiteral("1500"), QDate(2012, 9, 20));
         post(f, Operation::Expense, QStringLiteral("12.5"), QDate(2012, 10, 1));
-        const JournalListing listed = journalListing(f.db(), {from, to});
+        const JournalListing listed = journalListing(f.context->year(), {from, to});
         QCOMPARE(listed.lines.size(), lines);
         QCOMPARE(listed.debit, listed.credit);
         const QList<StoredJournalLine> stored = journalLinesByKey(f.db(), listed.lines);
@@ -202,7 +202,7 @@ private slots:
         CashFixture f;
         postAll(f, "100", {{Operation::StudentPayment, "1500"}, {Operation::StudentPayment, "2000"}, {Operation::Expense, "500"}});
         // The opening day stays out of the period.
-        const AccountLedger ledger = accountLedger(f.db(), account, {kDay, kDay});
+        const AccountLedger ledger = accountLedger(f.context->year(), account, {kDay, kDay});
         QCOMPARE(cells(ledger.debitGrid()), debitRows);
         QCOMPARE(cells(ledger.creditGrid()), creditRows);
         QCOMPARE(ledger.open(), open);
@@ -216,7 +216,7 @@ private slots:
         const Outcome paid = f.post(Operation::StudentPayment, QStringLiteral("1500"));
         QVERIFY(paid.done());
         QVERIFY(reverse(f.db(), CashFixture::reversal(ReversalSource::Movement, paid.aut), f.booker()).done());
-        const AccountLedger ledger = accountLedger(f.db(), QStringLiteral("التلاميذ"), {kDay, kDay});
+        const AccountLedger ledger = accountLedger(f.context->year(), QStringLiteral("التلاميذ"), {kDay, kDay});
         QCOMPARE(ledger.debitSide.size(), 1);
         QCOMPARE(ledger.creditSide.size(), 1);
         QCOMPARE(ledger.debitSide.first().at(1), QStringLiteral("الصندوق"));
@@ -234,7 +234,7 @@ private slots:
         entry(5, {{Side::Credit, QStringLiteral("التلاميذ"), m}, {Side::Debit, QStringLiteral("الصندوق"), m}});
         entry(5, {{Side::Debit, QStringLiteral("البنك"), m}, {Side::Credit, QStringLiteral("الصندوق"), m}});
         entry(6, {{Side::Debit, QStringLiteral("الصندوق"), m}});
-        const AccountLedger cash = accountLedger(f.db(), QStringLiteral("الصندوق"), kYear);
+        const AccountLedger cash = accountLedger(f.context->year(), QStringLiteral("الصندوق"), kYear);
         QCOMPARE(cells(cash.debitSide), QStringList({"10|التلاميذ|5|2012-10-01", "10||6|2012-10-01"}));
         QCOMPARE(cells(cash.creditSide), QStringList({"10|البنك|5|2012-10-01"}));
     }
@@ -280,9 +280,9 @@ private slots:
         for (const QStringList &row : s.partners)
             shown << row.at(2);
         QCOMPARE(shown, shares);
-        QCOMPARE(listedRows(s.receipts, db, receiptRows), QStringList({"6000|1 : اكتوبر|2012-12-01", "4000|2 : اكتوبر|2013-06-30"}));
+        QCOMPARE(listedRows(s.receipts, year.context->year(), receiptRows), QStringList({"6000|1 : اكتوبر|2012-12-01", "4000|2 : اكتوبر|2013-06-30"}));
         // The register lines come in month order.
-        QCOMPARE(listedRows(s.dues, db, dueRows), QStringList({"370|0000001 : أستاذ|2013-01-01", "3630|0000001 : أستاذ|2012-12-01"}));
+        QCOMPARE(listedRows(s.dues, year.context->year(), dueRows), QStringList({"370|0000001 : أستاذ|2013-01-01", "3630|0000001 : أستاذ|2012-12-01"}));
     }
 
     // The worked balance sheets: each pair of sides holds one figure, the other reads 0; the
@@ -369,14 +369,14 @@ private slots:
             if (outcome.done())
                 posted.append(outcome.aut);
         }
-        const Statements s = statementsOf(f.db(), QStringLiteral("30"), kYear);
+        const Statements s = statementsOf(f.context->year(), QStringLiteral("30"), kYear);
         const TrialBalance &t = s.trialBalance;
         QCOMPARE(t.journal.debit, t.journal.credit);
         QCOMPARE(t.debit(), t.journal.debit);
         QCOMPARE(t.credit(), t.journal.credit);
         QCOMPARE(t.debitBalances(), t.creditBalances());
         for (const AccountTotals &account : t.accounts) {
-            const AccountLedger ledger = accountLedger(f.db(), account.caption, kYear);
+            const AccountLedger ledger = accountLedger(f.context->year(), account.caption, kYear);
             QCOMPARE(ledger.balance(), account.credit - account.debit);
         }
         const BalanceSheet &b = s.balanceSheet;

@@ -77,7 +77,7 @@ private slots:
         CardsFixture f;
         const qint64 other = f.add(QStringLiteral("2"), QStringLiteral("عمر"), QStringLiteral("20"));
         const qint64 num = f.add(QStringLiteral("1"), QStringLiteral("زيد"), moy);
-        QVERIFY(!writeAnnualDecisions(f.cards(), pass, expel));
+        QVERIFY(!writeAnnualDecisions(f.context->year(), pass, expel));
         QTEST(f.decision(num), "decision");
         QCOMPARE(f.decision(other), texts::kPassed);
     }
@@ -97,7 +97,7 @@ private slots:
         QFETCH(QString, expel);
         CardsFixture f;
         const qint64 num = f.add(QStringLiteral("1"), QStringLiteral("زيد"), QStringLiteral("12"));
-        const auto refusal = writeAnnualDecisions(f.cards(), pass, expel);
+        const auto refusal = writeAnnualDecisions(f.context->year(), pass, expel);
         QVERIFY(refusal);
         QTEST(refusal->message, "message");
         QCOMPARE(f.decision(num), QString());
@@ -110,7 +110,7 @@ private slots:
         f.add(QStringLiteral("1"), QStringLiteral("زيد"), QStringLiteral("12.25"));
         f.add(QStringLiteral("11"), QStringLiteral("عمر"), QStringLiteral("10"));
         f.add(QStringLiteral("1"), QStringLiteral("سعاد"), QString(), QString());
-        const AnnualGrid grid = annualGrid(f.cards(), QStringLiteral("1"));
+        const AnnualGrid grid = annualGrid(f.context->year(), QStringLiteral("1"));
         QCOMPARE(grid.header.size(), kAnnualGridColumns);
         QCOMPARE(grid.header.at(0), texts::kGridName);
         QCOMPARE(grid.header.at(1), QStringLiteral("رياضيات"));
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(grid.rows.at(1).at(0), QStringLiteral("سعاد"));
         QCOMPARE(grid.rows.at(1).at(1), QString());
         QCOMPARE(grid.rows.at(1).at(21), QString());
-        QVERIFY(annualGrid(f.cards(), QStringLiteral("3")).header.isEmpty());
+        QVERIFY(annualGrid(f.context->year(), QStringLiteral("3")).header.isEmpty());
     }
 
     // The workbook read back: the class in L3, the headers on row 5, the students from row 6, the name
@@ -134,7 +134,7 @@ private slots:
         f.add(QStringLiteral("1"), QStringLiteral("زيد"), QStringLiteral("12.25"));
         f.add(QStringLiteral("1"), QStringLiteral("0012"), QStringLiteral("9"));
         f.add(QStringLiteral("1"), QStringLiteral("=سعاد"), QString(), QString());
-        const AnnualGrid grid = annualGrid(f.cards(), QStringLiteral("1"));
+        const AnnualGrid grid = annualGrid(f.context->year(), QStringLiteral("1"));
         const QString path = f.folder.file(kAnnualSheetFile);
         QCOMPARE(writeAnnualSheet(path, QStringLiteral("1"), QList<QStringList>{grid.header} + grid.rows),
                  students::SheetOutcome::Done);
@@ -173,7 +173,7 @@ private slots:
         f.add(QStringLiteral("2"), QStringLiteral("عمر"), QStringLiteral("4"));
         f.add(QStringLiteral("1"), QStringLiteral("زيد"), QStringLiteral("12.25"));
         f.add(QStringLiteral("1"), QStringLiteral("سعاد"), QString());
-        QVERIFY(!writeAnnualDecisions(f.cards(), QStringLiteral("8"), QStringLiteral("5")));
+        QVERIFY(!writeAnnualDecisions(f.context->year(), QStringLiteral("8"), QStringLiteral("5")));
         test::CapturedReports shown(*f.context);
         QVERIFY(reports::open(*f.context, kDecisionReport));
         QCOMPARE(shown.documents.size(), std::size_t(1));

@@ -71,7 +71,7 @@ private slots:
         clickGridCell(grid, 0, 4);
         QCOMPARE(prompterOf(*f.context).last().text, texts::kConfirmDelete);
         QCOMPARE(text(page.get(), "Label27"), QString());
-        QCOMPARE(listStaff(f.db()).size(), 2);
+        QCOMPARE(listStaff(f.context->year()).size(), 2);
 
         clickGridCell(grid, 0, 2);
         QCOMPARE(text(page.get(), "Label27"), QString::number(f.member));
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(name->text(), QString());
         QCOMPARE(text(page.get(), "Label27"), QString());
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("علي بن أحمد"));
-        QCOMPARE(listStaff(f.db()).size(), 2);
+        QCOMPARE(listStaff(f.context->year()).size(), 2);
 
         // A refusal keeps the trimmed boxes and puts the focus on the empty one.
         typeText(name, QStringLiteral("  "));
@@ -161,7 +161,7 @@ private slots:
         StaffFixture f;
         const Database &cards = f.context->year().withCards();
         for (const char *cla : {"1", "11"}) {
-            QCOMPARE(classes::addClass(f.db(), QString::fromUtf8(cla)), classes::RegisterOutcome::Done);
+            QCOMPARE(classes::addClass(f.context->year(), QString::fromUtf8(cla)), classes::RegisterOutcome::Done);
             cards.run(QStringLiteral("INSERT INTO cards.Tbulletin (cla, mtr, nom, moy, mat1, mm1) VALUES (?, '1', ?, '9', 'رياضيات', '9')"),
                       {QString::fromUtf8(cla), QStringLiteral("تلميذ ") + QString::fromUtf8(cla)});
         }

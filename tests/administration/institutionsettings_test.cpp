@@ -173,7 +173,7 @@ private slots:
         form.share = QStringLiteral("8.10");
         form.start = QDate(2012, 9, 16);
         form.end = QDate(2013, 7, 1);
-        saveInstitution(db, form);
+        saveInstitution(context->year(), form);
         const SettingsRow s = readSettings(db);
         QCOMPARE(s.eco, QStringLiteral("مدرسة"));
         QCOMPARE(s.ann, QStringLiteral("2012-2013"));
@@ -191,14 +191,14 @@ private slots:
         const auto context = folder.context();
         const Database &db = context->year().cont1();
         db.run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF dtf ON Tseries BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, saveInstitution(db, validForm()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, saveInstitution(context->year(), validForm()));
         const SettingsRow s = readSettings(db);
         QCOMPARE(s.dat, QStringLiteral("Rien"));
         QCOMPARE(s.eco, QStringLiteral("مدرسة النجاح"));
 
         db.run(QStringLiteral("DROP TRIGGER refuse"));
         db.run(QStringLiteral("DELETE FROM Tseries"));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, saveInstitution(db, validForm()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, saveInstitution(context->year(), validForm()));
     }
 
     void calendarLookup()

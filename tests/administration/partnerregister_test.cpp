@@ -24,7 +24,7 @@ QStringList storedShares(const Database &db)
 
 // "+30" adds a partner with the share 30; "2=40" gives the second partner in stored order the share 40.
 // A trailing "!" expects the save to be refused as an unchosen share.
-bool runStep(const Database &db, QString step)
+bool runStep(YearDatabase &year, QString step)
 {
     const bool refused = step.endsWith(u'!');
     if (refused)
@@ -34,10 +34,10 @@ bool runStep(const Database &db, QString step)
         form.share = step.mid(1);
     } else {
         const QStringList parts = step.split(u'=');
-        form.key = listPartners(db).at(parts.at(0).toInt() - 1).aut;
+        form.key = listPartners(year.cont1()).at(parts.at(0).toInt() - 1).aut;
         form.share = parts.at(1);
     }
-    const auto refusal = savePartner(db, form);
+    const auto refusal = savePartner(year, form);
     if (refusal && refusal->message != texts::kChoosePartnerShare)
         return false;
     return refusal.has_value() == refused;
@@ -69,7 +69,7 @@ private slots:
         test::TestFolder folder;
         const auto context = folder.context();
         const Database &db = context->year().cont1();
-        const auto refusal = savePartner(db, {name, share, phone, std::nullopt});
+        const auto refusal = savePartner(context->year(), {name, share, phone, std::nullopt});
         QVERIFY(refusal);
         QTEST(refusal->message, "message");
         QTEST(int(refusal->focus), "focus");
@@ -95,7 +95,7 @@ private slots:
         const auto context = folder.context();
         const Database &db = context->year().cont1();
         for (const QString &step : steps)
-            QVERIFY2(runStep(db, step), qPrintable(step));
+            QVERIFY2(runStep(context->year(), step), qPrintable(step));
         QTEST(storedShares(db), "shares");
     }
 
@@ -106,8 +106,8 @@ private slots:
         test::TestFolder folder;
         const auto context = folder.context();
         const Database &db = context->year().cont1();
-        QVERIFY(!savePartner(db, {QStringLiteral(" سالم\n"), QStringLiteral("30"), QStringLiteral(" 22 "), std::nullopt}));
-        QVERIFY(!savePartner(db, {QStringLiteral("سالم"), QStringLiteral("20"), QStringLiteral("22"), std::nullopt}));
+        QVERIFY(!savePartner(context->year(), {QStringLiteral(" سالم\n"), QStringLiteral("30"), QStringLiteral(" 22 "), std::nullopt}));
+        QVERIFY(!savePartner(context->year(), {QStringLiteral("سالم"), QStringLiteral("20"), QStringLiteral("22"), std::nullopt}));
         QList<PartnerRecord> partners = listPartners(db);
         QCOMPARE(partners.size(), 2);
         QCOMPARE(partners.at(0).nom, QStringLiteral("سالم"));
@@ -119,8 +119,8 @@ private slots:
             QVERIFY(query.value(3).isNull());
         }
 
-        QVERIFY(!savePartner(db, {QStringLiteral("علي"), QStringLiteral("50"), QStringLiteral("33"), partners.at(0).aut}));
-        QVERIFY(!savePartner(db, {QStringLiteral("عمر"), QStringLiteral("5"), QStringLiteral("44"), 9999}));
+        QVERIFY(!savePartner(context->year(), {QStringLiteral("علي"), QStringLiteral("50"), QStringLiteral("33"), partners.at(0).aut}));
+        QVERIFY(!savePartner(context->year(), {QStringLiteral("عمر"), QStringLiteral("5"), QStringLiteral("44"), 9999}));
         partners = listPartners(db);
         QCOMPARE(partners.size(), 3);
         QCOMPARE(partners.at(0).nom, QStringLiteral("علي"));

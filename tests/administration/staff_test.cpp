@@ -45,35 +45,35 @@ private slots:
         QFETCH(QString, phone);
         QFETCH(QString, job);
         StaffFixture f;
-        const auto refusal = saveStaff(f.db(), {name, phone, job, std::nullopt});
+        const auto refusal = saveStaff(f.context->year(), {name, phone, job, std::nullopt});
         QVERIFY(refusal);
         QTEST(refusal->message, "message");
         QTEST(int(refusal->focus), "focus");
-        QCOMPARE(listStaff(f.db()).size(), 1);
+        QCOMPARE(listStaff(f.context->year()).size(), 1);
     }
 
     // Adding, changing in place, a key that has gone, and twins: each member has his own number.
     void registerAddsAndChangesInPlace()
     {
         StaffFixture f;
-        QVERIFY(!saveStaff(f.db(), {QStringLiteral(" سالم "), QStringLiteral("1"), QStringLiteral("سائق"), std::nullopt}));
-        QVERIFY(!saveStaff(f.db(), {QStringLiteral("سالم"), QStringLiteral("1"), QStringLiteral("سائق"), std::nullopt}));
-        QList<StaffRecord> staff = listStaff(f.db());
+        QVERIFY(!saveStaff(f.context->year(), {QStringLiteral(" سالم "), QStringLiteral("1"), QStringLiteral("سائق"), std::nullopt}));
+        QVERIFY(!saveStaff(f.context->year(), {QStringLiteral("سالم"), QStringLiteral("1"), QStringLiteral("سائق"), std::nullopt}));
+        QList<StaffRecord> staff = listStaff(f.context->year());
         QCOMPARE(staff.size(), 3);
         QCOMPARE(staff.at(1).nom, QStringLiteral("سالم"));
         QVERIFY(staff.at(1).mtr != staff.at(2).mtr);
 
         QVERIFY(f.book(QStringLiteral("40")).done());
-        QVERIFY(!saveStaff(f.db(), {QStringLiteral("علي أحمد"), QStringLiteral("2"), QStringLiteral("حارس"), f.member}));
-        staff = listStaff(f.db());
+        QVERIFY(!saveStaff(f.context->year(), {QStringLiteral("علي أحمد"), QStringLiteral("2"), QStringLiteral("حارس"), f.member}));
+        staff = listStaff(f.context->year());
         QCOMPARE(staff.size(), 3);
         QCOMPARE(staff.at(0).mtr, f.member);
         QCOMPARE(staff.at(0).nom, QStringLiteral("علي أحمد"));
-        QCOMPARE(staffHistory(f.db(), f.member).payments.size(), 1);
+        QCOMPARE(staffHistory(f.context->year(), f.member).payments.size(), 1);
 
-        QVERIFY(!saveStaff(f.db(), {QStringLiteral("جديد"), QStringLiteral("3"), QStringLiteral("x"), 999}));
-        QCOMPARE(listStaff(f.db()).size(), 4);
-        QVERIFY(listStaff(f.db()).last().mtr > staff.last().mtr);
+        QVERIFY(!saveStaff(f.context->year(), {QStringLiteral("جديد"), QStringLiteral("3"), QStringLiteral("x"), 999}));
+        QCOMPARE(listStaff(f.context->year()).size(), 4);
+        QVERIFY(listStaff(f.context->year()).last().mtr > staff.last().mtr);
     }
 
     // Deleting a member removes his register row only; his pay stays in the books, and he can no
@@ -83,9 +83,9 @@ private slots:
         StaffFixture f;
         QVERIFY(f.book(QStringLiteral("100")).done());
         const long long lines = f.count(QStringLiteral("Tcaisse"));
-        QVERIFY(deleteStaff(f.db(), f.member));
-        QVERIFY(!deleteStaff(f.db(), f.member));
-        QCOMPARE(listStaff(f.db()).size(), 0);
+        QVERIFY(deleteStaff(f.context->year(), f.member));
+        QVERIFY(!deleteStaff(f.context->year(), f.member));
+        QCOMPARE(listStaff(f.context->year()).size(), 0);
         QCOMPARE(f.count(QStringLiteral("Tpayfonctionnaires")), 1);
         QCOMPARE(f.count(QStringLiteral("Tcaisse")), lines);
         QCOMPARE(f.book(QStringLiteral("10")).message, cash::kChooseStaff);
@@ -142,7 +142,7 @@ private slots:
         f.db().run(QStringLiteral("INSERT INTO Tpayfonctionnaires (mtr, aut, nom, mon, cas, moi) VALUES (?, 999, 'علي', 'x', ?, '')"),
                    {f.member, texts::kPayAmount});
 
-        const StaffHistory history = staffHistory(f.db(), f.member);
+        const StaffHistory history = staffHistory(f.context->year(), f.member);
         QCOMPARE(history.payments.size(), 3);
         QCOMPARE(history.payments.at(1).mon, QStringLiteral("200"));
         QCOMPARE(history.settlements.size(), 1);
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(history.paid.toText(), QStringLiteral("500"));
         QCOMPARE(history.settled.toText(), QStringLiteral("450"));
         QCOMPARE(history.balance().toText(), QStringLiteral("-50"));
-        QCOMPARE(staffHistory(f.db(), f.member + 1).payments.size(), 0);
+        QCOMPARE(staffHistory(f.context->year(), f.member + 1).payments.size(), 0);
     }
 };
 

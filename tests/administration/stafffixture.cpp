@@ -31,7 +31,7 @@ StaffPayForm StaffFixture::form(const QString &amount, const QString &month) con
 
 ledger::Outcome StaffFixture::book(const QString &amount, const QString &month)
 {
-    return bookStaffPay(db(), form(amount, month), {QStringLiteral("admin"), folder.now()});
+    return bookStaffPay(context->year(), form(amount, month), {QStringLiteral("admin"), folder.now()});
 }
 
 QString StaffFixture::cca()

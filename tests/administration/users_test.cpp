@@ -86,7 +86,7 @@ private slots:
         const TestFolder folder;
         const auto context = folder.context();
         const Database &db = context->year().cont1();
-        QVERIFY(!saveUser(db, UserForm{"  ali  ", " secret ", "secret", only({2, 5}), std::nullopt}));
+        QVERIFY(!saveUser(context->year(), UserForm{"  ali  ", " secret ", "secret", only({2, 5}), std::nullopt}));
 
         const auto row = db.firstRow(QStringLiteral("SELECT uti, mot, Dir, par, cla, etu, pro, cai, com, Arc "
                                                     "FROM Tutilisateurs WHERE uti = 'ali'"));
@@ -109,16 +109,16 @@ private slots:
         const qint64 admin = keyOf(db, TestFolder::kUser);
         const QString first = storedHash(db, TestFolder::kUser);
 
-        QVERIFY(!saveUser(db, form(TestFolder::kUser, TestFolder::kPassword, only({0, 1}), admin)));
+        QVERIFY(!saveUser(context->year(), form(TestFolder::kUser, TestFolder::kPassword, only({0, 1}), admin)));
         const QString second = storedHash(db, TestFolder::kUser);
-        QVERIFY(!saveUser(db, form(QStringLiteral("boss"), TestFolder::kPassword, only({1}), admin)));
+        QVERIFY(!saveUser(context->year(), form(QStringLiteral("boss"), TestFolder::kPassword, only({1}), admin)));
         const QString third = storedHash(db, QStringLiteral("boss"));
 
         QCOMPARE(users(db), 1);
         QCOMPARE(keyOf(db, QStringLiteral("boss")), admin);
         QVERIFY(first != second && second != third && first != third);
         QVERIFY(password::verify(third, TestFolder::kPassword));
-        const auto user = userByKey(db, admin);
+        const auto user = userByKey(context->year(), admin);
         QVERIFY(user);
         QCOMPARE(user->rights, only({1}));
     }
@@ -128,24 +128,24 @@ private slots:
         const TestFolder folder;
         const auto context = folder.context();
         const Database &db = context->year().cont1();
-        QVERIFY(!saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"))));
+        QVERIFY(!saveUser(context->year(), form(QStringLiteral("ali"), QStringLiteral("pw"))));
         const qint64 ali = keyOf(db, QStringLiteral("ali"));
 
-        const auto taken = saveUser(db, form(QStringLiteral(" ali"), QStringLiteral("other")));
+        const auto taken = saveUser(context->year(), form(QStringLiteral(" ali"), QStringLiteral("other")));
         QVERIFY(taken);
         QCOMPARE(taken->message, QStringLiteral("لقد تم حجز هذا الاسم سابقا"));
         QCOMPARE(users(db), 2);
 
         // Another user may not take the name; the user itself keeps it.
         const qint64 admin = keyOf(db, TestFolder::kUser);
-        const auto stolen = saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"), only({0}), admin));
+        const auto stolen = saveUser(context->year(), form(QStringLiteral("ali"), QStringLiteral("pw"), only({0}), admin));
         QVERIFY(stolen);
         QCOMPARE(stolen->message, QStringLiteral("لقد تم حجز هذا الاسم سابقا"));
-        QCOMPARE(userByKey(db, admin)->name, TestFolder::kUser);
-        QVERIFY(!saveUser(db, form(QStringLiteral("ali"), QStringLiteral("new"), only({3}), ali)));
+        QCOMPARE(userByKey(context->year(), admin)->name, TestFolder::kUser);
+        QVERIFY(!saveUser(context->year(), form(QStringLiteral("ali"), QStringLiteral("new"), only({3}), ali)));
 
         // Letter case counts.
-        QVERIFY(!saveUser(db, form(QStringLiteral("Ali"), QStringLiteral("pw"))));
+        QVERIFY(!saveUser(context->year(), form(QStringLiteral("Ali"), QStringLiteral("pw"))));
         QCOMPARE(users(db), 3);
     }
 
@@ -154,7 +154,7 @@ private slots:
         const TestFolder folder;
         const auto context = folder.context();
         const Database &db = context->year().cont1();
-        QVERIFY(!saveUser(db, form(QStringLiteral("ghost"), QStringLiteral("pw"), only({0}), 9999)));
+        QVERIFY(!saveUser(context->year(), form(QStringLiteral("ghost"), QStringLiteral("pw"), only({0}), 9999)));
         QCOMPARE(users(db), 2);
         QVERIFY(keyOf(db, QStringLiteral("ghost")) != 9999);
     }
@@ -165,7 +165,7 @@ private slots:
         const auto context = folder.context();
         const Database &db = context->year().cont1();
         db.run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tutilisateurs BEGIN SELECT RAISE(ABORT, 'no'); END"));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"))));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, saveUser(context->year(), form(QStringLiteral("ali"), QStringLiteral("pw"))));
         QCOMPARE(users(db), 1);
     }
 
@@ -175,16 +175,16 @@ private slots:
         const auto context = folder.context();
         const Database &db = context->year().cont1();
         const qint64 admin = keyOf(db, TestFolder::kUser);
-        QVERIFY(!anotherUserRemains(db));
-        QCOMPARE(deleteUser(db, admin), Deletion::LastUser);
+        QVERIFY(!anotherUserRemains(context->year()));
+        QCOMPARE(deleteUser(context->year(), admin), Deletion::LastUser);
         QCOMPARE(users(db), 1);
 
-        QVERIFY(!saveUser(db, form(QStringLiteral("ali"), QStringLiteral("pw"))));
-        QVERIFY(anotherUserRemains(db));
-        QCOMPARE(deleteUser(db, 9999), Deletion::NotFound);
-        QCOMPARE(deleteUser(db, admin), Deletion::Deleted);
+        QVERIFY(!saveUser(context->year(), form(QStringLiteral("ali"), QStringLiteral("pw"))));
+        QVERIFY(anotherUserRemains(context->year()));
+        QCOMPARE(deleteUser(context->year(), 9999), Deletion::NotFound);
+        QCOMPARE(deleteUser(context->year(), admin), Deletion::Deleted);
         QCOMPARE(users(db), 1);
-        QCOMPARE(deleteUser(db, keyOf(db, QStringLiteral("ali"))), Deletion::LastUser);
+        QCOMPARE(deleteUser(context->year(), keyOf(db, QStringLiteral("ali"))), Deletion::LastUser);
         QCOMPARE(users(db), 1);
     }
 
@@ -215,7 +215,7 @@ private slots:
         const Database &db = context->year().cont1();
         db.run(QStringLiteral("INSERT INTO Tutilisateurs (uti, mot, Dir, par, cla, etu, pro, cai, com, Arc) "
                               "VALUES ('old', 'x', '1', '0', 1, 0, '1', 0, 0, 2)"));
-        const QList<UserRecord> all = listUsers(db);
+        const QList<UserRecord> all = listUsers(context->year());
         QCOMPARE(all.size(), 2);
         QCOMPARE(all.at(0).name, TestFolder::kUser);
         QCOMPARE(all.at(1).rights, only({0, 2, 4}));

@@ -31,7 +31,7 @@ BankEntry entry(const QString &code, const QString &amount, const QString &type,
 
 Outcome save(CashFixture &f, const BankEntry &e)
 {
-    return saveBankOperation(f.db(), e, f.booker());
+    return saveBankOperation(f.context->year(), e, f.booker());
 }
 
 Outcome deposit(CashFixture &f, const QString &amount, const QDate &date = kToday)
@@ -101,8 +101,8 @@ QString brokenBooks(CashFixture &f)
     QSqlQuery entries = db.run(QStringLiteral("SELECT cre, deb FROM Tjournal WHERE com = ?"), {texts::kAccountBank});
     while (entries.next())
         bank = bank + ledger::storedAmount(entries.value(0).toString()) - ledger::storedAmount(entries.value(1).toString());
-    if (bankHistory(db).balance() != bank)
-        return QStringLiteral("bank rows %1, bank account %2").arg(bankHistory(db).balance().toText(), bank.toText());
+    if (bankHistory(f.context->year()).balance() != bank)
+        return QStringLiteral("bank rows %1, bank account %2").arg(bankHistory(f.context->year()).balance().toText(), bank.toText());
     return QString();
 }
 
@@ -198,14 +198,14 @@ private slots:
         QVERIFY(deposit(f, QStringLiteral("100"), QDate(2012, 9, 20)).done());
         const Outcome recent = deposit(f, QStringLiteral("50"));
         QVERIFY(recent.done());
-        const BankHistory today = bankHistory(f.db(), Period{kToday, kToday});
+        const BankHistory today = bankHistory(f.context->year(), Period{kToday, kToday});
         QCOMPARE(today.balance().toText(), QStringLiteral("50"));
         QVERIFY(withdraw(f, QStringLiteral("120")).done());
         QCOMPARE(withdraw(f, QStringLiteral("30.01")).message, texts::kBankHoldsOnly + QStringLiteral("30"));
         QVERIFY(withdraw(f, QStringLiteral("30")).done());
 
-        QVERIFY(deleteBankOperation(f.db(), BankGrid::Deposits, recent.aut, f.booker()).done());
-        const BankHistory all = bankHistory(f.db());
+        QVERIFY(deleteBankOperation(f.context->year(), BankGrid::Deposits, recent.aut, f.booker()).done());
+        const BankHistory all = bankHistory(f.context->year());
         QCOMPARE(all.deposited.toText(), QStringLiteral("100"));
         QCOMPARE(all.withdrawn.toText(), QStringLiteral("150"));
         QCOMPARE(all.balance().toText(), QStringLiteral("-50"));
@@ -252,7 +252,7 @@ private slots:
         if (!spent.isEmpty())
             QVERIFY(f.post(ledger::Operation::Expense, spent).done());
         const QString before = footprint(f);
-        const Outcome outcome = deleteBankOperation(f.db(), BankGrid(grid), booked.aut, f.booker());
+        const Outcome outcome = deleteBankOperation(f.context->year(), BankGrid(grid), booked.aut, f.booker());
         QCOMPARE(outcome.message, message);
         QCOMPARE(f.cca(), cca);
         if (!message.isEmpty()) {
@@ -260,7 +260,7 @@ private slots:
             return;
         }
         QVERIFY(outcome.done());
-        QVERIFY(!bankOperationStored(f.db(), booked.aut));
+        QVERIFY(!bankOperationStored(f.context->year(), booked.aut));
         QCOMPARE(f.count(QStringLiteral("Tbank"), QStringLiteral("aut = ?"), {booked.aut}), 0LL);
         const long long ord = f.value(QStringLiteral("SELECT max(ord) FROM Tjournal")).toLongLong();
         QCOMPARE(f.value(QStringLiteral("SELECT group_concat(com, '|') FROM (SELECT com FROM Tjournal WHERE ord = ? ORDER BY rowid)"),
@@ -286,12 +286,12 @@ private slots:
         const Outcome booked = deposit(f, QStringLiteral("40"));
         QVERIFY(booked.done());
         if (lineGone)
-            QVERIFY(deleteBankOperation(f.db(), BankGrid::Deposits, booked.aut, f.booker()).done());
+            QVERIFY(deleteBankOperation(f.context->year(), BankGrid::Deposits, booked.aut, f.booker()).done());
         else
             removeBankRows(f.db(), booked.aut);
-        QVERIFY(!bankOperationStored(f.db(), booked.aut));
+        QVERIFY(!bankOperationStored(f.context->year(), booked.aut));
         const QString before = footprint(f);
-        const Outcome again = deleteBankOperation(f.db(), BankGrid::Deposits, booked.aut, f.booker());
+        const Outcome again = deleteBankOperation(f.context->year(), BankGrid::Deposits, booked.aut, f.booker());
         QCOMPARE(again.status, Outcome::Status::NotFound);
         QCOMPARE(footprint(f), before);
     }
@@ -310,7 +310,7 @@ private slots:
             if (!rows.isEmpty() && random.bounded(3) == 0) {
                 const BankRow &row = rows.at(random.bounded(int(rows.size())));
                 const BankGrid grid = row.mod == texts::kWithdrawal ? BankGrid::Withdrawals : BankGrid::Deposits;
-                deleteBankOperation(f.db(), grid, row.aut, f.booker());
+                deleteBankOperation(f.context->year(), grid, row.aut, f.booker());
             } else {
                 const auto &[code, type] = kinds.at(random.bounded(int(kinds.size())));
                 const QString amount = Money::fromCents(random.bounded(1, 20000)).toText();
@@ -356,7 +356,7 @@ private slots:
                                      {5, QStringLiteral("k"), texts::kCapital, QStringLiteral("5000"), QStringLiteral("2012-10-01"), {}, {}, {}}};
         for (const BankRow &row : rows)
             addBankRow(f.db(), row);
-        const BankHistory h = from.isValid() ? bankHistory(f.db(), Period{from, to}) : bankHistory(f.db());
+        const BankHistory h = from.isValid() ? bankHistory(f.context->year(), Period{from, to}) : bankHistory(f.context->year());
         QCOMPARE(lines(h.withdrawals), withdrawals);
         QCOMPARE(lines(h.deposits), deposits);
         QCOMPARE(QStringList({h.deposited.toText(), h.withdrawn.toText(), h.balance().toText()}).join(u'|'), figures);
@@ -372,7 +372,7 @@ private slots:
             QVERIFY(deposit(f, QLatin1String(amount)).done());
         for (const char *amount : {"50", "25.5"})
             QVERIFY(withdraw(f, QLatin1String(amount)).done());
-        const BankHistory shown = bankHistory(f.db(), Period{QDate(2012, 9, 15), kToday});
+        const BankHistory shown = bankHistory(f.context->year(), Period{QDate(2012, 9, 15), kToday});
         const Period period{QDate(2012, 9, 1), QDate(2012, 10, 5)};
         const ShownFigures figures{shown.deposited.toText(), shown.withdrawn.toText(), shown.balance().toText()};
         const QString common = QStringLiteral("2012-09-01|2012-10-05|600|75.5|524.5|");
@@ -381,8 +381,8 @@ private slots:
                                       common + QStringLiteral("بيان|100|2012-10-01|||"),
                                       common + QStringLiteral("|||بيان|50|2012-10-01"),
                                       common + QStringLiteral("|||بيان|25.5|2012-10-01")};
-        stageBankList(f.db(), shown, period, figures);
-        stageBankList(f.db(), shown, period, figures);
+        stageBankList(f.context->year(), shown, period, figures);
+        stageBankList(f.context->year(), shown, period, figures);
         QCOMPARE(staged(f), expected);
 
         test::CapturedReports captured(*f.context);
@@ -399,7 +399,7 @@ private slots:
             QVERIFY2(text.contains(test::squeezed(part)), qPrintable(part));
 
         // Nothing shown: an empty staging table and a report with no lines.
-        stageBankList(f.db(), {}, period, {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+        stageBankList(f.context->year(), {}, period, {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
         QCOMPARE(staged(f), QStringList());
         QVERIFY(reports::open(*f.context, kBankReport));
         QCOMPARE(captured.documents.size(), size_t(2));

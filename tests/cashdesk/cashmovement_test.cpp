@@ -3,6 +3,8 @@
 #include "cashdesk/cashmovement.h"
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/movementlinesmodel.h"
+#include "core/session.h"
+#include "core/yeardatabase.h"
 #include "ledger/cashlinestorage.h"
 #include "support/testregistry.h"
 
@@ -47,7 +49,7 @@ private slots:
     void emptyBox()
     {
         CashFixture f;
-        const Movement m = movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 1));
+        const Movement m = movementOf(f.context->year(), QDate(2012, 9, 15), QDate(2012, 10, 1));
         QVERIFY(m.lines.isEmpty());
         QCOMPARE(m.accounts.size(), 9);
         QCOMPARE(m.closing().toText(), QStringLiteral("0"));
@@ -68,7 +70,7 @@ private slots:
         f.db().run(QStringLiteral("INSERT INTO Tcaisse (aut, mem, mon, cas, dat, com) VALUES (0, 'x', '5', ?, '2012-09-26', 'غير ذلك')"),
                    {texts::kCashIn});
 
-        const Movement m = movementOf(f.db(), QDate(2012, 9, 20), QDate(2012, 9, 28));
+        const Movement m = movementOf(f.context->year(), QDate(2012, 9, 20), QDate(2012, 9, 28));
         QCOMPARE(m.lines.size(), 5);
         QCOMPARE(m.previous.toText(), QStringLiteral("100"));
         QCOMPARE(m.totalIn.toText(), QStringLiteral("55.25"));
@@ -81,15 +83,15 @@ private slots:
                                        texts::kRowOther + "|5|0", texts::kRowTotal + "|55.25|40"}));
 
         // Adjacent periods chain: one period's closing balance is the next one's opening.
-        const Movement next = movementOf(f.db(), QDate(2012, 9, 29), QDate(2012, 10, 1));
+        const Movement next = movementOf(f.context->year(), QDate(2012, 9, 29), QDate(2012, 10, 1));
         QCOMPARE(next.previous, m.closing());
         QCOMPARE(next.closing().toText(), QStringLiteral("135.25"));
-        const Movement year = movementOf(f.db(), QDate(2012, 9, 15), QDate(2013, 9, 14));
+        const Movement year = movementOf(f.context->year(), QDate(2012, 9, 15), QDate(2013, 9, 14));
         QCOMPARE(year.closing(), next.closing());
         QCOMPARE(year.accounts.at(6).in.toText(), QStringLiteral("100"));
 
         // A period that ends before it starts lists nothing; its balance is the one before it.
-        const Movement reversed = movementOf(f.db(), QDate(2012, 9, 28), QDate(2012, 9, 20));
+        const Movement reversed = movementOf(f.context->year(), QDate(2012, 9, 28), QDate(2012, 9, 20));
         QVERIFY(reversed.lines.isEmpty());
         QCOMPARE(reversed.closing(), reversed.previous);
     }
@@ -140,10 +142,11 @@ private slots:
         QCOMPARE(visited, asStored);
 
         if (counted == QLatin1String("stops")) {
-            QVERIFY_THROWS_EXCEPTION(std::overflow_error, movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31)));
+            QVERIFY_THROWS_EXCEPTION(std::overflow_error,
+                                     movementOf(f.context->year(), QDate(2012, 9, 15), QDate(2012, 10, 31)));
             return;
         }
-        const Movement m = movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31));
+        const Movement m = movementOf(f.context->year(), QDate(2012, 9, 15), QDate(2012, 10, 31));
         QCOMPARE(m.previous.toText(), counted);
         QCOMPARE(m.totalIn.toText(), counted);
     }
@@ -165,11 +168,11 @@ private slots:
             }
             transaction.commit();
         }
-        const Movement m = movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31));
+        const Movement m = movementOf(f.context->year(), QDate(2012, 9, 15), QDate(2012, 10, 31));
         QCOMPARE(m.lines.size(), 300);
         QCOMPARE(m.accounts.at(4).in.toText(), QString::number(450 * 451 / 2 - 3 * (150 * 151 / 2)));
 
-        MovementLinesModel model([&f]() -> const Database & { return f.db(); }, nullptr);
+        MovementLinesModel model(f.context->year(), nullptr);
         model.setLines(m.lines);
         QCOMPARE(model.rowCount(), 300);
         QCOMPARE(model.headerData(MovementLinesModel::Statement, Qt::Horizontal).toString(), texts::kColStatement);
@@ -188,19 +191,29 @@ private slots:
         QVERIFY(!model.lineAt(2).has_value());
         QCOMPARE(model.text(2, MovementLinesModel::Delete), QString());
         QCOMPARE(model.text(3, MovementLinesModel::Aut), QStringLiteral("5"));
-        QCOMPARE(movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31)).lines.size(), 300);
+        QCOMPARE(movementOf(f.context->year(), QDate(2012, 9, 15), QDate(2012, 10, 31)).lines.size(), 300);
     }
 
     // A listing that cannot be read shows empty rows and says so once, never from inside the painting.
     void unreadableLinesAreTold()
     {
-        MovementLinesModel model([]() -> const Database & { throw DatabaseError(QStringLiteral("gone")); }, nullptr);
+        // No working year: the connection cannot be opened.
+        const Session noYear;
+        YearDatabase gone(QStringLiteral("/nonexistent"), noYear);
+        QString why;
+        try {
+            gone.cont1();
+        } catch (const DatabaseError &error) {
+            why = error.text();
+        }
+        QVERIFY(!why.isEmpty());
+        MovementLinesModel model(gone, nullptr);
         QSignalSpy failed(&model, &MovementLinesModel::readFailed);
         model.setLines({1, 2, 3});
         QCOMPARE(model.text(0, MovementLinesModel::Statement), QString());
         QCOMPARE(model.text(2, MovementLinesModel::Delete), QString());
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), QStringLiteral("gone"));
+        QCOMPARE(failed.first().first().toString(), why);
     }
 };
 

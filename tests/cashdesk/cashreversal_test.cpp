@@ -181,7 +181,7 @@ private slots:
         f.openWith(QStringLiteral("100"));
         const qint64 aut = f.value(QStringLiteral("SELECT aut FROM Tcaisse")).toLongLong();
         const ReversalRequest request = CashFixture::reversal(ReversalSource::Movement, aut);
-        QCOMPARE(refusalBeforeQuestions(f.db(), request, f.folder.now().date()), texts::kCannotDeleteLine);
+        QCOMPARE(refusalBeforeQuestions(f.context->year(), request, f.folder.now().date()), texts::kCannotDeleteLine);
         QCOMPARE(reverse(f.db(), request, f.booker()).message, texts::kCannotDeleteLine);
         QCOMPARE(f.cca(), QStringLiteral("100"));
     }
@@ -248,9 +248,9 @@ private slots:
         CashFixture f;
         const Outcome posted = f.post(Operation::StudentPayment);
         QVERIFY(f.post(Operation::Expense, QStringLiteral("1")).done());
-        QCOMPARE(refusalBeforeQuestions(f.db(), CashFixture::reversal(ReversalSource::ReceiptComplete, posted.aut, QString()), QDate(2012, 10, 1)),
+        QCOMPARE(refusalBeforeQuestions(f.context->year(), CashFixture::reversal(ReversalSource::ReceiptComplete, posted.aut, QString()), QDate(2012, 10, 1)),
                  texts::kNoCashForReceipt);
-        QCOMPARE(refusalBeforeQuestions(f.db(), CashFixture::reversal(ReversalSource::Movement, posted.aut, QString()), QDate(2012, 10, 1)), QString());
+        QCOMPARE(refusalBeforeQuestions(f.context->year(), CashFixture::reversal(ReversalSource::Movement, posted.aut, QString()), QDate(2012, 10, 1)), QString());
     }
 
     void failureLeavesNothing_data()

@@ -50,7 +50,7 @@ private slots:
         db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('old', 1, '1')");
         db.run("DELETE FROM Tclasses");
 
-        QCOMPARE(classes::addClass(db, "1AS"), RegisterOutcome::Done);
+        QCOMPARE(classes::addClass(context->year(), "1AS"), RegisterOutcome::Done);
         const auto row = classes::classByName(db, "1AS");
         QVERIFY(row);
         QCOMPARE(row->key, 2);
@@ -73,10 +73,10 @@ private slots:
         const Database &db = context->year().cont1();
         test::storeClass(db, "1AS", act);
 
-        QCOMPARE(classes::addClass(db, "1AS"), RegisterOutcome::NameTaken);
+        QCOMPARE(classes::addClass(context->year(), "1AS"), RegisterOutcome::NameTaken);
         QCOMPARE(classes::allClasses(db).size(), 1);
         // Names are compared exactly: another letter case is another class.
-        QCOMPARE(classes::addClass(db, "1as"), RegisterOutcome::Done);
+        QCOMPARE(classes::addClass(context->year(), "1as"), RegisterOutcome::Done);
         QCOMPARE(classes::allClasses(db).size(), 2);
     }
 
@@ -195,13 +195,13 @@ private slots:
             return db.value("SELECT count(*) FROM Tetudiants WHERE cla = ? AND act = ?", {cla, act}).toInt();
         };
 
-        QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تشغيل"), students::classUpkeep()), RegisterOutcome::Done);
+        QCOMPARE(classes::setClassActive(context->year(), key, classes::switchedState("تشغيل"), students::classUpkeep()), RegisterOutcome::Done);
         QCOMPARE(classes::classByKey(db, key)->state, QStringLiteral("0"));
         QCOMPARE(actOf("A", "0"), 2);
         QCOMPARE(actOf("B", "1"), 1);
         QCOMPARE(classes::activeClassNames(db), QStringList{"B"});
 
-        QCOMPARE(classes::setClassActive(db, key, classes::switchedState("تعطيل"), students::classUpkeep()), RegisterOutcome::Done);
+        QCOMPARE(classes::setClassActive(context->year(), key, classes::switchedState("تعطيل"), students::classUpkeep()), RegisterOutcome::Done);
         QCOMPARE(classes::classByKey(db, key)->state, QStringLiteral("1"));
         QCOMPARE(actOf("A", "1"), 2);
     }
@@ -212,7 +212,7 @@ private slots:
         auto context = folder.context();
         const Database &db = context->year().cont1();
         test::storeStudent(db, "A", "1");
-        QCOMPARE(classes::setClassActive(db, 999, "0", students::classUpkeep()), RegisterOutcome::NotFound);
+        QCOMPARE(classes::setClassActive(context->year(), 999, "0", students::classUpkeep()), RegisterOutcome::NotFound);
         QCOMPARE(db.value("SELECT act FROM Tetudiants").toString(), QStringLiteral("1"));
     }
 

@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(p.prompter().shown.size(), 1);
         compareShown(p.prompter().last(), kSaved, Icon::Information);
         QVERIFY(p.enabled("Command16"));
-        const QList<tt::ClassWeek> stored = tt::storedWeeks(p.db);
+        const QList<tt::ClassWeek> stored = tt::storedWeeks(p.context->year());
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.at(0).cla, QStringLiteral("1AS"));
         QCOMPARE(stored.at(0).cells.at(0), QStringLiteral("رياضيات"));
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(p.prompter().last().icon, Icon::Error);
         QVERIFY(!p.prompter().texts().contains(kSaved));
         QVERIFY(p.enabled("Command16"));
-        QCOMPARE(tt::storedWeeks(p.db).size(), 1);
+        QCOMPARE(tt::storedWeeks(p.context->year()).size(), 1);
     }
 
     void timetableExportOpensTheWorkbook()

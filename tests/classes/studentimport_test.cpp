@@ -247,7 +247,7 @@ private slots:
         QFETCH(QStringList, red);
         QFETCH(QStringList, order);
         StoredYear year;
-        const si::CheckResult result = si::checkImport(year.db, rowsOf(rows), {"1AS", "2AS"});
+        const si::CheckResult result = si::checkImport(year.context->year(), rowsOf(rows), {"1AS", "2AS"});
         QTEST(result.fault, "fault");
         QCOMPARE(cellsOf(result.redCells), red);
         QCOMPARE(namesOf(result.rows), order);
@@ -283,7 +283,7 @@ private slots:
     void saveAddsTheRowsAndMovesTheCounter()
     {
         StoredYear year;
-        si::saveImportedStudents(year.db,
+        si::saveImportedStudents(year.context->year(),
                                  rowsOf({"2AS|007|=HYPERLINK(\"x\")|0550|0000250", "1AS|3|Sara||abc"}),
                                  year.context->today());
         const auto row = year.db.firstRow(
@@ -304,14 +304,14 @@ private slots:
         year.db.run("CREATE TRIGGER refuse BEFORE INSERT ON Tetudiants WHEN NEW.nom = 'bad' "
                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 si::saveImportedStudents(year.db, rowsOf({"1AS|5|good||900", "1AS|6|bad||901"}),
+                                 si::saveImportedStudents(year.context->year(), rowsOf({"1AS|5|good||900", "1AS|6|bad||901"}),
                                                           year.context->today()));
         QCOMPARE(year.db.value("SELECT count(*) FROM Tetudiants").toInt(), 3);
         QCOMPARE(readSettings(year.db).num, counter);
 
         year.db.run("DROP TRIGGER refuse");
         year.db.run("DELETE FROM Tseries");
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, si::saveImportedStudents(year.db, rowsOf({"1AS|5|good||900"}),
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, si::saveImportedStudents(year.context->year(), rowsOf({"1AS|5|good||900"}),
                                                                          year.context->today()));
         QCOMPARE(year.db.value("SELECT count(*) FROM Tetudiants").toInt(), 3);
     }

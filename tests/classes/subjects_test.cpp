@@ -275,7 +275,7 @@ private slots:
         QFETCH(int, stored);
         ThreeSubjects year;
         QCOMPARE(classes::saveSubject(year.context->year(), entry("B", "m", "1"), students::classUpkeep()), SubjectOutcome::Done);
-        const auto change = classes::changeSubjectCount(year.db, "A", answer);
+        const auto change = classes::changeSubjectCount(year.context->year(), "A", answer);
         QCOMPARE(change.outcome, outcome);
         if (outcome == SubjectOutcome::Done)
             QCOMPARE(change.count, stored);

@@ -28,10 +28,10 @@ tt::ClassWeek weekOf(const QString &cla, const QString &prefix)
     return week;
 }
 
-QStringList storedClasses(const Database &db)
+QStringList storedClasses(YearDatabase &year)
 {
     QStringList names;
-    for (const tt::ClassWeek &week : tt::storedWeeks(db))
+    for (const tt::ClassWeek &week : tt::storedWeeks(year))
         names << week.cla;
     return names;
 }
@@ -110,19 +110,19 @@ private slots:
         first.cells[0] = "=SUM(A1:A2)";
         first.cells[27] = "  ";
         const QList<tt::ClassWeek> weeks{first, weekOf("B", "b")};
-        tt::saveTimetable(db, weeks);
-        tt::saveTimetable(db, weeks);
+        tt::saveTimetable(context->year(), weeks);
+        tt::saveTimetable(context->year(), weeks);
 
-        QCOMPARE(storedClasses(db), QStringList({"1AS", "B"}));
-        const QList<tt::ClassWeek> stored = tt::storedWeeks(db);
+        QCOMPARE(storedClasses(context->year()), QStringList({"1AS", "B"}));
+        const QList<tt::ClassWeek> stored = tt::storedWeeks(context->year());
         QCOMPARE(stored.at(0).cells, first.cells);
         QCOMPARE(stored.at(1).cells, weekOf("B", "b").cells);
         // Empty cells are empty texts; the other cells of the row are left without a value.
         QCOMPARE(db.value("SELECT count(*) FROM Templois WHERE col12 = '' AND cla = '1AS'").toInt(), 1);
         QCOMPARE(db.value("SELECT count(*) FROM Templois WHERE sa1 IS NULL AND j18 IS NULL AND j723 IS NULL").toInt(), 2);
 
-        tt::saveTimetable(db, {});
-        QCOMPARE(storedClasses(db), QStringList());
+        tt::saveTimetable(context->year(), {});
+        QCOMPARE(storedClasses(context->year()), QStringList());
     }
 
     // A failing row leaves the stored timetable as it was.
@@ -134,9 +134,9 @@ private slots:
         tt::insertWeek(db, weekOf("A", "a"));
         db.run("CREATE TRIGGER refuse BEFORE INSERT ON Templois WHEN NEW.cla = 'bad' "
                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, tt::saveTimetable(db, {weekOf("B", "b"), weekOf("bad", "x")}));
-        QCOMPARE(storedClasses(db), QStringList{"A"});
-        QCOMPARE(tt::storedWeeks(db).first().cells, weekOf("A", "a").cells);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, tt::saveTimetable(context->year(), {weekOf("B", "b"), weekOf("bad", "x")}));
+        QCOMPARE(storedClasses(context->year()), QStringList{"A"});
+        QCOMPARE(tt::storedWeeks(context->year()).first().cells, weekOf("A", "a").cells);
     }
 
     // Grid cell (r, c) lands in sheet row r + 3, column c + 1; texts stay texts.

@@ -1,7 +1,6 @@
+#include "support/sourcefiles.h"
 #include "support/testregistry.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
@@ -90,23 +89,17 @@ private slots:
 
     void sourcesKeepTheOrder()
     {
-        const QString root = QStringLiteral(QALVOR_SOURCE_DIR "/src/");
+        const QList<qalvor::test::SourceFile> files = qalvor::test::sourceFiles();
         QStringList broken;
-        int scanned = 0;
-        QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = path.mid(root.size());
+        for (const auto &[relative, text] : files) {
+            QVERIFY2(!text.isEmpty(), qPrintable(relative));
             const QString area = relative.section(u'/', 0, 0);
-            QFile file(path);
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-            ++scanned;
-            for (const QString &included : includedAreas(QString::fromUtf8(file.readAll()))) {
+            for (const QString &included : includedAreas(text)) {
                 if (const QString why = violation(area, included); !why.isEmpty())
                     broken << relative + QStringLiteral(": ") + why;
             }
         }
-        QVERIFY(scanned > 100);
+        QVERIFY(files.size() > 100);
         broken.removeDuplicates();
         QCOMPARE(broken, QStringList());
     }

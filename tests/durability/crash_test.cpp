@@ -253,8 +253,8 @@ private slots:
                                       "(SELECT 1 FROM Tcodes WHERE cod = ?)"),
                        {code, category, category, code});
             if (db.value(QStringLiteral("SELECT count(*) FROM Tpartenaires")).toInt() == 0)
-                QVERIFY(!administration::savePartner(db, {QStringLiteral("شريك"), QStringLiteral("10"), QStringLiteral("0550"), {}}));
-            QVERIFY(!administration::saveStaff(db, {QStringLiteral("موظف"), QStringLiteral("0551"), QStringLiteral("حارس"), {}}));
+                QVERIFY(!administration::savePartner(context->year(), {QStringLiteral("شريك"), QStringLiteral("10"), QStringLiteral("0550"), {}}));
+            QVERIFY(!administration::saveStaff(context->year(), {QStringLiteral("موظف"), QStringLiteral("0551"), QStringLiteral("حارس"), {}}));
         }
         const int kills = qEnvironmentVariableIsEmpty("QALVOR_CRASH_KILLS") ? 20 : qEnvironmentVariableIntValue("QALVOR_CRASH_KILLS");
         std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_CRASH_RANDOM") + 5));
@@ -332,9 +332,9 @@ private slots:
             // Marks, the most frequent entry of a school day, come up three times as often as the others.
             switch (random() % 16) {
             case 0: {
-                const auto serial = students::nextSerial(db).serial;
+                const auto serial = students::nextSerial(context->year()).serial;
                 QVERIFY(serial.has_value());
-                const students::EnrolmentForm form{cla, QString::number(students::proposeNumber(db, cla).number),
+                const students::EnrolmentForm form{cla, QString::number(students::proposeNumber(context->year(), cla).number),
                                                    QStringLiteral("تلميذ ") + id, students::texts::kGirl, QStringLiteral("0550"),
                                                    QString(), QString(), QString(), bench::schoolToday()};
                 log.write({QStringLiteral("B"), QStringLiteral("E"), *serial, form.cla, form.number, form.name});
@@ -345,7 +345,7 @@ private slots:
             case 1:
             case 14:
             case 15: {
-                const auto roster = students::rosterOf(db, cla);
+                const auto roster = students::rosterOf(context->year(), cla);
                 const auto &s = roster.at(random() % roster.size());
                 const QString subject = QStringLiteral("مادة %1").arg(random() % 3 + 1);
                 const int column = random() % 2 ? students::markscolumn::kFirstTest + static_cast<int>(random() % 10)
@@ -380,7 +380,7 @@ private slots:
                 const bank::BankEntry entry{QStringLiteral("52"), QStringLiteral("إيداع ") + id, QString::number(1 + random() % 20),
                                             ledger::texts::kBankOperations.at(1), bench::schoolToday()};
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
-                const ledger::Outcome outcome = bank::saveBankOperation(db, entry, booker);
+                const ledger::Outcome outcome = bank::saveBankOperation(context->year(), entry, booker);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
                 posted.append({outcome.aut, kBank, {}});
                 done = {QStringLiteral("P"), id, QString::number(outcome.aut), entry.statement, kBank};
@@ -394,7 +394,7 @@ private slots:
                 const teacherpay::PayForm form{QStringLiteral("21"), serial, serial, teacher->value(1).toString(),
                                                QString::number(1 + random() % 20), bench::schoolToday()};
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
-                const ledger::Outcome outcome = teacherpay::payTeacher(db, form, booker);
+                const ledger::Outcome outcome = teacherpay::payTeacher(context->year(), form, booker);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
                 posted.append({outcome.aut, kTeacher, serial});
                 done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kTeacher};
@@ -406,7 +406,7 @@ private slots:
                 QVERIFY(receipt.has_value());
                 const QString verdict = QStringLiteral("فحص ") + id;
                 log.write({QStringLiteral("B"), QStringLiteral("V"), receipt->value(0).toString(), verdict});
-                accounting::recordVerdict(db, receipt->value(0).toString(), receipt->value(1).toString(),
+                accounting::recordVerdict(context->year(), receipt->value(0).toString(), receipt->value(1).toString(),
                                           receipt->value(2).toString(), verdict);
                 done = {QStringLiteral("V"), receipt->value(0).toString(), verdict};
                 break;
@@ -442,7 +442,7 @@ private slots:
                 draft.receipt = id;
                 draft.year = context->session().workingYear();
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
-                const ledger::Outcome outcome = fees::saveReceipt(db, draft, booker, reportStep);
+                const ledger::Outcome outcome = fees::saveReceipt(context->year(), draft, booker, reportStep);
                 if (outcome.status == ledger::Outcome::Status::Refused) {
                     done = {QStringLiteral("X"), id};
                     break;
@@ -459,7 +459,7 @@ private slots:
                                                     QString::number(1 + random() % 20), ledger::texts::kPayerPartner,
                                                     bench::schoolToday()};
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
-                const ledger::Outcome outcome = partnercash::recordMovement(db, form, booker);
+                const ledger::Outcome outcome = partnercash::recordMovement(context->year(), form, booker);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
                 posted.append({outcome.aut, kPartner, form.name});
                 done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kPartner};
@@ -475,7 +475,7 @@ private slots:
                     settlement ? QStringLiteral("10") : QString(), settlement, QString::number(1 + random() % 20),
                     settlement ? QStringLiteral("31") : QStringLiteral("61"), bench::schoolToday()};
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
-                const ledger::Outcome outcome = administration::bookStaffPay(db, form, booker);
+                const ledger::Outcome outcome = administration::bookStaffPay(context->year(), form, booker);
                 // A settlement beyond what was paid is refused, writing nothing.
                 if (settlement && outcome.status == ledger::Outcome::Status::Refused) {
                     done = {QStringLiteral("X"), id};
@@ -498,7 +498,7 @@ private slots:
                 const QString serial = teacher->value(0).toString();
                 log.write({QStringLiteral("B"), QStringLiteral("L"), serial, id});
                 const teachers::registers::Outcome outcome =
-                    teachers::registers::saveLine(db, teachers::registers::Kind::Hourly, {serial, teacher->value(1).toString()}, {},
+                    teachers::registers::saveLine(context->year(), teachers::registers::Kind::Hourly, {serial, teacher->value(1).toString()}, {},
                                                   entry, bench::schoolToday());
                 done = outcome == teachers::registers::Outcome::Done ? QStringList{QStringLiteral("L"), serial, id}
                                                                       : QStringList{QStringLiteral("X"), id};
@@ -507,7 +507,7 @@ private slots:
             case 11:
             case 12: {
                 // A student moved to the other class, or deleted.
-                const auto roster = students::rosterOf(db, cla);
+                const auto roster = students::rosterOf(context->year(), cla);
                 if (roster.isEmpty())
                     continue;
                 const auto opened = students::record::openStudent(context->year(), roster.at(random() % roster.size()).ser);
@@ -522,7 +522,7 @@ private slots:
                 }
                 const QString to = kClasses.at(kClasses.indexOf(cla) == 0 ? 1 : 0);
                 const students::record::RecordEntry entry{
-                    to, students::record::chooseClass(db, to).proposedNumber, row.nom, row.sex, row.tel, QString(),
+                    to, students::record::chooseClass(context->year(), to).proposedNumber, row.nom, row.sex, row.tel, QString(),
                     opened->identity ? opened->identity->liu : QString(), opened->identity ? opened->identity->dat : QString(),
                     QDate::fromString(row.dat, Qt::ISODate), row.pho.isEmpty() ? QByteArray("01") : row.pho};
                 const QStringList move{row.ser, row.cla, row.num, entry.cla, entry.num, entry.nom};
@@ -539,7 +539,7 @@ private slots:
                 log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(line.aut)});
                 if (line.kind == kReceipt) {
                     // A deletion its checks refuse (a later receipt paid the month again) writes nothing.
-                    const ledger::Outcome outcome = fees::deleteReceipt(db, {line.aut, line.serial, true}, booker, reportStep);
+                    const ledger::Outcome outcome = fees::deleteReceipt(context->year(), {line.aut, line.serial, true}, booker, reportStep);
                     if (outcome.status == ledger::Outcome::Status::Refused) {
                         posted.append(line);
                         done = {QStringLiteral("X"), id};
@@ -550,11 +550,11 @@ private slots:
                     break;
                 }
                 const ledger::Outcome outcome = line.kind == kBank
-                    ? bank::deleteBankOperation(db, bank::BankGrid::Deposits, line.aut, booker)
+                    ? bank::deleteBankOperation(context->year(), bank::BankGrid::Deposits, line.aut, booker)
                     : line.kind == kPartner
-                    ? partnercash::deleteMovement(db, ledger::ReversalSource::PartnerPaidIn, line.aut, line.serial, booker)
+                    ? partnercash::deleteMovement(context->year(), ledger::ReversalSource::PartnerPaidIn, line.aut, line.serial, booker)
                     : line.kind == kTeacher
-                    ? teacherpay::reversePayment(db, line.aut, line.serial, booker)
+                    ? teacherpay::reversePayment(context->year(), line.aut, line.serial, booker)
                     : ledger::reverse(db, {ledger::ReversalSource::Expense, line.aut, QStringLiteral("مصروف"), expenses::expenseRows()},
                                       booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
@@ -679,7 +679,7 @@ private:
                                          "HAVING count(*) <> 2 OR sum(cre) <> sum(deb))")).toInt(), 0);
         const ledger::Counters counters = ledger::readCounters(db);
         const cashdesk::Movement movement =
-            cashdesk::movementOf(db, bench::yearStart(), bench::yearStart().addYears(1).addDays(-1));
+            cashdesk::movementOf(context->year(), bench::yearStart(), bench::yearStart().addYears(1).addDays(-1));
         QCOMPARE(Money::read(counters.cca).value_or(Money::fromCents(-1)), movement.closing());
         // The journal is complete: its operation numbers run without a gap up to the one before the counter.
         const auto journal = db.firstRow(QStringLiteral("SELECT min(ord), max(ord), count(DISTINCT ord) FROM Tjournal"));

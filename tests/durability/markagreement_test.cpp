@@ -61,7 +61,7 @@ private slots:
         const auto context = bench::schoolContext(folder);
         const Database &db = context->year().withCards();
         const QString cla = QStringLiteral("قسم 1");
-        for (const auto &student : students::rosterOf(db, cla)) {
+        for (const auto &student : students::rosterOf(context->year(), cla)) {
             const auto result = students::applyMarkEntry(
                 *context, {{cla, student.num, student.nom, student.ser, QString(), QString()}, subject, column, value});
             QCOMPARE(result.outcome, students::MarkEntryResult::Outcome::Stored);

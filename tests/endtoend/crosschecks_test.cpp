@@ -45,11 +45,10 @@ private slots:
         QTemporaryDir dir;
         playSchoolYear(dir.path(), smallYear(), seed);
         const auto context = bench::schoolContext(dir.path());
-        const Database &db = context->year().withCards();
-        QVERIFY(agree(booksAgree(db, pastYearView())));
-        QVERIFY(agree(feesAgree(db, pastYearView())));
-        QVERIFY(agree(remainderAgrees(db, pastYearView())));
-        QVERIFY(agree(teachersAgree(db, pastYearView())));
+        QVERIFY(agree(booksAgree(context->year(), pastYearView())));
+        QVERIFY(agree(feesAgree(context->year(), pastYearView())));
+        QVERIFY(agree(remainderAgrees(context->year(), pastYearView())));
+        QVERIFY(agree(teachersAgree(context->year(), pastYearView())));
     }
 
     // The next year opens with the past year's closing figures, its users log in as before, and a
@@ -63,14 +62,12 @@ private slots:
         {
             const auto past = bench::schoolContext(dir.path());
             const auto next = nextYearContext(dir.path());
-            const Database &pastDb = past->year().withCards();
-            const Database &nextDb = next->year().withCards();
-            QVERIFY(agree(carriedAgree(pastDb, pastYearView(), nextDb, nextYearStart(), brought.carried)));
-            QVERIFY(agree(yearAgrees(pastDb, pastYearView())));
-            QVERIFY(agree(yearAgrees(nextDb, nextYearView())));
+            QVERIFY(agree(carriedAgree(past->year(), pastYearView(), next->year(), nextYearStart(), brought.carried)));
+            QVERIFY(agree(yearAgrees(past->year(), pastYearView())));
+            QVERIFY(agree(yearAgrees(next->year(), nextYearView())));
             QVERIFY(agree(userLogsIn(*next, bench::kSchoolUser, bench::kSchoolPassword)));
             QVERIFY(!userLogsIn(*next, bench::kSchoolUser, QStringLiteral("wrong")).isEmpty());
-            figures = yearFigures(pastDb, pastYearView()) + yearFigures(nextDb, nextYearView());
+            figures = yearFigures(past->year(), pastYearView()) + yearFigures(next->year(), nextYearView());
         }
         QTemporaryDir backups;
         const QString backup = backups.filePath(QStringLiteral("backup"));
@@ -80,7 +77,7 @@ private slots:
         QVERIFY2(outcome.kind == years::RestoreOutcome::Kind::Restored, qPrintable(outcome.reason));
         const auto past = bench::schoolContext(restored.path());
         const auto next = nextYearContext(restored.path());
-        QCOMPARE(yearFigures(past->year().withCards(), pastYearView()) + yearFigures(next->year().withCards(), nextYearView()),
+        QCOMPARE(yearFigures(past->year(), pastYearView()) + yearFigures(next->year(), nextYearView()),
                  figures);
         QVERIFY(agree(userLogsIn(*next, bench::kSchoolUser, bench::kSchoolPassword)));
     }
@@ -115,12 +112,12 @@ private slots:
         test::copyFolder(m_played.path(), dir.path());
         const auto context = bench::schoolContext(dir.path());
         const Database &db = context->year().withCards();
-        QVERIFY(agree(yearAgrees(db, pastYearView())));
+        QVERIFY(agree(yearAgrees(context->year(), pastYearView())));
         db.run(change);
-        const QMap<QString, QStringList> found{{"books", booksAgree(db, pastYearView())},
-                                               {"fees", feesAgree(db, pastYearView())},
-                                               {"remainder", remainderAgrees(db, pastYearView())},
-                                               {"teachers", teachersAgree(db, pastYearView())}};
+        const QMap<QString, QStringList> found{{"books", booksAgree(context->year(), pastYearView())},
+                                               {"fees", feesAgree(context->year(), pastYearView())},
+                                               {"remainder", remainderAgrees(context->year(), pastYearView())},
+                                               {"teachers", teachersAgree(context->year(), pastYearView())}};
         QVERIFY2(!found.value(check).isEmpty(), qPrintable(check));
         // The disagreement names its figures.
         QVERIFY(found.value(check).first().contains(QStringLiteral(" against ")));

@@ -96,7 +96,7 @@ private slots:
         CashFixture f;
         f.openWith(QStringLiteral("500"));
         const QList<long long> before = written(f);
-        const Outcome outcome = recordExpense(f.db(), {code, statement, amount, date}, f.booker());
+        const Outcome outcome = recordExpense(f.context->year(), {code, statement, amount, date}, f.booker());
         if (message.isEmpty()) {
             QVERIFY2(outcome.done(), qPrintable(outcome.message));
             QCOMPARE(written(f), QList<long long>({before[0] + 1, before[1] + 2, before[2] + 1, before[3]}));
@@ -122,7 +122,7 @@ private slots:
         CashFixture f;
         f.openWith(QStringLiteral("2000"));
         const long long ord = ledger::readCounters(f.db()).ord;
-        const Outcome outcome = recordExpense(f.db(), {code, QStringLiteral(" أدوات مكتبية "), QStringLiteral("1500"),
+        const Outcome outcome = recordExpense(f.context->year(), {code, QStringLiteral(" أدوات مكتبية "), QStringLiteral("1500"),
                                                        QDate(2012, 10, 1)}, f.booker());
         QVERIFY(outcome.done());
         QCOMPARE(f.value(QStringLiteral("SELECT cod || '|' || dec || '|' || mem || '|' || cas FROM Tcaisse WHERE aut = ?"),
@@ -156,13 +156,13 @@ private slots:
         QFETCH(QString, total);
         CashFixture f;
         f.openWith(QStringLiteral("1000"));
-        QVERIFY(listExpenses(f.db()).lines.isEmpty());
-        QCOMPARE(listExpenses(f.db()).total.toText(), QStringLiteral("0"));
-        QVERIFY(recordExpense(f.db(), formOf(QStringLiteral("a"), QStringLiteral("100"), QDate(2012, 9, 20)), f.booker()).done());
-        QVERIFY(recordExpense(f.db(), formOf(QStringLiteral("b"), QStringLiteral("250.5"), QDate(2012, 10, 1)), f.booker()).done());
-        QVERIFY(recordExpense(f.db(), formOf(QStringLiteral("c"), QStringLiteral("49.5"), QDate(2012, 9, 25)), f.booker()).done());
+        QVERIFY(listExpenses(f.context->year()).lines.isEmpty());
+        QCOMPARE(listExpenses(f.context->year()).total.toText(), QStringLiteral("0"));
+        QVERIFY(recordExpense(f.context->year(), formOf(QStringLiteral("a"), QStringLiteral("100"), QDate(2012, 9, 20)), f.booker()).done());
+        QVERIFY(recordExpense(f.context->year(), formOf(QStringLiteral("b"), QStringLiteral("250.5"), QDate(2012, 10, 1)), f.booker()).done());
+        QVERIFY(recordExpense(f.context->year(), formOf(QStringLiteral("c"), QStringLiteral("49.5"), QDate(2012, 9, 25)), f.booker()).done());
         settle(f, QStringLiteral("30"));
-        const ExpenseListing listing = from.isValid() ? listExpenses(f.db(), from, to) : listExpenses(f.db());
+        const ExpenseListing listing = from.isValid() ? listExpenses(f.context->year(), from, to) : listExpenses(f.context->year());
         QStringList shown;
         for (const ExpenseLine &line : listing.lines)
             shown << line.dec;
@@ -177,13 +177,13 @@ private slots:
         CashFixture f;
         f.openWith(QStringLiteral("1000"));
         for (const char *statement : {"a", "b", "c"})
-            QVERIFY(recordExpense(f.db(), formOf(QString::fromUtf8(statement), QStringLiteral("10.5")), f.booker()).done());
-        stageExpenses(f.db(), listExpenses(f.db()), QDate(2012, 9, 1), QDate(2012, 9, 30));
-        const ExpenseListing some = listExpenses(f.db(), QDate(2012, 10, 1), QDate(2012, 10, 1));
+            QVERIFY(recordExpense(f.context->year(), formOf(QString::fromUtf8(statement), QStringLiteral("10.5")), f.booker()).done());
+        stageExpenses(f.context->year(), listExpenses(f.context->year()), QDate(2012, 9, 1), QDate(2012, 9, 30));
+        const ExpenseListing some = listExpenses(f.context->year(), QDate(2012, 10, 1), QDate(2012, 10, 1));
         ExpenseListing two = some;
         two.lines.removeLast();
         two.total = Money::fromCents(2100);
-        stageExpenses(f.db(), two, QDate(2012, 10, 1), QDate(2012, 10, 2));
+        stageExpenses(f.context->year(), two, QDate(2012, 10, 1), QDate(2012, 10, 2));
         QSqlQuery rows = f.db().run(QStringLiteral("SELECT dat1, dat2, tos, dec, mon, com, dat FROM cards.Tdepenses ORDER BY rowid"));
         QStringList staged;
         while (rows.next()) {
@@ -202,10 +202,10 @@ private slots:
     {
         CashFixture f;
         f.openWith(QStringLiteral("2000"));
-        const Outcome posted = recordExpense(f.db(), formOf(QStringLiteral("S"), QStringLiteral("1500"), QDate(2012, 9, 20)), f.booker());
+        const Outcome posted = recordExpense(f.context->year(), formOf(QStringLiteral("S"), QStringLiteral("1500"), QDate(2012, 9, 20)), f.booker());
         QVERIFY(posted.done());
         const long long ord = ledger::readCounters(f.db()).ord;
-        const Outcome outcome = deleteExpense(f.db(), posted.aut, QStringLiteral("S"), bookerOn(QDate(2012, 10, 1)));
+        const Outcome outcome = deleteExpense(f.context->year(), posted.aut, QStringLiteral("S"), bookerOn(QDate(2012, 10, 1)));
         QVERIFY2(outcome.done(), qPrintable(outcome.message));
         QCOMPARE(f.count(QStringLiteral("Tcaisse"), QStringLiteral("aut = ?"), {posted.aut}), 0LL);
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);
@@ -231,7 +231,7 @@ private slots:
         const qint64 aut = settle(f, QStringLiteral("40"));
         const QString cca = f.cca();
         const long long ord = ledger::readCounters(f.db()).ord;
-        const Outcome outcome = deleteExpense(f.db(), aut, QStringLiteral("تسديد راتب الموظف علي"), f.booker());
+        const Outcome outcome = deleteExpense(f.context->year(), aut, QStringLiteral("تسديد راتب الموظف علي"), f.booker());
         QVERIFY2(outcome.done(), qPrintable(outcome.message));
         QCOMPARE(f.value(QStringLiteral("SELECT group_concat(com, '|') FROM Tjournal WHERE ord = ?"), {ord}).toString(),
                  QStringLiteral("العمال|المصروفات"));
@@ -259,10 +259,10 @@ private slots:
         QFETCH(QString, message);
         CashFixture f;
         f.openWith(QStringLiteral("100"));
-        const Outcome posted = recordExpense(f.db(), formOf(QStringLiteral("S"), QStringLiteral("10")), f.booker());
+        const Outcome posted = recordExpense(f.context->year(), formOf(QStringLiteral("S"), QStringLiteral("10")), f.booker());
         QVERIFY(posted.done());
         const QList<long long> before = written(f);
-        const Outcome outcome = deleteExpense(f.db(), posted.aut, QStringLiteral("S"), bookerOn(today));
+        const Outcome outcome = deleteExpense(f.context->year(), posted.aut, QStringLiteral("S"), bookerOn(today));
         if (message.isEmpty()) {
             QVERIFY(outcome.done());
             return;
@@ -286,15 +286,15 @@ private slots:
         QFETCH(bool, lineGone);
         CashFixture f;
         f.openWith(QStringLiteral("100"));
-        const Outcome posted = recordExpense(f.db(), formOf(QStringLiteral("S"), QStringLiteral("10")), f.booker());
+        const Outcome posted = recordExpense(f.context->year(), formOf(QStringLiteral("S"), QStringLiteral("10")), f.booker());
         QVERIFY(posted.done());
         if (lineGone)
-            QVERIFY(deleteExpense(f.db(), posted.aut, QStringLiteral("S"), f.booker()).done());
+            QVERIFY(deleteExpense(f.context->year(), posted.aut, QStringLiteral("S"), f.booker()).done());
         else
             removeExpenseRows(f.db(), posted.aut);
         const QList<long long> before = written(f);
         const QString cca = f.cca();
-        QCOMPARE(deleteExpense(f.db(), posted.aut, QStringLiteral("S"), f.booker()).status, Outcome::Status::NotFound);
+        QCOMPARE(deleteExpense(f.context->year(), posted.aut, QStringLiteral("S"), f.booker()).status, Outcome::Status::NotFound);
         QCOMPARE(written(f), before);
         QCOMPARE(f.cca(), cca);
     }

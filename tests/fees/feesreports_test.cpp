@@ -58,8 +58,7 @@ private slots:
     {
         test::TestFolder folder;
         const auto context = folder.context();
-        const Database &db = context->year().withCards();
-        fees::stageOwingPrint(db, QStringLiteral("الأولى"), QStringLiteral("أغسطس"),
+        fees::stageOwingPrint(context->year(), QStringLiteral("الأولى"), QStringLiteral("أغسطس"),
                               {{1, "2", "أحمد", "0000123", "0611223344", "حي السلام"}, {2, "10", "سعيد", "0000124", "", ""}});
         const reports::Built built = reports::build(*context, reports::standardReports(), kOwingReport);
         QVERIFY2(built.document, qPrintable(built.error));

@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, name);
         FeesData data;
-        const auto found = fees::studentBySerial(data.db(), typed);
+        const auto found = fees::studentBySerial(data.context->year(), typed);
         QCOMPARE(found ? found->nom : QString(), name);
     }
 
@@ -109,13 +109,13 @@ private slots:
         FeesData data;
         data.line("123", "1", kOctober, "500", "500", "0", texts::kComplete);
         data.line("0000123", "2", kOctober, "0", "0", "0", texts::kExempt);
-        const QList<PhoneHit> hits = fees::studentsByPhone(data.db(), QStringLiteral("0611"));
+        const QList<PhoneHit> hits = fees::studentsByPhone(data.context->year(), QStringLiteral("0611"));
         QCOMPARE(hits.size(), 2); // the deleted student is not listed
         QCOMPARE(hits[0].nom, QStringLiteral("أحمد"));
         QCOMPARE(hits[0].state, texts::kExempt);
         QCOMPARE(hits[1].state, QString());
-        QCOMPARE(fees::studentsByPhone(data.db(), QStringLiteral("0622")).size(), 1); // a disabled class is listed
-        QVERIFY(fees::studentsByPhone(data.db(), QStringLiteral("06")).isEmpty());
+        QCOMPARE(fees::studentsByPhone(data.context->year(), QStringLiteral("0622")).size(), 1); // a disabled class is listed
+        QVERIFY(fees::studentsByPhone(data.context->year(), QStringLiteral("06")).isEmpty());
     }
 
     void accountAndReceipts()
@@ -158,7 +158,7 @@ private slots:
         data.receipt(4, "11", "0000123", "70", "2012-10-02", QStringLiteral("غير ذلك"));
         data.receipt(5, "12", "0000123", "5", "2012-10-04");
         data.receipt(6, "13", "0000123", "6", "2012-09-30", texts::kWithdrawn);
-        const PeriodReceipts period = fees::receiptsOfPeriod(data.db(), QDate(2012, 10, 1), QDate(2012, 10, 3));
+        const PeriodReceipts period = fees::receiptsOfPeriod(data.context->year(), QDate(2012, 10, 1), QDate(2012, 10, 3));
         QStringList complete;
         for (const ListedReceipt &r : period.complete)
             complete << r.rec;
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(period.exempt.size(), 1);
         QCOMPARE(period.withdrawn.size(), 0);
         QCOMPARE(period.total, QStringLiteral("1820.5")); // the other state counts in the total only
-        QVERIFY(fees::receiptsOfPeriod(data.db(), QDate(2012, 10, 3), QDate(2012, 10, 1)).complete.isEmpty());
+        QVERIFY(fees::receiptsOfPeriod(data.context->year(), QDate(2012, 10, 3), QDate(2012, 10, 1)).complete.isEmpty());
 
         const QString path = fees::writeReceiptList(data.folder.path(), period.complete);
         QCOMPARE(path, data.folder.file(QStringLiteral("Recus/Recus.txt")));
@@ -189,7 +189,7 @@ private slots:
         data.line("0000124", "1", kOctober, "500", "100", "400", texts::kComplete, "10"); // part paid counts
         data.line("0000999", "2", kOctober, "500", "500", "0", texts::kComplete, "1");   // another student's number 1
         data.db().run(QStringLiteral("UPDATE Tcompteetudiants SET cla = 'الثانية' WHERE rec = '2'"));
-        const OwingLists lists = fees::owingOf(data.db(), kClass, kOctober);
+        const OwingLists lists = fees::owingOf(data.context->year(), kClass, kOctober);
         QStringList numbers;
         for (const ClassStudent &s : lists.students)
             numbers << s.num;
@@ -199,8 +199,8 @@ private slots:
             numbers << s.num;
         QCOMPARE(numbers, QStringList({"1", "1", "2"})); // the line of another class does not count
 
-        fees::stageOwingPrint(data.db(), kClass, QStringLiteral("نوفمبر"), lists.students);
-        fees::stageOwingPrint(data.db(), kClass, kOctober, lists.owing);
+        fees::stageOwingPrint(data.context->year(), kClass, QStringLiteral("نوفمبر"), lists.students);
+        fees::stageOwingPrint(data.context->year(), kClass, kOctober, lists.owing);
         QSqlQuery staged = data.db().run(QStringLiteral("SELECT cla, moi, num FROM cards.Tetudpaspaye ORDER BY rowid"));
         int rows = 0;
         while (staged.next()) {

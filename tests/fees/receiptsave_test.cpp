@@ -58,10 +58,10 @@ struct Year {
         d.institution = QStringLiteral("المدرسة");
         return d;
     }
-    ledger::Outcome save(const ReceiptDraft &d) { return saveReceipt(db(), d, booker()); }
+    ledger::Outcome save(const ReceiptDraft &d) { return saveReceipt(context->year(), d, booker()); }
     ledger::Outcome remove(qint64 aut, bool complete = true)
     {
-        return deleteReceipt(db(), {aut, QStringLiteral("0000123"), complete}, booker());
+        return deleteReceipt(context->year(), {aut, QStringLiteral("0000123"), complete}, booker());
     }
 
     QStringList rows(const QString &sql, const QVariantList &values = {}) { return test::tableRows(db(), sql, values); }
@@ -256,7 +256,7 @@ private slots:
         Year y;
         y.db().run(QStringLiteral("INSERT INTO cards.Trecus (rec, ser) VALUES ('12', 'old'), ('12', 'old')"));
         const QStringList before = y.snapshot();
-        const auto failed = saveReceipt(y.db(), Year::draft({line(kOctober, "500", "500", "0", 10)}), y.booker(),
+        const auto failed = saveReceipt(y.context->year(), Year::draft({line(kOctober, "500", "500", "0", 10)}), y.booker(),
                                         [](ledger::Step step) {
                                             if (step == ledger::Step::PageRows)
                                                 throw DatabaseError(QStringLiteral("planted"));
@@ -318,7 +318,7 @@ private slots:
         const auto later = y.save(Year::draft({line(kOctober, "0", "200", "-200", 10)}, QStringLiteral("2")));
         QVERIFY(first.done() && later.done());
         const QStringList before = y.snapshot();
-        QCOMPARE(deletionRefusalBeforeQuestions(y.db(), {first.aut, "0000123", true}, y.folder.now().date()),
+        QCOMPARE(deletionRefusalBeforeQuestions(y.context->year(), {first.aut, "0000123", true}, y.folder.now().date()),
                  texts::kDeleteLaterFirst);
         const auto refused = y.remove(first.aut);
         QCOMPARE(refused.status, ledger::Outcome::Status::Refused);
@@ -344,7 +344,7 @@ private slots:
         for (int step = 0; step < 60; ++step) {
             if (!receipts.isEmpty() && random.bounded(3) == 0) {
                 const qint64 aut = receipts.takeAt(random.bounded(int(receipts.size())));
-                const auto outcome = deleteReceipt(y.db(), {aut, QStringLiteral("x"), true}, y.booker());
+                const auto outcome = deleteReceipt(y.context->year(), {aut, QStringLiteral("x"), true}, y.booker());
                 QVERIFY(outcome.done() || outcome.status == ledger::Outcome::Status::Refused);
                 if (outcome.done())
                     ++deleted;

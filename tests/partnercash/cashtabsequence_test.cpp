@@ -44,7 +44,7 @@ QString broken(CashFixture &f, const QStringList &partners)
         return QStringLiteral("a cash line without its tab row, or the reverse");
     Money accounts;
     for (const QString &mtr : partners)
-        accounts = accounts + partnercash::partnerAccount(db, mtr).balance();
+        accounts = accounts + partnercash::partnerAccount(f.context->year(), mtr).balance();
     if (accounts != partnersCash)
         return QStringLiteral("the partners' balances %1 are not their cash %2").arg(accounts.toText(), partnersCash.toText());
     return QString();
@@ -72,32 +72,32 @@ private slots:
             Outcome outcome;
             switch (random.bounded(4)) {
             case 0:
-                outcome = expenses::recordExpense(f.db(), {QStringLiteral("31"), QStringLiteral("مصروف"), amount, QDate(2012, 10, 1)},
+                outcome = expenses::recordExpense(f.context->year(), {QStringLiteral("31"), QStringLiteral("مصروف"), amount, QDate(2012, 10, 1)},
                                                   f.booker());
                 break;
             case 1:
-                outcome = partnercash::recordMovement(f.db(), {mtr, QStringLiteral("شريك"), QStringLiteral("41"), amount,
+                outcome = partnercash::recordMovement(f.context->year(), {mtr, QStringLiteral("شريك"), QStringLiteral("41"), amount,
                                                                random.bounded(2) ? partnercash::texts::kPayerCash
                                                                                  : partnercash::texts::kPayerPartner,
                                                                QDate(2012, 10, 1)},
                                                       f.booker());
                 break;
             case 2: {
-                const auto lines = expenses::listExpenses(f.db()).lines;
+                const auto lines = expenses::listExpenses(f.context->year()).lines;
                 if (lines.isEmpty())
                     continue;
                 const auto &line = lines.at(random.bounded(int(lines.size())));
-                outcome = expenses::deleteExpense(f.db(), line.aut, line.dec, f.booker());
+                outcome = expenses::deleteExpense(f.context->year(), line.aut, line.dec, f.booker());
                 break;
             }
             default: {
-                const partnercash::PartnerAccount account = partnercash::partnerAccount(f.db(), mtr);
+                const partnercash::PartnerAccount account = partnercash::partnerAccount(f.context->year(), mtr);
                 const bool paidIn = random.bounded(2);
                 const auto &movements = paidIn ? account.paidIn : account.received;
                 if (movements.isEmpty())
                     continue;
                 const auto source = paidIn ? ledger::ReversalSource::PartnerPaidIn : ledger::ReversalSource::PartnerPaid;
-                outcome = partnercash::deleteMovement(f.db(), source, movements.at(random.bounded(int(movements.size()))).aut,
+                outcome = partnercash::deleteMovement(f.context->year(), source, movements.at(random.bounded(int(movements.size()))).aut,
                                                       QStringLiteral("شريك"), f.booker());
             }
             }

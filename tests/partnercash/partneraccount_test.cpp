@@ -33,7 +33,7 @@ struct PartnerFixture : CashFixture {
     Outcome move(const QString &payer, const QString &amount, const QDate &date = QDate(2012, 10, 1),
                  const QString &who = QString())
     {
-        return recordMovement(db(), {who.isEmpty() ? mtr : who, QStringLiteral("محمد"), QStringLiteral("41"), amount, payer, date},
+        return recordMovement(context->year(), {who.isEmpty() ? mtr : who, QStringLiteral("محمد"), QStringLiteral("41"), amount, payer, date},
                               booker());
     }
 
@@ -59,7 +59,7 @@ private slots:
     void contacts()
     {
         PartnerFixture f;
-        const QList<PartnerContact> listed = partnerContacts(f.db());
+        const QList<PartnerContact> listed = partnerContacts(f.context->year());
         QCOMPARE(listed.size(), 2);
         QCOMPARE(listed.at(1).mtr, f.mtr);
         QCOMPARE(listed.at(1).nom + u'|' + listed.at(1).tel, QStringLiteral("محمد|0661"));
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(f.move(kPartner, QStringLiteral("999"), QDate(2012, 10, 1), QStringLiteral("1")).done());
         addPartnerPay(f.db(), {9999, f.mtr, QStringLiteral("محمد"), QStringLiteral("77"), QStringLiteral("آخر"),
                                QStringLiteral("2012-10-01"), QStringLiteral("10:00:00")});
-        const PartnerAccount account = partnerAccount(f.db(), f.mtr);
+        const PartnerAccount account = partnerAccount(f.context->year(), f.mtr);
         QCOMPARE(amounts(account.paidIn), paidIn);
         QCOMPARE(amounts(account.received), received);
         QCOMPARE(account.balanceWord, word);
@@ -121,8 +121,8 @@ private slots:
         QVERIFY(f.move(kPartner, QStringLiteral("1"), QDate(2012, 9, 20)).done());
         QVERIFY(f.move(kPartner, QStringLiteral("2"), QDate(2012, 10, 1)).done());
         QVERIFY(f.move(kPartner, QStringLiteral("3"), QDate(2012, 9, 25)).done());
-        QCOMPARE(amounts(partnerAccount(f.db(), f.mtr, from, to).paidIn), paidIn);
-        QVERIFY(partnerAccount(f.db(), QString()).paidIn.isEmpty());
+        QCOMPARE(amounts(partnerAccount(f.context->year(), f.mtr, from, to).paidIn), paidIn);
+        QVERIFY(partnerAccount(f.context->year(), QString()).paidIn.isEmpty());
     }
 
     // The checks of a save in their order; a refusal writes nothing.
@@ -161,7 +161,7 @@ private slots:
         f.openWith(QStringLiteral("500"));
         const QList<long long> before = f.written();
         const PartnerForm form{chosen ? f.mtr : QString(), chosen ? QStringLiteral("محمد") : QString(), code, amount, payer, date};
-        const Outcome outcome = recordMovement(f.db(), form, f.booker());
+        const Outcome outcome = recordMovement(f.context->year(), form, f.booker());
         if (message.isEmpty()) {
             QVERIFY2(outcome.done(), qPrintable(outcome.message));
             QCOMPARE(f.written(), QList<long long>({before[0] + 1, before[1] + 2, before[2] + 1}));
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(f.post(ledger::Operation::Expense, spend).done());
         const QList<long long> before = f.written();
         const long long ord = ledger::readCounters(f.db()).ord;
-        const Outcome outcome = deleteMovement(f.db(), source, posted.aut, QStringLiteral("محمد"), f.booker());
+        const Outcome outcome = deleteMovement(f.context->year(), source, posted.aut, QStringLiteral("محمد"), f.booker());
         QCOMPARE(outcome.message, message);
         QCOMPARE(f.cca(), cca);
         if (!message.isEmpty()) {
@@ -244,7 +244,7 @@ private slots:
                  journal);
         QCOMPARE(f.count(QStringLiteral("Tpaypartenaires")), 0LL);
         // Never twice.
-        QCOMPARE(deleteMovement(f.db(), source, posted.aut, QStringLiteral("محمد"), f.booker()).status, Outcome::Status::NotFound);
+        QCOMPARE(deleteMovement(f.context->year(), source, posted.aut, QStringLiteral("محمد"), f.booker()).status, Outcome::Status::NotFound);
         QCOMPARE(ledger::readCounters(f.db()).ord, ord + 1);
     }
 
@@ -257,9 +257,9 @@ private slots:
         QVERIFY(f.move(kPartner, QStringLiteral("300"), QDate(2012, 9, 20)).done());
         QVERIFY(f.move(kCash, QStringLiteral("50"), QDate(2012, 9, 21)).done());
         QVERIFY(f.move(kCash, QStringLiteral("25.5"), QDate(2012, 9, 22)).done());
-        const PartnerAccount account = partnerAccount(f.db(), f.mtr);
-        stagePartnerAccount(f.db(), account, {QStringLiteral("محمد"), QStringLiteral("0661"), QDate(2012, 9, 1), QDate(2012, 9, 30)});
-        stagePartnerAccount(f.db(), account, {QStringLiteral("محمد"), QStringLiteral("0661"), QDate(2012, 9, 2), QDate(2012, 9, 30)});
+        const PartnerAccount account = partnerAccount(f.context->year(), f.mtr);
+        stagePartnerAccount(f.context->year(), account, {QStringLiteral("محمد"), QStringLiteral("0661"), QDate(2012, 9, 1), QDate(2012, 9, 30)});
+        stagePartnerAccount(f.context->year(), account, {QStringLiteral("محمد"), QStringLiteral("0661"), QDate(2012, 9, 2), QDate(2012, 9, 30)});
         QSqlQuery rows = f.db().run(QStringLiteral("SELECT nom, tel, dat1, dat2, mpay, mrec, dtr, mor, dtp, mop, cas, cre "
                                                    "FROM cards.Trecpaypartenaires ORDER BY rowid"));
         QStringList staged;

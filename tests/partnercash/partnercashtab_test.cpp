@@ -64,7 +64,7 @@ private slots:
         administration::addPartner(f.db(), QStringLiteral("سعيد"), QStringLiteral("40"), QStringLiteral("0550"));
         const QString mtr = QString::number(administration::addPartner(f.db(), QStringLiteral("محمد"), QStringLiteral("60"),
                                                                        QStringLiteral("0661")));
-        QVERIFY(recordMovement(f.db(), {mtr, QStringLiteral("محمد"), QStringLiteral("41"), QStringLiteral("200"), texts::kPayerCash,
+        QVERIFY(recordMovement(f.context->year(), {mtr, QStringLiteral("محمد"), QStringLiteral("41"), QStringLiteral("200"), texts::kPayerCash,
                                         QDate(2012, 9, 20)}, f.booker()).done());
         const auto page = openPartners(f);
         auto &prompter = prompterOf(*f.context);
@@ -113,7 +113,7 @@ private slots:
         const QString mtr = QString::number(administration::addPartner(f.db(), QStringLiteral("محمد"), QStringLiteral("60"),
                                                                        QStringLiteral("0661")));
         for (const auto &[payer, amount] : {std::pair{texts::kPayerPartner, QStringLiteral("300")}, {texts::kPayerCash, QStringLiteral("75.5")}})
-            QVERIFY(recordMovement(f.db(), {mtr, QStringLiteral("محمد"), QStringLiteral("41"), amount, payer, QDate(2012, 9, 20)},
+            QVERIFY(recordMovement(f.context->year(), {mtr, QStringLiteral("محمد"), QStringLiteral("41"), amount, payer, QDate(2012, 9, 20)},
                                    f.booker()).done());
         test::CapturedReports shown(*f.context);
         const auto page = openPartners(f);

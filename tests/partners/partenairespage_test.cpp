@@ -38,7 +38,7 @@ struct Page : School {
 
     Page()
     {
-        partners::savePassword(db, {salem, "sesame", "sesame", true});
+        partners::savePassword(context->year(), {salem, "sesame", "sesame", true});
         movement(salem, ledger::texts::kPayerPartner, "1234", QDate(2012, 11, 10));
         movement(salem, ledger::texts::kPayerCash, "567", QDate(2012, 11, 12));
         movement(ali, ledger::texts::kPayerCash, "89", QDate(2012, 11, 12));
@@ -218,7 +218,7 @@ private slots:
         list->setCurrentCell(1, 1);
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(p.child<QWidget>("Picture5")->isHidden());
-        partners::savePassword(p.db, {p.salem, "sesame", "sesame", true});
+        partners::savePassword(p.context->year(), {p.salem, "sesame", "sesame", true});
         clickGridCell(p.child<QTableWidget>("grd16"), 0, 1);
         QVERIFY(p.child<QWidget>("Picture5")->isVisible());
         for (const QString &figure : kSalemFigures)
@@ -227,7 +227,7 @@ private slots:
         p.child<QLineEdit>("Text5")->setText(QStringLiteral("mine"));
         p.child<QLineEdit>("Text6")->setText(QStringLiteral("mine"));
         p.child<QPushButton>("Command4")->click();
-        QVERIFY(partners::opensStatement(p.db, p.salem, "sesame"));
+        QVERIFY(partners::opensStatement(p.context->year(), p.salem, "sesame"));
     }
 
     // The yearly account of the ticked months, and the chosen partner's share of each month.

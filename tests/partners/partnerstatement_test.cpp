@@ -92,7 +92,7 @@ private slots:
         school.movement(salem, "غيره", "9000", QDate(2012, 11, 15));
         school.movement(other, cash, "8000", QDate(2012, 11, 15));
 
-        const Statement s = partnerStatement(school.db, salem, kNovember, number(profit));
+        const Statement s = partnerStatement(school.context->year(), salem, kNovember, number(profit));
         QCOMPARE(s.name, QStringLiteral("سالم"));
         QCOMPARE(s.percent, QStringLiteral("50"));
         QCOMPARE(s.receipts.size(), 2);
@@ -108,7 +108,7 @@ private slots:
     void unknownPartner()
     {
         const School school;
-        const Statement s = partnerStatement(school.db, 99, kNovember, 1000);
+        const Statement s = partnerStatement(school.context->year(), 99, kNovember, 1000);
         QVERIFY(s.name.isEmpty());
         QVERIFY(s.share.isZero());
         QCOMPARE(s.standing(), Standing::Even);

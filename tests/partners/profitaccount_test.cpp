@@ -30,7 +30,7 @@ private slots:
     void november()
     {
         const School school;
-        const MonthAccount account = monthAccount(school.db, 30, 11, kYears);
+        const MonthAccount account = monthAccount(school.context->year(), 30, 11, kYears);
         QCOMPARE(account.period.from, QDate(2012, 11, 1));
         QCOMPARE(account.period.to, QDate(2012, 11, 30));
         QStringList rows;
@@ -56,7 +56,7 @@ private slots:
         QFETCH(QString, percent);
         QFETCH(int, month);
         const School school(percent);
-        const MonthAccount account = monthAccount(school.db, ExactNumber::read(percent).value(), month, kYears);
+        const MonthAccount account = monthAccount(school.context->year(), ExactNumber::read(percent).value(), month, kYears);
         for (const classremainder::Row &row : account.table.rows) {
             QCOMPARE(row.institution, row.remainder);
             QVERIFY(row.percentageTeachers.isZero());
@@ -85,7 +85,7 @@ private slots:
         QFETCH(QStringList, sums);
         const School school;
         QList<int> places;
-        const YearAccount account = yearAccount(school.db, 30, chosen, kYears, [&](int place) { places << place; });
+        const YearAccount account = yearAccount(school.context->year(), 30, chosen, kYears, [&](int place) { places << place; });
         QList<int> found;
         for (const MonthAccount &month : account.months)
             found << month.month;
@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, firstYear);
         QFETCH(QDate, last);
         const School school;
-        const MonthAccount account = monthAccount(school.db, 30, month, {firstYear, firstYear + 1});
+        const MonthAccount account = monthAccount(school.context->year(), 30, month, {firstYear, firstYear + 1});
         QCOMPARE(account.period.to, last);
         QCOMPARE(account.period.from, QDate(last.year(), last.month(), 1));
     }

@@ -48,7 +48,7 @@ private slots:
         QFETCH(int, focus);
         const School school;
         const qint64 mtr = administration::addPartner(school.db, "سالم", "50", "1");
-        const auto outcome = savePassword(school.db, form(withPartner ? std::optional(mtr) : std::nullopt, password,
+        const auto outcome = savePassword(school.context->year(), form(withPartner ? std::optional(mtr) : std::nullopt, password,
                                                           repeat, true));
         QCOMPARE(outcome.status, Status::Refused);
         QCOMPARE(outcome.message, message);
@@ -64,20 +64,20 @@ private slots:
     {
         const School school;
         const qint64 mtr = administration::addPartner(school.db, "سالم", "50", "1");
-        QVERIFY(!opensStatement(school.db, mtr, "pass word"));
-        QCOMPARE(savePassword(school.db, form(mtr, "  pass word ", " pass word", true)).status, Status::Saved);
+        QVERIFY(!opensStatement(school.context->year(), mtr, "pass word"));
+        QCOMPARE(savePassword(school.context->year(), form(mtr, "  pass word ", " pass word", true)).status, Status::Saved);
         const QString first = administration::statementLock(school.db, mtr)->hash;
         QVERIFY(administration::statementLock(school.db, mtr)->protectedStatement);
         QVERIFY(!first.contains("pass word"));
-        QVERIFY(opensStatement(school.db, mtr, "pass word"));
-        QVERIFY(!opensStatement(school.db, mtr, "  pass word "));
-        QVERIFY(!opensStatement(school.db, mtr, "Pass word"));
-        QVERIFY(!opensStatement(school.db, mtr + 1, "pass word"));
+        QVERIFY(opensStatement(school.context->year(), mtr, "pass word"));
+        QVERIFY(!opensStatement(school.context->year(), mtr, "  pass word "));
+        QVERIFY(!opensStatement(school.context->year(), mtr, "Pass word"));
+        QVERIFY(!opensStatement(school.context->year(), mtr + 1, "pass word"));
 
-        QCOMPARE(savePassword(school.db, form(mtr, "pass word", "pass word", true, true)).status, Status::Saved);
+        QCOMPARE(savePassword(school.context->year(), form(mtr, "pass word", "pass word", true, true)).status, Status::Saved);
         const QString second = administration::statementLock(school.db, mtr)->hash;
         QVERIFY(second != first);
-        QVERIFY(opensStatement(school.db, mtr, "pass word"));
+        QVERIFY(opensStatement(school.context->year(), mtr, "pass word"));
     }
 
     // A protected partner: without his password nothing changes; once given, empty boxes change the
@@ -86,17 +86,17 @@ private slots:
     {
         const School school;
         const qint64 mtr = administration::addPartner(school.db, "سالم", "50", "1");
-        QCOMPARE(savePassword(school.db, form(mtr, "old", "old", true)).status, Status::Saved);
+        QCOMPARE(savePassword(school.context->year(), form(mtr, "old", "old", true)).status, Status::Saved);
         const QString stored = administration::statementLock(school.db, mtr)->hash;
 
-        const auto locked = savePassword(school.db, form(mtr, "new", "new", false));
+        const auto locked = savePassword(school.context->year(), form(mtr, "new", "new", false));
         QCOMPARE(locked.status, Status::Refused);
         QCOMPARE(locked.message, texts::kWrongPassword);
         QVERIFY(locked.warning);
-        QVERIFY(opensStatement(school.db, mtr, "old"));
+        QVERIFY(opensStatement(school.context->year(), mtr, "old"));
 
-        QCOMPARE(savePassword(school.db, form(mtr, "", "", true)).message, texts::kEnterPassword);
-        QCOMPARE(savePassword(school.db, form(mtr, " ", "", false, true)).status, Status::Saved);
+        QCOMPARE(savePassword(school.context->year(), form(mtr, "", "", true)).message, texts::kEnterPassword);
+        QCOMPARE(savePassword(school.context->year(), form(mtr, " ", "", false, true)).status, Status::Saved);
         const auto lock = administration::statementLock(school.db, mtr);
         QVERIFY(!lock->protectedStatement);
         QCOMPARE(lock->hash, stored);
@@ -106,7 +106,7 @@ private slots:
     void unknownPartner()
     {
         const School school;
-        QCOMPARE(savePassword(school.db, form(42, "abc", "abc", true)).status, Status::NotFound);
+        QCOMPARE(savePassword(school.context->year(), form(42, "abc", "abc", true)).status, Status::NotFound);
     }
 };
 

@@ -86,7 +86,7 @@ private slots:
         auto context = folder.context();
         const Database &db = context->year().cont1();
         db.run("UPDATE Tutilisateurs SET Dir = ? WHERE uti = ?", {stored, TestFolder::kUser});
-        QCOMPARE(listUsers(db).first().rights[0], granted);
+        QCOMPARE(listUsers(context->year()).first().rights[0], granted);
         QCOMPARE(logIn(*context, TestFolder::kUser, TestFolder::kPassword).outcome, LoginResult::Outcome::LoggedIn);
         QCOMPARE(decide("dirc", context->session()).action, granted ? Action::OpenPage : Action::Deny);
     }

@@ -33,13 +33,13 @@ struct AbsenceFixture {
     QStringList rows(const absn::StudentKey &student)
     {
         QStringList texts;
-        for (const auto &row : absn::registerOf(db(), student.cla, student.num).rows)
+        for (const auto &row : absn::registerOf(context->year(), student.cla, student.num).rows)
             texts << QStringList{absn::shownDate(row), row.from, row.to, row.hours, row.subject, row.remark}.join(u'|');
         return texts;
     }
     qint64 onlyKey(const absn::StudentKey &student)
     {
-        const auto reg = absn::registerOf(db(), student.cla, student.num);
+        const auto reg = absn::registerOf(context->year(), student.cla, student.num);
         return reg.rows.size() == 1 ? reg.rows.first().aut : -1;
     }
 };
@@ -76,8 +76,8 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QString, hours);
         AbsenceFixture f;
-        QCOMPARE(int(absn::saveAbsence(f.db(), kAmine, std::nullopt, entry(from, to, subject))), outcome);
-        const auto reg = absn::registerOf(f.db(), kAmine.cla, kAmine.num);
+        QCOMPARE(int(absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry(from, to, subject))), outcome);
+        const auto reg = absn::registerOf(f.context->year(), kAmine.cla, kAmine.num);
         QCOMPARE(reg.rows.size(), hours.isEmpty() ? 0 : 1);
         if (!hours.isEmpty())
             QCOMPARE(reg.rows.first().hours, hours);
@@ -97,35 +97,35 @@ private slots:
     void sameDateAndHoursIsRefusedForTheSameStudentOnly()
     {
         AbsenceFixture f;
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("08", "10")), SaveOutcome::Done);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("08", "10")), SaveOutcome::Done);
         // The immediate second save of unchanged editors, whatever the subject or remark.
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("08", "10")), SaveOutcome::SameHoursSaved);
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("08", "10", "فيزياء", QDate(2012, 10, 8), "x")),
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("08", "10")), SaveOutcome::SameHoursSaved);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("08", "10", "فيزياء", QDate(2012, 10, 8), "x")),
                  SaveOutcome::SameHoursSaved);
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("08", "11")), SaveOutcome::Done);
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("08", "10", "م", QDate(2012, 10, 9))),
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("08", "11")), SaveOutcome::Done);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("08", "10", "م", QDate(2012, 10, 9))),
                  SaveOutcome::Done);
-        QCOMPARE(absn::saveAbsence(f.db(), kSara, std::nullopt, entry("08", "10")), SaveOutcome::Done);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kSara, std::nullopt, entry("08", "10")), SaveOutcome::Done);
         QCOMPARE(f.rows(kAmine).size(), 3);
         QCOMPARE(f.rows(kSara).size(), 1);
-        QCOMPARE(absn::registerOf(f.db(), kAmine.cla, kAmine.num).totalHours, QStringLiteral("7"));
-        QCOMPARE(absn::registerOf(f.db(), QStringLiteral("1A"), QStringLiteral("9")).totalHours, QStringLiteral("0"));
+        QCOMPARE(absn::registerOf(f.context->year(), kAmine.cla, kAmine.num).totalHours, QStringLiteral("7"));
+        QCOMPARE(absn::registerOf(f.context->year(), QStringLiteral("1A"), QStringLiteral("9")).totalHours, QStringLiteral("0"));
     }
 
     void correctingRewritesOnlyTheChosenRowOfTheStudent()
     {
         AbsenceFixture f;
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("08", "10")), SaveOutcome::Done);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("08", "10")), SaveOutcome::Done);
         const qint64 first = f.onlyKey(kAmine);
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("14", "16")), SaveOutcome::Done);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("14", "16")), SaveOutcome::Done);
         // Unchanged date and hours do not collide with the row itself.
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, first, entry("08", "10", "لغة", QDate(2012, 10, 8), "مرض")),
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, first, entry("08", "10", "لغة", QDate(2012, 10, 8), "مرض")),
                  SaveOutcome::Done);
         // Hours of the student's other absence are refused.
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, first, entry("14", "16")), SaveOutcome::SameHoursSaved);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, first, entry("14", "16")), SaveOutcome::SameHoursSaved);
         QCOMPARE(f.rows(kAmine), QStringList({"08/10/2012|08|10|2|لغة|مرض", "08/10/2012|14|16|2|رياضيات|"}));
         // Another student's key never rewrites this row: his save is added as new.
-        QCOMPARE(absn::saveAbsence(f.db(), kSara, first, entry("09", "12")), SaveOutcome::Done);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kSara, first, entry("09", "12")), SaveOutcome::Done);
         QCOMPARE(f.rows(kAmine).size(), 2);
         QCOMPARE(f.rows(kSara), QStringList({"08/10/2012|09|12|3|رياضيات|"}));
         const auto stored = f.db().firstRow(QStringLiteral("SELECT nom, cla, num FROM Tabsences WHERE aut = ?"), {first});
@@ -135,30 +135,30 @@ private slots:
     void aDeletedChosenRowIsAddedAgain()
     {
         AbsenceFixture f;
-        absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("08", "10"));
+        absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("08", "10"));
         const qint64 key = f.onlyKey(kAmine);
-        QCOMPARE(absn::deleteAbsence(f.db(), kAmine, key), absn::DeleteOutcome::Done);
-        QCOMPARE(absn::deleteAbsence(f.db(), kAmine, key), absn::DeleteOutcome::Gone);
-        QCOMPARE(absn::deleteAbsence(f.db(), kAmine, std::nullopt), absn::DeleteOutcome::NoneChosen);
-        QCOMPARE(absn::saveAbsence(f.db(), kAmine, key, entry("08", "12")), SaveOutcome::Done);
+        QCOMPARE(absn::deleteAbsence(f.context->year(), kAmine, key), absn::DeleteOutcome::Done);
+        QCOMPARE(absn::deleteAbsence(f.context->year(), kAmine, key), absn::DeleteOutcome::Gone);
+        QCOMPARE(absn::deleteAbsence(f.context->year(), kAmine, std::nullopt), absn::DeleteOutcome::NoneChosen);
+        QCOMPARE(absn::saveAbsence(f.context->year(), kAmine, key, entry("08", "12")), SaveOutcome::Done);
         QCOMPARE(f.rows(kAmine), QStringList({"08/10/2012|08|12|4|رياضيات|"}));
     }
 
     void deletionTouchesOnlyTheStudentsRow()
     {
         AbsenceFixture f;
-        absn::saveAbsence(f.db(), kSara, std::nullopt, entry("08", "10"));
-        QCOMPARE(absn::deleteAbsence(f.db(), kAmine, f.onlyKey(kSara)), absn::DeleteOutcome::Gone);
+        absn::saveAbsence(f.context->year(), kSara, std::nullopt, entry("08", "10"));
+        QCOMPARE(absn::deleteAbsence(f.context->year(), kAmine, f.onlyKey(kSara)), absn::DeleteOutcome::Gone);
         QCOMPARE(f.rows(kSara).size(), 1);
     }
 
     void aFailedWriteLeavesNothing()
     {
         AbsenceFixture f;
-        absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("08", "10"));
+        absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("08", "10"));
         f.db().run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tabsences BEGIN "
                                   "SELECT RAISE(ABORT, 'refused'); END"));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, absn::saveAbsence(f.db(), kAmine, std::nullopt, entry("10", "12")));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, absn::saveAbsence(f.context->year(), kAmine, std::nullopt, entry("10", "12")));
         QCOMPARE(f.rows(kAmine).size(), 1);
     }
 

@@ -170,8 +170,8 @@ private slots:
         test::addStudent(f.db(), QStringLiteral("1A"), QStringLiteral("4"), QString(), QStringLiteral("سارة"),
                          QStringLiteral("0000002"));
         namespace absn = students::absences;
-        absn::saveAbsence(f.db(), {"1A", "3", "أمين"}, std::nullopt, {QDate(2012, 10, 8), "08", "10", "م", ""});
-        absn::saveAbsence(f.db(), {"1A", "4", "سارة"}, std::nullopt, {QDate(2012, 10, 8), "09", "12", "م", ""});
+        absn::saveAbsence(f.context->year(), {"1A", "3", "أمين"}, std::nullopt, {QDate(2012, 10, 8), "08", "10", "م", ""});
+        absn::saveAbsence(f.context->year(), {"1A", "4", "سارة"}, std::nullopt, {QDate(2012, 10, 8), "09", "12", "م", ""});
         auto *serial = f.child<QLineEdit>("Text1");
         const auto open = [&](const QString &typed) {
             serial->setText(typed);

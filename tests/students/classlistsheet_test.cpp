@@ -38,7 +38,7 @@ private slots:
         f.addIdentity(QStringLiteral("1A"), QStringLiteral("2"), QStringLiteral("أمينة"));
         f.addIdentity(QStringLiteral("1a"), QStringLiteral("5"), QStringLiteral("صغير"));
         QStringList listed;
-        for (const auto &row : students::storage::identityListOf(f.db(), QStringLiteral("1A")))
+        for (const auto &row : students::storage::identityListOf(f.context->year(), QStringLiteral("1A")))
             listed << QStringList{row.num, row.nom, row.nni, row.birthDate, row.birthPlace, row.tel}.join(u'|');
         QCOMPARE(listed, QStringList({"9|سعيد|N9|09/01/2005|L9|059", "2|أمينة|N2|02/01/2005|L2|052"}));
     }
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(cl::fileName(listKind), file);
         const QString path = f.folder.file(file);
         QCOMPARE(cl::writeClassList(path, listKind, QStringLiteral("1A"),
-                                    students::storage::identityListOf(f.db(), QStringLiteral("1A"))),
+                                    students::storage::identityListOf(f.context->year(), QStringLiteral("1A"))),
                  cl::SheetOutcome::Done);
         const XlsxSheet sheet = XlsxSheet::readFirstSheet(path);
         QCOMPARE(sheet.text(QStringLiteral("E3")), QStringLiteral("1A"));

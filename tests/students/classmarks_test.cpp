@@ -54,7 +54,7 @@ ClassMarkResult enter(const MarksYear &year, const QString &subject, const QStri
                       const QString &answer)
 {
     const QString cof = subject == kMaths ? "3" : subject == kPhysics ? "2" : "1";
-    const ClassMarksRow shown = rowOf(loadClassMarks(year.db(), "A", subject, cof), num);
+    const ClassMarksRow shown = rowOf(loadClassMarks(year.context().year(), "A", subject, cof), num);
     return applyClassMarkEntry(year.context(), {"A", subject, shown, column, answer});
 }
 
@@ -81,7 +81,7 @@ private slots:
         year.storeMarks("A1", "2", kMaths, {"5"}, {}, "3");
         year.storeMarks("A", "1", kMaths + " 2", {"7"}, {}, "3");
 
-        const QList<ClassMarksRow> grid = loadClassMarks(year.db(), "A", kMaths, "3");
+        const QList<ClassMarksRow> grid = loadClassMarks(year.context().year(), "A", kMaths, "3");
         QStringList numbers;
         for (const ClassMarksRow &row : grid)
             numbers << row.num;
@@ -235,7 +235,7 @@ private slots:
     {
         const MarksYear year;
         addClass(year);
-        const ClassMarksRow shown = rowOf(loadClassMarks(year.db(), "A", kMaths, "3"), "1");
+        const ClassMarksRow shown = rowOf(loadClassMarks(year.context().year(), "A", kMaths, "3"), "1");
         year.storeMarks("A", "1", kMaths, {"", "16"}, {}, "3");
         const ClassMarkResult result
             = applyClassMarkEntry(year.context(), {"A", kMaths, shown, test::testColumn(1), "12"});
@@ -302,8 +302,8 @@ private slots:
         const MarksYear year;
         addClass(year);
         year.storeMarks("A", "2", kMaths, {"12", "", "0"}, {"14"}, "3");
-        QVERIFY(stageSubjectResults(year.context(), "A", kPhysics, "", loadClassMarks(year.db(), "A", kPhysics, "2")));
-        const QList<ClassMarksRow> grid = loadClassMarks(year.db(), "A", kMaths, "3");
+        QVERIFY(stageSubjectResults(year.context(), "A", kPhysics, "", loadClassMarks(year.context().year(), "A", kPhysics, "2")));
+        const QList<ClassMarksRow> grid = loadClassMarks(year.context().year(), "A", kMaths, "3");
         QVERIFY(stageSubjectResults(year.context(), "A", kMaths, "أحمد", grid));
         QStringList rows;
         QSqlQuery query = year.db().run("SELECT cla, mat, pro, num, nom, cof, dv1, dv2, dv3, mdv, ex1, mmt, tot "

@@ -122,17 +122,17 @@ private slots:
             test::addStudent(db, QStringLiteral("1A"), QString::fromLatin1(num), texts::kBoy);
         test::addStudent(db, QStringLiteral("1A"), QStringLiteral("1000003"), texts::kGirl);
         test::addStudent(db, QStringLiteral("1B"), QStringLiteral("9"), texts::kGirl);
-        ClassProposal p = proposeNumber(db, QStringLiteral("1A"));
+        ClassProposal p = proposeNumber(context->year(), QStringLiteral("1A"));
         QCOMPARE(QList<qint64>({p.number, p.count, p.boys, p.others}), QList<qint64>({6, 3, 3, 0}));
 
         test::addStudent(db, QStringLiteral("2A"), QStringLiteral("1"), texts::kBoy);
         test::addStudent(db, QStringLiteral("2A"), QStringLiteral("2"), texts::kBoy);
         test::addStudent(db, QStringLiteral("2A"), QStringLiteral("3"), texts::kGirl);
         test::addStudent(db, QStringLiteral("2A"), QStringLiteral("10"), QString());
-        p = proposeNumber(db, QStringLiteral("2A"));
+        p = proposeNumber(context->year(), QStringLiteral("2A"));
         QCOMPARE(QList<qint64>({p.number, p.count, p.boys, p.others}), QList<qint64>({11, 4, 2, 2}));
 
-        p = proposeNumber(db, QStringLiteral("3A"));
+        p = proposeNumber(context->year(), QStringLiteral("3A"));
         QCOMPARE(QList<qint64>({p.number, p.count, p.boys, p.others}), QList<qint64>({1, 0, 0, 0}));
     }
 
@@ -160,7 +160,7 @@ private slots:
         test::setSerialCounter(db, counter);
         if (!storedSerial.isEmpty())
             test::addStudent(db, QStringLiteral("1A"), QStringLiteral("1"), texts::kBoy, QString(), storedSerial);
-        const NextSerial next = students::nextSerial(db);
+        const NextSerial next = students::nextSerial(context->year());
         QCOMPARE(next.serial.value_or(QString()), serial);
         QCOMPARE(next.refusal, refusal);
     }

@@ -117,11 +117,11 @@ private slots:
         cards::CardList list;
         for (int k = 1; k <= 9; ++k)
             list.add(student(k));
-        QCOMPARE(cards::writeSheet(db, QStringLiteral("مدرسة"), QStringLiteral("2012-2013"), list),
+        QCOMPARE(cards::writeSheet(context->year(), QStringLiteral("مدرسة"), QStringLiteral("2012-2013"), list),
                  cards::SheetOutcome::Incomplete);
         QCOMPARE(db.value(QStringLiteral("SELECT nom1 FROM cards.Tcartes")).toString(), QString());
         list.add(student(10));
-        QCOMPARE(cards::writeSheet(db, QStringLiteral("مدرسة"), QStringLiteral("2012-2013"), list),
+        QCOMPARE(cards::writeSheet(context->year(), QStringLiteral("مدرسة"), QStringLiteral("2012-2013"), list),
                  cards::SheetOutcome::Done);
         QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM cards.Tcartes")).toInt(), 1);
         const auto row = db.firstRow(QStringLiteral("SELECT eco, ann, cla1, mtr1, nom1, ser1, ser10 FROM cards.Tcartes"));
@@ -139,11 +139,11 @@ private slots:
         cards::storage::CardFields card{QStringLiteral("1A"), QStringLiteral("3"), QDate(2012, 9, 16),
                                         QStringLiteral("أمين"), QStringLiteral("0550"), QStringLiteral("111"),
                                         QStringLiteral("0000003"), QStringLiteral("مدرسة"), QStringLiteral("2012-2013")};
-        QCOMPARE(cards::requestCard(db, card, {}), cards::CardOutcome::NoPhoto);
+        QCOMPARE(cards::requestCard(context->year(), card, {}), cards::CardOutcome::NoPhoto);
         QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM cards.Tcarts")).toInt(), 0);
-        QCOMPARE(cards::requestCard(db, card, solidPhoto(Qt::red)), cards::CardOutcome::Done);
+        QCOMPARE(cards::requestCard(context->year(), card, solidPhoto(Qt::red)), cards::CardOutcome::Done);
         card.nom = QStringLiteral("سارة");
-        QCOMPARE(cards::requestCard(db, card, solidPhoto(Qt::red)), cards::CardOutcome::Done);
+        QCOMPARE(cards::requestCard(context->year(), card, solidPhoto(Qt::red)), cards::CardOutcome::Done);
         QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM cards.Tcarts")).toInt(), 1);
         QCOMPARE(db.value(QStringLiteral("SELECT nom FROM cards.Tcarts")).toString(), QStringLiteral("سارة"));
     }

@@ -126,15 +126,15 @@ private slots:
         test::setSerialCounter(db, 2);
 
         StatementLog log(db);
-        QCOMPARE(students::rosterOf(db, QStringLiteral("1A")).size(), 1);
-        students::record::chooseClass(db, QStringLiteral("1A"));
-        const auto serial = students::nextSerial(db).serial;
+        QCOMPARE(students::rosterOf(context->year(), QStringLiteral("1A")).size(), 1);
+        students::record::chooseClass(context->year(), QStringLiteral("1A"));
+        const auto serial = students::nextSerial(context->year()).serial;
         QVERIFY(serial.has_value());
         const students::EnrolmentForm form{QStringLiteral("1A"), QStringLiteral("2"), QStringLiteral("عمر"),
                                            students::texts::kBoy, QStringLiteral("0550"), QString(), QString(), QString(),
                                            QDate(2012, 9, 16)};
         QCOMPARE(students::enrol(context->year(), form, *serial, QByteArray("01")), students::EnrolOutcome::Done);
-        QCOMPARE(students::rosterOf(db, QStringLiteral("1A")).size(), 2);
+        QCOMPARE(students::rosterOf(context->year(), QStringLiteral("1A")).size(), 2);
         QCOMPARE(log.scansOfStudents(), QStringList());
     }
 };

@@ -91,11 +91,11 @@ private slots:
         year.student({"B", "2", "x", "2", "0", "2012-10-01", texts::kBoy, "0"});
         year.student({"B", "5", "x", "5"});
         year.student({"B", "1000001", "deleted", "6"});
-        const ClassChoice b = chooseClass(year.db, "B");
+        const ClassChoice b = chooseClass(year.context->year(), "B");
         QCOMPARE(b.proposedNumber, QString("6"));
         QCOMPARE(b.classNumber, std::optional<qint64>(year.classB));
-        QCOMPARE(chooseClass(year.db, "C").proposedNumber, QString("1"));
-        QVERIFY(!chooseClass(year.db, "Z").classNumber);
+        QCOMPARE(chooseClass(year.context->year(), "C").proposedNumber, QString("1"));
+        QVERIFY(!chooseClass(year.context->year(), "Z").classNumber);
     }
 
     void saveChecksInOrder_data()
@@ -172,14 +172,14 @@ private slots:
         QCOMPARE(year.identities(), QStringList({"0000123|B|7|" + b, "0000124|A|4|0"}));
 
         // His old number is proposed again, and the student who gets it inherits nothing.
-        QCOMPARE(chooseClass(year.db, "A").proposedNumber, QString("5"));
+        QCOMPARE(chooseClass(year.context->year(), "A").proposedNumber, QString("5"));
         RecordEntry sara = year.entryOf("A", "3");
         sara.nom = "Sara";
         sara.sex = texts::kGirl;
         QCOMPARE(saveRecord(year.context->year(), year.sara, sara), SaveOutcome::Done);
         QCOMPARE(year.marks(), QStringList({"A|3|math", "B|7|math", "B|7|music"}));
         QCOMPARE(year.reportCards(), QStringList({"A|3|" + QString::number(year.classA) + "|0000124", "B|7|" + b + "|0000123"}));
-        QCOMPARE(chooseClass(year.db, "A").proposedNumber, QString("4"));
+        QCOMPARE(chooseClass(year.context->year(), "A").proposedNumber, QString("4"));
     }
 
     void aNumberTypedWithZerosIsTheSameNumber()
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(year.identities(), QStringList({"0000124|A|4|0"}));
         QVERIFY(!openStudent(year.context->year(), "123"));
         // The freed number goes to the next student with nothing attached, and deleting again is refused.
-        QCOMPARE(chooseClass(year.db, "A").proposedNumber, QString("5"));
+        QCOMPARE(chooseClass(year.context->year(), "A").proposedNumber, QString("5"));
         QCOMPARE(deleteStudent(year.context->year(), year.ali).outcome, DeleteOutcome::NotStored);
     }
 

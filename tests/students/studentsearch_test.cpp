@@ -60,7 +60,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, found);
         const Names year;
-        QCOMPARE(listed(byField(year.db, Field::Name, typed)), found);
+        QCOMPARE(listed(byField(year.context->year(), Field::Name, typed)), found);
     }
 
     // The letters the office treats as one match each other, whichever is typed and whichever is stored.
@@ -90,7 +90,7 @@ private slots:
             year.student({"A", QString::number(n), name, QStringLiteral("000%1").arg(n)});
         }
         const Field field = typed.at(0).isDigit() ? Field::Serial : Field::Name;
-        QCOMPARE(listed(byField(year.db, field, typed)), found);
+        QCOMPARE(listed(byField(year.context->year(), field, typed)), found);
     }
 
     void numbersSerialsAndPhonesMatchTheirText_data()
@@ -120,7 +120,7 @@ private slots:
         year.student({"A", "2", "two", "0000303"});
         year.student({"A", "1000001", "deleted", "0000009"});
         year.student({"C", "1", "disabled", "0000011", "0550", "2012-10-01", "", "0"});
-        QCOMPARE(listed(byField(year.db, field, typed)), found);
+        QCOMPARE(listed(byField(year.context->year(), field, typed)), found);
     }
 
     void sameNumbersOfTwoClassesStandTogether()
@@ -130,7 +130,7 @@ private slots:
         year.student({"A", "10", "a10", "2"});
         year.student({"A", "2", "a2", "3"});
         year.student({"B", "x", "bx", "4"});
-        QCOMPARE(listed(byField(year.db, Field::Serial, "")), QStringList({"2 A a2", "2 B b2", "10 A a10", "x B bx"}));
+        QCOMPARE(listed(byField(year.context->year(), Field::Serial, "")), QStringList({"2 A a2", "2 B b2", "10 A a10", "x B bx"}));
     }
 
     void dateFindsTheDaysEnrolments()
@@ -140,8 +140,8 @@ private slots:
         year.student({"B", "1", "second", "2", "0", "2012-10-01"});
         year.student({"A", "3", "later", "3", "0", "2012-10-11"});
         year.student({"A", "1000002", "deleted", "4", "0", "2012-10-01"});
-        QCOMPARE(listed(byEnrolment(year.db, QDate(2012, 10, 1))), QStringList({"1 B second", "2 A first"}));
-        QCOMPARE(listed(byEnrolment(year.db, QDate(2012, 1, 10))), QStringList());
+        QCOMPARE(listed(byEnrolment(year.context->year(), QDate(2012, 10, 1))), QStringList({"1 B second", "2 A first"}));
+        QCOMPARE(listed(byEnrolment(year.context->year(), QDate(2012, 1, 10))), QStringList());
     }
 
     void detailShowsTheClickedStudent()
@@ -149,13 +149,13 @@ private slots:
         const Year year;
         year.student({"A", "2", "a2", "0000005", "0661", "2012-10-01", "", "1", "JPEG"});
         year.student({"B", "2", "b2", "0000006"});
-        const auto a = studentByClassAndNumber(year.db, "A", "2");
+        const auto a = studentByClassAndNumber(year.context->year(), "A", "2");
         QVERIFY(a);
         QCOMPARE(QStringList({a->cla, a->num, a->nom, a->ser, a->tel}),
                  QStringList({"A", "2", "a2", "0000005", "0661"}));
         QCOMPARE(a->photo, QByteArray("JPEG"));
-        QCOMPARE(studentByClassAndNumber(year.db, "B", "2")->nom, QString("b2"));
-        QVERIFY(!studentByClassAndNumber(year.db, "B", "3"));
+        QCOMPARE(studentByClassAndNumber(year.context->year(), "B", "2")->nom, QString("b2"));
+        QVERIFY(!studentByClassAndNumber(year.context->year(), "B", "3"));
     }
 };
 

@@ -62,7 +62,7 @@ private slots:
             year.line(line);
         for (const QString &payment : payments)
             year.studentPay(payment);
-        const Dues dues = duesOf(year.db(), QStringLiteral("0000001"), ExactNumber::read(percent).value());
+        const Dues dues = duesOf(year.context->year(), QStringLiteral("0000001"), ExactNumber::read(percent).value());
         QStringList rows;
         for (const PercentageRow &row : dues.rows)
             rows << cellsOf(row).join(u'|');
@@ -79,7 +79,7 @@ private slots:
             year.line(QString::fromUtf8(line));
         for (const char *pay : {"A,10,اكتوبر,100", "B,10,اكتوبر,250", "A,11,نوفمبر,40"})
             year.studentPay(QString::fromUtf8(pay));
-        const Dues dues = duesOf(year.db(), QStringLiteral("0000001"), ExactNumber(0));
+        const Dues dues = duesOf(year.context->year(), QStringLiteral("0000001"), ExactNumber(0));
         QCOMPARE(dues.rows.size(), 3);
         QCOMPARE(monthTotal(dues.rows, QStringLiteral("10")).toText(), QStringLiteral("350"));
         QCOMPARE(monthTotal(dues.rows, QStringLiteral("11")).toText(), QStringLiteral("40"));
@@ -108,7 +108,7 @@ private slots:
         year.teacher(QStringLiteral("0000123"), QStringLiteral("قديم"), QStringLiteral("0611"), QStringLiteral("0"));
         year.teacher(QStringLiteral("0000124"), QStringLiteral("ثان"), QStringLiteral("0622"), QStringLiteral("0"));
         year.teacher(QStringLiteral("0000200"), QStringLiteral("سالم"), QStringLiteral("0611"));
-        const auto found = byPhone ? teacherByPhone(year.db(), typed) : teacherBySerial(year.db(), typed);
+        const auto found = byPhone ? teacherByPhone(year.context->year(), typed) : teacherBySerial(year.context->year(), typed);
         QTEST(found ? found->ser : QString(), "found");
     }
 };

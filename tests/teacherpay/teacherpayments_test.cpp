@@ -69,7 +69,7 @@ private slots:
         year.open(QStringLiteral("500"));
         const long long lines = count(year, "Tcaisse");
         const ledger::Outcome outcome =
-            payTeacher(year.db(), {code, typed, name.isEmpty() ? QString() : kSerial, name, amount, date}, year.booker());
+            payTeacher(year.context->year(), {code, typed, name.isEmpty() ? QString() : kSerial, name, amount, date}, year.booker());
         QCOMPARE(outcome.status, ledger::Outcome::Status::Refused);
         QTEST(outcome.message, "message");
         QCOMPARE(count(year, "Tcaisse"), lines);
@@ -82,29 +82,29 @@ private slots:
     {
         PayYear year;
         year.open(QStringLiteral("500"));
-        const ledger::Outcome first = payTeacher(year.db(), form(QStringLiteral("100")), year.booker());
+        const ledger::Outcome first = payTeacher(year.context->year(), form(QStringLiteral("100")), year.booker());
         QVERIFY2(first.done(), qPrintable(first.message));
         QCOMPARE(year.value(QStringLiteral("SELECT mem FROM Tcaisse WHERE aut = ?"), {first.aut}).toString(),
                  QStringLiteral("دفع مبلغ 100 لصالح الأستاذ سالم رقم 0000200"));
         // The whole cash balance can be paid.
-        QVERIFY(payTeacher(year.db(), form(QStringLiteral("400")), year.booker()).done());
+        QVERIFY(payTeacher(year.context->year(), form(QStringLiteral("400")), year.booker()).done());
         QCOMPARE(ledger::readCounters(year.db()).cca, QStringLiteral("0"));
-        const QList<Payment> payments = paymentsOf(year.db(), kSerial);
+        const QList<Payment> payments = paymentsOf(year.context->year(), kSerial);
         QCOMPARE(payments.size(), 2);
         QCOMPARE(payments.first().aut, first.aut);
         QCOMPARE(totalOf(payments).toText(), QStringLiteral("500"));
         QCOMPARE(year.value(QStringLiteral("SELECT ger FROM Tpayprofesseurs WHERE aut = ?"), {first.aut}).toString(),
                  QStringLiteral("admin"));
 
-        const ledger::Outcome back = reversePayment(year.db(), first.aut, kSerial, year.booker());
+        const ledger::Outcome back = reversePayment(year.context->year(), first.aut, kSerial, year.booker());
         QVERIFY2(back.done(), qPrintable(back.message));
         QCOMPARE(ledger::readCounters(year.db()).cca, QStringLiteral("100"));
-        QCOMPARE(paymentsOf(year.db(), kSerial).size(), 1);
+        QCOMPARE(paymentsOf(year.context->year(), kSerial).size(), 1);
         const long long journal = count(year, "Tjournal");
         QCOMPARE(year.value(QStringLiteral("SELECT dec FROM Tjournal ORDER BY rowid DESC LIMIT 1")).toString(),
                  QStringLiteral("ارجاع مبلغ 100 من طرف الأستاذ صاحب الرقم التسلسلي 0000200"));
 
-        const ledger::Outcome again = reversePayment(year.db(), first.aut, kSerial, year.booker());
+        const ledger::Outcome again = reversePayment(year.context->year(), first.aut, kSerial, year.booker());
         QCOMPARE(again.status, ledger::Outcome::Status::NotFound);
         QCOMPARE(count(year, "Tjournal"), journal);
         QCOMPARE(ledger::readCounters(year.db()).cca, QStringLiteral("100"));
@@ -115,10 +115,10 @@ private slots:
     {
         PayYear year;
         year.open(QStringLiteral("500"));
-        const ledger::Outcome paid = payTeacher(year.db(), form(QStringLiteral("100")), year.booker());
+        const ledger::Outcome paid = payTeacher(year.context->year(), form(QStringLiteral("100")), year.booker());
         year.db().run(QStringLiteral("DELETE FROM Tpayprofesseurs"));
         const long long journal = count(year, "Tjournal");
-        QCOMPARE(reversePayment(year.db(), paid.aut, kSerial, year.booker()).status, ledger::Outcome::Status::NotFound);
+        QCOMPARE(reversePayment(year.context->year(), paid.aut, kSerial, year.booker()).status, ledger::Outcome::Status::NotFound);
         QCOMPARE(count(year, "Tjournal"), journal);
         QCOMPARE(count(year, "Tcaisse"), 2);
     }
@@ -129,8 +129,8 @@ private slots:
         for (const char *dat : {"2012-09-30", "2012-10-01", "2012-10-15", "2012-10-31", "2012-11-01"})
             slip(year, kSerial, QStringLiteral("10"), QLatin1String(dat));
         slip(year, QStringLiteral("0000201"), QStringLiteral("10"), QStringLiteral("2012-10-15"));
-        QCOMPARE(paymentsBetween(year.db(), kSerial, QDate(2012, 10, 1), QDate(2012, 10, 31)).size(), 3);
-        QCOMPARE(paymentsBetween(year.db(), kSerial, QDate(2012, 10, 31), QDate(2012, 10, 1)).size(), 0);
+        QCOMPARE(paymentsBetween(year.context->year(), kSerial, QDate(2012, 10, 1), QDate(2012, 10, 31)).size(), 3);
+        QCOMPARE(paymentsBetween(year.context->year(), kSerial, QDate(2012, 10, 31), QDate(2012, 10, 1)).size(), 0);
     }
 
     // Rows read "ser|name|due|paid|balance", the largest due first.
@@ -162,7 +162,7 @@ private slots:
         slip(year, QStringLiteral("0000005"), QStringLiteral("100"), QStringLiteral("2012-10-05"));
         slip(year, QStringLiteral("0000003"), QStringLiteral("20"), QStringLiteral("2012-11-01"));
         QStringList rows;
-        for (const Balance &b : balancesBetween(year.db(), from, to))
+        for (const Balance &b : balancesBetween(year.context->year(), from, to))
             rows << QStringList{b.ser, b.nom, b.due.toText(), b.paid.toText(), b.balance().toText()}.join(u'|');
         QTEST(rows, "rows");
     }

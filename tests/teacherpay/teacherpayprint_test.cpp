@@ -54,7 +54,7 @@ private slots:
         const QList<Payment> shown = {{1, QStringLiteral("2012-10-01"), QStringLiteral("09:00:00"), QStringLiteral("100")},
                                       {2, QStringLiteral("2012-10-02"), QStringLiteral("10:00:00"), QStringLiteral("250")},
                                       {3, QStringLiteral("2012-10-03"), QStringLiteral("11:00:00"), QStringLiteral("50")}};
-        writePaymentsPrint(year.db(), {QStringLiteral("سالم"), QStringLiteral("200")}, QDate(2012, 9, 1), QDate(2012, 10, 1),
+        writePaymentsPrint(year.context->year(), {QStringLiteral("سالم"), QStringLiteral("200")}, QDate(2012, 9, 1), QDate(2012, 10, 1),
                            shown);
         QCOMPARE(column(year, QStringLiteral("SELECT tos FROM cards.Tprofpaspaye")), QStringList(3, QStringLiteral("400")));
         QCOMPARE(column(year, QStringLiteral("SELECT DISTINCT ser FROM cards.Tprofpaspaye")), QStringList{"200"});
@@ -63,7 +63,7 @@ private slots:
             QVERIFY2(text.contains(test::squeezed(QString::fromUtf8(expected))), expected);
 
         // The next print, for another teacher, replaces every row.
-        writePaymentsPrint(year.db(), {QStringLiteral("أحمد"), QStringLiteral("7")}, QDate(2012, 9, 1), QDate(2012, 10, 1),
+        writePaymentsPrint(year.context->year(), {QStringLiteral("أحمد"), QStringLiteral("7")}, QDate(2012, 9, 1), QDate(2012, 10, 1),
                            shown.mid(1, 1));
         QCOMPARE(column(year, QStringLiteral("SELECT nom || tos FROM cards.Tprofpaspaye")), QStringList{"أحمد250"});
     }
@@ -85,7 +85,7 @@ private slots:
         row.due = number("2497");
         PercentageRow january = row;
         january.month = 1;
-        writePercentagePrint(year.db(), {QStringLiteral("سالم"), QStringLiteral("200")}, QStringLiteral("30"),
+        writePercentagePrint(year.context->year(), {QStringLiteral("سالم"), QStringLiteral("200")}, QStringLiteral("30"),
                              QStringLiteral("4994"), {row, january});
         QCOMPARE(column(year, QStringLiteral("SELECT moi FROM cards.Tprofpourcentage")), QStringList({"10", "1"}));
         const QString text = printedText(year, kPercentageReport);
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("%30")) || text.contains(QStringLiteral("30%")));
 
         // No percentage lines: the table is emptied and the report has no rows.
-        writePercentagePrint(year.db(), {QStringLiteral("سالم"), QStringLiteral("200")}, QStringLiteral("30"),
+        writePercentagePrint(year.context->year(), {QStringLiteral("سالم"), QStringLiteral("200")}, QStringLiteral("30"),
                              QStringLiteral("0"), {});
         QCOMPARE(column(year, QStringLiteral("SELECT count(*) FROM cards.Tprofpourcentage")), QStringList{"0"});
         QVERIFY(!printedText(year, kPercentageReport).contains(QStringLiteral("9500")));
@@ -106,7 +106,7 @@ private slots:
         PayYear year;
         const QList<Balance> shown = {{QStringLiteral("0000002"), QStringLiteral("ب"), number("500"), number("0")},
                                       {QStringLiteral("0000001"), QStringLiteral("أ"), number("300"), number("400")}};
-        writeBalancesPrint(year.db(), QDate(2012, 10, 1), QDate(2012, 10, 31), shown);
+        writeBalancesPrint(year.context->year(), QDate(2012, 10, 1), QDate(2012, 10, 31), shown);
         QCOMPARE(column(year, QStringLiteral("SELECT res || '|' || tdu || '|' || tpy || '|' || trs FROM cards.Tpayprof")),
                  QStringList({"500|800|400|400", "-100|800|400|400"}));
         const QString text = printedText(year, kBalancesReport);

@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, outcome);
         const Year year;
         const Teacher teacher = opened ? kFirst : Teacher{};
-        const Outcome saved = saveLine(year.db, Kind(kind), teacher, {}, {date, from, to, month, cla, value, bonus, arrears}, kToday);
+        const Outcome saved = saveLine(year.context->year(), Kind(kind), teacher, {}, {date, from, to, month, cla, value, bonus, arrears}, kToday);
         QCOMPARE(int(saved), outcome);
         QCOMPARE(year.lines().size(), saved == Outcome::Done ? 1 : 0);
     }
@@ -147,15 +147,15 @@ private slots:
         const Year year;
         SettingsRow settings = readSettings(year.db);
         writeInstitutionSettings(year.db, {settings.eco, settings.ann, settings.pou, settings.dat, QStringLiteral("2013-01-31")});
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, {}, hourly("08", "10"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, {}, hourly("08", "10"), kToday), Outcome::Done);
     }
 
     void anHourlyLineStoresItsFields()
     {
         const Year year;
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, {}, {QDate(2013, 3, 15), "08", "10", "", "A", "150.5", "20", "0.5"}, kToday),
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, {}, {QDate(2013, 3, 15), "08", "10", "", "A", "150.5", "20", "0.5"}, kToday),
                  Outcome::Done);
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, {}, {QDate(2012, 10, 2), "22", "00", "", "B", "0150", "0", "0"}, kToday),
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, {}, {QDate(2012, 10, 2), "22", "00", "", "B", "0150", "0", "0"}, kToday),
                  Outcome::Done);
         QCOMPARE(year.lines(), (QStringList{"1|0000001|أحمد|h|08|10|2|A|150.5|301|2013-03-15||20|0.5|3",
                                             "2|0000001|أحمد|h|22|00|2|B|0150|300|2012-10-02||0|0|10"}));
@@ -164,9 +164,9 @@ private slots:
     void monthlyAndPercentageLinesStoreTheirFields()
     {
         const Year year;
-        QCOMPARE(saveLine(year.db, Kind::Monthly, kFirst, {}, {QDate(2012, 11, 5), "", "", kJanuary, "C", "3000.5", "1", "2"}, kToday),
+        QCOMPARE(saveLine(year.context->year(), Kind::Monthly, kFirst, {}, {QDate(2012, 11, 5), "", "", kJanuary, "C", "3000.5", "1", "2"}, kToday),
                  Outcome::Done);
-        QCOMPARE(saveLine(year.db, Kind::Percentage, kFirst, {}, {QDate(2012, 11, 5), "", "", kOctober, "A", "12.50", "20", "0"}, kToday),
+        QCOMPARE(saveLine(year.context->year(), Kind::Percentage, kFirst, {}, {QDate(2012, 11, 5), "", "", kOctober, "A", "12.50", "20", "0"}, kToday),
                  Outcome::Done);
         QCOMPARE(year.lines(), (QStringList{"1|0000001|أحمد|m|||1|C|3000.5|3000.5|2012-11-05|يناير|1|2|1",
                                             "2|0000001|أحمد|p|||12.5|A||0|2012-11-05|اكتوبر|20|0|10"}));
@@ -204,15 +204,15 @@ private slots:
             year.db.run(QStringLiteral("UPDATE Tpresences SET mois = ? WHERE aut = ?"), {f[4].toInt(), aut});
         }
         const QStringList before = year.lines();
-        QCOMPARE(int(saveLine(year.db, Kind::Hourly, kFirst, {}, hourly(from, to), kToday)), outcome);
+        QCOMPARE(int(saveLine(year.context->year(), Kind::Hourly, kFirst, {}, hourly(from, to), kToday)), outcome);
         QCOMPARE(year.lines().size(), before.size() + (outcome == int(Outcome::Done) ? 1 : 0));
     }
 
     void aSecondSaveOfTheSameLessonIsRefused()
     {
         const Year year;
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, {}, hourly("08", "10"), kToday), Outcome::Done);
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, {}, hourly("08", "10"), kToday), Outcome::TeacherHourTaken);
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, {}, hourly("08", "10"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, {}, hourly("08", "10"), kToday), Outcome::TeacherHourTaken);
         QCOMPARE(year.lines().size(), 1);
     }
 
@@ -222,7 +222,7 @@ private slots:
         const Year year;
         year.line(kT1, QStringLiteral("m"), QDate(2013, 3, 15), "A", "3000", "1", "", "", kJanuary);
         year.line(kT2, QStringLiteral("p"), QDate(2013, 3, 15), "A", "", "4", "", "", kJanuary);
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, {}, hourly("08", "10"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, {}, hourly("08", "10"), kToday), Outcome::Done);
     }
 
     void editingLeavesTheEditedLineOutOfTheClash()
@@ -230,10 +230,10 @@ private slots:
         const Year year;
         const qint64 aut = year.line(kT1, QStringLiteral("h"), QDate(2013, 3, 15), "A", "100", "2", "08", "10");
         const qint64 other = year.line(kT1, QStringLiteral("h"), QDate(2013, 3, 15), "A", "100", "2", "10", "12");
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, editing(aut), hourly("08", "10", "A", "120"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, editing(aut), hourly("08", "10", "A", "120"), kToday), Outcome::Done);
         QCOMPARE(year.lineText(aut), QStringLiteral("1|0000001|أحمد|h|08|10|2|A|120|240|2013-03-15||0|0|3"));
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, editing(aut), hourly("10", "12"), kToday), Outcome::TeacherHourTaken);
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, editing(other), hourly("10", "12", "B"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, editing(aut), hourly("10", "12"), kToday), Outcome::TeacherHourTaken);
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, editing(other), hourly("10", "12", "B"), kToday), Outcome::Done);
         QCOMPARE(year.lines().size(), 2);
     }
 
@@ -255,16 +255,16 @@ private slots:
         const qint64 october = year.line(kT1, cas, QDate(2012, 12, 1), "A", "3000", "1", "", "", kOctober);
         year.line(kT1, k == Kind::Monthly ? QStringLiteral("p") : QStringLiteral("m"), QDate(2012, 12, 1), "B", "1", "1", "", "", kJanuary);
         const Outcome taken = Outcome::MonthTaken;
-        QCOMPARE(saveLine(year.db, k, kFirst, {}, monthly(kJanuary, "A", "10", QDate(2013, 2, 2)), kToday), taken);
-        QCOMPARE(saveLine(year.db, k, kSecond, {}, monthly(kJanuary, "A"), kToday), Outcome::Done);
-        QCOMPARE(saveLine(year.db, k, kFirst, {}, monthly(QStringLiteral("فبراير"), "A"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), k, kFirst, {}, monthly(kJanuary, "A", "10", QDate(2013, 2, 2)), kToday), taken);
+        QCOMPARE(saveLine(year.context->year(), k, kSecond, {}, monthly(kJanuary, "A"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), k, kFirst, {}, monthly(QStringLiteral("فبراير"), "A"), kToday), Outcome::Done);
         // The other kind's line of class B and January is no duplicate.
-        QCOMPARE(saveLine(year.db, k, kFirst, {}, monthly(kJanuary, "B"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), k, kFirst, {}, monthly(kJanuary, "B"), kToday), Outcome::Done);
         // Rewriting a line into its own class and month is accepted, into another line's refused.
-        QCOMPARE(saveLine(year.db, k, kFirst, editing(january), monthly(kJanuary, "A", "3500"), kToday), Outcome::Done);
-        QCOMPARE(saveLine(year.db, k, kFirst, editing(october), monthly(kJanuary, "A"), kToday), taken);
+        QCOMPARE(saveLine(year.context->year(), k, kFirst, editing(january), monthly(kJanuary, "A", "3500"), kToday), Outcome::Done);
+        QCOMPARE(saveLine(year.context->year(), k, kFirst, editing(october), monthly(kJanuary, "A"), kToday), taken);
         // Moving the class of every line of class A to B leaves two lines of B for January.
-        QCOMPARE(saveLine(year.db, k, kFirst, allOf(january, Column::Class, QStringLiteral("A")), monthly(kJanuary, "B"), kToday),
+        QCOMPARE(saveLine(year.context->year(), k, kFirst, allOf(january, Column::Class, QStringLiteral("A")), monthly(kJanuary, "B"), kToday),
                  Outcome::Done);
         QCOMPARE(year.db.value("SELECT count(*) FROM Tpresences WHERE ser = ? AND cas = ? AND cla = 'B' AND moi = ?",
                                {kT1, cas, kJanuary}).toInt(), 2);
@@ -284,7 +284,7 @@ private slots:
         QStringList untouched;
         for (const qint64 aut : {c, d, e, f})
             untouched << year.lineText(aut);
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, allOf(a, Column::Amount, QStringLiteral("150")),
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, allOf(a, Column::Amount, QStringLiteral("150")),
                           hourly("16", "17", "C", "200", QDate(2013, 2, 2)), kToday),
                  Outcome::Done);
         QCOMPARE(year.lineText(a), QStringLiteral("1|0000001|أستاذ 0000001|h|08|10|2|A|200|400|2013-01-10||5|1|1"));
@@ -304,13 +304,13 @@ private slots:
         const qint64 b = year.line(kT1, "h", QDate(2013, 1, 10), "B", "100", "1", "10", "11");
         year.line(kT1, "h", QDate(2012, 11, 3), "A", "100", "2", "08", "10");
         const qint64 p = year.line(kT1, "p", QDate(2013, 1, 10), "A", "", "4", "", "", kJanuary);
-        QCOMPARE(saveLine(year.db, Kind::Hourly, kFirst, allOf(b, Column::Date, QDate(2013, 1, 10)),
+        QCOMPARE(saveLine(year.context->year(), Kind::Hourly, kFirst, allOf(b, Column::Date, QDate(2013, 1, 10)),
                           hourly("08", "09", "C", "7", QDate(2012, 11, 3)), kToday),
                  Outcome::Done);
         QCOMPARE(year.db.value("SELECT count(*) FROM Tpresences WHERE cas = 'h' AND dat = '2012-11-03' AND mois = 11").toInt(), 3);
         QCOMPARE(year.lineText(a), QStringLiteral("1|0000001|أستاذ 0000001|h|08|10|2|A|100|100|2012-11-03||0|0|11"));
         // A percentage line keeps the month it was entered for when its date moves.
-        QCOMPARE(saveLine(year.db, Kind::Percentage, kFirst, allOf(p, Column::Date, QDate(2013, 1, 10)),
+        QCOMPARE(saveLine(year.context->year(), Kind::Percentage, kFirst, allOf(p, Column::Date, QDate(2013, 1, 10)),
                           monthly(kOctober, "B", "9", QDate(2012, 12, 24)), kToday),
                  Outcome::Done);
         QCOMPARE(year.lineText(p), QStringLiteral("4|0000001|أستاذ 0000001|p|||4|A||0|2012-12-24|يناير|0|0|1"));
@@ -323,12 +323,12 @@ private slots:
         const qint64 m2 = year.line(kT1, "m", QDate(2012, 12, 1), "B", "3000", "1", "", "", kOctober);
         const qint64 p1 = year.line(kT1, "p", QDate(2013, 1, 10), "A", "", "12.5", "", "", kJanuary);
         const qint64 p2 = year.line(kT1, "p", QDate(2013, 1, 10), "B", "", "12", "", "", kJanuary);
-        QCOMPARE(saveLine(year.db, Kind::Monthly, kFirst, allOf(m1, Column::Amount, QStringLiteral("3000")),
+        QCOMPARE(saveLine(year.context->year(), Kind::Monthly, kFirst, allOf(m1, Column::Amount, QStringLiteral("3000")),
                           monthly(kOctober, "C", "3500.25"), kToday),
                  Outcome::Done);
         QCOMPARE(year.lineText(m1), QStringLiteral("1|0000001|أستاذ 0000001|m|||1|A|3500.25|3500.25|2013-01-10|يناير|50|0|1"));
         QCOMPARE(year.lineText(m2), QStringLiteral("2|0000001|أستاذ 0000001|m|||1|B|3500.25|3500.25|2012-12-01|اكتوبر|0|0|12"));
-        QCOMPARE(saveLine(year.db, Kind::Percentage, kFirst, allOf(p1, Column::Hours, QStringLiteral("12.5")),
+        QCOMPARE(saveLine(year.context->year(), Kind::Percentage, kFirst, allOf(p1, Column::Hours, QStringLiteral("12.5")),
                           monthly(kOctober, "C", "8.50"), kToday),
                  Outcome::Done);
         QCOMPARE(year.lineText(p1), QStringLiteral("3|0000001|أستاذ 0000001|p|||8.5|A||0|2013-01-10|يناير|0|0|1"));
@@ -358,8 +358,8 @@ private slots:
                                      ownerCas == QLatin1String("h") ? "08" : "", ownerCas == QLatin1String("h") ? "10" : "", kJanuary);
         const QStringList before = year.lines();
         const Entry entry = Kind(kind) == Kind::Hourly ? hourly("12", "14", "B", "999") : monthly(kOctober, "B", "999");
-        QCOMPARE(saveLine(year.db, Kind(kind), kFirst, editing(aut), entry, kToday), Outcome::Gone);
-        QCOMPARE(deleteLines(year.db, Kind(kind), kFirst, editing(aut), kToday), Outcome::Gone);
+        QCOMPARE(saveLine(year.context->year(), Kind(kind), kFirst, editing(aut), entry, kToday), Outcome::Gone);
+        QCOMPARE(deleteLines(year.context->year(), Kind(kind), kFirst, editing(aut), kToday), Outcome::Gone);
         QCOMPARE(year.lines(), before);
     }
 
@@ -371,14 +371,14 @@ private slots:
         const qint64 c = year.line(kT1, "m", QDate(2013, 1, 12), "B", "3000", "1", "", "", kOctober);
         year.line(kT2, "m", QDate(2013, 1, 10), "A", "3000", "1", "", "", kJanuary);
         year.line(kT1, "h", QDate(2013, 1, 10), "A", "3000", "1", "08", "09");
-        QCOMPARE(deleteLines(year.db, Kind::Monthly, kFirst, {}, kToday), Outcome::NoneChosen);
-        QCOMPARE(deleteLines(year.db, Kind::Monthly, kFirst, allOf(a, Column::Class, QStringLiteral("A")), kToday), Outcome::Done);
+        QCOMPARE(deleteLines(year.context->year(), Kind::Monthly, kFirst, {}, kToday), Outcome::NoneChosen);
+        QCOMPARE(deleteLines(year.context->year(), Kind::Monthly, kFirst, allOf(a, Column::Class, QStringLiteral("A")), kToday), Outcome::Done);
         QCOMPARE(year.db.value("SELECT group_concat(ser || cas || cla, ',') FROM Tpresences").toString(),
                  QStringLiteral("0000001mB,0000002mA,0000001hA"));
-        QCOMPARE(deleteLines(year.db, Kind::Monthly, kFirst, editing(c), kToday), Outcome::Done);
-        QCOMPARE(deleteLines(year.db, Kind::Monthly, kFirst, editing(c), kToday), Outcome::Gone);
+        QCOMPARE(deleteLines(year.context->year(), Kind::Monthly, kFirst, editing(c), kToday), Outcome::Done);
+        QCOMPARE(deleteLines(year.context->year(), Kind::Monthly, kFirst, editing(c), kToday), Outcome::Gone);
         // A selection that holds no line deletes nothing and is still done.
-        QCOMPARE(deleteLines(year.db, Kind::Monthly, kFirst, allOf(a, Column::Amount, QStringLiteral("1")), kToday), Outcome::Done);
+        QCOMPARE(deleteLines(year.context->year(), Kind::Monthly, kFirst, allOf(a, Column::Amount, QStringLiteral("1")), kToday), Outcome::Done);
         QCOMPARE(year.lines().size(), 2);
     }
 
@@ -386,11 +386,11 @@ private slots:
     {
         const Year year;
         const qint64 a = year.line(kT1, "h", QDate(2013, 1, 10), "A", "100", "2", "08", "10");
-        QCOMPARE(deleteLines(year.db, Kind::Hourly, kFirst, editing(a), kYearStart.addDays(-1)), Outcome::TodayBeforeStart);
-        QCOMPARE(deleteLines(year.db, Kind::Hourly, kFirst, allOf(a, Column::Class, QStringLiteral("A")), kYearStart.addDays(-1)),
+        QCOMPARE(deleteLines(year.context->year(), Kind::Hourly, kFirst, editing(a), kYearStart.addDays(-1)), Outcome::TodayBeforeStart);
+        QCOMPARE(deleteLines(year.context->year(), Kind::Hourly, kFirst, allOf(a, Column::Class, QStringLiteral("A")), kYearStart.addDays(-1)),
                  Outcome::TodayBeforeStart);
         QCOMPARE(year.lines().size(), 1);
-        QCOMPARE(deleteLines(year.db, Kind::Hourly, kFirst, editing(a), kYearStart), Outcome::Done);
+        QCOMPARE(deleteLines(year.context->year(), Kind::Hourly, kFirst, editing(a), kYearStart), Outcome::Done);
         QVERIFY(year.lines().isEmpty());
     }
 };

@@ -36,7 +36,7 @@ private slots:
         const qint64 m1 = year.line(kT1, "m", QDate(2012, 10, 3), "A", "3000", "1", "", "", QStringLiteral("اكتوبر"));
         year.line(kT2, "h", QDate(2013, 1, 7), "A", "999", "1", "08", "09");
         year.line(QStringLiteral("1"), "h", QDate(2013, 1, 7), "A", "999", "1", "08", "09");
-        const Registers registers = registersOf(year.db, kT1);
+        const Registers registers = registersOf(year.context->year(), kT1);
         QCOMPARE(keysOf(registers.of(Kind::Hourly)), (QList<qint64>{h2, h1}));
         QCOMPARE(keysOf(registers.of(Kind::Monthly)), QList<qint64>{m1});
         QVERIFY(registers.of(Kind::Percentage).isEmpty());
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(cellsOf(Kind::Hourly, registers.of(Kind::Hourly).first()),
                  (QStringList{QString::number(h2), "07/01/2013", "B", "10", "13", "3", "200", "600", "10", "5"}));
 
-        const Registers none = registersOf(year.db, QStringLiteral("0000009"));
+        const Registers none = registersOf(year.context->year(), QStringLiteral("0000009"));
         QVERIFY(!none.lastKind && !none.lastRate && !none.lastAmount);
     }
 
@@ -83,12 +83,12 @@ private slots:
         year.line(kT1, "h", QDate(2013, 1, 1), "A", "140", "2", "12", "14");
         year.line(kT1, "m", QDate(2012, 12, 10), "A", "3000", "1", "", "", QStringLiteral("ديسمبر"));
         year.line(kT2, "h", QDate(2012, 12, 10), "A", "100", "2", "08", "10");
-        const Period period = periodOf(year.db, kT1, Kind::Hourly, QDate(2012, 12, 1), QDate(2012, 12, 31));
+        const Period period = periodOf(year.context->year(), kT1, Kind::Hourly, QDate(2012, 12, 1), QDate(2012, 12, 31));
         QCOMPARE(keysOf(period.lines), (QList<qint64>{last, first}));
         QCOMPARE(period.lastValue.value_or(QString()), QStringLiteral("120"));
-        QCOMPARE(keysOf(periodOf(year.db, kT1, Kind::Hourly, QDate(2012, 12, 31), QDate(2012, 12, 31)).lines),
+        QCOMPARE(keysOf(periodOf(year.context->year(), kT1, Kind::Hourly, QDate(2012, 12, 31), QDate(2012, 12, 31)).lines),
                  QList<qint64>{last});
-        const Period empty = periodOf(year.db, kT1, Kind::Percentage, QDate(2012, 9, 1), QDate(2013, 3, 1));
+        const Period empty = periodOf(year.context->year(), kT1, Kind::Percentage, QDate(2012, 9, 1), QDate(2013, 3, 1));
         QVERIFY(empty.lines.isEmpty());
         QVERIFY(!empty.lastValue);
     }
@@ -99,7 +99,7 @@ private slots:
         const Year year;
         year.line(kT1, "h", QDate(2012, 12, 20), "A", "170", "2", "08", "10");
         year.line(kT1, "h", QDate(2013, 1, 5), "A", "180", "2", "08", "10");
-        const Period period = periodOf(year.db, kT1, Kind::Hourly, QDate(2012, 12, 1), QDate(2013, 1, 31));
+        const Period period = periodOf(year.context->year(), kT1, Kind::Hourly, QDate(2012, 12, 1), QDate(2013, 1, 31));
         QCOMPARE(period.lastValue.value_or(QString()), QStringLiteral("170"));
     }
 };

@@ -30,7 +30,7 @@ QStringList stagedRows(const Database &db, const QString &table)
 
 print::RegisterPrint periodPrint(const Year &year, Kind kind)
 {
-    return {kind, QStringLiteral("أحمد سالم"), kT1, kFrom, kTo, registers::periodOf(year.db, kT1, kind, kFrom, kTo).lines};
+    return {kind, QStringLiteral("أحمد سالم"), kT1, kFrom, kTo, registers::periodOf(year.context->year(), kT1, kind, kFrom, kTo).lines};
 }
 
 // The report's text as its PDF reads, blanks taken out.
@@ -59,7 +59,7 @@ private slots:
         year.line(kT1, "h", QDate(2013, 1, 7), "B", "50", "1", "10", "11", "", "10", "5");
         year.line(kT1, "h", QDate(2013, 2, 7), "B", "1000", "1", "10", "11");
         const Database &db = year.context->year().withCards();
-        print::writeRegister(db, periodPrint(year, Kind::Hourly));
+        print::writeRegister(year.context->year(), periodPrint(year, Kind::Hourly));
         QCOMPARE(stagedRows(db, "Tpresencesh"),
                  (QStringList{"أحمد سالم|0000001|2012-12-01|2013-01-31|2013-01-07|B|10|11|1|50|50|10|5|265",
                               "أحمد سالم|0000001|2012-12-01|2013-01-31|2012-12-03|A|08|10|2|100|200|0|0|265"}));
@@ -77,7 +77,7 @@ private slots:
         year.line(kT1, "m", QDate(2012, 12, 3), "A", "3000", "1", "", "", QStringLiteral("ديسمبر"), "150.5", "20");
         year.line(kT1, "m", QDate(2013, 1, 3), "A", "2500", "1", "", "", QStringLiteral("يناير"));
         const Database &db = year.context->year().withCards();
-        print::writeRegister(db, periodPrint(year, Kind::Monthly));
+        print::writeRegister(year.context->year(), periodPrint(year, Kind::Monthly));
         QCOMPARE(stagedRows(db, "Tpresencesm").last(),
                  QStringLiteral("أحمد سالم|0000001|2012-12-01|2013-01-31|2012-12-03|A|ديسمبر|3000|3000|150.5|20|5670.5"));
         const QString text = printedText(year, QStringLiteral("Tpresencesm"));
@@ -91,7 +91,7 @@ private slots:
         const Year year;
         year.line(kT1, "p", QDate(2012, 12, 3), "A", "", "12.5", "", "", QStringLiteral("ديسمبر"), "20", "0");
         const Database &db = year.context->year().withCards();
-        print::writeRegister(db, periodPrint(year, Kind::Percentage));
+        print::writeRegister(year.context->year(), periodPrint(year, Kind::Percentage));
         QCOMPARE(stagedRows(db, "Tpresencesp"),
                  QStringList{"أحمد سالم|0000001|2012-12-01|2013-01-31|2012-12-03|A|ديسمبر|12.5|20|0|20"});
         const QString text = printedText(year, QStringLiteral("Tpresencesp"));
@@ -104,10 +104,10 @@ private slots:
         const Year year;
         year.line(kT1, "h", QDate(2012, 12, 3), "A", "100", "2", "08", "10");
         const Database &db = year.context->year().withCards();
-        print::writeRegister(db, periodPrint(year, Kind::Hourly));
+        print::writeRegister(year.context->year(), periodPrint(year, Kind::Hourly));
         print::RegisterPrint empty = periodPrint(year, Kind::Hourly);
         empty.lines.clear();
-        print::writeRegister(db, empty);
+        print::writeRegister(year.context->year(), empty);
         QVERIFY(stagedRows(db, "Tpresencesh").isEmpty());
         const QString text = printedText(year, QStringLiteral("Tpresencesh"));
         QVERIFY2(text.contains(QStringLiteral("يتقاضىبالساعة")) && !text.contains(QStringLiteral("08")), qPrintable(text));
@@ -120,7 +120,7 @@ private slots:
         year.teacher(QStringLiteral("0000002"), QStringLiteral("الثاني"));
         year.teacher(QStringLiteral("0000003"), QStringLiteral("المحذوف"), QStringLiteral("0"));
         const Database &db = year.context->year().withCards();
-        print::writeTeacherList(db, teacherList(year.db));
+        print::writeTeacherList(year.context->year(), teacherList(year.context->year()));
         QCOMPARE(stagedRows(db, "Tprofesseurs"), (QStringList{"0000002|الثاني|0550|رياضيات|2012-09-20|",
                                                                "0000010|العاشر|0550|رياضيات|2012-09-20|"}));
         const QString text = printedText(year, QStringLiteral("Tprofesseurs"));

@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, refusal);
         const Year year;
         year.setCounter(counter);
-        const NextSerial next = nextSerial(year.db);
+        const NextSerial next = nextSerial(year.context->year());
         QCOMPARE(next.serial.value_or(QString()), serial);
         QCOMPARE(next.refusal, refusal);
     }
@@ -63,8 +63,8 @@ private slots:
         const Year year;
         year.teacher(QStringLiteral("0000007"), QStringLiteral("قديم"), QStringLiteral("0"));
         year.setCounter(7);
-        QCOMPARE(nextSerial(year.db).refusal, texts::kSerialUnavailable);
-        QCOMPARE(addTeacher(year.db, formOf("سالم", "0661"), QStringLiteral("0000007")), AddOutcome::SerialUnavailable);
+        QCOMPARE(nextSerial(year.context->year()).refusal, texts::kSerialUnavailable);
+        QCOMPARE(addTeacher(year.context->year(), formOf("سالم", "0661"), QStringLiteral("0000007")), AddOutcome::SerialUnavailable);
         QCOMPARE(year.teachers().size(), 1);
         QCOMPARE(year.counter(), 7);
     }
@@ -73,13 +73,13 @@ private slots:
     {
         const Year year;
         year.setCounter(12);
-        const QString serial = *nextSerial(year.db).serial;
-        QCOMPARE(addTeacher(year.db, formOf("سالم محمد", "0661"), serial), AddOutcome::Done);
+        const QString serial = *nextSerial(year.context->year()).serial;
+        QCOMPARE(addTeacher(year.context->year(), formOf("سالم محمد", "0661"), serial), AddOutcome::Done);
         QCOMPARE(year.teachers(), QStringList{"0000012|سالم محمد|0661|فيزياء|2012-10-03|حي النصر|1"});
         QCOMPARE(year.counter(), 13);
-        QCOMPARE(*nextSerial(year.db).serial, QStringLiteral("0000013"));
+        QCOMPARE(*nextSerial(year.context->year()).serial, QStringLiteral("0000013"));
         // The panel still shows the stored serial: a second save of it stores nothing.
-        QCOMPARE(addTeacher(year.db, formOf("سالم محمد", "0661"), serial), AddOutcome::SerialUnavailable);
+        QCOMPARE(addTeacher(year.context->year(), formOf("سالم محمد", "0661"), serial), AddOutcome::SerialUnavailable);
         QCOMPARE(year.teachers().size(), 1);
     }
 
@@ -128,7 +128,7 @@ private slots:
         year.teacher(QStringLiteral("0000012"), QStringLiteral("الثاني"));
         year.teacher(QStringLiteral("0000012"), QStringLiteral("الثالث"));
         year.teacher(QStringLiteral("12345678"), QStringLiteral("الثامن"));
-        const auto teacher = openTeacher(year.db, typed);
+        const auto teacher = openTeacher(year.context->year(), typed);
         QCOMPARE(teacher ? teacher->nom : QString(), opened);
     }
 
@@ -151,7 +151,7 @@ private slots:
         for (const char *ser : {"0000010", "0000002", "0000100", "0000001"})
             year.teacher(QLatin1String(ser), QStringLiteral("أستاذ"));
         year.teacher(QStringLiteral("0000005"), QStringLiteral("محذوف"), QStringLiteral("0"));
-        QCOMPARE(serialsOf(teacherList(year.db)), (QStringList{"0000001", "0000002", "0000010", "0000100"}));
+        QCOMPARE(serialsOf(teacherList(year.context->year())), (QStringList{"0000001", "0000002", "0000010", "0000100"}));
     }
 
     // A record save rewrites the opened teacher's row, never the serial, and no register line.
@@ -162,13 +162,13 @@ private slots:
         year.teacher(QStringLiteral("0000004"), QStringLiteral("آخر"));
         const qint64 line = year.line(QStringLiteral("0000004"), QStringLiteral("h"), QDate(2012, 10, 2), "A");
         const QString lineBefore = year.lineText(line);
-        QVERIFY(saveRecord(year.db, first, QStringLiteral("0000004"), formOf("جديد", "0770")));
+        QVERIFY(saveRecord(year.context->year(), first, QStringLiteral("0000004"), formOf("جديد", "0770")));
         QCOMPARE(year.teachers(), (QStringList{"0000004|جديد|0770|فيزياء|2012-10-03|حي النصر|1",
                                                "0000004|آخر|0550|رياضيات|2012-09-20||1"}));
         QCOMPARE(year.lineText(line), lineBefore);
         // A row that no longer carries the serial is not rewritten.
-        QVERIFY(!saveRecord(year.db, first, QStringLiteral("0000009"), formOf("غيره", "0770")));
-        QVERIFY(!saveRecord(year.db, 999, QStringLiteral("0000004"), formOf("غيره", "0770")));
+        QVERIFY(!saveRecord(year.context->year(), first, QStringLiteral("0000009"), formOf("غيره", "0770")));
+        QVERIFY(!saveRecord(year.context->year(), 999, QStringLiteral("0000004"), formOf("غيره", "0770")));
         QCOMPARE(year.teachers().first(), QStringLiteral("0000004|جديد|0770|فيزياء|2012-10-03|حي النصر|1"));
     }
 
@@ -177,12 +177,12 @@ private slots:
         const Year year;
         const qint64 aut = year.teacher(QStringLiteral("0000004"), QStringLiteral("سعيد"));
         year.line(QStringLiteral("0000004"), QStringLiteral("m"), QDate(2012, 10, 2), "A");
-        QVERIFY(deleteTeacher(year.db, aut));
+        QVERIFY(deleteTeacher(year.context->year(), aut));
         QCOMPARE(year.teachers(), QStringList{"0000004|سعيد|0550|رياضيات|2012-09-20||0"});
         QCOMPARE(year.lines().size(), 1);
-        QVERIFY(!openTeacher(year.db, QStringLiteral("4")));
-        QVERIFY(teacherList(year.db).isEmpty());
-        QVERIFY(!deleteTeacher(year.db, 999));
+        QVERIFY(!openTeacher(year.context->year(), QStringLiteral("4")));
+        QVERIFY(teacherList(year.context->year()).isEmpty());
+        QVERIFY(!deleteTeacher(year.context->year(), 999));
     }
 };
 

@@ -16,7 +16,7 @@ std::vector<TimedAction> annualReportActions(AppContext &context, floor::PlainCo
     using namespace administration;
     const QString cla = QStringLiteral("قسم 1");
     const auto grid = [&context, cla] {
-        const AnnualGrid shown = annualGrid(context.year().withCards(), cla);
+        const AnnualGrid shown = annualGrid(context.year(), cla);
         if (shown.rows.isEmpty())
             throw std::runtime_error("annual report: the class has no report card");
         return QList<QStringList>{shown.header} + shown.rows;
@@ -24,7 +24,7 @@ std::vector<TimedAction> annualReportActions(AppContext &context, floor::PlainCo
     return {
         {"annual decisions of every report card",
          [&context] {
-             if (writeAnnualDecisions(context.year().withCards(), QStringLiteral("10"), QStringLiteral("5")))
+             if (writeAnnualDecisions(context.year(), QStringLiteral("10"), QStringLiteral("5")))
                  throw std::runtime_error("annual report: the marks were refused");
          },
          {}, Goal{500, 0}},

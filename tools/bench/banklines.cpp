@@ -30,7 +30,7 @@ void measureBank(AppContext &context, floor::PlainConnection &plain, Lines &line
     const auto deposit = [&] {
         const bank::BankEntry entry{QStringLiteral("52"), QStringLiteral("ايداع"), QStringLiteral("25"),
                                     ledger::texts::kDeposit, schoolToday()};
-        const ledger::Outcome outcome = bank::saveBankOperation(context.year().withCards(), entry, booker);
+        const ledger::Outcome outcome = bank::saveBankOperation(context.year(), entry, booker);
         require(outcome.done(), outcome.message);
         saved.append(outcome.aut);
     };
@@ -41,7 +41,7 @@ void measureBank(AppContext &context, floor::PlainConnection &plain, Lines &line
             if (saved.isEmpty())
                 deposit();
             return timedMs([&] {
-                const ledger::Outcome outcome = bank::deleteBankOperation(context.year().withCards(), bank::BankGrid::Deposits,
+                const ledger::Outcome outcome = bank::deleteBankOperation(context.year(), bank::BankGrid::Deposits,
                                                                           saved.takeLast(), booker);
                 require(outcome.done(), outcome.message);
             });
@@ -49,7 +49,7 @@ void measureBank(AppContext &context, floor::PlainConnection &plain, Lines &line
         commit, Goal{0, 2});
     lines.measure(
         QStringLiteral("bank: the whole history"),
-        [&] { return timedMs([&] { require(!bank::bankHistory(context.year().cont1()).deposits.isEmpty(), QStringLiteral("no deposit")); }); },
+        [&] { return timedMs([&] { require(!bank::bankHistory(context.year()).deposits.isEmpty(), QStringLiteral("no deposit")); }); },
         [&] {
             return timedMs([&] {
                 plain.connection().readAll(QStringLiteral("SELECT aut, dec, Mod, mon, dat, heu, ger, act FROM Tbank ORDER BY rowid"));

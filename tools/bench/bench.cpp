@@ -240,6 +240,11 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
     const QString cardsFile = opened.fileOf(QStringLiteral("cards"));
     bench::floor::PlainConnection plain(yearFile, cardsFile);
     const auto year = [&]() -> const Database & { return context->year().withCards(); };
+    // The same year for the services that pick their connection: the cards stay attached as before.
+    const auto opener = [&]() -> YearDatabase & {
+        year();
+        return context->year();
+    };
     const auto coldConnections = [&] {
         context->year().close();
         plain.reopen();
@@ -247,7 +252,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
 
     const QString cla = QStringLiteral("قسم 1");
     const QString subject = QStringLiteral("مادة 1");
-    const auto roster = students::rosterOf(year(), cla);
+    const auto roster = students::rosterOf(opener(), cla);
     require(!roster.isEmpty(), QStringLiteral("the school has no student in ") + cla);
     // The tenth student of a class carries a photograph of 100 KB.
     const auto shown = roster.size() >= 10 ? roster.at(9) : roster.first();
@@ -267,7 +272,8 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         [&] {
             return timedMs([&] {
                 const auto fresh = bench::schoolContext(folder);
-                students::record::chooseClass(fresh->year().withCards(), cla);
+                fresh->year().withCards();
+                students::record::chooseClass(fresh->year(), cla);
             });
         },
         [&] {
@@ -281,8 +287,8 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         QStringLiteral("choose a class: its roster (no window)"),
         [&] {
             return timedMs([&] {
-                students::record::chooseClass(year(), cla);
-                students::rosterOf(year(), cla);
+                students::record::chooseClass(opener(), cla);
+                students::rosterOf(opener(), cla);
             });
         },
         [&] { return timedMs([&] { plain.classRoster(cla); }); }, {100, 0}, coldConnections);
@@ -333,7 +339,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         [&] {
             return timedMs([&] {
                 students::ClassListPrintRows rows;
-                for (const auto &s : students::rosterOf(year(), cla))
+                for (const auto &s : students::rosterOf(opener(), cla))
                     rows.append({s.num, s.nom, s.ser, s.tel, s.adr});
                 students::refillClassListPrint(year(), cla, rows);
                 const reports::Built built = reports::build(*context, reports::standardReports(), students::kClassListReport);
@@ -366,9 +372,9 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         QStringLiteral("one enrolment"),
         [&] {
             return timedMs([&] {
-                const auto serial = students::nextSerial(year()).serial;
+                const auto serial = students::nextSerial(opener()).serial;
                 require(serial.has_value(), "no serial");
-                const students::EnrolmentForm form{lastClass, QString::number(students::proposeNumber(year(), lastClass).number),
+                const students::EnrolmentForm form{lastClass, QString::number(students::proposeNumber(opener(), lastClass).number),
                                                    QStringLiteral("تلميذ جديد"), students::texts::kBoy, QStringLiteral("0550"),
                                                    QString(), QString(), QString(), bench::schoolToday()};
                 require(students::enrol(context->year(), form, *serial, students::defaultPhoto(form.sex))
@@ -418,7 +424,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
                                  fees::texts::kComplete, QStringLiteral("1000"), QStringLiteral("500"), bench::schoolToday(),
                                  {{QStringLiteral("اكتوبر"), QStringLiteral("500"), QStringLiteral("500"), QStringLiteral("0"), 10}},
                                  QString::number(nextReceipt++), QString(), QStringLiteral("2012-2013"), QString()};
-        const ledger::Outcome outcome = fees::saveReceipt(year(), draft, booker);
+        const ledger::Outcome outcome = fees::saveReceipt(opener(), draft, booker);
         require(outcome.done(), outcome.message);
         receipts.append(outcome.aut);
     };
@@ -429,7 +435,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
             if (receipts.isEmpty())
                 saveFee();
             return timedMs([&] {
-                const ledger::Outcome outcome = fees::deleteReceipt(year(), {receipts.takeLast(), QStringLiteral("x"), true}, booker);
+                const ledger::Outcome outcome = fees::deleteReceipt(opener(), {receipts.takeLast(), QStringLiteral("x"), true}, booker);
                 require(outcome.done(), outcome.message);
             });
         },
@@ -438,12 +444,12 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
     const QDate from = bench::yearStart();
     const QDate to = from.addYears(1).addDays(-1);
     // The totals and the lines of the grid's first screen, as the tab shows them.
-    cashdesk::MovementLinesModel shownLines(year, nullptr);
+    cashdesk::MovementLinesModel shownLines(context->year(), nullptr);
     lines.measure(
         QStringLiteral("cash-box movement of the whole year"),
         [&] {
             return timedMs([&] {
-                shownLines.setLines(cashdesk::movementOf(year(), from, to).lines);
+                shownLines.setLines(cashdesk::movementOf(opener(), from, to).lines);
                 for (int row = 0; row < 30; ++row) {
                     for (int column = 0; column < shownLines.columnCount(); ++column)
                         shownLines.index(row, column).data();

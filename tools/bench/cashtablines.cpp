@@ -59,18 +59,17 @@ void measureCashTabs(AppContext &context, floor::PlainConnection &plain, Lines &
                      const std::function<void()> &beforeCold)
 {
     const ledger::Booker booker{kSchoolUser, context.now()};
-    const auto db = [&context]() -> const Database & { return context.year().withCards(); };
     const QString statement = QStringLiteral("مصروف");
     measurePair(
         lines, QStringLiteral("expenses"),
         [&] {
             const ledger::Outcome outcome =
-                expenses::recordExpense(db(), {QStringLiteral("31"), statement, QStringLiteral("25"), schoolToday()}, booker);
+                expenses::recordExpense(context.year(), {QStringLiteral("31"), statement, QStringLiteral("25"), schoolToday()}, booker);
             require(outcome.done(), outcome.message);
             return outcome.aut;
         },
         [&](qint64 aut) {
-            const ledger::Outcome outcome = expenses::deleteExpense(db(), aut, statement, booker);
+            const ledger::Outcome outcome = expenses::deleteExpense(context.year(), aut, statement, booker);
             require(outcome.done(), outcome.message);
         },
         commit);
@@ -80,21 +79,21 @@ void measureCashTabs(AppContext &context, floor::PlainConnection &plain, Lines &
     session.setPanel(Session::User, kSchoolUser);
     session.setPanel(Session::RightAccounting, QStringLiteral("1"));
     session.setLoggedIn(true);
-    const QList<partnercash::PartnerContact> partners = partnercash::partnerContacts(context.year().cont1());
+    const QList<partnercash::PartnerContact> partners = partnercash::partnerContacts(context.year());
     require(!partners.isEmpty(), QStringLiteral("the school has no partner"));
     const partnercash::PartnerContact partner = partners.first();
     measurePair(
         lines, QStringLiteral("partners"),
         [&] {
             const ledger::Outcome outcome = partnercash::recordMovement(
-                db(), {partner.mtr, partner.nom, QStringLiteral("41"), QStringLiteral("30"), ledger::texts::kPayerPartner, schoolToday()},
+                context.year(), {partner.mtr, partner.nom, QStringLiteral("41"), QStringLiteral("30"), ledger::texts::kPayerPartner, schoolToday()},
                 booker);
             require(outcome.done(), outcome.message);
             return outcome.aut;
         },
         [&](qint64 aut) {
             const ledger::Outcome outcome =
-                partnercash::deleteMovement(db(), ledger::ReversalSource::PartnerPaidIn, aut, partner.nom, booker);
+                partnercash::deleteMovement(context.year(), ledger::ReversalSource::PartnerPaidIn, aut, partner.nom, booker);
             require(outcome.done(), outcome.message);
         },
         commit);

@@ -41,7 +41,7 @@ std::vector<TimedAction> feesActions(AppContext &context, floor::PlainConnection
         {"fees: find a student by serial with his account",
          [&context, typed] {
              const Database &db = context.year().withCards();
-             const auto found = studentBySerial(db, typed);
+             const auto found = studentBySerial(context.year(), typed);
              require(found.has_value(), "student not found");
              accountOf(db, typed, found->cla);
              receiptsOf(db, typed);
@@ -68,7 +68,7 @@ std::vector<TimedAction> feesActions(AppContext &context, floor::PlainConnection
          },
          Goal{30, 0}},
         {"fees: the receipts of the whole year",
-         [&context, from, to] { require(!receiptsOfPeriod(context.year().cont1(), from, to).complete.isEmpty(), "no receipt"); },
+         [&context, from, to] { require(!receiptsOfPeriod(context.year(), from, to).complete.isEmpty(), "no receipt"); },
          [&plain, from, to] {
              plain.connection().readAll(QStringLiteral("SELECT aut, rec, mon, ser, dat, cas FROM Trecus WHERE dat >= ? AND dat <= ? "
                                                        "ORDER BY aut, rowid"),
@@ -76,7 +76,7 @@ std::vector<TimedAction> feesActions(AppContext &context, floor::PlainConnection
          },
          Goal{200, 0}},
         {"fees: a class's owing list for a month",
-         [&context, cla, month] { require(!owingOf(context.year().cont1(), cla, month).students.isEmpty(), "empty class"); },
+         [&context, cla, month] { require(!owingOf(context.year(), cla, month).students.isEmpty(), "empty class"); },
          [&plain, cla, month] {
              const plain::Connection &db = plain.connection();
              db.readAll(QStringLiteral("SELECT aut, num, nom, ser, tel, adr FROM Tetudiants WHERE cla = ? AND CAST(num AS INTEGER) < ?")

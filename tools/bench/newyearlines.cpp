@@ -81,7 +81,7 @@ void measureNewYear(const QString &folder, Lines &lines)
         QElapsedTimer clock;
         QList<double> marks;
         const auto progress = [&](years::NewYearPhase) { marks << clock.nsecsElapsed() / 1e6; };
-        const auto balances = [&] { return shell::closingBalances(context->year().cont1(), context->today()); };
+        const auto balances = [&] { return shell::closingBalances(context->year(), context->today()); };
         clock.start();
         const auto outcome = years::openNewYear(*context, choice, balances, {}, {}, progress);
         const double ms = clock.nsecsElapsed() / 1e6;

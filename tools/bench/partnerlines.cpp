@@ -64,14 +64,14 @@ std::vector<TimedAction> partnerActions(AppContext &context, floor::PlainConnect
     };
     return {
         {"partners: the monthly profit account",
-         [db, percent, years] { partners::monthAccount(db(), percent, kOctober, years); },
+         [&context, percent, years] { partners::monthAccount(context.year(), percent, kOctober, years); },
          [&plain, years] {
              const accounting::Period month = accounting::schoolMonthPeriod(kOctober, years.firstYear, years.secondYear);
              readMonthOfEveryClass(plain, kOctober, month.from, month.to);
          },
          Goal{100, 0}},
         {"partners: the yearly account of 12 months",
-         [db, percent, years, everyMonth] { partners::yearAccount(db(), percent, everyMonth, years); },
+         [&context, percent, years, everyMonth] { partners::yearAccount(context.year(), percent, everyMonth, years); },
          [&plain, years, everyMonth] {
              for (const int m : everyMonth) {
                  const accounting::Period month = accounting::schoolMonthPeriod(m, years.firstYear, years.secondYear);
@@ -80,7 +80,7 @@ std::vector<TimedAction> partnerActions(AppContext &context, floor::PlainConnect
          },
          Goal{300, 0}},
         {"partners: a partner's statement over the year",
-         [db, partner, year] { partners::partnerStatement(db(), partner, year, 100000); }, statementFloor, Goal{50, 0}},
+         [&context, partner, year] { partners::partnerStatement(context.year(), partner, year, 100000); }, statementFloor, Goal{50, 0}},
     };
 }
 

@@ -23,10 +23,10 @@ PreviewTimes movementPreview(AppContext &context, const QDate &from, const QDate
     QElapsedTimer timer;
     timer.start();
     const Database &db = context.year().withCards();
-    const cashdesk::Movement movement = cashdesk::movementOf(db, from, to);
+    const cashdesk::Movement movement = cashdesk::movementOf(context.year(), from, to);
     {
         Transaction transaction(db);
-        ledger::stageMovementPrint(db, movement.lines,
+        ledger::stageMovementPrint(context.year(), movement.lines,
                                      {movement.previous.toText(), movement.closing().toText(), movement.totalIn.toText(),
                                       movement.totalOut.toText(), movement.net().toText(), from, to});
         transaction.commit();

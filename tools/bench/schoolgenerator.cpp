@@ -93,8 +93,7 @@ QList<Student> enrolStudents(AppContext &context, const SchoolSize &size, std::m
     QList<Student> students;
     for (int c = 0; c < size.classes; ++c) {
         for (int n = 1; n <= size.studentsPerClass; ++n) {
-            const Database &db = context.year().withCards();
-            const auto serial = students::nextSerial(db).serial;
+            const auto serial = students::nextSerial(context.year()).serial;
             require(serial.has_value(), "no serial");
             students::EnrolmentForm form{className(c), QString::number(n), QStringLiteral("تلميذ %1-%2").arg(c + 1).arg(n),
                                          random() % 2 ? students::texts::kBoy : students::texts::kGirl,
@@ -244,14 +243,13 @@ void bookTheYear(AppContext &context, const SchoolSize &size, const QList<Studen
 void bookTheBank(AppContext &context, int count, std::mt19937 &random)
 {
     const ledger::Booker booker{kSchoolUser, context.now()};
-    const Database &db = context.year().withCards();
     const qint64 days = yearStart().daysTo(schoolToday());
     for (int i = 0; i < count; ++i) {
         const QDate date = yearStart().addDays(days * i / qMax(1, count));
         const int kind = i % 50 == 0 ? 2 : (i % 4 == 3 ? 0 : 1);
         const bank::BankEntry entry{QString::number(51 + kind), QStringLiteral("عملية بنكية %1").arg(i + 1),
                                     QString::number(10 + random() % 40), ledger::texts::kBankOperations.at(kind), date};
-        const ledger::Outcome outcome = bank::saveBankOperation(db, entry, booker);
+        const ledger::Outcome outcome = bank::saveBankOperation(context.year(), entry, booker);
         require(outcome.done(), qPrintable(outcome.message));
     }
 }
@@ -273,7 +271,7 @@ void bookThePartners(AppContext &context, int count, std::mt19937 &random)
         const partnercash::PartnerForm form{partners.at(i % partners.size()), QStringLiteral("شريك المؤسسة %1").arg(i % partners.size() + 1),
                                             QStringLiteral("41"), QString::number(20 + random() % 80), payer,
                                             yearStart().addDays(days * i / qMax(1, count))};
-        const ledger::Outcome outcome = partnercash::recordMovement(db, form, booker);
+        const ledger::Outcome outcome = partnercash::recordMovement(context.year(), form, booker);
         require(outcome.done(), qPrintable(outcome.message));
     }
 }
@@ -359,7 +357,7 @@ void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed
     QStringList classNames;
     for (int c = 0; c < size.classes; ++c)
         classNames << className(c);
-    addTeachersWithRegisters(context->year().withCards(), size.teachers, size.registerLines, classNames, yearStart(),
+    addTeachersWithRegisters(context->year(), size.teachers, size.registerLines, classNames, yearStart(),
                              schoolToday());
     bookTheYear(*context, size, students, random);
     bookTheBank(*context, size.bankOperations, random);

@@ -50,16 +50,16 @@ void readSheet(const plain::Connection &db, const QString &from, const QString &
 
 // The first screen of the journal grid and of the income statement's detail grids, as the page shows
 // them once the statements are computed.
-void showFirstScreens(const JournalListing &journal, const IncomeStatement &income, const JournalLinesModel::Source &db)
+void showFirstScreens(const JournalListing &journal, const IncomeStatement &income, YearDatabase &workingYear)
 {
-    JournalLinesModel lines(db, nullptr);
+    JournalLinesModel lines(workingYear, nullptr);
     lines.setListing(journal);
     for (int row = 0; row < kScreenRows; ++row)
         lines.text(row, JournalLinesModel::Text);
-    const std::pair<const QList<qint64> &, QList<DetailRow> (*)(const Database &, const QList<qint64> &)> grids[] = {
+    const std::pair<const QList<qint64> &, DetailRowsModel::Rows> grids[] = {
         {income.receipts, receiptRows}, {income.dues, dueRows}, {income.expenses, expenseRows}};
     for (const auto &[keys, rowsOf] : grids) {
-        DetailRowsModel rows([&db, rowsOf](const QList<qint64> &some) { return rowsOf(db(), some); }, {{}, {}, {}}, nullptr);
+        DetailRowsModel rows(workingYear, rowsOf, {{}, {}, {}}, nullptr);
         rows.setKeys(keys);
         for (int row = 0; row < kScreenRows; ++row)
             rows.text(row, 0);
@@ -78,26 +78,26 @@ std::vector<TimedAction> statementActions(AppContext &context, floor::PlainConne
     const auto db = [&context]() -> const Database & { return context.year().cont1(); };
     return {
         {"statements: the journal of the year listed",
-         [db, year] { showFirstScreens(journalListing(db(), year), {}, db); },
+         [&context, year] { showFirstScreens(journalListing(context.year(), year), {}, context.year()); },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{200, 0}},
         {"statements: the trial balance", [db, year] { trialBalance(db(), year); },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the ledger of the cash box",
-         [db, year] {
+         [&context, year] {
              // Both sides' rows, closing rows included, as the grids' models take them.
-             const AccountLedger ledger = accountLedger(db(), QStringLiteral("الصندوق"), year);
+             const AccountLedger ledger = accountLedger(context.year(), QStringLiteral("الصندوق"), year);
              ledger.debitGrid();
              ledger.creditGrid();
          },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
-        {"statements: the income statement", [db, year, percent] { showFirstScreens({}, incomeStatement(db(), percent, year), db); },
+        {"statements: the income statement", [&context, db, year, percent] { showFirstScreens({}, incomeStatement(db(), percent, year), context.year()); },
          [&plain, from, to] { readIncome(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the balance sheet", [db, year] { balanceSheet(db(), year, {}); },
          [&plain, from, to] { readSheet(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the whole show",
-         [db, year, percent] {
-             const Statements shown = statementsOf(db(), percent, year);
-             showFirstScreens(shown.trialBalance.journal, shown.income, db);
+         [&context, year, percent] {
+             const Statements shown = statementsOf(context.year(), percent, year);
+             showFirstScreens(shown.trialBalance.journal, shown.income, context.year());
          },
          [&plain, from, to] {
              readJournal(plain.connection(), from, to);

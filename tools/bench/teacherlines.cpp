@@ -30,7 +30,7 @@ const QString kTyped = QStringLiteral("1");
 std::vector<TimedAction> teacherActions(AppContext &context, floor::PlainConnection &plain)
 {
     using namespace teachers;
-    const auto opened = openTeacher(context.year().cont1(), kTyped);
+    const auto opened = openTeacher(context.year(), kTyped);
     require(opened.has_value(), "the school has no teacher 1");
     const registers::Teacher teacher{opened->ser, opened->nom};
     const QDate from = yearStart();
@@ -40,10 +40,9 @@ std::vector<TimedAction> teacherActions(AppContext &context, floor::PlainConnect
     return {
         {"open a teacher with his three registers",
          [&context] {
-             const Database &db = context.year().cont1();
-             const auto found = openTeacher(db, kTyped);
+             const auto found = openTeacher(context.year(), kTyped);
              require(found.has_value(), "teacher not found");
-             registers::registersOf(db, found->ser);
+             registers::registersOf(context.year(), found->ser);
          },
          [&plain] { plain.openTeacher(kTyped.toLongLong()); }, Goal{30, 0}},
         {"one register save",
@@ -54,13 +53,13 @@ std::vector<TimedAction> teacherActions(AppContext &context, floor::PlainConnect
                                           QStringLiteral("قسم 1"), QStringLiteral("150"), QStringLiteral("0"),
                                           QStringLiteral("0")};
              ++*saved;
-             require(registers::saveLine(context.year().cont1(), registers::Kind::Hourly, teacher, {}, entry, to)
+             require(registers::saveLine(context.year(), registers::Kind::Hourly, teacher, {}, entry, to)
                          == registers::Outcome::Done,
                      "lesson refused");
          },
          {}, Goal{0, 2}},
         {"a register's view of the whole year",
-         [&context, teacher, from, to] { registers::periodOf(context.year().cont1(), teacher.serial, registers::Kind::Hourly, from, to); },
+         [&context, teacher, from, to] { registers::periodOf(context.year(), teacher.serial, registers::Kind::Hourly, from, to); },
          [&plain, teacher, from, to] {
              plain.registerPeriod(teacher.serial, QStringLiteral("h"), from.toString(Qt::ISODate), to.toString(Qt::ISODate));
          },

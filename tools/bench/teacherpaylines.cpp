@@ -34,7 +34,7 @@ std::vector<TimedAction> teacherPayActions(AppContext &context, floor::PlainConn
         plain.connection().column(QStringLiteral("SELECT ser FROM Tpresences WHERE cas = 'p' ORDER BY rowid LIMIT 1"));
     require(!percentage.isEmpty(), QStringLiteral("the school has no percentage teacher"));
     const QString ser = percentage.first();
-    const auto teacher = teacherBySerial(context.year().cont1(), ser);
+    const auto teacher = teacherBySerial(context.year(), ser);
     require(teacher.has_value(), QStringLiteral("percentage teacher not found"));
     const QDate from = yearStart();
     const QDate to = from.addYears(1).addDays(-1);
@@ -46,7 +46,7 @@ std::vector<TimedAction> teacherPayActions(AppContext &context, floor::PlainConn
     auto paid = std::make_shared<QList<qint64>>();
     const auto pay = [&context, teacher, booker, paid] {
         const ledger::Outcome outcome =
-            payTeacher(context.year().withCards(),
+            payTeacher(context.year(),
                        {QStringLiteral("21"), teacher->ser, teacher->ser, teacher->nom, QStringLiteral("25"), schoolToday()},
                        booker);
         require(outcome.done(), outcome.message);
@@ -54,7 +54,7 @@ std::vector<TimedAction> teacherPayActions(AppContext &context, floor::PlainConn
     };
     return {
         {"a percentage teacher's dues for the year",
-         [&context, ser] { duesOf(context.year().cont1(), ser, ExactNumber(30)); },
+         [&context, ser] { duesOf(context.year(), ser, ExactNumber(30)); },
          [&plain, ser] {
              plain.connection().readAll(QStringLiteral("SELECT * FROM Tpresences WHERE ser = ? ORDER BY mois, rowid"), {ser});
              plain.connection().readAll(
@@ -64,7 +64,7 @@ std::vector<TimedAction> teacherPayActions(AppContext &context, floor::PlainConn
          },
          Goal{50, 0}},
         {"every teacher's balance over the year",
-         [&context, from, to] { balancesBetween(context.year().cont1(), from, to); },
+         [&context, from, to] { balancesBetween(context.year(), from, to); },
          [&plain, from, to] {
              plain.connection().readAll(QStringLiteral("SELECT ser, tot, prm, rtr FROM Tpresences WHERE dat >= ? AND dat <= ?"),
                                         {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
@@ -75,7 +75,7 @@ std::vector<TimedAction> teacherPayActions(AppContext &context, floor::PlainConn
          [&context, teacher, booker, paid, pay] {
              if (paid->isEmpty())
                  pay();
-             const ledger::Outcome outcome = reversePayment(context.year().withCards(), paid->takeLast(), teacher->ser, booker);
+             const ledger::Outcome outcome = reversePayment(context.year(), paid->takeLast(), teacher->ser, booker);
              require(outcome.done(), outcome.message);
          },
          {}, Goal{0, 2}},

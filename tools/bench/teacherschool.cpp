@@ -34,7 +34,7 @@ Kind kindOf(int teacher)
 
 // Lessons of two hours, four a day: a teacher's line k takes the k-th free slot of the year, so that
 // neither he nor his class is ever booked twice at the same hours.
-int addLessons(const Database &db, const teachers::registers::Teacher &teacher, const QString &cla, int lines,
+int addLessons(YearDatabase &year, const teachers::registers::Teacher &teacher, const QString &cla, int lines,
                const QDate &start, const QDate &today)
 {
     const QStringList &hours = schoolhours::hourTexts();
@@ -43,7 +43,7 @@ int addLessons(const Database &db, const teachers::registers::Teacher &teacher, 
         for (int slot = 0; slot < 4 && added < lines; ++slot) {
             const Entry entry{day, hours.at(slot * 2), hours.at(slot * 2 + 2), QString(), cla,
                               QString::number(100 + 50 * (slot % 3)), QStringLiteral("0"), QStringLiteral("0")};
-            const Outcome outcome = teachers::registers::saveLine(db, Kind::Hourly, teacher, {}, entry, today);
+            const Outcome outcome = teachers::registers::saveLine(year, Kind::Hourly, teacher, {}, entry, today);
             if (outcome == Outcome::Done)
                 ++added;
             else
@@ -54,7 +54,7 @@ int addLessons(const Database &db, const teachers::registers::Teacher &teacher, 
 }
 
 // One line per class and month: a teacher's line k is for class k / 12 and month k % 12.
-int addMonths(const Database &db, Kind kind, const teachers::registers::Teacher &teacher, const QStringList &classes,
+int addMonths(YearDatabase &year, Kind kind, const teachers::registers::Teacher &teacher, const QStringList &classes,
               int lines, const QDate &start, const QDate &today)
 {
     const QList<schoolmonths::Month> &months = schoolmonths::months();
@@ -64,7 +64,7 @@ int addMonths(const Database &db, Kind kind, const teachers::registers::Teacher 
         const QString value = kind == Kind::Monthly ? QString::number(3000 + 500 * (k % 4)) : QString::number(10 + k % 8) + QStringLiteral(".5");
         const Entry entry{start.addDays(k % days), QString(), QString(), months.at(k % months.size()).name,
                           classes.at(k / months.size()), value, QString::number(k % 3 * 100), QStringLiteral("0")};
-        require(teachers::registers::saveLine(db, kind, teacher, {}, entry, today) == Outcome::Done, "a month refused");
+        require(teachers::registers::saveLine(year, kind, teacher, {}, entry, today) == Outcome::Done, "a month refused");
         ++added;
     }
     return added;
@@ -72,24 +72,24 @@ int addMonths(const Database &db, Kind kind, const teachers::registers::Teacher 
 
 } // namespace
 
-void addTeachersWithRegisters(const Database &db, int teachers, int lines, const QStringList &classes,
+void addTeachersWithRegisters(YearDatabase &year, int teachers, int lines, const QStringList &classes,
                               const QDate &start, const QDate &today)
 {
     require(!classes.isEmpty() || teachers == 0, "no class");
     for (int t = 0; t < teachers; ++t) {
-        const auto serial = teachers::nextSerial(db).serial;
+        const auto serial = teachers::nextSerial(year).serial;
         require(serial.has_value(), "no teacher serial");
         const teachers::TeacherForm form{QStringLiteral("أستاذ %1").arg(t + 1), QStringLiteral("06%1").arg(t, 8, 10, QLatin1Char('0')),
                                          QStringLiteral("مادة %1").arg(t % 12 + 1), QString(), start};
-        require(teachers::addTeacher(db, form, *serial) == teachers::AddOutcome::Done, "a teacher refused");
+        require(teachers::addTeacher(year, form, *serial) == teachers::AddOutcome::Done, "a teacher refused");
         const teachers::registers::Teacher teacher{*serial, form.name};
         // The lines are shared out evenly; the first teachers take what is left over.
         const int own = lines / teachers + (t < lines % teachers ? 1 : 0);
         const Kind kind = kindOf(t);
         if (kind == Kind::Hourly)
-            addLessons(db, teacher, classes.at(t % classes.size()), own, start, today);
+            addLessons(year, teacher, classes.at(t % classes.size()), own, start, today);
         else
-            addMonths(db, kind, teacher, classes, own, start, today);
+            addMonths(year, kind, teacher, classes, own, start, today);
     }
 }
 

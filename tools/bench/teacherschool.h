@@ -4,7 +4,7 @@
 #include <QStringList>
 
 namespace qalvor {
-class Database;
+class YearDatabase;
 }
 
 namespace qalvor::bench {
@@ -13,7 +13,7 @@ namespace qalvor::bench {
 // with about as many register lines of one kind (half the teachers by the hour, a quarter by the month,
 // a quarter by percentage) saved as the register tabs save them, dated from `start` to `today`.
 // Throws std::runtime_error when a save is refused that should not be.
-void addTeachersWithRegisters(const Database &db, int teachers, int lines, const QStringList &classes,
+void addTeachersWithRegisters(YearDatabase &year, int teachers, int lines, const QStringList &classes,
                               const QDate &start, const QDate &today);
 
 } // namespace qalvor::bench

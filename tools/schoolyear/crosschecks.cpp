@@ -8,6 +8,7 @@
 #include "cashdesk/cashmovement.h"
 #include "classes/classstorage.h"
 #include "core/schoolmonths.h"
+#include "core/yeardatabase.h"
 #include "fees/accountstorage.h"
 #include "fees/feestexts.h"
 #include "fees/pendingpayments.h"
@@ -152,8 +153,9 @@ QList<classremainder::Key> keysOf(const QList<Row> &rows, int month)
 
 } // namespace
 
-QStringList booksAgree(const Database &db, const YearView &year)
+QStringList booksAgree(YearDatabase &opened, const YearView &year)
 {
+    const Database &db = opened.withCards();
     QStringList found;
     Money debit;
     Money credit;
@@ -169,23 +171,24 @@ QStringList booksAgree(const Database &db, const YearView &year)
     for (const accounting::AccountTotals &account : trial.accounts) {
         if (!ledgers.contains(account.caption))
             continue;
-        const accounting::AccountLedger ledgerOf = accounting::accountLedger(db, account.caption, year.period);
+        const accounting::AccountLedger ledgerOf = accounting::accountLedger(opened, account.caption, year.period);
         expect(found, account.caption + QStringLiteral(" ledger debit and trial balance"), ledgerOf.debitTotal, account.debit);
         expect(found, account.caption + QStringLiteral(" ledger credit and trial balance"), ledgerOf.creditTotal, account.credit);
         expect(found, account.caption + QStringLiteral(" ledger balance and trial balance"), ledgerOf.balance(),
                account.creditBalance() - account.debitBalance());
     }
 
-    const accounting::BalanceSheet sheet = accounting::statementsOf(db, year.percent, year.period).balanceSheet;
+    const accounting::BalanceSheet sheet = accounting::statementsOf(opened, year.percent, year.period).balanceSheet;
     expect(found, QStringLiteral("balance sheet assets and liabilities with equity"), sheet.assets, sheet.liabilitiesAndEquity);
     expect(found, QStringLiteral("balance sheet cash and the cash balance"), sheet.cash, figure(ledger::readCounters(db).cca));
-    const cashdesk::Movement movement = cashdesk::movementOf(db, year.period.from, year.period.to);
+    const cashdesk::Movement movement = cashdesk::movementOf(opened, year.period.from, year.period.to);
     expect(found, QStringLiteral("balance sheet cash and the cash-box movement"), sheet.cash, movement.closing().toExact());
     return found;
 }
 
-QStringList feesAgree(const Database &db, const YearView &year)
+QStringList feesAgree(YearDatabase &opened, const YearView &year)
 {
+    const Database &db = opened.withCards();
     QStringList found;
     ExactNumber sheetsPaid;
     for (const QString &cla : classNames(db)) {
@@ -215,7 +218,7 @@ QStringList feesAgree(const Database &db, const YearView &year)
                        receipt ? figure(receipt->mon) : ExactNumber(-1), lines);
             }
         }
-        const QList<QStringList> sheet = accounting::classPaymentSheet(db, cla, QStringLiteral("1500"), QStringLiteral("10"));
+        const QList<QStringList> sheet = accounting::classPaymentSheet(opened, cla, QStringLiteral("1500"), QStringLiteral("10"));
         ExactNumber sheetTotal;
         for (const QStringList &row : sheet) {
             if (row.value(0) == accounting::texts::kTotalRow)
@@ -224,17 +227,18 @@ QStringList feesAgree(const Database &db, const YearView &year)
         expect(found, cla + QStringLiteral(" payment sheet paid and fee rows"), sheetTotal, classPaid);
         sheetsPaid = sheetsPaid + classPaid;
     }
-    const fees::PeriodReceipts receipts = fees::receiptsOfPeriod(db, year.period.from, year.period.to);
+    const fees::PeriodReceipts receipts = fees::receiptsOfPeriod(opened, year.period.from, year.period.to);
     const accounting::AccountLedger students =
-        accounting::accountLedger(db, ledger::texts::kAccountStudents, year.period);
+        accounting::accountLedger(opened, ledger::texts::kAccountStudents, year.period);
     expect(found, QStringLiteral("receipts of the year and the student account in the journal"), figure(receipts.total),
            students.balance().toExact());
     expect(found, QStringLiteral("receipts of the year and the fee rows"), figure(receipts.total), sheetsPaid);
     return found;
 }
 
-QStringList remainderAgrees(const Database &db, const YearView &year)
+QStringList remainderAgrees(YearDatabase &opened, const YearView &year)
 {
+    const Database &db = opened.withCards();
     QStringList found;
     const QStringList classes = classNames(db);
     const SchoolInputs inputs = engineInputs(db, classes);
@@ -257,7 +261,7 @@ QStringList remainderAgrees(const Database &db, const YearView &year)
         const accounting::RevenueTable &table = byMonth.at(m);
         compareRows(found, QStringLiteral("every class in a month"), table.rows, keysOf(table.rows, month), inMonth, year, inputs.all);
         const partners::MonthAccount account =
-            partners::monthAccount(db, percent, month, {year.firstYear, year.secondYear});
+            partners::monthAccount(opened, percent, month, {year.firstYear, year.secondYear});
         const QString where = QStringLiteral("partners' month %1 ").arg(month);
         expect(found, where + QStringLiteral("students"), account.figures.students, table.students);
         expect(found, where + QStringLiteral("teachers"), account.figures.teachers, table.teachers);
@@ -283,7 +287,7 @@ QStringList remainderAgrees(const Database &db, const YearView &year)
     }
     // The pay corner: each percentage teacher's rows against the class remainder of their class and month.
     for (const auto &teacher : teachers::storage::activeTeachers(db)) {
-        const teacherpay::Dues dues = teacherpay::duesOf(db, teacher.ser, percent);
+        const teacherpay::Dues dues = teacherpay::duesOf(opened, teacher.ser, percent);
         for (const teacherpay::PercentageRow &row : dues.rows) {
             const EngineInputs &classInputs = inputs.byClass[row.cla];
             const QList<Row> engine =
@@ -300,39 +304,40 @@ QStringList remainderAgrees(const Database &db, const YearView &year)
     return found;
 }
 
-QStringList teachersAgree(const Database &db, const YearView &year)
+QStringList teachersAgree(YearDatabase &opened, const YearView &year)
 {
+    const Database &db = opened.withCards();
     QStringList found;
     QHash<QString, ExactNumber> paidTo;
     ExactNumber paid;
     for (const auto &teacher : teachers::storage::activeTeachers(db)) {
-        const ExactNumber total = teacherpay::totalOf(teacherpay::paymentsBetween(db, teacher.ser, year.period.from, year.period.to));
+        const ExactNumber total = teacherpay::totalOf(teacherpay::paymentsBetween(opened, teacher.ser, year.period.from, year.period.to));
         paidTo.insert(teacher.ser, total);
         paid = paid + total;
     }
-    for (const teacherpay::Balance &balance : teacherpay::balancesBetween(db, year.period.from, year.period.to))
+    for (const teacherpay::Balance &balance : teacherpay::balancesBetween(opened, year.period.from, year.period.to))
         expect(found, QStringLiteral("follow-up paid to %1 and his payments").arg(balance.ser), balance.paid, paidTo.value(balance.ser));
-    const accounting::AccountLedger account = accounting::accountLedger(db, ledger::texts::kAccountTeachers, year.period);
+    const accounting::AccountLedger account = accounting::accountLedger(opened, ledger::texts::kAccountTeachers, year.period);
     expect(found, QStringLiteral("teachers' payments and the teacher account's debit in the journal"), paid,
            (account.debitTotal - account.creditTotal).toExact());
     return found;
 }
 
-QStringList yearAgrees(const Database &db, const YearView &year)
+QStringList yearAgrees(YearDatabase &opened, const YearView &year)
 {
-    return booksAgree(db, year) + feesAgree(db, year) + remainderAgrees(db, year) + teachersAgree(db, year);
+    return booksAgree(opened, year) + feesAgree(opened, year) + remainderAgrees(opened, year) + teachersAgree(opened, year);
 }
 
-QStringList carriedAgree(const Database &past, const YearView &pastYear, const Database &next, const QDate &firstDay,
+QStringList carriedAgree(YearDatabase &pastOpened, const YearView &pastYear, YearDatabase &nextOpened, const QDate &firstDay,
                          const years::CarriedBalances &carried)
 {
     QStringList found;
-    const accounting::BalanceSheet closing = accounting::statementsOf(past, pastYear.percent, pastYear.period).balanceSheet;
+    const accounting::BalanceSheet closing = accounting::statementsOf(pastOpened, pastYear.percent, pastYear.period).balanceSheet;
     expect(found, QStringLiteral("carried capital and the past balance sheet"), carried.capital.toExact(), closing.capital);
     expect(found, QStringLiteral("carried bank and the past balance sheet"), carried.bank.toExact(), closing.bank);
     expect(found, QStringLiteral("carried cash and the past balance sheet"), carried.cash.toExact(), closing.cash);
     const accounting::BalanceSheet opening =
-        accounting::statementsOf(next, pastYear.percent, {firstDay, firstDay}).balanceSheet;
+        accounting::statementsOf(nextOpened, pastYear.percent, {firstDay, firstDay}).balanceSheet;
     expect(found, QStringLiteral("carried capital and the new balance sheet"), carried.capital.toExact(), opening.capital);
     expect(found, QStringLiteral("carried bank and the new balance sheet"), carried.bank.toExact(), opening.bank);
     expect(found, QStringLiteral("carried cash and the new balance sheet"), carried.cash.toExact(), opening.cash);
@@ -347,10 +352,11 @@ QStringList userLogsIn(AppContext &context, const QString &user, const QString &
     return {QStringLiteral("%1 does not log in: %2").arg(user, result.message)};
 }
 
-QStringList yearFigures(const Database &db, const YearView &year)
+QStringList yearFigures(YearDatabase &opened, const YearView &year)
 {
+    const Database &db = opened.withCards();
     QStringList figures;
-    const accounting::Statements s = accounting::statementsOf(db, year.percent, year.period);
+    const accounting::Statements s = accounting::statementsOf(opened, year.percent, year.period);
     for (const accounting::AccountTotals &account : s.trialBalance.accounts)
         figures << account.caption + QLatin1Char(' ') + account.debit.toText() + QLatin1Char(' ') + account.credit.toText();
     const accounting::BalanceSheet &b = s.balanceSheet;
@@ -358,12 +364,12 @@ QStringList yearFigures(const Database &db, const YearView &year)
                                      b.partnersOwed, b.balancing, b.liabilities, b.capital, b.profit, b.equity})
         figures << value.toText();
     figures << s.income.base.toText() << s.summary.profit.toText();
-    figures << cashdesk::movementOf(db, year.period.from, year.period.to).closing().toText() << ledger::readCounters(db).cca;
-    figures << fees::receiptsOfPeriod(db, year.period.from, year.period.to).total;
+    figures << cashdesk::movementOf(opened, year.period.from, year.period.to).closing().toText() << ledger::readCounters(db).cca;
+    figures << fees::receiptsOfPeriod(opened, year.period.from, year.period.to).total;
     for (const Row &row : accounting::allClassesOverYear(db, figure(year.percent), year.period).rows)
         figures << QStringList{row.cla, row.students.toText(), row.teachers.toText(), row.institution.toText(),
                                row.percentageTeachers.toText()}.join(QLatin1Char(' '));
-    for (const teacherpay::Balance &balance : teacherpay::balancesBetween(db, year.period.from, year.period.to))
+    for (const teacherpay::Balance &balance : teacherpay::balancesBetween(opened, year.period.from, year.period.to))
         figures << balance.ser + QLatin1Char(' ') + balance.due.toText() + QLatin1Char(' ') + balance.paid.toText();
     return figures;
 }

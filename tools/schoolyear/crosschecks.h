@@ -8,7 +8,7 @@
 
 namespace qalvor {
 class AppContext;
-class Database;
+class YearDatabase;
 }
 
 // Checks that the program's subsystems agree with one another on a year's books. Each gives the
@@ -27,34 +27,34 @@ struct YearView {
 // The journal balances, operation by operation and in all; the trial balance equals the journal; each
 // account's ledger closes at its trial-balance figures; the balance sheet's two halves are equal; its cash equals the
 // settings' cash balance and the cash-box movement's closing balance.
-QStringList booksAgree(const Database &db, const YearView &year);
+QStringList booksAgree(YearDatabase &opened, const YearView &year);
 
 // For every student and month, the account the payment corner shows equals the fee rows of the class;
 // each receipt's amount equals its rows; the year's receipts sum to the student account's balance in
 // the journal; each class's payment sheet's paid total equals its fee rows.
-QStringList feesAgree(const Database &db, const YearView &year);
+QStringList feesAgree(YearDatabase &opened, const YearView &year);
 
 // The four accounting views, the partners' month accounts and the teachers' pay corner give the rows
 // the class remainder gives for their scopes over the fee rows and register lines; R = S - T and
 // I + Q = R on every row.
-QStringList remainderAgrees(const Database &db, const YearView &year);
+QStringList remainderAgrees(YearDatabase &opened, const YearView &year);
 
 // The follow-up's paid equals each teacher's payments, and all of them the teacher account's balance
 // in the journal.
-QStringList teachersAgree(const Database &db, const YearView &year);
+QStringList teachersAgree(YearDatabase &opened, const YearView &year);
 
 // Every check above.
-QStringList yearAgrees(const Database &db, const YearView &year);
+QStringList yearAgrees(YearDatabase &opened, const YearView &year);
 
 // The carried capital, bank and cash equal the past year's balance sheet over its whole year, and the
 // next year's balance sheet over its first day gives them back.
-QStringList carriedAgree(const Database &past, const YearView &pastYear, const Database &next, const QDate &firstDay,
+QStringList carriedAgree(YearDatabase &pastOpened, const YearView &pastYear, YearDatabase &nextOpened, const QDate &firstDay,
                          const years::CarriedBalances &carried);
 
 // Whether the user logs into the context's working year with that password; a disagreement otherwise.
 QStringList userLogsIn(AppContext &context, const QString &user, const QString &password);
 
 // Every figure the checks compare, one per line, to tell that a copy of the books gives the same.
-QStringList yearFigures(const Database &db, const YearView &year);
+QStringList yearFigures(YearDatabase &opened, const YearView &year);
 
 } // namespace qalvor::schoolyear

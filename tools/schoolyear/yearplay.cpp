@@ -119,7 +119,7 @@ QList<Booked> payFees(Player &p, int count)
         const int who = p.draw(p.students.size());
         const auto &student = p.students.at(who);
         const QDate date = Player::dated(i, count);
-        const auto found = fees::studentBySerial(p.db(), student.ser);
+        const auto found = fees::studentBySerial(p.context.year(), student.ser);
         require(found.has_value(), QStringLiteral("student not found by serial ") + student.ser);
         const fees::Account account = fees::accountOf(p.db(), student.ser, found->cla);
         const QList<fees::FeeLine> grid = fees::monthsGrid(fees::texts::kComplete, kRegistrationFee, kMonthlyFee, date);
@@ -146,7 +146,7 @@ QList<Booked> payFees(Player &p, int count)
         draft.receipt = QString::number(ledger::readCounters(p.db()).rec + 1);
         draft.year = pastYear();
         draft.institution = kInstitution;
-        const Outcome outcome = fees::saveReceipt(p.db(), draft, p.booker);
+        const Outcome outcome = fees::saveReceipt(p.context.year(), draft, p.booker);
         if (p.stored(outcome, "receipt")) {
             ++p.played.done.feeReceipts;
             receipts.append({outcome.aut, student.ser, outcome.receipt});
@@ -162,14 +162,14 @@ void spendAndBank(Player &p, int expenses, int bankOperations)
     for (int i = 0; i < expenses; ++i) {
         const expenses::ExpenseForm form{QStringLiteral("31"), QStringLiteral("مصروف %1").arg(i + 1), p.amount(50, 500),
                                          Player::dated(i, expenses)};
-        if (p.stored(expenses::recordExpense(p.db(), form, p.booker), "expense"))
+        if (p.stored(expenses::recordExpense(p.context.year(), form, p.booker), "expense"))
             ++p.played.done.expenses;
     }
     for (int i = 0; i < bankOperations; ++i) {
         const int kind = i % 50 == 0 ? 2 : (i % 4 == 3 ? 0 : 1);
         const bank::BankEntry entry{QString::number(51 + kind), QStringLiteral("عملية بنكية %1").arg(i + 1), p.amount(10, 50),
                                     ledger::texts::kBankOperations.at(kind), Player::dated(i, bankOperations)};
-        if (p.stored(bank::saveBankOperation(p.db(), entry, p.booker), "bank operation"))
+        if (p.stored(bank::saveBankOperation(p.context.year(), entry, p.booker), "bank operation"))
             ++p.played.done.bankOperations;
     }
 }
@@ -178,7 +178,7 @@ void deleteReceipts(Player &p, QList<Booked> &receipts, int count)
 {
     for (int i = 0; i < count && !receipts.isEmpty(); ++i) {
         const Booked receipt = receipts.takeAt(p.draw(receipts.size()));
-        if (p.stored(fees::deleteReceipt(p.db(), {receipt.aut, receipt.shown, true}, p.booker), "receipt deletion"))
+        if (p.stored(fees::deleteReceipt(p.context.year(), {receipt.aut, receipt.shown, true}, p.booker), "receipt deletion"))
             ++p.played.done.receiptDeletions;
         else
             receipts.append(receipt);
@@ -214,7 +214,7 @@ void noteAbsences(Player &p, int count, int subjects)
         const int from = 2 * p.draw(4);
         const AbsenceEntry entry{Player::dated(i, count), hourTexts().at(from), hourTexts().at(from + 2),
                                  QStringLiteral("مادة %1").arg(1 + p.draw(subjects)), QString()};
-        const SaveOutcome outcome = saveAbsence(p.db(), {p.studentClasses.at(who), s.num, s.nom}, std::nullopt, entry);
+        const SaveOutcome outcome = saveAbsence(p.context.year(), {p.studentClasses.at(who), s.num, s.nom}, std::nullopt, entry);
         require(outcome == SaveOutcome::Done || outcome == SaveOutcome::SameHoursSaved, messageFor(outcome));
         if (outcome == SaveOutcome::Done)
             ++p.played.done.absenceEntries;
@@ -231,7 +231,7 @@ void payTeachers(Player &p, int count, int reversals)
     for (int i = 0; i < count; ++i) {
         const auto &t = teachers.at(p.draw(teachers.size()));
         const teacherpay::PayForm form{QStringLiteral("21"), t.ser, t.ser, t.nom, p.amount(200, 2000), Player::dated(i, count)};
-        const Outcome outcome = teacherpay::payTeacher(p.db(), form, p.booker);
+        const Outcome outcome = teacherpay::payTeacher(p.context.year(), form, p.booker);
         if (p.stored(outcome, "teacher payment")) {
             ++p.played.done.teacherPayments;
             payments.append({outcome.aut, t.ser, QString()});
@@ -239,7 +239,7 @@ void payTeachers(Player &p, int count, int reversals)
     }
     for (int i = 0; i < reversals && !payments.isEmpty(); ++i) {
         const Booked payment = payments.takeAt(p.draw(payments.size()));
-        if (p.stored(teacherpay::reversePayment(p.db(), payment.aut, payment.shown, p.booker), "teacher payment reversal"))
+        if (p.stored(teacherpay::reversePayment(p.context.year(), payment.aut, payment.shown, p.booker), "teacher payment reversal"))
             ++p.played.done.teacherReversals;
     }
 }
@@ -247,7 +247,7 @@ void payTeachers(Player &p, int count, int reversals)
 // The partners the school was built with: the cash box pays them and they pay in.
 void movePartners(Player &p, int count, int reversals)
 {
-    const auto contacts = partnercash::partnerContacts(p.db());
+    const auto contacts = partnercash::partnerContacts(p.context.year());
     require(!contacts.isEmpty() || count == 0, QStringLiteral("no partner"));
     QList<Booked> movements;
     for (int i = 0; i < count; ++i) {
@@ -256,7 +256,7 @@ void movePartners(Player &p, int count, int reversals)
         const partnercash::PartnerForm form{partner.mtr, partner.nom, QStringLiteral("41"), p.amount(100, 1500),
                                             paidIn ? ledger::texts::kPayerPartner : ledger::texts::kPayerCash,
                                             Player::dated(i, count)};
-        const Outcome outcome = partnercash::recordMovement(p.db(), form, p.booker);
+        const Outcome outcome = partnercash::recordMovement(p.context.year(), form, p.booker);
         if (p.stored(outcome, "partner movement")) {
             ++p.played.done.partnerMovements;
             movements.append({outcome.aut, partner.nom, QString(), paidIn});
@@ -265,7 +265,7 @@ void movePartners(Player &p, int count, int reversals)
     for (int i = 0; i < reversals && !movements.isEmpty(); ++i) {
         const Booked movement = movements.takeAt(p.draw(movements.size()));
         const auto source = movement.paidIn ? ledger::ReversalSource::PartnerPaidIn : ledger::ReversalSource::PartnerPaid;
-        if (p.stored(partnercash::deleteMovement(p.db(), source, movement.aut, movement.shown, p.booker), "partner reversal"))
+        if (p.stored(partnercash::deleteMovement(p.context.year(), source, movement.aut, movement.shown, p.booker), "partner reversal"))
             ++p.played.done.partnerReversals;
     }
 }
@@ -277,11 +277,11 @@ void payStaff(Player &p, int members, int payments)
     for (int i = 0; i < members; ++i) {
         const administration::StaffForm form{QStringLiteral("عامل %1").arg(i + 1), QStringLiteral("05%1").arg(i, 8, 10, QLatin1Char('0')),
                                              QStringLiteral("حارس"), std::nullopt};
-        const auto refusal = administration::saveStaff(p.db(), form);
+        const auto refusal = administration::saveStaff(p.context.year(), form);
         require(!refusal, QStringLiteral("staff member refused: ") + (refusal ? refusal->message : QString()));
         ++p.played.done.staff;
     }
-    const auto staff = administration::listStaff(p.db());
+    const auto staff = administration::listStaff(p.context.year());
     require(!staff.isEmpty() || payments == 0, QStringLiteral("no staff member"));
     QMap<qint64, int> settled; // months settled by member
     const auto &months = schoolmonths::months();
@@ -290,11 +290,11 @@ void payStaff(Player &p, int members, int payments)
         const QDate date = Player::dated(i, payments);
         administration::StaffPayForm form{QString::number(member.mtr), member.nom, kStaffPayment, QString(), false,
                                           p.amount(300, 900), QStringLiteral("61"), date};
-        if (p.stored(administration::bookStaffPay(p.db(), form, p.booker), "staff payment"))
+        if (p.stored(administration::bookStaffPay(p.context.year(), form, p.booker), "staff payment"))
             ++p.played.done.staffPayments;
         if (i % 2 == 0 || settled.value(member.mtr) >= months.size())
             continue;
-        const administration::StaffHistory history = administration::staffHistory(p.db(), member.mtr);
+        const administration::StaffHistory history = administration::staffHistory(p.context.year(), member.mtr);
         if (!history.balance().isNegative())
             continue;
         form.operation = kStaffSettlement;
@@ -302,7 +302,7 @@ void payStaff(Player &p, int members, int payments)
         form.monthShown = true;
         form.amount = (-history.balance()).toText();
         form.code = QStringLiteral("31");
-        if (p.stored(administration::bookStaffPay(p.db(), form, p.booker), "salary settlement")) {
+        if (p.stored(administration::bookStaffPay(p.context.year(), form, p.booker), "salary settlement")) {
             ++p.played.settlements;
             settled[member.mtr] += 1;
         }
@@ -311,13 +311,13 @@ void payStaff(Player &p, int members, int payments)
 
 void takeBackExpensesAndBank(Player &p, int expenses, int bankOperations)
 {
-    QList<expenses::ExpenseLine> lines = expenses::listExpenses(p.db()).lines;
+    QList<expenses::ExpenseLine> lines = expenses::listExpenses(p.context.year()).lines;
     for (int i = 0; i < expenses && !lines.isEmpty(); ++i) {
         const auto line = lines.takeAt(p.draw(lines.size()));
-        if (p.stored(expenses::deleteExpense(p.db(), line.aut, line.dec, p.booker), "expense deletion"))
+        if (p.stored(expenses::deleteExpense(p.context.year(), line.aut, line.dec, p.booker), "expense deletion"))
             ++p.played.done.expenseReversals;
     }
-    const bank::BankHistory history = bank::bankHistory(p.db());
+    const bank::BankHistory history = bank::bankHistory(p.context.year());
     QList<std::pair<bank::BankGrid, qint64>> rows;
     for (const auto &row : history.withdrawals)
         rows.append({bank::BankGrid::Withdrawals, row.aut});
@@ -325,7 +325,7 @@ void takeBackExpensesAndBank(Player &p, int expenses, int bankOperations)
         rows.append({bank::BankGrid::Deposits, row.aut});
     for (int i = 0; i < bankOperations && !rows.isEmpty(); ++i) {
         const auto [grid, aut] = rows.takeAt(p.draw(rows.size()));
-        if (p.stored(bank::deleteBankOperation(p.db(), grid, aut, p.booker), "bank deletion"))
+        if (p.stored(bank::deleteBankOperation(p.context.year(), grid, aut, p.booker), "bank deletion"))
             ++p.played.done.bankReversals;
     }
 }
@@ -335,9 +335,9 @@ void checkReceipts(Player &p, const QList<Booked> &receipts, int count)
 {
     for (int i = 0; i < count && !receipts.isEmpty(); ++i) {
         const QString rec = receipts.at(p.draw(receipts.size())).receipt;
-        const auto stored = accounting::lookUpReceipt(p.db(), rec);
+        const auto stored = accounting::lookUpReceipt(p.context.year(), rec);
         require(stored.has_value(), QStringLiteral("receipt not found: ") + rec);
-        accounting::recordVerdict(p.db(), rec, stored->mon, fees::shownDate(stored->dat),
+        accounting::recordVerdict(p.context.year(), rec, stored->mon, fees::shownDate(stored->dat),
                                   p.draw(5) == 0 ? accounting::texts::kReceiptUnsound : accounting::texts::kReceiptSound);
         ++p.played.done.verdicts;
     }
@@ -492,7 +492,7 @@ Brought openNextYear(const QString &folder)
     Brought brought;
     // The figures are read as the balance sheet's new-year panel reads them, once the opening is confirmed.
     const years::BalancesSource balances = [&] {
-        brought.carried = shell::closingBalances(context->year().withCards(), context->now().date());
+        brought.carried = shell::closingBalances(context->year(), context->now().date());
         return brought.carried;
     };
     const years::NewYearChoice choice{pastYear(), nextYear(), nextYear(), nextYearStart()};

@@ -4,7 +4,7 @@
 #include "accounting/paymentsheet.h"
 #include "accounting/paymentsheetexport.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
@@ -112,7 +112,7 @@ void AnnualPaymentsTab::chooseClass()
     if (m_class->currentIndex() < 0)
         return;
     try {
-        m_fee->setText(classMonthlyFee(m_context.year().cont1(), m_class->currentText()));
+        m_fee->setText(classMonthlyFee(m_context.year(), m_class->currentText()));
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
     }
@@ -143,7 +143,7 @@ void AnnualPaymentsTab::build()
         return;
     m_build->setEnabled(false);
     try {
-        m_rows = classPaymentSheet(m_context.year().cont1(), m_class->currentText(), m_fee->text(),
+        m_rows = classPaymentSheet(m_context.year(), m_class->currentText(), m_fee->text(),
                                    m_months->currentText());
     } catch (const DatabaseError &error) {
         m_rows.clear();

@@ -4,7 +4,7 @@
 #include "accounting/accountingtexts.h"
 #include "accounting/classrevenue.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/schoolmonths.h"
 #include "core/sharedtexts.h"
@@ -127,11 +127,10 @@ ClassRevenueTab::ClassRevenueTab(AppContext &context, const FrameStart &start, Q
     onListChoice(m_monthOfClass, m_view[ClassInMonth].show, [this] { emptyGrid(m_view[ClassInMonth]); });
 }
 
-template <class Compute>
-void ClassRevenueTab::show(const RevenueView &view, Compute compute, bool withExpenses)
+void ClassRevenueTab::show(const RevenueView &view, const RevenueRequest &request, bool withExpenses)
 {
     try {
-        const RevenueTable table = compute(m_context.year().cont1(), percentOf(m_percent->text()));
+        const RevenueTable table = classRevenue(m_context.year(), percentOf(m_percent->text()), request);
         showTable(view, table);
         QList<ExactNumber> figures{table.income(), table.dues()};
         if (withExpenses)
@@ -146,9 +145,7 @@ void ClassRevenueTab::show(const RevenueView &view, Compute compute, bool withEx
 void ClassRevenueTab::showAllOverYear()
 {
     const Period period{m_from->date(), m_to->date()};
-    show(m_view[AllOverYear], [&](const Database &db, const ExactNumber &percent) {
-        return allClassesOverYear(db, percent, period);
-    }, true);
+    show(m_view[AllOverYear], {QString(), std::nullopt, period}, true);
 }
 
 void ClassRevenueTab::chooseMonthOfAll()
@@ -172,9 +169,7 @@ void ClassRevenueTab::showAllInMonth()
     }
     const int month = m_monthNumber->text().toInt();
     const Period period{m_monthFrom->date(), m_monthTo->date()};
-    show(m_view[AllInMonth], [&](const Database &db, const ExactNumber &percent) {
-        return allClassesInMonth(db, percent, month, period);
-    }, true);
+    show(m_view[AllInMonth], {QString(), month, period}, true);
 }
 
 void ClassRevenueTab::showClassOverMonths()
@@ -185,9 +180,7 @@ void ClassRevenueTab::showClassOverMonths()
         return;
     }
     const Period period{m_from->date(), m_to->date()};
-    show(m_view[ClassOverMonths], [&](const Database &db, const ExactNumber &percent) {
-        return oneClassOverMonths(db, percent, cla, period);
-    }, false);
+    show(m_view[ClassOverMonths], {cla, std::nullopt, period}, false);
 }
 
 void ClassRevenueTab::showClassInMonth()
@@ -203,9 +196,7 @@ void ClassRevenueTab::showClassInMonth()
     }
     const int month = m_monthOfClass->currentText().toInt();
     const Period period{m_from->date(), m_to->date()};
-    show(m_view[ClassInMonth], [&](const Database &db, const ExactNumber &percent) {
-        return oneClassInMonth(db, percent, cla, month, period);
-    }, false);
+    show(m_view[ClassInMonth], {cla, month, period}, false);
 }
 
 } // namespace qalvor

@@ -16,6 +16,7 @@ class AppContext;
 
 namespace accounting {
 struct FrameStart;
+struct RevenueRequest;
 }
 
 // The class revenue tab of the accounting page: four views of the class revenue, every class or one,
@@ -35,8 +36,7 @@ private:
     void showClassOverMonths();
     void showClassInMonth();
     // Runs one view's computation; a storage failure is told and leaves the view as it was.
-    template <class Compute>
-    void show(const accounting::RevenueView &view, Compute compute, bool withExpenses);
+    void show(const accounting::RevenueView &view, const accounting::RevenueRequest &request, bool withExpenses);
 
     AppContext &m_context;
     QDateEdit *m_from;

@@ -11,7 +11,7 @@
 #include "accounting/widgets/receiptcheckstab.h"
 #include "accounting/widgets/trialbalancetab.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/session.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
@@ -39,7 +39,7 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     const QDate today = context.today();
     FrameStart start{{today.addDays(-30), today}, QString(), {}, today.year(), today.year()};
     try {
-        start = frameStart(context.year().cont1(), today);
+        start = frameStart(context.year(), today);
     } catch (const DatabaseError &error) {
         reportFailure(context.prompter(), sharedtexts::kReadFailed, error);
     }
@@ -76,7 +76,7 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     connect(statements, &QPushButton::clicked, this, [=, &context] {
         const Period period{from->date(), to->date()};
         try {
-            const Statements shown = statementsOf(context.year().cont1(), incomeStatement->percentLabel()->text(), period);
+            const Statements shown = statementsOf(context.year(), incomeStatement->percentLabel()->text(), period);
             journal->showListing(shown.trialBalance.journal);
             trialBalance->showTrialBalance(shown.trialBalance);
             trialBalance->fillAccounts();

@@ -7,7 +7,7 @@
 #include "accounting/statementtexts.h"
 #include "accounting/widgets/statementgrids.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -65,12 +65,6 @@ QWidget *captioned(const char *captionName, const QString &caption, QTableView *
     return box;
 }
 
-// Reads a detail grid's rows from the year in use at the time they are shown.
-DetailRowsModel::Read fromYear(AppContext &context, QList<DetailRow> (*rows)(const Database &, const QList<qint64> &))
-{
-    return [&context, rows](const QList<qint64> &keys) { return rows(context.year().cont1(), keys); };
-}
-
 } // namespace
 
 IncomeStatementTab::IncomeStatementTab(AppContext &context, const QString &percent, QWidget *parent)
@@ -107,9 +101,9 @@ IncomeStatementTab::IncomeStatementTab(AppContext &context, const QString &perce
 
     auto *detail = panel(QStringLiteral("Picture15"), this);
     const QStringList detailHeaders{kLedgerAmount, kJournalText, kJournalDate};
-    m_receipts = new DetailRowsModel(fromYear(context, receiptRows), detailHeaders, this);
-    m_dues = new DetailRowsModel(fromYear(context, dueRows), detailHeaders, this);
-    m_expenses = new DetailRowsModel(fromYear(context, expenseRows), detailHeaders, this);
+    m_receipts = new DetailRowsModel(context.year(), receiptRows, detailHeaders, this);
+    m_dues = new DetailRowsModel(context.year(), dueRows, detailHeaders, this);
+    m_expenses = new DetailRowsModel(context.year(), expenseRows, detailHeaders, this);
     m_partners = statementGrid(QStringLiteral("grd9"), {kPartner, kPartnerPercent, kShare}, {3200, 1400, 1900}, detail);
     auto *toSummary = switchButton(kShowSummary, QStringLiteral("Command12"), detail);
     auto *divider = new QFrame(detail);

@@ -3,7 +3,7 @@
 #include "accounting/accountingtexts.h"
 #include "accounting/journallinesmodel.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -27,7 +27,7 @@ JournalTab::JournalTab(AppContext &context, const QDate &today, QWidget *parent)
     , m_from(datePicker(QStringLiteral("DT23"), today, this))
     , m_to(datePicker(QStringLiteral("DT24"), today, this))
     , m_grid(new QTableView(this))
-    , m_lines(new JournalLinesModel([&context]() -> const Database & { return context.year().cont1(); }, this))
+    , m_lines(new JournalLinesModel(context.year(), this))
 {
     auto *show = namedButton(texts::kShowStatements, QStringLiteral("Command17"), this);
     m_grid->setObjectName(QStringLiteral("grd1"));
@@ -62,7 +62,7 @@ void JournalTab::showListing(JournalListing listing)
 void JournalTab::listPeriod()
 {
     try {
-        showListing(journalListing(m_context.year().cont1(), {m_from->date(), m_to->date()}));
+        showListing(journalListing(m_context.year(), {m_from->date(), m_to->date()}));
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
     }

@@ -3,7 +3,7 @@
 #include "accounting/accountingtexts.h"
 #include "accounting/receiptchecks.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
@@ -148,7 +148,7 @@ void ReceiptChecksTab::lookUp()
         return;
     }
     try {
-        const auto receipt = lookUpReceipt(m_context.year().cont1(), m_receipt->text());
+        const auto receipt = lookUpReceipt(m_context.year(), m_receipt->text());
         if (!receipt) {
             m_context.prompter().message(texts::kNoReceipt, Prompter::Icon::Warning);
             m_receipt->clear();
@@ -201,7 +201,7 @@ void ReceiptChecksTab::judge(const QString &verdict)
     const QString rec = m_receipt->text();
     try {
         const VerdictOutcome outcome =
-            recordVerdict(m_context.year().cont1(), rec, m_details[4]->text(), m_details[6]->text(), verdict);
+            recordVerdict(m_context.year(), rec, m_details[4]->text(), m_details[6]->text(), verdict);
         if (outcome.added) {
             addVerified(outcome.aut, rec, verdict);
             return;
@@ -229,7 +229,7 @@ void ReceiptChecksTab::quickEntry()
     if (m_note->text().isEmpty())
         return;
     try {
-        const QuickEntry entry = accounting::quickEntry(m_context.year().cont1(), m_receipt->text(), m_note->text(),
+        const QuickEntry entry = accounting::quickEntry(m_context.year(), m_receipt->text(), m_note->text(),
                                                         m_context.today());
         m_receipt->setText(entry.number);
         if (!entry.refusal.isEmpty()) {
@@ -250,7 +250,7 @@ void ReceiptChecksTab::list()
     m_paid->setRowCount(0);
     m_verified->setRowCount(0);
     try {
-        const ReceiptLists lists = receiptLists(m_context.year().cont1(), m_from->date(), m_to->date());
+        const ReceiptLists lists = receiptLists(m_context.year(), m_from->date(), m_to->date());
         m_paid->setRowCount(int(lists.paid.size()));
         for (int row = 0; row < lists.paid.size(); ++row) {
             grid::setText(m_paid, row, 1, lists.paid[row].first);
@@ -281,9 +281,9 @@ void ReceiptChecksTab::correct(int row, int column)
     if (!answer)
         return;
     try {
-        const Database &db = m_context.year().cont1();
-        const Correction outcome = column == 1 ? correctCheckNumber(db, aut, *answer, m_context.today())
-                                               : correctCheckAmount(db, aut, *answer, m_context.today());
+        YearDatabase &year = m_context.year();
+        const Correction outcome = column == 1 ? correctCheckNumber(year, aut, *answer, m_context.today())
+                                               : correctCheckAmount(year, aut, *answer, m_context.today());
         if (outcome == Correction::Ignored)
             return;
         if (outcome == Correction::Taken) {

@@ -6,7 +6,7 @@
 #include "accounting/statementtexts.h"
 #include "accounting/widgets/statementgrids.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -96,7 +96,7 @@ void TrialBalanceTab::showLedger()
 {
     try {
         const AccountLedger ledger =
-            accountLedger(m_context.year().cont1(), m_accounts->currentText(), {m_from->date(), m_to->date()});
+            accountLedger(m_context.year(), m_accounts->currentText(), {m_from->date(), m_to->date()});
         m_debit->setRows(ledger.debitGrid());
         m_credit->setRows(ledger.creditGrid());
         m_state->setText(ledger.open() ? kAccountOpen : kAccountClosed);

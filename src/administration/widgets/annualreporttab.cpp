@@ -5,9 +5,10 @@
 #include "administration/annualreport.h"
 #include "administration/decisionreport.h"
 #include "administration/widgets/pageparts.h"
+#include "classes/classlists.h"
 #include "classes/classstorage.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/reportservice.h"
@@ -79,7 +80,7 @@ AnnualReportTab::AnnualReportTab(AppContext &context, QWidget *parent)
 
 void AnnualReportTab::fillClasses()
 {
-    const QStringList names = classes::activeClassNames(m_context.year().cont1());
+    const QStringList names = classes::classChoices(m_context.year());
     const QSignalBlocker blocker(m_classes);
     m_classes->clear();
     m_classes->addItems(names);
@@ -100,7 +101,7 @@ void AnnualReportTab::showClass()
     }
     AnnualGrid annual;
     try {
-        annual = annualGrid(m_context.year().withCards(), m_classes->currentText());
+        annual = annualGrid(m_context.year(), m_classes->currentText());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
@@ -157,7 +158,7 @@ void AnnualReportTab::writeDecisions()
 {
     std::optional<DecisionRefusal> refusal;
     try {
-        refusal = writeAnnualDecisions(m_context.year().withCards(), m_pass->text(), m_expel->text());
+        refusal = writeAnnualDecisions(m_context.year(), m_pass->text(), m_expel->text());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;

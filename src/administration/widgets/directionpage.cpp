@@ -8,7 +8,7 @@
 #include "administration/widgets/stafftab.h"
 #include "administration/widgets/userstab.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 

@@ -4,7 +4,7 @@
 #include "administration/institutionsettings.h"
 #include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/displaytext.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
@@ -105,15 +105,15 @@ InstitutionTab::InstitutionTab(AppContext &context, ReadFailures &failures, QWid
 
 void InstitutionTab::fill()
 {
-    const Database &db = m_context.year().cont1();
+    const InstitutionShown shown = institutionShown(m_context.year());
     {
         const QSignalBlocker blocker(m_year);
         m_year->clear();
-        for (const CalendarYear &year : readCalendar(db))
+        for (const CalendarYear &year : shown.calendar)
             m_year->addItem(year.name);
         m_year->setCurrentIndex(-1);
     }
-    const SettingsRow settings = readSettings(db);
+    const SettingsRow &settings = shown.settings;
     if (!settings.ann.isEmpty()) {
         m_name->setPlainText(settings.eco);
         // Selecting the stored year runs the year choice, as the office's own choice would.
@@ -128,10 +128,9 @@ void InstitutionTab::fill()
         if (end.isValid())
             setDateQuietly(m_end, end);
     }
-    const bool locked = settingsLocked(db);
-    m_year->setEnabled(!locked);
-    m_start->setEnabled(!locked);
-    m_end->setEnabled(!locked);
+    m_year->setEnabled(!shown.locked);
+    m_start->setEnabled(!shown.locked);
+    m_end->setEnabled(!shown.locked);
 }
 
 void InstitutionTab::chooseYear()
@@ -139,7 +138,7 @@ void InstitutionTab::chooseYear()
     if (m_year->currentIndex() < 0)
         return;
     try {
-        const auto year = calendarYearNamed(m_context.year().cont1(), m_year->currentText());
+        const auto year = calendarYear(m_context.year(), m_year->currentText());
         if (!year)
             return;
         m_an1->setText(QString::number(year->firstYear));
@@ -190,7 +189,7 @@ void InstitutionTab::save()
         return;
     }
     try {
-        saveInstitution(m_context.year().cont1(), form);
+        saveInstitution(m_context.year(), form);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;

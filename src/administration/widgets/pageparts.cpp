@@ -1,7 +1,7 @@
 #include "administration/widgets/pageparts.h"
 
 #include "administration/administrationtexts.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "platform/widgets/failurereport.h"
 

@@ -6,7 +6,7 @@
 #include "administration/partnerstorage.h"
 #include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/failurereport.h"
@@ -85,7 +85,7 @@ void PartnersTab::fill()
 {
     grid::prepare(m_grid, {QString(), texts::kPartner, texts::kPercent, texts::kPhone},
                   {0, twips(2400), twips(600), twips(1100)});
-    const QList<PartnerRecord> partners = listPartners(m_context.year().cont1());
+    const QList<PartnerRecord> partners = partnerRegister(m_context.year());
     QStringList shares;
     m_grid->setRowCount(int(partners.size()));
     for (int row = 0; row < partners.size(); ++row) {
@@ -136,7 +136,7 @@ void PartnersTab::savePartner()
     m_phone->setText(form.phone);
     std::optional<PartnerRefusal> refusal;
     try {
-        refusal = administration::savePartner(m_context.year().cont1(), form);
+        refusal = administration::savePartner(m_context.year(), form);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;

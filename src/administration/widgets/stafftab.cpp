@@ -6,7 +6,7 @@
 #include "administration/staffstorage.h"
 #include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -193,7 +193,7 @@ void StaffTab::fillStaffList()
 {
     grid::prepare(m_grid, {texts::kStaffNumber, texts::kStaffName, texts::kStaffPhone, texts::kStaffJob, QString(), QString()},
                   {twips(1000), twips(2000), twips(1400), twips(1400), twips(700), twips(700)});
-    const QList<StaffRecord> staff = listStaff(m_context.year().cont1());
+    const QList<StaffRecord> staff = listStaff(m_context.year());
     m_grid->setRowCount(int(staff.size()));
     for (int row = 0; row < staff.size(); ++row) {
         const StaffRecord &member = staff.at(row);
@@ -247,7 +247,7 @@ void StaffTab::clickStaffList(int row, int column)
         return;
     bool deleted = false;
     try {
-        deleted = deleteStaff(m_context.year().cont1(), number.toLongLong());
+        deleted = deleteStaff(m_context.year(), number.toLongLong());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
@@ -272,7 +272,7 @@ void StaffTab::saveMember()
     m_job->setText(form.job);
     std::optional<StaffRefusal> refusal;
     try {
-        refusal = saveStaff(m_context.year().cont1(), form);
+        refusal = saveStaff(m_context.year(), form);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
@@ -331,7 +331,7 @@ void StaffTab::showHistory()
     StaffHistory history;
     if (!m_member->text().isEmpty()) {
         try {
-            history = staffHistory(m_context.year().cont1(), m_member->text().toLongLong());
+            history = staffHistory(m_context.year(), m_member->text().toLongLong());
         } catch (const DatabaseError &error) {
             m_failures.report(error);
         }
@@ -362,7 +362,7 @@ void StaffTab::chooseOperation()
     m_monthCaption->hide();
     const bool settlement = m_operation->currentText() == texts::kSettleSalary;
     try {
-        fillQuietly(m_code, staffPayCodes(m_context.year().cont1(), settlement));
+        fillQuietly(m_code, staffPayCodes(m_context.year(), settlement));
     } catch (const DatabaseError &error) {
         m_failures.report(error);
     }
@@ -386,7 +386,7 @@ void StaffTab::savePay()
     form.code = m_code->currentText();
     form.date = m_date->date();
     const ledger::Outcome outcome = bookStaffPay(
-        m_context.year().cont1(), form, {m_context.session().panel(Session::User), m_context.now()});
+        m_context.year(), form, {m_context.session().panel(Session::User), m_context.now()});
     if (!outcome.done()) {
         m_context.prompter().error(outcome.message);
         if (outcome.focus == ledger::Field::Amount)

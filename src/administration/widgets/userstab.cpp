@@ -4,7 +4,7 @@
 #include "administration/users.h"
 #include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -116,7 +116,7 @@ void UsersTab::fill()
     grid::prepare(m_grid, {QString(), texts::kGridUser, texts::kGridPassword, texts::kGridRights},
                   {0, twips(2000), twips(1000), twips(1100)});
     m_shown.clear();
-    m_shown = listUsers(m_context.year().cont1());
+    m_shown = listUsers(m_context.year());
     m_grid->setRowCount(int(m_shown.size()));
     for (int row = 0; row < m_shown.size(); ++row) {
         const UserRecord &user = m_shown.at(row);
@@ -141,7 +141,7 @@ void UsersTab::clickGrid(int row, int column)
     for (QCheckBox *right : m_rights)
         right->setChecked(false);
     try {
-        const auto user = userByKey(m_context.year().cont1(), m_shown.at(row).key);
+        const auto user = userByKey(m_context.year(), m_shown.at(row).key);
         if (!user)
             return;
         m_key->setText(QString::number(user->key));
@@ -190,7 +190,7 @@ void UsersTab::save()
 
     std::optional<UserRefusal> refusal;
     try {
-        refusal = saveUser(m_context.year().cont1(), form);
+        refusal = saveUser(m_context.year(), form);
     } catch (const std::runtime_error &error) {
         // The database refused the write, or the password could not be hashed.
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
@@ -212,7 +212,7 @@ void UsersTab::save()
 void UsersTab::remove()
 {
     try {
-        if (!anotherUserRemains(m_context.year().cont1())) {
+        if (!anotherUserRemains(m_context.year())) {
             m_context.prompter().error(texts::kLastUser);
             m_name->setFocus();
             return;
@@ -231,7 +231,7 @@ void UsersTab::remove()
         return;
     Deletion deletion = Deletion::NotFound;
     try {
-        deletion = deleteUser(m_context.year().cont1(), key);
+        deletion = deleteUser(m_context.year(), key);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;

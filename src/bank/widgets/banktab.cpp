@@ -4,13 +4,14 @@
 #include "bank/bankreport.h"
 #include "bank/banktexts.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "ledger/amounts.h"
+#include "ledger/cashbalance.h"
 #include "ledger/cashlinestorage.h"
 #include "ledger/widgets/codepicker.h"
 #include "platform/reportservice.h"
@@ -250,7 +251,7 @@ void BankTab::save()
                           m_date->date()};
     ledger::Outcome outcome;
     try {
-        outcome = saveBankOperation(m_context.year().withCards(), entry,
+        outcome = saveBankOperation(m_context.year(), entry,
                                     {m_context.session().panel(Session::User), m_context.now()});
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
@@ -278,7 +279,7 @@ void BankTab::finishOperation()
     m_statement->setFocus();
     show(std::nullopt);
     try {
-        const QString cash = ledger::storedAmount(ledger::readCounters(m_context.year().cont1()).cca).toText();
+        const QString cash = ledger::cashBalanceText(m_context.year());
         m_context.session().setPanel(Session::CashBalance, cash);
     } catch (const DatabaseError &error) {
         qWarning("bank tab: %s", error.what());
@@ -299,7 +300,7 @@ void BankTab::show(const std::optional<Period> &period)
     m_deposits->hide();
     m_shown = {};
     try {
-        m_shown = bankHistory(m_context.year().cont1(), period);
+        m_shown = bankHistory(m_context.year(), period);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
     }
@@ -325,12 +326,12 @@ void BankTab::cellClicked(QTableWidget *grid, int row, int column)
     const BankGrid side = grid == m_withdrawals ? BankGrid::Withdrawals : BankGrid::Deposits;
     ledger::Outcome outcome;
     try {
-        const Database &db = m_context.year().withCards();
-        if (!bankOperationStored(db, aut)) {
+        YearDatabase &year = m_context.year();
+        if (!bankOperationStored(year, aut)) {
             dropRow(grid, row);
             return;
         }
-        const QString refusal = ledger::refusalBeforeQuestions(db, bankReversal(side, aut), m_context.today());
+        const QString refusal = ledger::refusalBeforeQuestions(year, bankReversal(side, aut), m_context.today());
         if (!refusal.isEmpty()) {
             prompter.error(refusal);
             return;
@@ -339,7 +340,7 @@ void BankTab::cellClicked(QTableWidget *grid, int row, int column)
             if (!prompter.askYesNo(question, Prompter::Icon::Information))
                 return;
         }
-        outcome = deleteBankOperation(db, side, aut, {m_context.session().panel(Session::User), m_context.now()});
+        outcome = deleteBankOperation(year, side, aut, {m_context.session().panel(Session::User), m_context.now()});
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
         return;
@@ -370,7 +371,7 @@ void BankTab::print()
         return;
     const ShownFigures figures{m_deposited->text(), m_withdrawn->text(), m_balance->text()};
     try {
-        stageBankList(m_context.year().withCards(), m_shown, {m_from->date(), m_to->date()}, figures);
+        stageBankList(m_context.year(), m_shown, {m_from->date(), m_to->date()}, figures);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
         return;

@@ -6,11 +6,12 @@
 #include "cashdesk/widgets/codestab.h"
 #include "cashdesk/widgets/movementtab.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/exactnumber.h"
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "core/yearsettings.h"
 #include "expenses/widgets/expensestab.h"
 #include "fees/widgets/feestab.h"
 #include "partnercash/widgets/partnercashtab.h"
@@ -104,7 +105,7 @@ void CaissePage::load()
         load();
     step([this] { m_codes->listCodes(); });
     step([this] {
-        const SettingsRow settings = readSettings(m_context.year().cont1());
+        const SettingsRow settings = yearSettings(m_context.year());
         findChild<QLineEdit *>(QStringLiteral("Text6"))->setText(QString::number(settings.rec));
         m_context.session().setPanel(Session::CashBalance, numberText(settings.cca));
     });

@@ -2,7 +2,7 @@
 
 #include "cashdesk/cashtexts.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 
 #include <exception>

@@ -5,7 +5,7 @@
 #include "ledger/operationcodes.h"
 #include "cashdesk/widgets/cashparts.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/session.h"
@@ -121,14 +121,12 @@ void CodesTab::listCodes()
 {
     grid::prepare(m_grid, {QString(), texts::kCodeLabel, texts::kStatementLabel, texts::kGridCategory},
                   {0, twips(3500), twips(7300), twips(3000)});
-    const Database &db = m_context.year().cont1();
-    const int mode = pickerMode(db);
+    const CodeListing listing = storedCodeListing(m_context.year());
     {
         const QSignalBlocker blocker(m_mode);
-        m_mode->setChecked(mode == 1);
+        m_mode->setChecked(listing.mode == 1);
     }
     showModeCaption();
-    const CodeListing listing = ledger::listCodes(allCodes(db), mode);
     m_grid->setRowCount(int(listing.gridRows.size()));
     for (int row = 0; row < listing.gridRows.size(); ++row) {
         const CodeRow &code = listing.gridRows.at(row);
@@ -154,7 +152,7 @@ void CodesTab::save()
     entry.bankTypeShown = !m_bankType->isHidden();
     entry.editKey = m_editKey->text();
     try {
-        const auto refusal = saveCode(m_context.year().cont1(), entry);
+        const auto refusal = saveCode(m_context.year(), entry);
         if (refusal) {
             m_context.prompter().error(refusal->message);
             if (refusal->focus == CodeField::Code)
@@ -206,7 +204,7 @@ void CodesTab::switchMode()
     if (!hasAccountingRight(m_context))
         return;
     try {
-        setPickerMode(m_context.year().cont1(), m_mode->isChecked() ? 1 : 0);
+        setPickerMode(m_context.year(), m_mode->isChecked() ? 1 : 0);
         listCodes();
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);
@@ -224,7 +222,7 @@ void CodesTab::deleteCode()
     if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
         return;
     try {
-        if (!removeCode(m_context.year().cont1(), m_editKey->text().toLongLong()))
+        if (!removeCode(m_context.year(), m_editKey->text().toLongLong()))
             return;
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);

@@ -5,12 +5,13 @@
 #include "cashdesk/movementlinesmodel.h"
 #include "cashdesk/movementreport.h"
 #include "cashdesk/pagerows.h"
+#include "ledger/cashbalance.h"
 #include "ledger/reversal.h"
 #include "ledger/cashlinestorage.h"
 #include "cashdesk/cashtexts.h"
 #include "cashdesk/widgets/cashparts.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
@@ -39,7 +40,7 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_from(datePicker(QStringLiteral("DT21"), context.today(), this))
     , m_to(datePicker(QStringLiteral("DT22"), context.today(), this))
-    , m_model(new MovementLinesModel([&context]() -> const Database & { return context.year().cont1(); }, this))
+    , m_model(new MovementLinesModel(context.year(), this))
     , m_lines(new QTableView(this))
     , m_totals(new QTableWidget(this))
     , m_previous(figureLabel(QStringLiteral("Label42"), this))
@@ -124,7 +125,7 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     });
     connect(year, &QPushButton::clicked, this, [this] {
         try {
-            const Counters counters = readCounters(m_context.year().cont1());
+            const Counters counters = yearCounters(m_context.year());
             m_from->setDate(QDate::fromString(counters.dat, Qt::ISODate));
             m_to->setDate(QDate::fromString(counters.dtf, Qt::ISODate));
         } catch (const DatabaseError &error) {
@@ -152,7 +153,7 @@ void MovementTab::print()
     const MovementPrintTotals totals{m_previous->text(), m_closing->text(), m_in->text(), m_out->text(),
                                      m_net->text(),      m_from->date(),    m_to->date()};
     try {
-        stageMovementPrint(m_context.year().withCards(), m_model->lines(), totals);
+        stageMovementPrint(m_context.year(), m_model->lines(), totals);
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);
         return;
@@ -175,7 +176,7 @@ void MovementTab::list()
 {
     Movement movement;
     try {
-        movement = movementOf(m_context.year().cont1(), m_from->date(), m_to->date());
+        movement = movementOf(m_context.year(), m_from->date(), m_to->date());
     } catch (const DatabaseError &error) {
         qWarning("cash desk: %s", error.what());
         m_context.prompter().error(sharedtexts::kReadFailed);
@@ -218,8 +219,8 @@ void MovementTab::cellClicked(const QModelIndex &index)
     const QString amount = line->mon;
     Prompter &prompter = m_context.prompter();
     try {
-        const Database &db = m_context.year().withCards();
-        const QString refusal = refusalBeforeQuestions(db, request, m_context.today());
+        YearDatabase &year = m_context.year();
+        const QString refusal = refusalBeforeQuestions(year, request, m_context.today());
         if (!refusal.isEmpty()) {
             prompter.error(refusal);
             return;
@@ -228,7 +229,7 @@ void MovementTab::cellClicked(const QModelIndex &index)
             if (!prompter.askYesNo(question, Prompter::Icon::Information))
                 return;
         }
-        const Outcome outcome = reverse(db, request, {m_context.session().panel(Session::User), m_context.now()});
+        const Outcome outcome = reverseOperation(year, request, {m_context.session().panel(Session::User), m_context.now()});
         if (outcome.status == Outcome::Status::Refused || outcome.status == Outcome::Status::Failed)
             prompter.error(outcome.message);
         if (!outcome.done())
@@ -247,7 +248,7 @@ void MovementTab::finishDeletion()
     m_totals->hide();
     list();
     try {
-        m_context.session().setPanel(Session::CashBalance, storedAmount(readCounters(m_context.year().cont1()).cca).toText());
+        m_context.session().setPanel(Session::CashBalance, cashBalanceText(m_context.year()));
     } catch (const DatabaseError &error) {
         qWarning("cash desk: %s", error.what());
     }

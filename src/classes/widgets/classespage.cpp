@@ -1,14 +1,16 @@
 #include "classes/widgets/classespage.h"
 
 #include "classes/classestexts.h"
+#include "classes/classlists.h"
 #include "classes/classstorage.h"
 #include "classes/widgets/classregisterpanel.h"
 #include "classes/widgets/subjectspanel.h"
 #include "classes/widgets/timetabletab.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "core/yearsettings.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
@@ -113,7 +115,7 @@ void ClassesPage::refillClassLists()
     // One reading of the class table, in its own order, serves every list of classes on the page.
     QList<classes::ClassRow> rows;
     try {
-        rows = classes::allClasses(m_context.year().cont1());
+        rows = classes::storedClasses(m_context.year());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         return;
@@ -135,10 +137,9 @@ void ClassesPage::addImportTab(QWidget *tab, const QString &title)
 void ClassesPage::refreshHeadings()
 {
     try {
-        const Database &db = m_context.year().cont1();
-        m_subjects->setClassNames(classes::activeClassNames(db));
+        m_subjects->setClassNames(classes::classChoices(m_context.year()));
         // A missing settings row leaves the headings as they were.
-        const SettingsRow settings = readSettings(db);
+        const SettingsRow settings = yearSettings(m_context.year());
         for (QLabel *label : std::as_const(m_institutionLabels))
             label->setText(settings.eco);
         for (QLabel *label : std::as_const(m_yearLabels))

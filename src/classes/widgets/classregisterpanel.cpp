@@ -4,7 +4,7 @@
 #include "classes/classregister.h"
 #include "classes/widgets/cardsunavailable.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -93,7 +93,7 @@ void ClassRegisterPanel::save()
         return;
     }
     try {
-        const auto outcome = classes::addClass(m_context.year().cont1(), name);
+        const auto outcome = classes::addClass(m_context.year(), name);
         if (outcome == classes::RegisterOutcome::NameTaken) {
             m_context.prompter().message(classes::texts::classNameTaken(name), Prompter::Icon::Warning);
             return;
@@ -146,7 +146,7 @@ void ClassRegisterPanel::gridClicked(int row, int column)
         return;
     }
     try {
-        if (classes::setClassActive(m_context.year().cont1(), *m_pickedKey, classes::switchedState(shownState), m_upkeep)
+        if (classes::setClassActive(m_context.year(), *m_pickedKey, classes::switchedState(shownState), m_upkeep)
             == classes::RegisterOutcome::NotFound)
             return;
     } catch (const DatabaseError &error) {

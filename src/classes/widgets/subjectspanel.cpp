@@ -1,10 +1,11 @@
 #include "classes/widgets/subjectspanel.h"
 
 #include "classes/classestexts.h"
+#include "classes/classlists.h"
 #include "classes/subjects.h"
 #include "classes/widgets/cardsunavailable.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
@@ -124,7 +125,7 @@ void SubjectsPanel::fillGrid()
     m_grid->setHorizontalHeaderLabels({QString(), classes::texts::kSubject, classes::texts::kCoefficient});
     QList<classes::SubjectRow> subjects;
     try {
-        subjects = classes::subjectsOfClass(m_context.year().cont1(), m_classes->currentText());
+        subjects = classes::classSubjects(m_context.year(), m_classes->currentText());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         return;
@@ -212,7 +213,7 @@ void SubjectsPanel::changeCount()
         return;
     classes::CountChange change;
     try {
-        change = classes::changeSubjectCount(m_context.year().cont1(), className, *answer);
+        change = classes::changeSubjectCount(m_context.year(), className, *answer);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;

@@ -5,7 +5,7 @@
 #include "classes/timetablesheet.h"
 #include "classes/timetablestorage.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/outputfile.h"
@@ -191,7 +191,7 @@ void TimetableTab::showStored()
 {
     QList<tt::ClassWeek> stored;
     try {
-        stored = tt::storedWeeks(m_context.year().cont1());
+        stored = tt::storedWeeks(m_context.year());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         return;
@@ -218,7 +218,7 @@ void TimetableTab::save()
 {
     m_save->setEnabled(false);
     try {
-        tt::saveTimetable(m_context.year().cont1(), weeks());
+        tt::saveTimetable(m_context.year(), weeks());
         m_context.prompter().information(classes::texts::kSavedData);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);

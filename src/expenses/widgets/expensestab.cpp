@@ -1,7 +1,7 @@
 #include "expenses/widgets/expensestab.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
@@ -9,6 +9,7 @@
 #include "expenses/expensetexts.h"
 #include "expenses/widgets/expenselinesmodel.h"
 #include "ledger/amounts.h"
+#include "ledger/cashbalance.h"
 #include "ledger/cashlinestorage.h"
 #include "ledger/widgets/codepicker.h"
 #include "platform/reportservice.h"
@@ -135,7 +136,7 @@ void ExpensesTab::load()
 void ExpensesTab::listAll()
 {
     try {
-        showListing(listExpenses(m_context.year().cont1()));
+        showListing(listExpenses(m_context.year()));
     } catch (const DatabaseError &error) {
         qWarning("expenses: %s", error.what());
         m_context.prompter().error(sharedtexts::kReadFailed);
@@ -156,7 +157,7 @@ void ExpensesTab::save()
     m_statement->setText(m_statement->text().trimmed());
     m_amount->setText(m_amount->text().trimmed());
     const ExpenseForm form{m_code->currentText(), m_statement->text(), m_amount->text(), m_date->date()};
-    const ledger::Outcome outcome = recordExpense(m_context.year().withCards(), form,
+    const ledger::Outcome outcome = recordExpense(m_context.year(), form,
                                                   {m_context.session().panel(Session::User), m_context.now()});
     if (!outcome.done()) {
         m_context.prompter().error(outcome.message);
@@ -174,7 +175,7 @@ void ExpensesTab::showPeriod()
     if (!granted(m_context))
         return;
     try {
-        showListing(listExpenses(m_context.year().cont1(), m_from->date(), m_to->date()));
+        showListing(listExpenses(m_context.year(), m_from->date(), m_to->date()));
     } catch (const DatabaseError &error) {
         qWarning("expenses: %s", error.what());
         m_context.prompter().error(sharedtexts::kReadFailed);
@@ -188,7 +189,7 @@ void ExpensesTab::print()
     if (!granted(m_context) || !m_printWait)
         return;
     try {
-        stageExpenses(m_context.year().withCards(), m_listing, m_from->date(), m_to->date());
+        stageExpenses(m_context.year(), m_listing, m_from->date(), m_to->date());
     } catch (const DatabaseError &error) {
         tellFailure(m_context, error);
         return;
@@ -204,7 +205,7 @@ void ExpensesTab::cellClicked(int row, int column)
     Prompter &prompter = m_context.prompter();
     if (!prompter.askYesNo(texts::kConfirmAmountDelete + line.mon, Prompter::Icon::Information))
         return;
-    const ledger::Outcome outcome = deleteExpense(m_context.year().withCards(), line.aut, line.dec,
+    const ledger::Outcome outcome = deleteExpense(m_context.year(), line.aut, line.dec,
                                                   {m_context.session().panel(Session::User), m_context.now()});
     if (outcome.status == ledger::Outcome::Status::Refused || outcome.status == ledger::Outcome::Status::Failed) {
         prompter.error(outcome.message);
@@ -226,8 +227,7 @@ void ExpensesTab::finishOperation()
     m_statement->setFocus();
     listAll();
     try {
-        m_context.session().setPanel(Session::CashBalance,
-                                     ledger::storedAmount(ledger::readCounters(m_context.year().cont1()).cca).toText());
+        m_context.session().setPanel(Session::CashBalance, ledger::cashBalanceText(m_context.year()));
     } catch (const DatabaseError &error) {
         qWarning("expenses: %s", error.what());
     }

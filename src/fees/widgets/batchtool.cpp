@@ -1,13 +1,14 @@
 #include "fees/widgets/batchtool.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "fees/batchimport.h"
 #include "fees/feebooking.h"
 #include "fees/feestexts.h"
+#include "fees/studentfees.h"
 #include "fees/widgets/paymentcorner.h"
 #include "platform/spreadsheeterror.h"
 #include "platform/widgets/controls.h"
@@ -115,21 +116,18 @@ void BatchTool::receiptStep()
 {
     const auto &student = m_corner.student();
     const QString serial = m_corner.serialBox()->text();
-    QList<AccountLine> lines;
-    std::optional<std::pair<QString, QString>> classFees;
+    ReceiptLines receipt;
     try {
-        const Database &db = m_context.year().cont1();
-        lines = receiptLinesOf(db, serial, m_corner.chosenReceipt());
-        classFees = accountOf(db, serial, student ? student->cla : QString()).classFees;
+        receipt = receiptAndClassFees(m_context.year(), serial, m_corner.chosenReceipt(), student ? student->cla : QString());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
     }
-    if (!lines.isEmpty()) {
-        m_date->setText(lines.last().dat);
-        m_state->setText(lines.last().cas);
+    if (!receipt.lines.isEmpty()) {
+        m_date->setText(receipt.lines.last().dat);
+        m_state->setText(receipt.lines.last().cas);
     }
-    m_corner.showReceiptLines(lines, classFees);
+    m_corner.showReceiptLines(receipt.lines, receipt.classFees);
     m_savePrint->setEnabled(true);
 }
 
@@ -147,7 +145,7 @@ void BatchTool::savePrintRow()
                               sums.months, m_date->text(), m_state->text(), session.panel(Session::Year),
                               session.panel(Session::Institution), sums.remaining, QString(), QString()};
     try {
-        rebuildPrintRow(m_context.year().withCards(), row);
+        rebuildPrintRow(m_context.year(), row);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
         return;

@@ -1,8 +1,9 @@
 #include "fees/widgets/owingpanel.h"
 
+#include "classes/classlists.h"
 #include "classes/classstorage.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/schoolmonths.h"
 #include "core/sharedtexts.h"
@@ -76,7 +77,7 @@ void OwingPanel::load()
     m_class->clear();
     m_month->clear();
     try {
-        m_class->addItems(classes::activeClassNames(m_context.year().cont1()));
+        m_class->addItems(classes::classChoices(m_context.year()));
     } catch (const DatabaseError &error) {
         qWarning("fees: %s", error.what());
     }
@@ -104,7 +105,7 @@ void OwingPanel::show()
         return;
     }
     try {
-        m_lists = owingOf(m_context.year().cont1(), m_class->currentText(), m_month->currentText());
+        m_lists = owingOf(m_context.year(), m_class->currentText(), m_month->currentText());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
@@ -117,7 +118,7 @@ void OwingPanel::print()
 {
     // The lists on screen are those of the chosen class and month: any new choice cleared them.
     try {
-        stageOwingPrint(m_context.year().withCards(), m_class->currentText(), m_month->currentText(), m_lists.owing);
+        stageOwingPrint(m_context.year(), m_class->currentText(), m_month->currentText(), m_lists.owing);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
         return;

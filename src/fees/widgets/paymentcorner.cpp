@@ -1,7 +1,7 @@
 #include "fees/widgets/paymentcorner.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/exactnumber.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
@@ -15,6 +15,7 @@
 #include "fees/widgets/batchtool.h"
 #include "fees/widgets/feesparts.h"
 #include "fees/pendingpayments.h"
+#include "fees/studentfees.h"
 #include "platform/outputfile.h"
 #include "platform/reportservice.h"
 #include "platform/spreadsheeterror.h"
@@ -228,7 +229,7 @@ void PaymentCorner::lookUpSerial()
 {
     std::optional<FoundStudent> found;
     try {
-        found = studentBySerial(m_context.year().cont1(), m_serial->text());
+        found = studentBySerial(m_context.year(), m_serial->text());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
@@ -249,7 +250,7 @@ void PaymentCorner::searchPhone()
 {
     QList<PhoneHit> hits;
     try {
-        hits = studentsByPhone(m_context.year().cont1(), m_phone->text());
+        hits = studentsByPhone(m_context.year(), m_phone->text());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
@@ -286,21 +287,18 @@ void PaymentCorner::showAccount()
         m_serial->setFocus();
         return;
     }
-    Account account;
-    StudentReceipts receipts;
-    QString remark;
+    StudentFees fees;
     try {
-        const Database &db = m_context.year().withCards();
-        account = accountOf(db, m_serial->text(), m_student->cla);
-        receipts = receiptsOf(db, m_serial->text());
-        remark = lastRemark(db, m_serial->text());
+        fees = studentFeesOf(m_context.year(), m_serial->text(), m_student->cla);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
     }
     m_receipts->clear();
+    const StudentReceipts &receipts = fees.receipts;
     m_receipts->addItems(receipts.numbers);
     m_receipts->setCurrentIndex(int(receipts.numbers.indexOf(receipts.largest)));
+    const Account &account = fees.account;
     m_lines = account.lines;
     m_pending.clear();
     showDone();
@@ -315,7 +313,7 @@ void PaymentCorner::showAccount()
     else
         showPending(true);
     buildMonths();
-    m_remark->setText(remark);
+    m_remark->setText(fees.remark);
     m_panel->show();
 }
 
@@ -489,7 +487,7 @@ void PaymentCorner::save(AfterSave after)
         button->setEnabled(false);
     ledger::Outcome outcome;
     try {
-        outcome = saveReceipt(m_context.year().withCards(), draft, {session.panel(Session::User), m_context.now()});
+        outcome = saveReceipt(m_context.year(), draft, {session.panel(Session::User), m_context.now()});
     } catch (const DatabaseError &error) {
         outcome.message = ledger::failureMessage(error);
     }

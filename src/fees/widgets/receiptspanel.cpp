@@ -1,7 +1,7 @@
 #include "fees/widgets/receiptspanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
@@ -123,7 +123,7 @@ void ReceiptsPanel::list()
 {
     clearLists();
     try {
-        m_receipts = receiptsOfPeriod(m_context.year().cont1(), m_from->date(), m_to->date());
+        m_receipts = receiptsOfPeriod(m_context.year(), m_from->date(), m_to->date());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
@@ -169,8 +169,8 @@ void ReceiptsPanel::remove(const ListedReceipt &receipt, bool complete)
     const ReceiptDeletion deletion{receipt.aut, receipt.ser, complete};
     Prompter &prompter = m_context.prompter();
     try {
-        const Database &db = m_context.year().withCards();
-        const QString refusal = deletionRefusalBeforeQuestions(db, deletion, m_context.today());
+        YearDatabase &year = m_context.year();
+        const QString refusal = deletionRefusalBeforeQuestions(year, deletion, m_context.today());
         if (!refusal.isEmpty()) {
             prompter.error(refusal);
             return;
@@ -180,7 +180,7 @@ void ReceiptsPanel::remove(const ListedReceipt &receipt, bool complete)
                 return;
         }
         const ledger::Outcome outcome
-            = deleteReceipt(db, deletion, {m_context.session().panel(Session::User), m_context.now()});
+            = deleteReceipt(year, deletion, {m_context.session().panel(Session::User), m_context.now()});
         if (outcome.status == ledger::Outcome::Status::NotFound) {
             // Taken back already (from another list or the movement tab): nothing to do but show it.
             list();

@@ -4,7 +4,7 @@
 #include "ledger/ledgertexts.h"
 #include "ledger/operationcodes.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
 
@@ -47,11 +47,8 @@ void CodePicker::setFocusTarget(QWidget *target, bool afterAnyMatch)
 void CodePicker::refill()
 {
     CodeListing listing;
-    int mode = 0;
     try {
-        const Database &db = m_context.year().cont1();
-        mode = pickerMode(db);
-        listing = listCodes(allCodes(db), mode);
+        listing = storedCodeListing(m_context.year());
     } catch (const DatabaseError &error) {
         qWarning("cash desk: cannot read the codes: %s", error.what());
         return;
@@ -64,7 +61,7 @@ void CodePicker::refill()
         m_picker->setCurrentIndex(-1);
         m_picker->clearEditText();
     }
-    const bool preset = m_preset == Preset::LastCode || (m_preset == Preset::LastCodeWhenShown && mode == 1);
+    const bool preset = m_preset == Preset::LastCode || (m_preset == Preset::LastCodeWhenShown && listing.mode == 1);
     if (preset && listing.texts.contains(m_category))
         m_picker->setEditText(listing.texts.value(m_category));
 }
@@ -73,7 +70,7 @@ void CodePicker::resolve()
 {
     std::optional<CodeMatch> match;
     try {
-        match = findCode(m_context.year().cont1(), m_category, m_picker->currentText());
+        match = pickedCode(m_context.year(), m_category, m_picker->currentText());
     } catch (const DatabaseError &error) {
         qWarning("cash desk: cannot read the codes: %s", error.what());
         return;

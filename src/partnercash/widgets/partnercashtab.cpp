@@ -1,12 +1,13 @@
 #include "partnercash/widgets/partnercashtab.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/displaytext.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "ledger/amounts.h"
+#include "ledger/cashbalance.h"
 #include "ledger/cashlinestorage.h"
 #include "ledger/widgets/codepicker.h"
 #include "partnercash/partnercashtexts.h"
@@ -193,7 +194,7 @@ QList<QAbstractButton *> PartnerCashTab::printButtons() const
 void PartnerCashTab::load()
 {
     try {
-        m_contacts = partnerContacts(m_context.year().cont1());
+        m_contacts = partnerContacts(m_context.year());
     } catch (const DatabaseError &error) {
         qWarning("partner cash: %s", error.what());
         m_context.prompter().error(sharedtexts::kReadFailed);
@@ -230,7 +231,7 @@ void PartnerCashTab::choosePartner(int row)
 void PartnerCashTab::listAllDates()
 {
     try {
-        showAccount(partnerAccount(m_context.year().cont1(), m_number->text()));
+        showAccount(partnerAccount(m_context.year(), m_number->text()));
     } catch (const DatabaseError &error) {
         qWarning("partner cash: %s", error.what());
         m_context.prompter().error(sharedtexts::kReadFailed);
@@ -255,7 +256,7 @@ void PartnerCashTab::save()
     m_amount->setText(m_amount->text().trimmed());
     const PartnerForm form{m_number->text(), m_name->text(), m_code->currentText(), m_amount->text(),
                            m_payer->currentText(), m_date->date()};
-    const ledger::Outcome outcome = recordMovement(m_context.year().withCards(), form,
+    const ledger::Outcome outcome = recordMovement(m_context.year(), form,
                                                    {m_context.session().panel(Session::User), m_context.now()});
     if (!outcome.done()) {
         m_context.prompter().error(outcome.message);
@@ -285,7 +286,7 @@ void PartnerCashTab::showPeriod()
     if (!granted(m_context))
         return;
     try {
-        showAccount(partnerAccount(m_context.year().cont1(), m_number->text(), m_from->date(), m_to->date()));
+        showAccount(partnerAccount(m_context.year(), m_number->text(), m_from->date(), m_to->date()));
     } catch (const DatabaseError &error) {
         qWarning("partner cash: %s", error.what());
         m_context.prompter().error(sharedtexts::kReadFailed);
@@ -299,7 +300,7 @@ void PartnerCashTab::print()
     if (!granted(m_context) || !m_printWait)
         return;
     try {
-        stagePartnerAccount(m_context.year().withCards(), m_account,
+        stagePartnerAccount(m_context.year(), m_account,
                             {m_name->text(), m_phone->text(), m_from->date(), m_to->date()});
     } catch (const DatabaseError &error) {
         qWarning("partner cash: %s", error.what());
@@ -320,7 +321,7 @@ void PartnerCashTab::deleteFrom(QTableWidget *grid, int row, int column)
     if (!prompter.askYesNo(texts::kConfirmAmountDelete + movement.mon, Prompter::Icon::Information))
         return;
     const auto source = received ? ledger::ReversalSource::PartnerPaid : ledger::ReversalSource::PartnerPaidIn;
-    const ledger::Outcome outcome = deleteMovement(m_context.year().withCards(), source, movement.aut, m_name->text(),
+    const ledger::Outcome outcome = deleteMovement(m_context.year(), source, movement.aut, m_name->text(),
                                                    {m_context.session().panel(Session::User), m_context.now()});
     if (outcome.status == ledger::Outcome::Status::Refused || outcome.status == ledger::Outcome::Status::Failed) {
         prompter.error(outcome.message);
@@ -339,8 +340,7 @@ void PartnerCashTab::finishOperation()
     m_print->setEnabled(false);
     fillPayers();
     try {
-        m_context.session().setPanel(Session::CashBalance,
-                                     ledger::storedAmount(ledger::readCounters(m_context.year().cont1()).cca).toText());
+        m_context.session().setPanel(Session::CashBalance, ledger::cashBalanceText(m_context.year()));
     } catch (const DatabaseError &error) {
         qWarning("partner cash: %s", error.what());
     }

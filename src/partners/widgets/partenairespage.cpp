@@ -2,9 +2,9 @@
 
 #include "accounting/accountingframe.h"
 #include "accounting/accountingtexts.h"
-#include "administration/partnerstorage.h"
+#include "administration/partnerregister.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/schoolmonths.h"
 #include "core/sharedtexts.h"
@@ -99,7 +99,7 @@ PartenairesPage::PartenairesPage(AppContext &context, QWidget *parent)
     const QDate today = context.today();
     accounting::FrameStart start{{today, today}, QStringLiteral("30"), {}, today.year(), today.year()};
     try {
-        start = accounting::frameStart(context.year().cont1(), today);
+        start = accounting::frameStart(context.year(), today);
     } catch (const DatabaseError &error) {
         reportFailure(context.prompter(), sharedtexts::kReadFailed, error);
     }
@@ -277,7 +277,7 @@ void PartenairesPage::fillPartnerLists()
 {
     QList<administration::PartnerCard> cards;
     try {
-        cards = administration::partnerCards(m_context.year().cont1());
+        cards = administration::partnerCardList(m_context.year());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
     }
@@ -331,7 +331,7 @@ void PartenairesPage::computeMonth()
     reset();
     MonthAccount account;
     try {
-        account = monthAccount(m_context.year().cont1(), accounting::percentOf(m_percent->text()), *month,
+        account = monthAccount(m_context.year(), accounting::percentOf(m_percent->text()), *month,
                                {m_firstYear->text().toInt(), m_secondYear->text().toInt()});
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
@@ -360,7 +360,7 @@ void PartenairesPage::computeYear()
     m_computeYear->setEnabled(false);
     YearAccount account;
     try {
-        account = yearAccount(m_context.year().cont1(), accounting::percentOf(m_percent->text()), chosen,
+        account = yearAccount(m_context.year(), accounting::percentOf(m_percent->text()), chosen,
                               {m_firstYear->text().toInt(), m_secondYear->text().toInt()},
                               [this](int place) { m_progress->setValue(place * 8); });
     } catch (const DatabaseError &error) {
@@ -402,7 +402,7 @@ void PartenairesPage::choosePartner(QTableWidget *list, int row)
     const qint64 mtr = grid::text(list, row, 0).toLongLong();
     std::optional<administration::PartnerCard> card;
     try {
-        card = administration::partnerCard(m_context.year().cont1(), mtr);
+        card = administration::partnerCardOf(m_context.year(), mtr);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
@@ -431,7 +431,7 @@ void PartenairesPage::fillStatement()
                                                      : accounting::Period{m_monthFrom->date(), m_monthTo->date()};
     partners::Statement statement;
     try {
-        statement = partnerStatement(m_context.year().cont1(), m_partner->text().toLongLong(), period,
+        statement = partnerStatement(m_context.year(), m_partner->text().toLongLong(), period,
                                      numberIn(m_panel.figures.last()->text()));
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
@@ -456,7 +456,7 @@ void PartenairesPage::enterPassword()
     bool opens = false;
     try {
         opens = !m_name->text().isEmpty()
-            && opensStatement(m_context.year().cont1(), m_partner->text().toLongLong(), typed);
+            && opensStatement(m_context.year(), m_partner->text().toLongLong(), typed);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
@@ -486,7 +486,7 @@ void PartenairesPage::savePassword()
     m_panel.repeat->setText(form.repeat);
     PasswordOutcome outcome;
     try {
-        outcome = partners::savePassword(m_context.year().cont1(), form);
+        outcome = partners::savePassword(m_context.year(), form);
     } catch (const std::exception &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
         return;

@@ -1,6 +1,6 @@
 #include "platform/widgets/failurereport.h"
 
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 
 #include <QString>

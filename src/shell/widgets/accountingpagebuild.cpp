@@ -27,7 +27,7 @@ QWidget *newAccountingPage(AppContext &context, QWidget *parent)
     auto *page = new ComptabilitePage(context, parent);
     BalanceSheetTab *sheet = page->balanceSheetTab();
     // The carried figures are the whole past year's, whatever period the sheet shows.
-    auto closing = [&context] { return closingBalances(context.year().cont1(), context.today()); };
+    auto closing = [&context] { return closingBalances(context.year(), context.today()); };
     // The page goes once the handler that opened the year has returned: the program is on the new year.
     auto opened = [page] {
         page->hide();

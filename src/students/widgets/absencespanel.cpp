@@ -1,8 +1,9 @@
 #include "students/widgets/absencespanel.h"
 
+#include "classes/classlists.h"
 #include "classes/subjectstorage.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -201,7 +202,7 @@ void AbsencesPanel::refillLists()
     }
     m_subject->clear();
     try {
-        for (const auto &subject : classes::subjectsOfClass(m_context.year().cont1(), m_student.cla))
+        for (const auto &subject : classes::classSubjects(m_context.year(), m_student.cla))
             m_subject->addItem(subject.name);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), absences::texts::kReadFailed, error);
@@ -214,7 +215,7 @@ void AbsencesPanel::refillRegister()
     m_grid->setRowCount(0);
     absences::Register absences;
     try {
-        absences = absences::registerOf(m_context.year().cont1(), m_student.cla, m_student.num);
+        absences = absences::registerOf(m_context.year(), m_student.cla, m_student.num);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), absences::texts::kReadFailed, error);
     }
@@ -261,7 +262,7 @@ void AbsencesPanel::save()
 {
     absences::SaveOutcome outcome;
     try {
-        outcome = absences::saveAbsence(m_context.year().cont1(), m_student, m_state.chosenAbsence, entry());
+        outcome = absences::saveAbsence(m_context.year(), m_student, m_state.chosenAbsence, entry());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), absences::texts::kWriteFailed, error);
         return;
@@ -291,7 +292,7 @@ void AbsencesPanel::remove()
         return;
     absences::DeleteOutcome outcome;
     try {
-        outcome = absences::deleteAbsence(m_context.year().cont1(), m_student, m_state.chosenAbsence);
+        outcome = absences::deleteAbsence(m_context.year(), m_student, m_state.chosenAbsence);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), absences::texts::kWriteFailed, error);
         return;

@@ -1,7 +1,7 @@
 #include "students/widgets/classmarkstab.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "students/annualcards.h"
 #include "students/annualcardtexts.h"
@@ -102,7 +102,7 @@ void ClassMarksTab::showClass(const QString &cla)
     clearGrid();
     m_subject->clear();
     try {
-        for (const SubjectOfClass &subject : subjectsInOrder(m_context.year().cont1(), cla))
+        for (const SubjectOfClass &subject : subjectsOfClassInOrder(m_context.year(), cla))
             m_subject->addItem(subject.mat, subject.cof);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
@@ -132,7 +132,7 @@ void ClassMarksTab::showResults()
         return;
     }
     try {
-        m_rows = loadClassMarks(m_context.year().cont1(), m_class, m_subject->currentText(), m_coefficient);
+        m_rows = loadClassMarks(m_context.year(), m_class, m_subject->currentText(), m_coefficient);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;

@@ -1,7 +1,7 @@
 #include "students/widgets/coefficientpanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"

@@ -1,7 +1,7 @@
 #include "students/widgets/enrolmentpanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -200,7 +200,7 @@ void EnrolmentPanel::proposeNumber()
 {
     ClassProposal proposal;
     try {
-        proposal = students::proposeNumber(m_context.year().cont1(), form().cla);
+        proposal = students::proposeNumber(m_context.year(), form().cla);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
@@ -215,7 +215,7 @@ void EnrolmentPanel::showNextSerial()
 {
     NextSerial next;
     try {
-        next = nextSerial(m_context.year().cont1());
+        next = nextSerial(m_context.year());
     } catch (const DatabaseError &error) {
         qWarning("students page: %s", error.what());
         next.refusal = texts::kReadFailed;

@@ -1,7 +1,7 @@
 #include "students/widgets/entrycardrequest.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -32,7 +32,7 @@ void EntryCardRequest::request()
     card.year = m_context.session().panel(Session::Year);
     const QByteArray photo = m_photo();
     try {
-        if (cards::requestCard(m_context.year().withCards(), card, photo) == cards::CardOutcome::NoPhoto) {
+        if (cards::requestCard(m_context.year(), card, photo) == cards::CardOutcome::NoPhoto) {
             m_context.prompter().error(cards::texts::kAttachPhoto);
             return;
         }

@@ -1,7 +1,7 @@
 #include "students/widgets/entrycardspanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -116,7 +116,7 @@ void EntryCardsPanel::showClass(const QString &cla)
     m_students->setRowCount(0);
     QList<storage::ListedStudent> students;
     try {
-        students = rosterOf(m_context.year().cont1(), cla);
+        students = rosterOf(m_context.year(), cla);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), ct::kReadFailed, error);
     }
@@ -138,7 +138,7 @@ void EntryCardsPanel::reset()
 void EntryCardsPanel::studentClicked(int row)
 {
     try {
-        if (auto chosen = cards::chooseStudent(m_context.year().cont1(),
+        if (auto chosen = cards::chooseStudent(m_context.year(),
                                                grid::text(m_students, row, KeyColumn).toLongLong(), m_class))
             m_chosen = std::move(chosen);
     } catch (const DatabaseError &error) {
@@ -193,7 +193,7 @@ void EntryCardsPanel::print()
     const Session &session = m_context.session();
     cards::SheetOutcome outcome;
     try {
-        outcome = cards::writeSheet(m_context.year().withCards(), session.panel(Session::Institution),
+        outcome = cards::writeSheet(m_context.year(), session.panel(Session::Institution),
                                     session.panel(Session::Year), m_list);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), ct::kWriteFailed, error);

@@ -1,7 +1,7 @@
 #include "students/widgets/generalsearchtab.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -146,13 +146,13 @@ void GeneralSearchTab::search()
 {
     QList<students::search::Result> found;
     try {
-        const Database &db = m_context.year().cont1();
+        YearDatabase &year = m_context.year();
         // The box that holds text searches; with all four empty, the date does.
         int box = 0;
         while (box < 4 && m_boxes[box]->text().isEmpty())
             ++box;
-        found = box < 4 ? students::search::byField(db, kFields[box], m_boxes[box]->text())
-                        : students::search::byEnrolment(db, m_date->date());
+        found = box < 4 ? students::search::byField(year, kFields[box], m_boxes[box]->text())
+                        : students::search::byEnrolment(year, m_date->date());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
@@ -194,7 +194,7 @@ void GeneralSearchTab::showCard(const QString &cla, const QString &num)
 {
     std::optional<students::search::Detail> detail;
     try {
-        detail = students::search::studentByClassAndNumber(m_context.year().cont1(), cla, num);
+        detail = students::search::studentByClassAndNumber(m_context.year(), cla, num);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;

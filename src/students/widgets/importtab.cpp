@@ -4,7 +4,7 @@
 #include "students/importworkbook.h"
 #include "students/studentimport.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/outputfile.h"
@@ -180,7 +180,7 @@ void ImportTab::check()
     m_check->setEnabled(false);
     si::CheckResult result;
     try {
-        result = si::checkImport(m_context.year().cont1(), gridRows(), listedClasses());
+        result = si::checkImport(m_context.year(), gridRows(), listedClasses());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kReadFailed, error);
         m_check->setEnabled(true);
@@ -207,7 +207,7 @@ void ImportTab::check()
 void ImportTab::save()
 {
     try {
-        si::saveImportedStudents(m_context.year().cont1(), gridRows(), m_context.today());
+        si::saveImportedStudents(m_context.year(), gridRows(), m_context.today());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), classes::texts::kWriteFailed, error);
         return;

@@ -1,7 +1,7 @@
 #include "students/widgets/recordpanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -201,7 +201,7 @@ void RecordPanel::classChosen()
         return;
     record::ClassChoice choice;
     try {
-        choice = record::chooseClass(m_context.year().cont1(), m_class->currentText());
+        choice = record::chooseClass(m_context.year(), m_class->currentText());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;

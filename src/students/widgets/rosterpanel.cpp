@@ -1,7 +1,7 @@
 #include "students/widgets/rosterpanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -89,7 +89,7 @@ void RosterPanel::showClass(const QString &cla)
     m_shown.clear();
     QList<students::storage::ListedStudent> students;
     try {
-        students = students::rosterOf(m_context.year().cont1(), cla);
+        students = students::rosterOf(m_context.year(), cla);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), students::texts::kReadFailed, error);
         return;
@@ -133,7 +133,7 @@ void RosterPanel::exportList(QPushButton *button, bool withPhones)
     button->setEnabled(false);
     QList<students::storage::IdentityListRow> rows;
     try {
-        rows = students::storage::identityListOf(m_context.year().withCards(), m_class);
+        rows = students::storage::identityListOf(m_context.year(), m_class);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), students::texts::kReadFailed, error);
         button->setEnabled(true);

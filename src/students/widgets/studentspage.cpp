@@ -1,8 +1,9 @@
 #include "students/widgets/studentspage.h"
 
+#include "classes/classlists.h"
 #include "classes/classstorage.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -234,7 +235,7 @@ void StudentsPage::refillClassBoxes()
 {
     QStringList names;
     try {
-        names = classes::activeClassNames(m_context.year().cont1());
+        names = classes::classChoices(m_context.year());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
@@ -267,7 +268,7 @@ void StudentsPage::resetClassTab()
 {
     QStringList names;
     try {
-        names = classes::activeClassNames(m_context.year().cont1());
+        names = classes::classChoices(m_context.year());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
@@ -283,7 +284,7 @@ void StudentsPage::classTabClassChosen()
 {
     m_classTabs->hide();
     try {
-        const auto chosen = classes::classByName(m_context.year().cont1(), m_classTabClass->currentText());
+        const auto chosen = classes::classNamed(m_context.year(), m_classTabClass->currentText());
         m_state.marksClassNumber = chosen ? std::optional<qint64>(chosen->number) : std::nullopt;
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);

@@ -1,7 +1,7 @@
 #include "teacherpay/widgets/balancescorner.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/displaytext.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
@@ -79,7 +79,7 @@ void BalancesCorner::show()
     using namespace texts;
     QList<Balance> balances;
     try {
-        balances = balancesBetween(m_context.year().cont1(), m_from->date(), m_to->date());
+        balances = balancesBetween(m_context.year(), m_from->date(), m_to->date());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
     }
@@ -101,7 +101,7 @@ void BalancesCorner::print()
     if (!m_context.session().granted(Session::RightAccounting) || !m_printWait)
         return;
     try {
-        writeBalancesPrint(m_context.year().withCards(), m_from->date(), m_to->date(), m_balances);
+        writeBalancesPrint(m_context.year(), m_from->date(), m_to->date(), m_balances);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
         return;

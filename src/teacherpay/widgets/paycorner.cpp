@@ -1,11 +1,12 @@
 #include "teacherpay/widgets/paycorner.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "core/yearsettings.h"
 #include "fees/feestexts.h"
 #include "fees/widgets/feesparts.h"
 #include "ledger/ledgertexts.h"
@@ -212,7 +213,7 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
 void PayCorner::load()
 {
     try {
-        m_percent->setText(readSettings(m_context.year().cont1()).pou);
+        m_percent->setText(yearSettings(m_context.year()).pou);
     } catch (const DatabaseError &error) {
         qWarning("teacher pay: %s", error.what());
     }
@@ -254,7 +255,7 @@ void PayCorner::lookUp(QLineEdit *box, const QString &notFound, Finder find)
         return;
     std::optional<FoundTeacher> found;
     try {
-        found = find(m_context.year().cont1(), box->text());
+        found = find(m_context.year(), box->text());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
@@ -288,7 +289,7 @@ void PayCorner::showAccount()
         return;
     }
     try {
-        m_dues = duesOf(m_context.year().cont1(), m_serialFound->text(), ExactNumber::readLeading(m_percent->text()));
+        m_dues = duesOf(m_context.year(), m_serialFound->text(), ExactNumber::readLeading(m_percent->text()));
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
@@ -314,7 +315,7 @@ void PayCorner::listAll()
 {
     QList<Payment> payments;
     try {
-        payments = paymentsOf(m_context.year().cont1(), m_serialFound->text());
+        payments = paymentsOf(m_context.year(), m_serialFound->text());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
     }
@@ -331,7 +332,7 @@ void PayCorner::listPeriod()
         return;
     QList<Payment> payments;
     try {
-        payments = paymentsBetween(m_context.year().cont1(), m_serialFound->text(), m_from->date(), m_to->date());
+        payments = paymentsBetween(m_context.year(), m_serialFound->text(), m_from->date(), m_to->date());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
     }
@@ -374,7 +375,7 @@ void PayCorner::pay()
                        m_payDate->date()};
     ledger::Outcome outcome;
     try {
-        outcome = payTeacher(m_context.year().withCards(), form,
+        outcome = payTeacher(m_context.year(), form,
                              {m_context.session().panel(Session::User), m_context.now()});
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
@@ -411,7 +412,7 @@ void PayCorner::reverse(int row, int column)
     }
     ledger::Outcome outcome;
     try {
-        outcome = reversePayment(m_context.year().withCards(), payment.aut, m_serialFound->text(),
+        outcome = reversePayment(m_context.year(), payment.aut, m_serialFound->text(),
                                  {m_context.session().panel(Session::User), m_context.now()});
     } catch (const DatabaseError &error) {
         reportFailure(prompter, sharedtexts::kWriteFailed, error);
@@ -435,7 +436,7 @@ void PayCorner::finishOperation()
     m_amount->clear();
     listAll();
     try {
-        m_context.session().setPanel(Session::CashBalance, numberText(readSettings(m_context.year().cont1()).cca));
+        m_context.session().setPanel(Session::CashBalance, numberText(yearSettings(m_context.year()).cca));
     } catch (const DatabaseError &error) {
         qWarning("teacher pay: %s", error.what());
     }
@@ -446,7 +447,7 @@ void PayCorner::printPayments()
     if (!allowed() || !m_printWait)
         return;
     try {
-        writePaymentsPrint(m_context.year().withCards(), {m_name->text(), m_serial->text()}, m_from->date(), m_to->date(),
+        writePaymentsPrint(m_context.year(), {m_name->text(), m_serial->text()}, m_from->date(), m_to->date(),
                            m_shown);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
@@ -460,7 +461,7 @@ void PayCorner::printPercentage()
     if (!allowed() || !m_printWait)
         return;
     try {
-        writePercentagePrint(m_context.year().withCards(), {m_name->text(), m_serial->text()}, m_percent->text(),
+        writePercentagePrint(m_context.year(), {m_name->text(), m_serial->text()}, m_percent->text(),
                              m_percentage->text(), m_dues.rows);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);

@@ -18,9 +18,9 @@ class QTableWidget;
 
 namespace qalvor {
 class AppContext;
-class Database;
 class PrintWait;
 class ProgressRamp;
+class YearDatabase;
 
 namespace teacherpay {
 
@@ -43,7 +43,7 @@ protected:
 private:
     bool allowed();
     void reset();
-    using Finder = std::optional<FoundTeacher> (*)(const Database &, const QString &);
+    using Finder = std::optional<FoundTeacher> (*)(YearDatabase &, const QString &);
     // Looks the teacher up by what the box holds, on Enter.
     void lookUp(QLineEdit *box, const QString &notFound, Finder find);
     void showAccount();

@@ -1,7 +1,7 @@
 #include "teachers/widgets/newteacherpanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/barcodelabel.h"
@@ -46,7 +46,7 @@ void NewTeacherPanel::startNew()
     emit serialBoxToEmpty();
     NextSerial next;
     try {
-        next = nextSerial(m_context.year().cont1());
+        next = nextSerial(m_context.year());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
@@ -72,7 +72,7 @@ void NewTeacherPanel::save()
         return;
     const TeacherForm &typed = *checked;
     try {
-        if (addTeacher(m_context.year().cont1(), typed, *m_serial) == AddOutcome::SerialUnavailable) {
+        if (addTeacher(m_context.year(), typed, *m_serial) == AddOutcome::SerialUnavailable) {
             m_serial.reset();
             m_save->setEnabled(false);
             m_context.prompter().error(texts::kSerialUnavailable);

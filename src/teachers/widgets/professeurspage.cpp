@@ -1,7 +1,7 @@
 #include "teachers/widgets/professeurspage.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -137,7 +137,7 @@ void ProfesseursPage::openTeacher()
     m_teacherTabs->setCurrentIndex(RecordTab);
     std::optional<storage::TeacherRow> teacher;
     try {
-        teacher = teachers::openTeacher(m_context.year().cont1(), typed);
+        teacher = teachers::openTeacher(m_context.year(), typed);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;

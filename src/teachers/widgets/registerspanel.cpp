@@ -1,8 +1,9 @@
 #include "teachers/widgets/registerspanel.h"
 
+#include "classes/classlists.h"
 #include "classes/classstorage.h"
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -107,7 +108,7 @@ void RegistersPanel::showRegisters()
     }
     QStringList classes;
     try {
-        for (const classes::ClassRow &row : classes::allClasses(m_context.year().cont1()))
+        for (const classes::ClassRow &row : classes::storedClasses(m_context.year()))
             classes << row.name;
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
@@ -124,7 +125,7 @@ void RegistersPanel::refresh()
 {
     registers::Registers registers;
     try {
-        registers = registers::registersOf(m_context.year().cont1(), m_state.serial);
+        registers = registers::registersOf(m_context.year(), m_state.serial);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;

@@ -1,7 +1,7 @@
 #include "teachers/widgets/registertab.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/displaytext.h"
 #include "core/keyfilters.h"
 #include "core/prompter.h"
@@ -399,8 +399,8 @@ void RegisterTab::save()
 {
     for (QLineEdit *box : {m_value, m_bonus, m_arrears})
         box->setText(box->text().trimmed());
-    write([this](const Database &db, const Teacher &teacher) {
-        return saveLine(db, m_kind, teacher, editState(), entry(), m_context.today());
+    write([this](YearDatabase &year, const Teacher &teacher) {
+        return saveLine(year, m_kind, teacher, editState(), entry(), m_context.today());
     });
 }
 
@@ -412,16 +412,16 @@ void RegisterTab::remove()
     }
     if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
         return;
-    write([this](const Database &db, const Teacher &teacher) {
-        return deleteLines(db, m_kind, teacher, editState(), m_context.today());
+    write([this](YearDatabase &year, const Teacher &teacher) {
+        return deleteLines(year, m_kind, teacher, editState(), m_context.today());
     });
 }
 
-void RegisterTab::write(const std::function<Outcome(const Database &, const Teacher &)> &operation)
+void RegisterTab::write(const std::function<Outcome(YearDatabase &, const Teacher &)> &operation)
 {
     Outcome outcome;
     try {
-        outcome = operation(m_context.year().cont1(), {m_state.serial, m_state.name});
+        outcome = operation(m_context.year(), {m_state.serial, m_state.name});
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
@@ -476,7 +476,7 @@ void RegisterTab::viewPeriod()
     }
     Period period;
     try {
-        period = periodOf(m_context.year().cont1(), m_state.serial, m_kind, from, to);
+        period = periodOf(m_context.year(), m_state.serial, m_kind, from, to);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
         return;
@@ -493,7 +493,7 @@ void RegisterTab::viewPeriod()
 void RegisterTab::print()
 {
     const print::RegisterPrint shown{m_kind, m_state.name, m_state.serial, m_periodFrom->date(), m_periodTo->date(), m_lines};
-    m_printer.print(print::reportOf(m_kind), [shown](const Database &db) { print::writeRegister(db, shown); });
+    m_printer.print(print::reportOf(m_kind), [shown](YearDatabase &year) { print::writeRegister(year, shown); });
 }
 
 } // namespace qalvor

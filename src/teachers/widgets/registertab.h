@@ -21,7 +21,7 @@ class QTableWidget;
 namespace qalvor {
 
 class AppContext;
-class Database;
+class YearDatabase;
 class ProgressRamp;
 class TeacherPrinter;
 
@@ -62,7 +62,7 @@ private:
     void save();
     void remove();
     // Runs a save or a deletion and tells its outcome; a done one starts the popup.
-    void write(const std::function<teachers::registers::Outcome(const Database &, const teachers::registers::Teacher &)> &operation);
+    void write(const std::function<teachers::registers::Outcome(YearDatabase &, const teachers::registers::Teacher &)> &operation);
     void cancel();
     void popupEnded();
     void focusFor(teachers::registers::Outcome outcome);

@@ -1,7 +1,7 @@
 #include "teachers/widgets/teacherlistpanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -74,7 +74,7 @@ void TeacherListPanel::refill()
                   kColumnWidths);
     m_shown.clear();
     try {
-        m_shown = teacherList(m_context.year().cont1());
+        m_shown = teacherList(m_context.year());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
@@ -103,7 +103,7 @@ void TeacherListPanel::cellClicked(int row, int column)
 void TeacherListPanel::print()
 {
     const QList<storage::TeacherRow> shown = m_shown;
-    m_printer->print(print::kListReport, [shown](const Database &db) { print::writeTeacherList(db, shown); });
+    m_printer->print(print::kListReport, [shown](YearDatabase &year) { print::writeTeacherList(year, shown); });
 }
 
 } // namespace qalvor

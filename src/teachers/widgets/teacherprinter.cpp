@@ -1,7 +1,7 @@
 #include "teachers/widgets/teacherprinter.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/reportservice.h"
@@ -39,12 +39,12 @@ void TeacherPrinter::setAllowed(QPushButton *button, bool allowed)
     showButtons();
 }
 
-bool TeacherPrinter::print(const QString &report, const std::function<void(const Database &)> &refill)
+bool TeacherPrinter::print(const QString &report, const std::function<void(YearDatabase &)> &refill)
 {
     if (isRunning())
         return false;
     try {
-        refill(m_context.year().withCards());
+        refill(m_context.year());
     } catch (const DatabaseError &error) {
         qWarning("teachers print: %s", error.what());
         m_context.prompter().error(reports::texts::cardsUnavailable(m_context.session().workingYear()));

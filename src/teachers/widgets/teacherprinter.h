@@ -12,7 +12,7 @@ class QStackedWidget;
 namespace qalvor {
 
 class AppContext;
-class Database;
+class YearDatabase;
 class PrintWait;
 
 // The one print wait of the teachers page: a print refills its print table, then the ramp runs and
@@ -31,9 +31,10 @@ public:
     // Whether the button may print when no wait runs (a register's after its period view).
     void setAllowed(QPushButton *button, bool allowed);
 
-    // Runs `refill` against the year with its cards database, then the wait that opens `report`.
+    // Runs `refill` on the working year (it writes a print table of the cards database), then the wait
+    // that opens `report`.
     // False, with nothing opened, when a wait is running or the print table could not be written.
-    bool print(const QString &report, const std::function<void(const Database &)> &refill);
+    bool print(const QString &report, const std::function<void(YearDatabase &)> &refill);
     bool isRunning() const;
     // One tick of the wait, as its timer would run it.
     void step();

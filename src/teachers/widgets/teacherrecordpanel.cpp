@@ -1,7 +1,7 @@
 #include "teachers/widgets/teacherrecordpanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/barcodelabel.h"
@@ -64,7 +64,7 @@ void TeacherRecordPanel::save()
         return;
     const TeacherForm &typed = *checked;
     try {
-        if (!saveRecord(m_context.year().cont1(), *m_state.openedKey, m_boxes.barcode->serial(), typed))
+        if (!saveRecord(m_context.year(), *m_state.openedKey, m_boxes.barcode->serial(), typed))
             return;
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
@@ -91,7 +91,7 @@ void TeacherRecordPanel::remove()
     if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
         return;
     try {
-        if (!deleteTeacher(m_context.year().cont1(), *m_state.openedKey))
+        if (!deleteTeacher(m_context.year(), *m_state.openedKey))
             return;
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);

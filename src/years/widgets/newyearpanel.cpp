@@ -1,10 +1,11 @@
 #include "years/widgets/newyearpanel.h"
 
 #include "core/appcontext.h"
-#include "core/database.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "core/yearsettings.h"
 #include "platform/widgets/controls.h"
 #include "years/newyeartexts.h"
 #include "years/widgets/newyearprogress.h"
@@ -26,7 +27,7 @@ const QDate kUnchosenDay(2012, 10, 1);
 QList<CalendarYear> calendarOrNothing(AppContext &context)
 {
     try {
-        return readCalendar(context.year().cont1());
+        return yearCalendar(context.year());
     } catch (const DatabaseError &error) {
         qWarning("new year panel: calendar: %s", error.what());
         return {};
