@@ -28,28 +28,53 @@ ExactNumber amount(const QString &text)
     return ExactNumber::read(text).value_or(ExactNumber());
 }
 
+// Stored amounts repeat a few values (fees, hours, rates): each distinct text is read once.
+class AmountReader {
+public:
+    ExactNumber operator()(const QString &text)
+    {
+        auto found = m_read.constFind(text);
+        if (found == m_read.cend())
+            found = m_read.insert(text, amount(text));
+        return found.value();
+    }
+
+private:
+    QHash<QString, ExactNumber> m_read;
+};
+
+// Summed by distinct text, each one read and multiplied once.
 ExactNumber sum(const QList<QString> &amounts)
 {
-    ExactNumber total;
+    QHash<QString, qint64> counts;
     for (const QString &text : amounts)
-        total = total + amount(text);
+        ++counts[text];
+    ExactNumber total;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        total = total + amount(it.key()) * it.value();
     return total;
 }
 
 QList<classremainder::Payment> payments(const Database &db, const QString &cla, const QList<int> &months)
 {
+    AmountReader read;
     QList<classremainder::Payment> found;
     for (const fees::PaymentLine &line : fees::monthPayments(db, cla, months))
-        found << classremainder::Payment{line.cla, int(line.mois), false, amount(line.pay) * line.count};
+        found << classremainder::Payment{line.cla, int(line.mois), false, read(line.pay) * line.count};
     return found;
 }
 
+// Lines alike come gathered: their pay and hours count once per line they stand for.
 QList<classremainder::RegisterLine> registerLines(const Database &db, const QString &cla, const QList<int> &months)
 {
+    AmountReader read;
     QList<classremainder::RegisterLine> found;
-    for (const teachers::registers::storage::ClassLine &line : teachers::registers::storage::classLines(db, cla, months))
+    for (const teachers::registers::storage::ClassLine &line :
+         teachers::registers::storage::classLinesGathered(db, cla, months)) {
         found << classremainder::RegisterLine{line.cla, int(line.mois), line.moi, line.cas == QLatin1String("p"),
-                                              amount(line.tot) + amount(line.prm) + amount(line.rtr), amount(line.nbr)};
+                                              (read(line.tot) + read(line.prm) + read(line.rtr)) * line.count,
+                                              read(line.nbr) * line.count};
+    }
     return found;
 }
 

@@ -107,11 +107,16 @@ ReceiptLists receiptLists(const Database &db, const QDate &from, const QDate &to
     ReceiptLists lists;
     if (from > to)
         return lists;
-    lists.paid = fees::paidReceipts(db, from, to);
+    const QList<std::pair<QString, QString>> paid = fees::paidReceipts(db, from, to);
+    QStringList numbers;
+    numbers.reserve(paid.size());
+    for (const auto &[rec, mon] : paid)
+        numbers << rec;
+    lists.paid.reserve(paid.size());
+    for (const qsizetype at : gridsort::ascendingOrder(numbers))
+        lists.paid << paid.at(at);
     for (const storage::ReceiptCheck &check : storage::checksOfPeriod(db, from, to))
         lists.verified.append({QString::number(check.aut), check.rec, check.act});
-    std::stable_sort(lists.paid.begin(), lists.paid.end(),
-                     [](const auto &a, const auto &b) { return gridsort::lessThan(a.first, b.first); });
     std::stable_sort(lists.verified.begin(), lists.verified.end(),
                      [](const ListedCheck &a, const ListedCheck &b) { return gridsort::lessThan(a.rec, b.rec); });
     return lists;

@@ -2,7 +2,10 @@
 
 #include "core/numberreading.h"
 
-#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
 
 namespace qalvor::gridsort {
 namespace {
@@ -31,10 +34,12 @@ std::strong_ordering codePointOrder(const QString &a, const QString &b)
     return a.size() <=> b.size();
 }
 
-std::strong_ordering compare(const QString &a, const QString &b)
+namespace {
+
+// The order of two texts, each with its reading as a number.
+std::strong_ordering compareRead(const QString &a, const std::optional<DecimalNumber> &x, const QString &b,
+                                 const std::optional<DecimalNumber> &y)
 {
-    const auto x = readNumber(a);
-    const auto y = readNumber(b);
     if (x && y) {
         if (const std::strong_ordering byValue = compareValues(*x, *y); byValue != 0)
             return byValue;
@@ -42,6 +47,27 @@ std::strong_ordering compare(const QString &a, const QString &b)
         return x ? std::strong_ordering::less : std::strong_ordering::greater;
     }
     return codePointOrder(a, b);
+}
+
+} // namespace
+
+std::strong_ordering compare(const QString &a, const QString &b)
+{
+    return compareRead(a, readNumber(a), b, readNumber(b));
+}
+
+QList<qsizetype> ascendingOrder(const QStringList &texts)
+{
+    QList<std::optional<DecimalNumber>> read;
+    read.reserve(texts.size());
+    for (const QString &text : texts)
+        read << readNumber(text);
+    QList<qsizetype> order(texts.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype i, qsizetype j) {
+        return compareRead(texts.at(i), read.at(i), texts.at(j), read.at(j)) < 0;
+    });
+    return order;
 }
 
 bool lessThan(const QString &a, const QString &b)

@@ -162,12 +162,27 @@ void classPayments(const Database &db, const QString &schemaName)
                    .arg(schemaName));
 }
 
+// The class revenue reads from indexes that hold every field it asks: every class's payments of some
+// months, the registration fees of a period and the expenses of a period, without reading the rows.
+void revenueReads(const Database &db, const QString &schemaName)
+{
+    if (db.hasTable(QStringLiteral("Tcompteetudiants"), schemaName)) {
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tcompteetudiants_i6 ON Tcompteetudiants (moi, dat, cla, mois, pay)")
+                   .arg(schemaName));
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tcompteetudiants_i7 ON Tcompteetudiants (mois, cla, pay, moi)")
+                   .arg(schemaName));
+    }
+    if (db.hasTable(QStringLiteral("Tdepenses"), schemaName))
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tdepenses_i3 ON Tdepenses (dat, mon)").arg(schemaName));
+}
+
 } // namespace
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
     static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}, {4, studentSerialsAndPhotographs},
-                                                  {5, feeLookups}, {6, journalLinks}, {7, classPayments}};
+                                                  {5, feeLookups}, {6, journalLinks}, {7, classPayments},
+                                                  {8, revenueReads}};
     static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}, {3, printRowLookups}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {

@@ -5,16 +5,23 @@
 #include "expenses/expensebooking.h"
 #include "ledger/amounts.h"
 
+#include <QHash>
+
 namespace qalvor::expenses {
 namespace {
 
 using ledger::Field;
 
+// The total counts each distinct amount once, times the lines that hold it: a year's expenses repeat
+// a few amounts.
 ExpenseListing listingOf(QList<ExpenseLine> lines)
 {
-    ExpenseListing listing;
+    QHash<QString, long long> counts;
     for (const ExpenseLine &line : lines)
-        listing.total = listing.total + ledger::storedAmount(line.mon);
+        ++counts[line.mon];
+    ExpenseListing listing;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        listing.total = listing.total + ledger::storedAmount(it.key()).times(it.value());
     listing.lines = std::move(lines);
     return listing;
 }

@@ -327,10 +327,10 @@ void removeReceiptRows(const Database &db, qint64 aut)
 
 QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const QList<int> &months)
 {
-    // Every class's payments are read in one pass over the table; the class index would only add a
-    // lookup per row.
-    QString sql = QStringLiteral("SELECT cla, mois, pay, COUNT(*) FROM Tcompteetudiants%1 WHERE moi IS NOT ?")
-                      .arg(cla.isEmpty() ? QStringLiteral(" NOT INDEXED") : QString());
+    // An index holds every field read, in the order they are grouped: (mois, cla, pay, moi) for months,
+    // (cla, mois, pay, moi) for a class over the year. The rows themselves are never read and nothing
+    // is sorted.
+    QString sql = QStringLiteral("SELECT cla, mois, pay, COUNT(*) FROM Tcompteetudiants WHERE moi IS NOT ?");
     QVariantList values{kRegistrationMonth};
     if (!cla.isEmpty()) {
         sql += QStringLiteral(" AND cla = ?");
@@ -341,7 +341,7 @@ QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const Q
         for (const int month : months)
             values << month;
     }
-    BulkReader rows(db, sql + QStringLiteral(" GROUP BY cla, mois, pay"), values);
+    BulkReader rows(db, sql + QStringLiteral(" GROUP BY mois, cla, pay"), values);
     QList<PaymentLine> lines;
     while (rows.next()) {
         PaymentLine line;

@@ -19,7 +19,8 @@ struct Payment {
     ExactNumber pay;
 };
 
-// A register line, in the registers' reading order (month number, then as added).
+// A register line, in the registers' reading order (month number, then as added); or several lines
+// alike of one class and month, placed as the first of them, with their pay and hours summed.
 struct RegisterLine {
     QString cla;
     int mois = 0;

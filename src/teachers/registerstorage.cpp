@@ -83,10 +83,12 @@ QString selectionCondition(const Selection &selection)
 
 } // namespace
 
-QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months)
+namespace {
+
+// The condition on a class (every class when empty) and month numbers (every month when none).
+QString classAndMonths(const QString &cla, const QList<int> &months, QVariantList &values)
 {
     QStringList conditions;
-    QVariantList values;
     if (!cla.isEmpty()) {
         conditions << QStringLiteral("cla = ?");
         values << cla;
@@ -100,9 +102,11 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
         for (const int month : months)
             values << month;
     }
-    const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    BulkReader rows(db, QStringLiteral("SELECT cla, mois, moi, cas, tot, prm, rtr, nbr FROM Tpresences") + where + readingOrder(),
-                    values);
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+QList<ClassLine> classLinesOf(BulkReader &rows, bool counted)
+{
     QList<ClassLine> lines;
     while (rows.next()) {
         ClassLine line;
@@ -112,9 +116,36 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
         int column = 2;
         for (QString *text : texts)
             rows.readText(column++, *text);
+        if (counted)
+            line.count = rows.integer(column);
         lines << line;
     }
     return lines;
+}
+
+const QString kClassLineFields = QStringLiteral("cla, mois, moi, cas, tot, prm, rtr, nbr");
+
+} // namespace
+
+QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months)
+{
+    QVariantList values;
+    const QString where = classAndMonths(cla, months, values);
+    BulkReader rows(db, QStringLiteral("SELECT ") + kClassLineFields + QStringLiteral(" FROM Tpresences") + where + readingOrder(),
+                    values);
+    return classLinesOf(rows, false);
+}
+
+QList<ClassLine> classLinesGathered(const Database &db, const QString &cla, const QList<int> &months)
+{
+    QVariantList values;
+    const QString where = classAndMonths(cla, months, values);
+    // The registers' reading order (month, then as added) taken by the first line of each group.
+    BulkReader rows(db,
+                    QStringLiteral("SELECT ") + kClassLineFields + QStringLiteral(", COUNT(*) FROM Tpresences") + where
+                        + QStringLiteral(" GROUP BY ") + kClassLineFields + QStringLiteral(" ORDER BY mois, MIN(rowid)"),
+                    values);
+    return classLinesOf(rows, true);
 }
 
 QList<DatedPay> payDatedIn(const Database &db, const QDate &from, const QDate &to)

@@ -69,10 +69,14 @@ struct ClassLine {
     QString prm;
     QString rtr;
     QString nbr;
+    qint64 count = 1; // the lines alike that it stands for
 };
 // The lines of every teacher, in reading order, of a class (every class when empty) and of the given
 // month numbers (every month when none is given).
 QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months);
+// The same lines with the lines alike (same class, month, case and amounts) gathered into one that
+// counts them, in the reading order of the first of each: a school's lines mostly repeat a few rates.
+QList<ClassLine> classLinesGathered(const Database &db, const QString &cla, const QList<int> &months);
 // The hourly and monthly lines (every case but the percentage) of every teacher dated from `from` to
 // `to`, both days included, in reading order.
 QList<LineRow> duesInPeriod(const Database &db, const QDate &from, const QDate &to);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace qalvor;
 using qalvor::test::TestFolder;
@@ -95,6 +96,21 @@ private slots:
 
     // The class lists read from the table follow the binary collation (code point order), while
     // the class grid shows its generic order: numbers by value first.
+    // The positions a long list is put in order by are the order of the comparison, ties kept where
+    // they stood: every sample, twice, from a shuffled start.
+    void ascendingOrderFollowsTheComparison()
+    {
+        QStringList texts = kSamples + kSamples;
+        std::reverse(texts.begin(), texts.end());
+        std::rotate(texts.begin(), texts.begin() + 7, texts.end());
+        QList<qsizetype> expected(texts.size());
+        std::iota(expected.begin(), expected.end(), qsizetype(0));
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](qsizetype i, qsizetype j) { return gridsort::lessThan(texts.at(i), texts.at(j)); });
+        QCOMPARE(gridsort::ascendingOrder(texts), expected);
+        QVERIFY(gridsort::ascendingOrder({}).isEmpty());
+    }
+
     void classListsAndClassGridOrders()
     {
         const TestFolder folder;

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,7 +48,7 @@ private slots:
         f.openWith(QStringLiteral("1000"));
         QVERIFY(f.post(Operation::Expense, QStringLiteral("100")).done());
         const auto page = openExpenses(f);
-        auto *grid = control<QTableWidget>(page.get(), "grd19");
+        auto *grid = control<QTableView>(page.get(), "grd19");
         auto *print = control<QPushButton>(page.get(), "Command19");
         QCOMPARE(gridRows(grid, 1), QStringList({QStringLiteral("أدوات|100|مصروفات عامة|2012-10-01|10:30:15|حذف")}));
         QCOMPARE(control<QLabel>(page.get(), "Label43")->text(), QStringLiteral("100"));
@@ -90,13 +90,13 @@ private slots:
         QCOMPARE(from->date(), QDate(2012, 9, 1));
         from->setDate(QDate(2012, 10, 2));
         control<QPushButton>(page.get(), "Command20")->click();
-        QCOMPARE(control<QTableWidget>(page.get(), "grd19")->rowCount(), 0);
+        QCOMPARE(control<QTableView>(page.get(), "grd19")->model()->rowCount(), 0);
         QCOMPARE(control<QLabel>(page.get(), "Label43")->text(), QStringLiteral("0"));
         QVERIFY(print->isEnabled());
         from->setDate(QDate(2012, 10, 1));
         QVERIFY(!print->isEnabled());
         control<QPushButton>(page.get(), "Command20")->click();
-        QCOMPARE(control<QTableWidget>(page.get(), "grd19")->rowCount(), 1);
+        QCOMPARE(control<QTableView>(page.get(), "grd19")->model()->rowCount(), 1);
         print->click();
         QCOMPARE(f.value(QStringLiteral("SELECT group_concat(dat1 || '|' || dat2 || '|' || tos || '|' || dec, ';') FROM cards.Tdepenses")).toString(),
                  QStringLiteral("2012-10-01|2012-10-01|40.5|أدوات"));
@@ -135,7 +135,7 @@ private slots:
         f.openWith(QStringLiteral("1000"));
         QVERIFY(f.post(Operation::Expense, QStringLiteral("600")).done());
         const auto page = openExpenses(f);
-        auto *grid = control<QTableWidget>(page.get(), "grd19");
+        auto *grid = control<QTableView>(page.get(), "grd19");
         auto &prompter = prompterOf(*f.context);
         test::clickGridCell(grid, 0, 1);
         QVERIFY(prompter.shown.isEmpty());
@@ -147,7 +147,7 @@ private slots:
         prompter.clear();
         test::clickGridCell(grid, 0, 6);
         QCOMPARE(prompter.texts(), QStringList({ledger::texts::kConfirmAmountDelete + QStringLiteral("600"), texts::kDone}));
-        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 0);
         QCOMPARE(control<QLabel>(page.get(), "Label43")->text(), QStringLiteral("0"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("1000"));
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);

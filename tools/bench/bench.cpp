@@ -6,9 +6,11 @@
 #include "banklines.h"
 #include "benchstorage.h"
 #include "bringlines.h"
+#include "cashtablines.h"
 #include "newyearlines.h"
 #include "classrevenuelines.h"
 #include "partnerlines.h"
+#include "paymentsheetlines.h"
 #include "statementlines.h"
 #include "feeslines.h"
 #include "pagecache.h"
@@ -402,6 +404,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         },
         commit(false), kSaveGoal);
     bench::measureBank(*context, plain, lines, commit(false), coldConnections);
+    bench::measureCashTabs(*context, plain, lines, commit(false), coldConnections);
 
     // A fee receipt of one month for a serial of its own, numbered above the school's receipts.
     QList<qint64> receipts;
@@ -499,6 +502,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         lines.measure(QString::fromUtf8(read.name), [&] { return timedMs(read.action); },
                       [&] { return timedMs(read.floor); }, read.goal, coldConnections);
     }
+    bench::measurePaymentSheet(*context, plain, lines, coldConnections);
 
     measureYearFiles(folder, lines);
     bench::measureBring(folder, lines);

@@ -44,9 +44,9 @@ void readView(const plain::Connection &db, const ViewReads &view)
     if (everyClass)
         db.readAll(QStringLiteral("SELECT aut, cla, num, act FROM Tclasses")
                    + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tclasses")));
-    QString payments = QStringLiteral("SELECT cla, mois, pay, COUNT(*) FROM Tcompteetudiants%1 WHERE moi IS NOT ?")
-                           .arg(everyClass ? QStringLiteral(" NOT INDEXED") : QString());
-    QString lines = QStringLiteral("SELECT cla, mois, moi, cas, tot, prm, rtr, nbr FROM Tpresences WHERE 1");
+    QString payments = QStringLiteral("SELECT cla, mois, pay, COUNT(*) FROM Tcompteetudiants WHERE moi IS NOT ?");
+    const QString fields = QStringLiteral("cla, mois, moi, cas, tot, prm, rtr, nbr");
+    QString lines = QStringLiteral("SELECT %1, COUNT(*) FROM Tpresences WHERE 1").arg(fields);
     QList<Value> paymentValues{kRegistration};
     QList<Value> lineValues;
     if (!everyClass) {
@@ -63,8 +63,8 @@ void readView(const plain::Connection &db, const ViewReads &view)
             lineValues << month;
         }
     }
-    db.readAll(payments + QStringLiteral(" GROUP BY cla, mois, pay"), paymentValues);
-    db.readAll(lines + schema::readingOrder(schema::Kind::Year, QStringLiteral("Tpresences")), lineValues);
+    db.readAll(payments + QStringLiteral(" GROUP BY mois, cla, pay"), paymentValues);
+    db.readAll(lines + QStringLiteral(" GROUP BY %1 ORDER BY mois, MIN(rowid)").arg(fields), lineValues);
 
     const QString from = view.from.toString(Qt::ISODate);
     const QString to = view.to.toString(Qt::ISODate);

@@ -3,11 +3,13 @@
 #include "schoolstorage.h"
 #include "teacherschool.h"
 
+#include "administration/partnerstorage.h"
 #include "bank/bankdesk.h"
 #include "expenses/expensebooking.h"
 #include "fees/feebooking.h"
 #include "ledger/ledgertexts.h"
 #include "ledger/posting.h"
+#include "partnercash/partneraccount.h"
 #include "classes/classstorage.h"
 #include "classes/subjects.h"
 #include "core/appcontext.h"
@@ -255,12 +257,35 @@ void bookTheBank(AppContext &context, int count, std::mt19937 &random)
     }
 }
 
+// The partners' year, booked from their tab under their own code: the cash box pays a partner and is
+// paid by one in turn, in small sums, among four partners.
+void bookThePartners(AppContext &context, int count, std::mt19937 &random)
+{
+    const ledger::Booker booker{kSchoolUser, context.now()};
+    const Database &db = context.year().withCards();
+    storage::addCode(db, 41, QStringLiteral("حساب الشريك"), ledger::texts::kPartners);
+    QStringList partners;
+    for (int p = 1; p <= 4; ++p)
+        partners << QString::number(administration::addPartner(db, QStringLiteral("شريك المؤسسة %1").arg(p), QStringLiteral("25"),
+                                                               QStringLiteral("0660000000")));
+    const qint64 days = yearStart().daysTo(schoolToday());
+    for (int i = 0; i < count; ++i) {
+        const QString payer = i % 2 ? ledger::texts::kPayerCash : ledger::texts::kPayerPartner;
+        const partnercash::PartnerForm form{partners.at(i % partners.size()), QStringLiteral("شريك المؤسسة %1").arg(i % partners.size() + 1),
+                                            QStringLiteral("41"), QString::number(20 + random() % 80), payer,
+                                            yearStart().addDays(days * i / qMax(1, count))};
+        const ledger::Outcome outcome = partnercash::recordMovement(db, form, booker);
+        require(outcome.done(), qPrintable(outcome.message));
+    }
+}
+
 } // namespace
 
 SchoolSize largeSchool()
 {
     SchoolSize size{60, 50, 12, 20000, 100, 20000, 30000, 10, 70000};
     size.bankOperations = 2000;
+    size.partnerMovements = 1000;
     return size;
 }
 
@@ -279,6 +304,7 @@ SchoolSize scaled(SchoolSize size, double factor)
     size.receipts = times(size.receipts);
     size.expenses = times(size.expenses);
     size.bankOperations = times(size.bankOperations);
+    size.partnerMovements = times(size.partnerMovements);
     return size;
 }
 
@@ -338,6 +364,7 @@ void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed
                              schoolToday());
     bookTheYear(*context, size, students, random);
     bookTheBank(*context, size.bankOperations, random);
+    bookThePartners(*context, size.partnerMovements, random);
 }
 
 SchoolCounts countSchool(const QString &folder)

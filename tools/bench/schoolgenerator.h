@@ -29,11 +29,14 @@ struct SchoolSize {
     bool realisticPhotographs = false;
     // Bank operations booked from the bank tab after the year's receipts and expenses.
     int bankOperations = 0;
+    // Partner movements booked from the partner tab last, shared out among a few partners.
+    int partnerMovements = 0;
 };
 
 // 3,000 students in 60 classes, 12 subjects, 20,000 absences, 100 teachers with 20,000 register lines,
 // 30,000 receipts with ten
-// account rows each, 70,000 expenses and 2,000 bank operations (204,000 journal lines in all).
+// account rows each, 70,000 expenses, 2,000 bank operations and 1,000 partner movements (206,000
+// journal lines in all).
 SchoolSize largeSchool();
 // A few students and bookings: seconds to build.
 SchoolSize smallSchool();

@@ -7,6 +7,7 @@
 #include "core/yeardatabase.h"
 #include "expenses/expensereport.h"
 #include "expenses/expensetexts.h"
+#include "expenses/widgets/expenselinesmodel.h"
 #include "ledger/amounts.h"
 #include "ledger/cashlinestorage.h"
 #include "ledger/widgets/codepicker.h"
@@ -24,13 +25,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qalvor::expenses {
 namespace {
-
-enum Column { Aut, Statement, Amount, Account, Date, Time, Delete };
 
 bool granted(AppContext &context)
 {
@@ -54,7 +53,8 @@ ExpensesTab::ExpensesTab(AppContext &context, QWidget *parent)
     , m_amount(textBox(QStringLiteral("Text10"), this))
     , m_from(datePicker(QStringLiteral("DT16"), context.today().addDays(-30), this))
     , m_to(datePicker(QStringLiteral("DT17"), context.today(), this))
-    , m_grid(new QTableWidget(this))
+    , m_grid(new QTableView(this))
+    , m_lines(new ExpenseLinesModel(this))
     , m_total(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label43")))
     , m_print(namedButton(texts::kPrint, QStringLiteral("Command19"), this))
 {
@@ -62,6 +62,8 @@ ExpensesTab::ExpensesTab(AppContext &context, QWidget *parent)
     QWidget *history = panel(QStringLiteral("Picture16"), this);
     m_amount->setValidator(keyfilters::amount(m_amount));
     m_grid->setObjectName(QStringLiteral("grd19"));
+    m_grid->setModel(m_lines);
+    grid::prepareView(m_grid, {0, twips(4700), twips(2000), twips(3000), twips(2000), twips(1200), twips(800)});
     m_total->setLayoutDirection(Qt::LeftToRight);
     m_print->setEnabled(false);
 
@@ -143,19 +145,8 @@ void ExpensesTab::listAll()
 void ExpensesTab::showListing(const ExpenseListing &listing)
 {
     m_listing = listing;
-    m_grid->hide();
-    grid::prepare(m_grid, {QString(), texts::kStatement, texts::kSpentAmount, texts::kOperationAccount, texts::kDate, texts::kTime,
-                           QString()},
-                  {0, twips(4700), twips(2000), twips(3000), twips(2000), twips(1200), twips(800)});
-    m_grid->setRowCount(int(listing.lines.size()));
-    for (int row = 0; row < listing.lines.size(); ++row) {
-        const ExpenseLine &line = listing.lines.at(row);
-        const QStringList cells = {QString::number(line.aut), line.dec, line.mon, line.com, line.dat, line.heu, texts::kDeleteCell};
-        for (int column = 0; column < cells.size(); ++column)
-            grid::setText(m_grid, row, column, cells.at(column));
-    }
+    m_lines->setLines(listing.lines);
     m_total->setText(listing.total.toText());
-    m_grid->show();
 }
 
 void ExpensesTab::save()
@@ -207,7 +198,7 @@ void ExpensesTab::print()
 
 void ExpensesTab::cellClicked(int row, int column)
 {
-    if (column != Delete || row < 0 || row >= m_listing.lines.size() || !granted(m_context))
+    if (column != ExpenseLinesModel::Delete || row < 0 || row >= m_listing.lines.size() || !granted(m_context))
         return;
     const ExpenseLine line = m_listing.lines.at(row);
     Prompter &prompter = m_context.prompter();
@@ -221,7 +212,7 @@ void ExpensesTab::cellClicked(int row, int column)
     }
     // Taken back now or already before: the row cannot be clicked again.
     m_listing.lines.removeAt(row);
-    m_grid->removeRow(row);
+    m_lines->removeLine(row);
     if (outcome.done())
         m_success->start([this] { finishOperation(); });
 }

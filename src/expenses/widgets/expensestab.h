@@ -11,7 +11,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace qalvor {
 class AppContext;
@@ -20,6 +20,8 @@ class ProgressRamp;
 } // namespace qalvor
 
 namespace qalvor::expenses {
+
+class ExpenseLinesModel;
 
 // The tab "حساب المصروفات" of the cash desk: an expense recorded under a code of its category, the
 // history of the year or of a period with its total, its print, and an expense taken back from the
@@ -49,7 +51,8 @@ private:
     QLineEdit *m_amount;
     QDateEdit *m_from;
     QDateEdit *m_to;
-    QTableWidget *m_grid;
+    QTableView *m_grid;
+    ExpenseLinesModel *m_lines;
     QLabel *m_total;
     QPushButton *m_print;
     ProgressRamp *m_success;

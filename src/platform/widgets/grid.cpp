@@ -110,13 +110,14 @@ void setText(QTableWidget *grid, int row, int column, const QString &text)
 {
     if (row >= grid->rowCount())
         grid->setRowCount(row + 1);
-    auto *item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        grid->setItem(row, column, item);
+    if (auto *item = grid->item(row, column)) {
+        item->setText(text);
+        return;
     }
-    item->setText(text);
+    // Filled before the grid takes it, so that a new cell tells the view once, not once per field.
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    grid->setItem(row, column, item);
 }
 
 QString text(const QTableWidget *grid, int row, int column)
@@ -144,17 +145,35 @@ void selectRow(QTableWidget *grid, int row)
     grid->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler)
+namespace {
+
+// The handler, left out for the click that the release of a double-click makes.
+std::function<void(int row, int column)> singleClicks(QTableView *grid, std::function<void(int row, int column)> handler)
 {
     auto *mark = new DoubleClickMark(grid);
     grid->viewport()->installEventFilter(mark);
-    QObject::connect(grid, &QTableWidget::cellClicked, mark, [mark, handler = std::move(handler)](int row, int column) {
+    return [mark, handler = std::move(handler)](int row, int column) {
         if (mark->pending) {
             mark->pending = false;
             return;
         }
         handler(row, column);
-    });
+    };
+}
+
+} // namespace
+
+void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler)
+{
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, singleClicks(grid, std::move(handler)));
+}
+
+void onCellClick(QTableView *grid, std::function<void(int row, int column)> handler)
+{
+    QObject::connect(grid, &QTableView::clicked, grid,
+                     [click = singleClicks(grid, std::move(handler))](const QModelIndex &index) {
+                         click(index.row(), index.column());
+                     });
 }
 
 } // namespace qalvor::grid

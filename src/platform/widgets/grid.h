@@ -27,6 +27,7 @@ QColor readableOn(const QColor &background);
 // Runs `handler` on each click on a cell, counting a double-click as one click: the release that ends a
 // double-click does not click again.
 void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler);
+void onCellClick(QTableView *grid, std::function<void(int row, int column)> handler);
 // Selects a whole row; QTableView::selectRow selects nothing in right-to-left layouts.
 void selectRow(QTableWidget *grid, int row);
 
