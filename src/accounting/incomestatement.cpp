@@ -25,6 +25,11 @@ ExactNumber hundredth(const ExactNumber &value)
     return value.dividedBy(ExactNumber(100)).value_or(ExactNumber());
 }
 
+ExactNumber dueOf(const QString &tot, const QString &prm, const QString &rtr)
+{
+    return amount(tot) + amount(prm) + amount(rtr);
+}
+
 } // namespace
 
 IncomeStatement incomeStatement(const Database &db, const QString &percent, const Period &period)
@@ -33,20 +38,19 @@ IncomeStatement incomeStatement(const Database &db, const QString &percent, cons
     if (period.from <= period.to) {
         // A year's receipts are summed in whole hundredths, the cheap exact sum.
         Money received;
-        for (const fees::PeriodReceipt &receipt : fees::receiptsInAutOrder(db, period.from, period.to)) {
-            s.receipts.append({receipt.mon, receipt.rec + kJoin + receipt.mois, receipt.dat});
-            received = received + ledger::storedAmount(receipt.mon);
+        for (const KeyedAmount &receipt : fees::receiptAmountsInAutOrder(db, period.from, period.to)) {
+            s.receipts.append(receipt.key);
+            received = received + ledger::storedAmount(receipt.amount);
         }
         s.received = received.toExact();
-        for (const teachers::registers::storage::LineRow &line :
+        for (const teachers::registers::storage::DueAmounts &due :
              teachers::registers::storage::duesInPeriod(db, period.from, period.to)) {
-            const ExactNumber due = amount(line.tot) + amount(line.prm) + amount(line.rtr);
-            s.dues.append({due.toText(), line.ser + kJoin + line.nom, line.dat});
-            s.teachers = s.teachers + due;
+            s.dues.append(due.aut);
+            s.teachers = s.teachers + dueOf(due.tot, due.prm, due.rtr);
         }
-        for (const expenses::ExpenseRow &expense : expenses::expensesInPeriod(db, period.from, period.to)) {
-            s.expenses.append({expense.mon, expense.dec, expense.dat});
-            s.spent = s.spent + amount(expense.mon);
+        for (const KeyedAmount &expense : expenses::expensesInPeriod(db, period.from, period.to)) {
+            s.expenses.append(expense.key);
+            s.spent = s.spent + amount(expense.amount);
         }
         for (const QString &pay : fees::registrationAmounts(db, period.from, period.to))
             s.registration = s.registration + amount(pay);
@@ -58,6 +62,30 @@ IncomeStatement incomeStatement(const Database &db, const QString &percent, cons
         s.partners.append({partner.nom, partner.pou, share.toText()});
     }
     return s;
+}
+
+QList<DetailRow> receiptRows(const Database &db, const QList<qint64> &keys)
+{
+    QList<DetailRow> rows;
+    for (const fees::PeriodReceipt &receipt : fees::receiptsByKey(db, keys))
+        rows.append({receipt.key, {receipt.mon, receipt.rec + kJoin + receipt.mois, receipt.dat}});
+    return rows;
+}
+
+QList<DetailRow> dueRows(const Database &db, const QList<qint64> &keys)
+{
+    QList<DetailRow> rows;
+    for (const teachers::registers::storage::LineRow &line : teachers::registers::storage::linesByKey(db, keys))
+        rows.append({line.aut, {dueOf(line.tot, line.prm, line.rtr).toText(), line.ser + kJoin + line.nom, line.dat}});
+    return rows;
+}
+
+QList<DetailRow> expenseRows(const Database &db, const QList<qint64> &keys)
+{
+    QList<DetailRow> rows;
+    for (const expenses::ListedExpense &expense : expenses::expensesByKey(db, keys))
+        rows.append({expense.key, {expense.mon, expense.dec, expense.dat}});
+    return rows;
 }
 
 } // namespace qalvor::accounting

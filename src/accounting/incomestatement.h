@@ -15,10 +15,11 @@ class Database;
 namespace qalvor::accounting {
 
 struct IncomeStatement {
-    // The rows of each detail grid, three cells a row.
-    QList<QStringList> receipts; // amount as stored, "rec : mois", date
-    QList<QStringList> dues;     // tot + prm + rtr, "ser : nom", date
-    QList<QStringList> expenses; // amount as stored, statement, date
+    // The keys of the long detail grids' rows in the order shown: a year holds tens of thousands, read
+    // a screen at a time by the rows' functions below.
+    QList<qint64> receipts; // amount as stored, "rec : mois", date
+    QList<qint64> dues;     // tot + prm + rtr, "ser : nom", date
+    QList<qint64> expenses; // amount as stored, statement, date
     QList<QStringList> partners; // name, percent as stored, share
     ExactNumber received;     // R: every receipt of the period
     ExactNumber teachers;     // T: the dues listed
@@ -32,5 +33,16 @@ struct IncomeStatement {
 // `percent` is the institution's percent as the page holds it; a partner's share is the base times
 // his percent, to one decimal, halves to the even digit.
 IncomeStatement incomeStatement(const Database &db, const QString &percent, const Period &period);
+
+// A detail grid's row, three cells, under its key.
+struct DetailRow {
+    qint64 key = 0;
+    QStringList cells;
+};
+
+// The rows of those keys of each long detail grid, in any order; keys no longer stored are left out.
+QList<DetailRow> receiptRows(const Database &db, const QList<qint64> &keys);
+QList<DetailRow> dueRows(const Database &db, const QList<qint64> &keys);
+QList<DetailRow> expenseRows(const Database &db, const QList<qint64> &keys);
 
 } // namespace qalvor::accounting

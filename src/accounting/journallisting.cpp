@@ -20,7 +20,7 @@ JournalListing listing(const Database &db, const Period &period, Visit visit)
     JournalListing listed;
     if (period.from > period.to)
         return listed;
-    ledger::visitJournalLines(db, period.from, period.to, [&](const StoredJournalLine &line) {
+    ledger::visitJournalAmounts(db, period.from, period.to, [&](const StoredJournalLine &line) {
         listed.lines.append(line.key);
         const Money debit = storedAmount(line.debit);
         const Money credit = storedAmount(line.credit);

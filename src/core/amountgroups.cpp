@@ -13,4 +13,13 @@ QList<AmountGroup> amountGroups(const Database &db, const QString &sql, const QV
     return groups;
 }
 
+QList<KeyedAmount> keyedAmounts(const Database &db, const QString &sql, const QVariantList &values)
+{
+    QList<KeyedAmount> rows;
+    BulkReader reader(db, sql, values);
+    while (reader.next())
+        rows.append({reader.integer(0), reader.text(1)});
+    return rows;
+}
+
 } // namespace qalvor

@@ -19,4 +19,14 @@ struct AmountGroup {
 // Runs a query whose columns are kind, amount and count.
 QList<AmountGroup> amountGroups(const Database &db, const QString &sql, const QVariantList &values);
 
+// A listed row's key with its amount as stored: a long listing keeps these and reads the rest of its
+// rows when they are shown.
+struct KeyedAmount {
+    qint64 key = 0;
+    QString amount;
+};
+
+// Runs a query whose columns are key and amount.
+QList<KeyedAmount> keyedAmounts(const Database &db, const QString &sql, const QVariantList &values);
+
 } // namespace qalvor

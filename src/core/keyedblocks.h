@@ -10,13 +10,13 @@
 
 namespace qalvor {
 
-// The rows of a long listing read a block at a time: the listing holds the keys of its rows in
-// ascending order, and a block's rows are read by their keys when a screen needs them. A row whose key
+// The rows of a long listing read a block at a time: the listing holds the keys of its rows in the
+// order they are shown, and a block's rows are read by their keys when a screen needs them. A row whose key
 // is no longer stored reads as nothing. A read that fails is told once per listing.
 template <class Row>
 class KeyedBlocks {
 public:
-    // `read` gives the stored rows of some keys in key order; `keyOf` a row's key.
+    // `read` gives the stored rows of some keys, in any order; `keyOf` a row's key.
     using Read = std::function<QList<Row>(const QList<qint64> &keys)>;
     using KeyOf = std::function<qint64(const Row &)>;
     using Failed = std::function<void(const QString &detail)>;
@@ -60,13 +60,13 @@ private:
         const QList<qint64> keys = m_keys.mid(block * kBlockRows, kBlockRows);
         Block rows(keys.size());
         try {
-            qsizetype next = 0;
+            QHash<qint64, qsizetype> placeOf;
+            placeOf.reserve(keys.size());
+            for (qsizetype place = 0; place < keys.size(); ++place)
+                placeOf.insert(keys.at(place), place);
             for (const Row &stored : m_read(keys)) {
-                const qint64 key = m_keyOf(stored);
-                while (next < keys.size() && keys.at(next) < key)
-                    ++next;
-                if (next < keys.size() && keys.at(next) == key)
-                    rows[next++] = stored;
+                if (const auto place = placeOf.constFind(m_keyOf(stored)); place != placeOf.cend())
+                    rows[*place] = stored;
             }
         } catch (const DatabaseError &error) {
             if (!m_failureTold) {

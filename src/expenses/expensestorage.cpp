@@ -2,6 +2,7 @@
 
 #include "core/bulkreader.h"
 #include "core/database.h"
+#include "core/keyedrows.h"
 #include "core/schema.h"
 
 #include <QSqlQuery>
@@ -61,14 +62,19 @@ QList<QString> expenseAmounts(const Database &db, const QDate &from, const QDate
     return amounts;
 }
 
-QList<ExpenseRow> expensesInPeriod(const Database &db, const QDate &from, const QDate &to)
+QList<KeyedAmount> expensesInPeriod(const Database &db, const QDate &from, const QDate &to)
 {
-    BulkReader rows(db, QStringLiteral("SELECT aut, dec, mon, dat, heu, ger, com FROM Tdepenses WHERE dat >= ? AND dat <= ? "
-                                       "ORDER BY rowid"),
-                    {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
-    QList<ExpenseRow> found;
-    while (rows.next())
-        found.append({rows.integer(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.text(5), rows.text(6)});
+    return keyedAmounts(db, QStringLiteral("SELECT rowid, mon FROM Tdepenses WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
+QList<ListedExpense> expensesByKey(const Database &db, const QList<qint64> &keys)
+{
+    QList<ListedExpense> found;
+    readByKeys(db, QStringLiteral("SELECT rowid, dec, mon, dat FROM Tdepenses WHERE rowid IN (%1)"), keys,
+               [&found](const BulkReader &rows) {
+                   found.append({rows.integer(0), shownText(rows, 1), shownText(rows, 2), shownText(rows, 3)});
+               });
     return found;
 }
 

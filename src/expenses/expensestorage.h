@@ -49,8 +49,17 @@ QList<StaffPayRow> staffPayRows(const Database &db, qint64 mtr);
 // The amounts of the expenses dated from `from` to `to`, both days included, as stored.
 QList<QString> expenseAmounts(const Database &db, const QDate &from, const QDate &to);
 
-// The expenses dated from `from` to `to`, both days included, in stored order.
-QList<ExpenseRow> expensesInPeriod(const Database &db, const QDate &from, const QDate &to);
+// The keys and amounts of the expenses dated from `from` to `to`, both days included, in stored order.
+QList<KeyedAmount> expensesInPeriod(const Database &db, const QDate &from, const QDate &to);
+// An expense as the income statement lists it, under its place in the table.
+struct ListedExpense {
+    qint64 key = 0;
+    QString dec;
+    QString mon;
+    QString dat;
+};
+// The expenses of those keys, in any order; keys no longer stored are left out.
+QList<ListedExpense> expensesByKey(const Database &db, const QList<qint64> &keys);
 // The staff pay rows dated from `from` to `to`, both days included, grouped by cas and amount.
 QList<AmountGroup> staffPayGroups(const Database &db, const QDate &from, const QDate &to);
 

@@ -3,6 +3,7 @@
 #include "core/bulkreader.h"
 #include "core/database.h"
 #include "core/gridsort.h"
+#include "core/keyedrows.h"
 #include "fees/feestexts.h"
 #include "students/studentstorage.h"
 #include "core/exactnumber.h"
@@ -236,13 +237,19 @@ QList<std::pair<QString, QString>> paidReceipts(const Database &db, const QDate 
     return receipts;
 }
 
-QList<PeriodReceipt> receiptsInAutOrder(const Database &db, const QDate &from, const QDate &to)
+QList<KeyedAmount> receiptAmountsInAutOrder(const Database &db, const QDate &from, const QDate &to)
+{
+    return keyedAmounts(db, QStringLiteral("SELECT rowid, mon FROM Trecus WHERE dat >= ? AND dat <= ? ORDER BY aut, rowid"),
+                        {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+}
+
+QList<PeriodReceipt> receiptsByKey(const Database &db, const QList<qint64> &keys)
 {
     QList<PeriodReceipt> receipts;
-    BulkReader reader(db, QStringLiteral("SELECT rec, mon, mois, dat FROM Trecus WHERE dat >= ? AND dat <= ? ORDER BY aut, rowid"),
-                      {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
-    while (reader.next())
-        receipts.append({reader.text(0), reader.text(1), reader.text(2), reader.text(3)});
+    readByKeys(db, QStringLiteral("SELECT rowid, rec, mon, mois, dat FROM Trecus WHERE rowid IN (%1)"), keys,
+               [&receipts](const BulkReader &row) {
+                   receipts.append({row.integer(0), shownText(row, 1), shownText(row, 2), shownText(row, 3), shownText(row, 4)});
+               });
     return receipts;
 }
 

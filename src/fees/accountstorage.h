@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/amountgroups.h"
 #include "fees/feesaccount.h"
 
 #include <QDate>
@@ -79,13 +80,16 @@ PeriodReceipts receiptsOfPeriod(const Database &db, const QDate &from, const QDa
 
 // A receipt as the income statement lists it.
 struct PeriodReceipt {
+    qint64 key = 0;
     QString rec;
     QString mon;
     QString mois;
     QString dat;
 };
-// Receipts dated from `from` to `to`, both included, in aut order.
-QList<PeriodReceipt> receiptsInAutOrder(const Database &db, const QDate &from, const QDate &to);
+// The keys and amounts of the receipts dated from `from` to `to`, both included, in aut order.
+QList<KeyedAmount> receiptAmountsInAutOrder(const Database &db, const QDate &from, const QDate &to);
+// The receipts of those keys, in any order; keys no longer stored are left out.
+QList<PeriodReceipt> receiptsByKey(const Database &db, const QList<qint64> &keys);
 
 // The serial and month of each first payment (a due above 0) the receipt holds.
 QList<std::pair<QString, QString>> firstPaymentsOf(const Database &db, const QString &rec);

@@ -2,6 +2,7 @@
 
 #include "core/bulkreader.h"
 #include "core/database.h"
+#include "core/keyedrows.h"
 #include "ledger/amounts.h"
 #include "ledger/ledgertexts.h"
 
@@ -55,45 +56,58 @@ std::optional<JournalEntry> entryOfLine(const Database &db, qint64 aut)
     return entryOf(db, row->value(0).toLongLong());
 }
 
-void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
-                       const std::function<void(const StoredJournalLine &)> &visit)
+namespace {
+
+// The lines dated in the period in stored order: key, account and amounts, then with `pairing` the
+// operation number, side and date too.
+void visitPeriod(const Database &db, const QDate &from, const QDate &to, bool pairing,
+                 const std::function<void(const StoredJournalLine &)> &visit)
 {
     // A whole year is most of the table: a plain scan in stored order costs less than sorting what the
     // date index finds.
     BulkReader reader(db,
-                      QStringLiteral("SELECT rowid, ord, dem, com, cre, deb, dat FROM Tjournal NOT INDEXED "
-                                     "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                      QStringLiteral("SELECT rowid, com, cre, deb%1 FROM Tjournal NOT INDEXED "
+                                     "WHERE dat >= ? AND dat <= ? ORDER BY rowid")
+                          .arg(pairing ? QStringLiteral(", ord, dem, dat") : QString()),
                       {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
     StoredJournalLine line;
     while (reader.next()) {
         line.key = reader.integer(0);
-        reader.readText(1, line.ord);
-        reader.readText(2, line.side);
-        reader.readText(3, line.account);
-        reader.readText(4, line.debit);
-        reader.readText(5, line.credit);
-        reader.readText(6, line.date);
+        reader.readText(1, line.account);
+        reader.readText(2, line.debit);
+        reader.readText(3, line.credit);
+        if (pairing) {
+            reader.readText(4, line.ord);
+            reader.readText(5, line.side);
+            reader.readText(6, line.date);
+        }
         visit(line);
     }
 }
 
+} // namespace
+
+void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
+                       const std::function<void(const StoredJournalLine &)> &visit)
+{
+    visitPeriod(db, from, to, true, visit);
+}
+
+void visitJournalAmounts(const Database &db, const QDate &from, const QDate &to,
+                         const std::function<void(const StoredJournalLine &)> &visit)
+{
+    visitPeriod(db, from, to, false, visit);
+}
+
 QList<StoredJournalLine> journalLinesByKey(const Database &db, const QList<qint64> &keys)
 {
-    constexpr qsizetype kKeysPerStatement = 500;
     QList<StoredJournalLine> lines;
-    for (qsizetype first = 0; first < keys.size(); first += kKeysPerStatement) {
-        const QList<qint64> part = keys.mid(first, kKeysPerStatement);
-        const QVariantList values(part.begin(), part.end());
-        QSqlQuery query = db.run(QStringLiteral("SELECT rowid, cre, deb, dem, com, dec, ord, dat, heu, ger FROM Tjournal "
-                                                "WHERE rowid IN (%1) ORDER BY rowid")
-                                     .arg(QStringLiteral("?,").repeated(part.size()).chopped(1)),
-                                 values);
-        while (query.next())
-            lines.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
-                          query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
-                          query.value(6).toString(), query.value(7).toString(), query.value(8).toString(),
-                          query.value(9).toString()});
-    }
+    readByKeys(db, QStringLiteral("SELECT rowid, cre, deb, dem, com, dec, ord, dat, heu, ger FROM Tjournal WHERE rowid IN (%1)"),
+               keys, [&lines](const BulkReader &row) {
+                   lines.append({row.integer(0), shownText(row, 1), shownText(row, 2), shownText(row, 3),
+                                 shownText(row, 4), shownText(row, 5), shownText(row, 6), shownText(row, 7),
+                                 shownText(row, 8), shownText(row, 9)});
+               });
     return lines;
 }
 

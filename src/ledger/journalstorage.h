@@ -42,7 +42,11 @@ struct StoredJournalLine {
 // empty). The line handed over is reused from one call to the next.
 void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
                        const std::function<void(const StoredJournalLine &)> &visit);
-// The whole lines of those keys, in key order; keys no longer stored are left out.
+// The same with the key, account and amounts alone, all that the journal's totals and the trial
+// balance read.
+void visitJournalAmounts(const Database &db, const QDate &from, const QDate &to,
+                         const std::function<void(const StoredJournalLine &)> &visit);
+// The whole lines of those keys, in any order; keys no longer stored are left out.
 QList<StoredJournalLine> journalLinesByKey(const Database &db, const QList<qint64> &keys);
 
 } // namespace qalvor::ledger

@@ -2,6 +2,7 @@
 
 #include "core/bulkreader.h"
 #include "core/database.h"
+#include "core/keyedrows.h"
 #include "core/schema.h"
 
 #include <QSqlQuery>
@@ -192,13 +193,35 @@ QList<LineRow> linesInPeriod(const Database &db, const QString &ser, const QStri
     return linesFrom(query);
 }
 
-QList<LineRow> duesInPeriod(const Database &db, const QDate &from, const QDate &to)
+QList<DueAmounts> duesInPeriod(const Database &db, const QDate &from, const QDate &to)
 {
-    QSqlQuery query = db.run(QStringLiteral("SELECT ") + kColumns
-                                 + QStringLiteral(" FROM Tpresences WHERE cas IS NOT 'p' AND dat >= ? AND dat <= ?")
-                                 + readingOrder(),
-                             {isoDate(from), isoDate(to)});
-    return linesFrom(query);
+    BulkReader rows(db,
+                    QStringLiteral("SELECT aut, tot, prm, rtr FROM Tpresences WHERE cas IS NOT 'p' AND dat >= ? AND dat <= ?")
+                        + readingOrder(),
+                    {isoDate(from), isoDate(to)});
+    // Read as the Qt driver read them, so that the sum is the one the lines always gave.
+    QList<DueAmounts> dues;
+    while (rows.next())
+        dues.append({rows.integer(0), shownText(rows, 1), shownText(rows, 2), shownText(rows, 3)});
+    return dues;
+}
+
+QList<LineRow> linesByKey(const Database &db, const QList<qint64> &auts)
+{
+    QList<LineRow> lines;
+    readByKeys(db, QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM Tpresences WHERE aut IN (%1)"), auts,
+               [&lines](const BulkReader &row) {
+                   LineRow line;
+                   line.aut = row.integer(0);
+                   QString *texts[] = {&line.ser, &line.nom, &line.cas, &line.he1, &line.he2, &line.nbr, &line.cla,
+                                       &line.mon, &line.tot, &line.dat, &line.moi, &line.prm, &line.rtr};
+                   int column = 1;
+                   for (QString *text : texts)
+                       row.readDriverText(column++, *text);
+                   line.mois = row.integer(column);
+                   lines.append(line);
+               });
+    return lines;
 }
 
 qint64 insertLine(const Database &db, const LineValues &values)

@@ -77,9 +77,18 @@ QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<
 // The same lines with the lines alike (same class, month, case and amounts) gathered into one that
 // counts them, in the reading order of the first of each: a school's lines mostly repeat a few rates.
 QList<ClassLine> classLinesGathered(const Database &db, const QString &cla, const QList<int> &months);
+// A line's key (its aut) with the parts of its due as stored.
+struct DueAmounts {
+    qint64 aut = 0;
+    QString tot;
+    QString prm;
+    QString rtr;
+};
 // The hourly and monthly lines (every case but the percentage) of every teacher dated from `from` to
-// `to`, both days included, in reading order.
-QList<LineRow> duesInPeriod(const Database &db, const QDate &from, const QDate &to);
+// `to`, both days included, in reading order: their keys and dues.
+QList<DueAmounts> duesInPeriod(const Database &db, const QDate &from, const QDate &to);
+// The lines of those auts, in any order; auts no longer stored are left out.
+QList<LineRow> linesByKey(const Database &db, const QList<qint64> &auts);
 // The month numbers of the percentage lines that bear a month name, in reading order.
 QList<int> percentageMonthsNamed(const Database &db, const QString &moi);
 

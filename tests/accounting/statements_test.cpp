@@ -1,5 +1,6 @@
 #include "accounting/accountledger.h"
 #include "accounting/balancesheet.h"
+#include "accounting/detailrowsmodel.h"
 #include "accounting/incomestatement.h"
 #include "accounting/journallisting.h"
 #include "accounting/statements.h"
@@ -85,6 +86,17 @@ QStringList cells(const QList<QStringList> &rows)
     for (const QStringList &row : rows)
         out << row.join(u'|');
     return out;
+}
+
+// A detail grid's rows as its model shows them.
+QStringList listedRows(const QList<qint64> &keys, const Database &db, QList<DetailRow> (*rowsOf)(const Database &, const QList<qint64> &))
+{
+    DetailRowsModel model([&db, rowsOf](const QList<qint64> &some) { return rowsOf(db, some); }, {{}, {}, {}}, nullptr);
+    model.setKeys(keys);
+    QList<QStringList> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows << QStringList{model.text(row, 0), model.text(row, 1), model.text(row, 2)};
+    return cells(rows);
 }
 
 } // namespace
@@ -268,9 +280,9 @@ private slots:
         for (const QStringList &row : s.partners)
             shown << row.at(2);
         QCOMPARE(shown, shares);
-        QCOMPARE(cells(s.receipts), QStringList({"6000|1 : اكتوبر|2012-12-01", "4000|2 : اكتوبر|2013-06-30"}));
+        QCOMPARE(listedRows(s.receipts, db, receiptRows), QStringList({"6000|1 : اكتوبر|2012-12-01", "4000|2 : اكتوبر|2013-06-30"}));
         // The register lines come in month order.
-        QCOMPARE(cells(s.dues), QStringList({"370|0000001 : أستاذ|2013-01-01", "3630|0000001 : أستاذ|2012-12-01"}));
+        QCOMPARE(listedRows(s.dues, db, dueRows), QStringList({"370|0000001 : أستاذ|2013-01-01", "3630|0000001 : أستاذ|2012-12-01"}));
     }
 
     // The worked balance sheets: each pair of sides holds one figure, the other reads 0; the

@@ -4,6 +4,7 @@
 #include "schoolgenerator.h"
 
 #include "accounting/accountledger.h"
+#include "accounting/detailrowsmodel.h"
 #include "accounting/journallinesmodel.h"
 #include "accounting/statements.h"
 #include "core/appcontext.h"
@@ -12,6 +13,7 @@
 namespace qalvor::bench {
 namespace {
 
+using namespace accounting;
 using plain::Value;
 
 // Rows a grid shows on the office's screen.
@@ -26,9 +28,11 @@ void readJournal(const plain::Connection &db, const QString &from, const QString
 
 void readIncome(const plain::Connection &db, const QString &from, const QString &to)
 {
-    db.readAll(QStringLiteral("SELECT rec, mon, mois, dat FROM Trecus WHERE dat >= ? AND dat <= ? ORDER BY aut, rowid"), {from, to});
-    db.readAll(QStringLiteral("SELECT * FROM Tpresences WHERE cas IS NOT 'p' AND dat >= ? AND dat <= ? ORDER BY mois"), {from, to});
-    db.readAll(QStringLiteral("SELECT aut, dec, mon, dat FROM Tdepenses WHERE dat >= ? AND dat <= ? ORDER BY rowid"), {from, to});
+    db.readAll(QStringLiteral("SELECT rowid, mon FROM Trecus WHERE dat >= ? AND dat <= ? ORDER BY aut, rowid"), {from, to});
+    db.readAll(QStringLiteral("SELECT aut, tot, prm, rtr FROM Tpresences WHERE cas IS NOT 'p' AND dat >= ? AND dat <= ? "
+                              "ORDER BY mois, rowid"),
+               {from, to});
+    db.readAll(QStringLiteral("SELECT rowid, mon FROM Tdepenses WHERE dat >= ? AND dat <= ? ORDER BY rowid"), {from, to});
     db.readAll(QStringLiteral("SELECT pay FROM Tcompteetudiants WHERE moi = ? AND dat >= ? AND dat <= ?"),
                {QStringLiteral("التسجيل"), from, to});
     db.readAll(QStringLiteral("SELECT aut, nom, pou, tel FROM Tpartenaires"));
@@ -44,11 +48,28 @@ void readSheet(const plain::Connection &db, const QString &from, const QString &
         db.readAll(QLatin1String(sql), {from, to});
 }
 
+// The first screen of the journal grid and of the income statement's detail grids, as the page shows
+// them once the statements are computed.
+void showFirstScreens(const JournalListing &journal, const IncomeStatement &income, const JournalLinesModel::Source &db)
+{
+    JournalLinesModel lines(db, nullptr);
+    lines.setListing(journal);
+    for (int row = 0; row < kScreenRows; ++row)
+        lines.text(row, JournalLinesModel::Text);
+    const std::pair<const QList<qint64> &, QList<DetailRow> (*)(const Database &, const QList<qint64> &)> grids[] = {
+        {income.receipts, receiptRows}, {income.dues, dueRows}, {income.expenses, expenseRows}};
+    for (const auto &[keys, rowsOf] : grids) {
+        DetailRowsModel rows([&db, rowsOf](const QList<qint64> &some) { return rowsOf(db(), some); }, {{}, {}, {}}, nullptr);
+        rows.setKeys(keys);
+        for (int row = 0; row < kScreenRows; ++row)
+            rows.text(row, 0);
+    }
+}
+
 } // namespace
 
 std::vector<TimedAction> statementActions(AppContext &context, floor::PlainConnection &plain)
 {
-    using namespace accounting;
     const QDate start = yearStart();
     const Period year{start, start.addYears(1).addDays(-1)};
     const QString from = year.from.toString(Qt::ISODate);
@@ -57,22 +78,27 @@ std::vector<TimedAction> statementActions(AppContext &context, floor::PlainConne
     const auto db = [&context]() -> const Database & { return context.year().cont1(); };
     return {
         {"statements: the journal of the year listed",
-         [db, year] {
-             JournalLinesModel lines(db, nullptr);
-             lines.setListing(journalListing(db(), year));
-             for (int row = 0; row < kScreenRows; ++row)
-                 lines.text(row, JournalLinesModel::Text);
-         },
+         [db, year] { showFirstScreens(journalListing(db(), year), {}, db); },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{200, 0}},
         {"statements: the trial balance", [db, year] { trialBalance(db(), year); },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
-        {"statements: the ledger of the cash box", [db, year] { accountLedger(db(), QStringLiteral("الصندوق"), year); },
+        {"statements: the ledger of the cash box",
+         [db, year] {
+             // Both sides' rows, closing rows included, as the grids' models take them.
+             const AccountLedger ledger = accountLedger(db(), QStringLiteral("الصندوق"), year);
+             ledger.debitGrid();
+             ledger.creditGrid();
+         },
          [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
-        {"statements: the income statement", [db, year, percent] { incomeStatement(db(), percent, year); },
+        {"statements: the income statement", [db, year, percent] { showFirstScreens({}, incomeStatement(db(), percent, year), db); },
          [&plain, from, to] { readIncome(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the balance sheet", [db, year] { balanceSheet(db(), year, {}); },
          [&plain, from, to] { readSheet(plain.connection(), from, to); }, Goal{300, 0}},
-        {"statements: the whole show", [db, year, percent] { statementsOf(db(), percent, year); },
+        {"statements: the whole show",
+         [db, year, percent] {
+             const Statements shown = statementsOf(db(), percent, year);
+             showFirstScreens(shown.trialBalance.journal, shown.income, db);
+         },
          [&plain, from, to] {
              readJournal(plain.connection(), from, to);
              readIncome(plain.connection(), from, to);

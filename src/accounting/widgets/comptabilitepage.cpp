@@ -58,7 +58,7 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
 
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
-    auto *incomeStatement = new IncomeStatementTab(start.percent, tabs);
+    auto *incomeStatement = new IncomeStatementTab(context, start.percent, tabs);
     auto *balanceSheet = new BalanceSheetTab(tabs);
     m_balanceSheet = balanceSheet;
     auto *trialBalance = new TrialBalanceTab(context, from, to, tabs);

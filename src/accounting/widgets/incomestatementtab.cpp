@@ -2,10 +2,16 @@
 
 #include "accounting/accountingtexts.h"
 #include "accounting/classrevenue.h"
+#include "accounting/detailrowsmodel.h"
 #include "accounting/incomestatement.h"
 #include "accounting/statementtexts.h"
 #include "accounting/widgets/statementgrids.h"
+#include "core/appcontext.h"
+#include "core/database.h"
+#include "core/sharedtexts.h"
+#include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/failurereport.h"
 
 #include <QFont>
 #include <QFrame>
@@ -48,7 +54,7 @@ QPushButton *switchButton(const QString &text, const QString &name, QWidget *par
 }
 
 // A detail grid under its caption.
-QWidget *captioned(const char *captionName, const QString &caption, QTableWidget *grid, QWidget *parent)
+QWidget *captioned(const char *captionName, const QString &caption, QTableView *grid, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *layout = new QVBoxLayout(box);
@@ -59,10 +65,17 @@ QWidget *captioned(const char *captionName, const QString &caption, QTableWidget
     return box;
 }
 
+// Reads a detail grid's rows from the year in use at the time they are shown.
+DetailRowsModel::Read fromYear(AppContext &context, QList<DetailRow> (*rows)(const Database &, const QList<qint64> &))
+{
+    return [&context, rows](const QList<qint64> &keys) { return rows(context.year().cont1(), keys); };
+}
+
 } // namespace
 
-IncomeStatementTab::IncomeStatementTab(const QString &percent, QWidget *parent)
+IncomeStatementTab::IncomeStatementTab(AppContext &context, const QString &percent, QWidget *parent)
     : QWidget(parent)
+    , m_context(context)
 {
     auto *band = new QFrame(this);
     band->setObjectName(QStringLiteral("Shape1"));
@@ -93,20 +106,26 @@ IncomeStatementTab::IncomeStatementTab(const QString &percent, QWidget *parent)
     summaryLayout->addWidget(m_summary, 1);
 
     auto *detail = panel(QStringLiteral("Picture15"), this);
-    m_receipts = statementGrid(QStringLiteral("grd6"), {kLedgerAmount, kJournalText, kJournalDate}, {2000, 3200, 1300}, detail);
-    m_dues = statementGrid(QStringLiteral("grd7"), {kLedgerAmount, kJournalText, kJournalDate}, {2000, 3200, 1300}, detail);
-    m_expenses = statementGrid(QStringLiteral("grd8"), {kLedgerAmount, kJournalText, kJournalDate}, {2000, 3200, 1300}, detail);
+    const QStringList detailHeaders{kLedgerAmount, kJournalText, kJournalDate};
+    m_receipts = new DetailRowsModel(fromYear(context, receiptRows), detailHeaders, this);
+    m_dues = new DetailRowsModel(fromYear(context, dueRows), detailHeaders, this);
+    m_expenses = new DetailRowsModel(fromYear(context, expenseRows), detailHeaders, this);
     m_partners = statementGrid(QStringLiteral("grd9"), {kPartner, kPartnerPercent, kShare}, {3200, 1400, 1900}, detail);
     auto *toSummary = switchButton(kShowSummary, QStringLiteral("Command12"), detail);
     auto *divider = new QFrame(detail);
     divider->setFrameShape(QFrame::HLine);
     auto *detailLayout = new QGridLayout(detail);
     detailLayout->addWidget(toSummary, 0, 1, Qt::AlignTrailing);
-    detailLayout->addWidget(captioned("Label31(1)", kStudentsReceipts, m_receipts, detail), 1, 0);
+    detailLayout->addWidget(captioned("Label31(1)", kStudentsReceipts, detailGrid(QStringLiteral("grd6"), m_receipts, detail),
+                                      detail),
+                            1, 0);
     detailLayout->addWidget(captioned("Label31(11)", kPartnersShares, m_partners, detail), 1, 1);
     detailLayout->addWidget(divider, 2, 0, 1, 2);
-    detailLayout->addWidget(captioned("Label31(12)", kInstitutionExpenses, m_expenses, detail), 3, 0);
-    detailLayout->addWidget(captioned("Label31(2)", kTeachersDues, m_dues, detail), 3, 1);
+    detailLayout->addWidget(captioned("Label31(12)", kInstitutionExpenses,
+                                      detailGrid(QStringLiteral("grd8"), m_expenses, detail), detail),
+                            3, 0);
+    detailLayout->addWidget(captioned("Label31(2)", kTeachersDues, detailGrid(QStringLiteral("grd7"), m_dues, detail), detail),
+                            3, 1);
     detail->hide();
 
     connect(toDetail, &QPushButton::clicked, this, [summary, detail] {
@@ -124,11 +143,20 @@ IncomeStatementTab::IncomeStatementTab(const QString &percent, QWidget *parent)
     layout->addWidget(detail, 1);
 }
 
+QTableView *IncomeStatementTab::detailGrid(const QString &name, DetailRowsModel *rows, QWidget *parent)
+{
+    QTableView *grid = statementView(name, rows, {2000, 3200, 1300}, parent);
+    connect(rows, &DetailRowsModel::readFailed, this, [this](const QString &detail) {
+        reportFailure(m_context.prompter(), sharedtexts::kReadFailed, DatabaseError(detail));
+    });
+    return grid;
+}
+
 void IncomeStatementTab::showIncome(const IncomeStatement &income)
 {
-    fillGrid(m_receipts, income.receipts);
-    fillGrid(m_dues, income.dues);
-    fillGrid(m_expenses, income.expenses);
+    m_receipts->setKeys(income.receipts);
+    m_dues->setKeys(income.dues);
+    m_expenses->setKeys(income.expenses);
     fillGrid(m_partners, income.partners);
 }
 

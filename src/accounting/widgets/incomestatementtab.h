@@ -3,11 +3,15 @@
 #include <QWidget>
 
 class QLabel;
+class QTableView;
 class QTableWidget;
 
 namespace qalvor {
 
+class AppContext;
+
 namespace accounting {
+class DetailRowsModel;
 struct IncomeStatement;
 struct StatementSummary;
 } // namespace accounting
@@ -18,7 +22,7 @@ class IncomeStatementTab : public QWidget {
     Q_OBJECT
 public:
     // `percent` is the institution percent as the page read it.
-    IncomeStatementTab(const QString &percent, QWidget *parent = nullptr);
+    IncomeStatementTab(AppContext &context, const QString &percent, QWidget *parent = nullptr);
 
     // The hidden label that keeps the institution percent.
     QLabel *percentLabel() const { return m_percent; }
@@ -26,11 +30,15 @@ public:
     void showSummary(const accounting::StatementSummary &summary);
 
 private:
+    // A long detail grid over its model, whose rows are read when shown.
+    QTableView *detailGrid(const QString &name, accounting::DetailRowsModel *rows, QWidget *parent);
+
+    AppContext &m_context;
     QLabel *m_percent; // Label2
     QTableWidget *m_summary; // grd14
-    QTableWidget *m_receipts; // grd6
-    QTableWidget *m_dues;     // grd7
-    QTableWidget *m_expenses; // grd8
+    accounting::DetailRowsModel *m_receipts; // grd6
+    accounting::DetailRowsModel *m_dues;     // grd7
+    accounting::DetailRowsModel *m_expenses; // grd8
     QTableWidget *m_partners; // grd9
     QList<QLabel *> m_figures;
 };

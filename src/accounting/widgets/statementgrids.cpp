@@ -19,6 +19,18 @@ QTableWidget *statementGrid(const QString &name, const QStringList &headers, con
     return grid;
 }
 
+QTableView *statementView(const QString &name, QAbstractItemModel *model, const QList<int> &widths, QWidget *parent)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(name);
+    grid->setModel(model);
+    QList<int> pixels;
+    for (const int width : widths)
+        pixels << twips(width);
+    grid::prepareView(grid, pixels);
+    return grid;
+}
+
 void fillGrid(QTableWidget *grid, const QList<QStringList> &rows)
 {
     grid->clearContents();

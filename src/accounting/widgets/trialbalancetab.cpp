@@ -2,6 +2,7 @@
 
 #include "accounting/accountledger.h"
 #include "accounting/journallisting.h"
+#include "accounting/statementrowsmodel.h"
 #include "accounting/statementtexts.h"
 #include "accounting/widgets/statementgrids.h"
 #include "core/appcontext.h"
@@ -51,8 +52,8 @@ TrialBalanceTab::TrialBalanceTab(AppContext &context, QDateEdit *from, QDateEdit
     , m_sums(statementGrid(QStringLiteral("grd2"), {kDebitSums, kCreditSums, kJournalAccount}, kBalanceWidths, this))
     , m_balances(statementGrid(QStringLiteral("grd3"), {kDebitBalances, kCreditBalances, kJournalAccount}, kBalanceWidths, this))
     , m_accounts(listBox(QStringLiteral("Combo1"), this))
-    , m_debit(statementGrid(QStringLiteral("grd4"), {kLedgerAmount, kJournalAccount, kLedgerOrd, kJournalDate}, kLedgerWidths, this))
-    , m_credit(statementGrid(QStringLiteral("grd5"), {kLedgerAmount, kJournalAccount, kLedgerOrd, kJournalDate}, kLedgerWidths, this))
+    , m_debit(new StatementRowsModel({kLedgerAmount, kJournalAccount, kLedgerOrd, kJournalDate}, this))
+    , m_credit(new StatementRowsModel({kLedgerAmount, kJournalAccount, kLedgerOrd, kJournalDate}, this))
     , m_state(plainLabel(QStringLiteral("0"), this, QStringLiteral("Label25")))
 {
     m_accounts->setMinimumWidth(twips(2400));
@@ -69,8 +70,8 @@ TrialBalanceTab::TrialBalanceTab(AppContext &context, QDateEdit *from, QDateEdit
     auto *sides = new QGridLayout;
     sides->addWidget(plainLabel(kDebitSide, this), 0, 0, Qt::AlignCenter);
     sides->addWidget(plainLabel(kCreditSide, this), 0, 1, Qt::AlignCenter);
-    sides->addWidget(m_debit, 1, 0);
-    sides->addWidget(m_credit, 1, 1);
+    sides->addWidget(statementView(QStringLiteral("grd4"), m_debit, kLedgerWidths, this), 1, 0);
+    sides->addWidget(statementView(QStringLiteral("grd5"), m_credit, kLedgerWidths, this), 1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(chooser);
@@ -96,8 +97,8 @@ void TrialBalanceTab::showLedger()
     try {
         const AccountLedger ledger =
             accountLedger(m_context.year().cont1(), m_accounts->currentText(), {m_from->date(), m_to->date()});
-        fillGrid(m_debit, ledger.debitGrid());
-        fillGrid(m_credit, ledger.creditGrid());
+        m_debit->setRows(ledger.debitGrid());
+        m_credit->setRows(ledger.creditGrid());
         m_state->setText(ledger.open() ? kAccountOpen : kAccountClosed);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);

@@ -5,6 +5,7 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QTableView;
 class QTableWidget;
 
 namespace qalvor {
@@ -12,8 +13,9 @@ namespace qalvor {
 class AppContext;
 
 namespace accounting {
+class StatementRowsModel;
 struct TrialBalance;
-}
+} // namespace accounting
 
 // The trial balance tab: the sums and the balances of the nine accounts above the ledger of the
 // account chosen in its list.
@@ -36,8 +38,8 @@ private:
     QTableWidget *m_sums;     // grd2
     QTableWidget *m_balances; // grd3
     QComboBox *m_accounts;    // Combo1
-    QTableWidget *m_debit;    // grd4
-    QTableWidget *m_credit;   // grd5
+    accounting::StatementRowsModel *m_debit;  // grd4
+    accounting::StatementRowsModel *m_credit; // grd5
     QLabel *m_state;          // Label25
 };
 
