@@ -21,6 +21,11 @@ for scale in $scales; do
     source scripts/large-school.sh photographed "$scale"
     echo "== the school at x$scale"
     "$build/tools/bench/qalvor_bench" count "$school"
+    # The subsystems' cross-checks, once, on the first school: its disagreements are printed.
+    if [ -z "${checked:-}" ]; then
+        "$build/tools/bench/qalvor_bench" check "$school" || echo "!! the subsystems disagree on the school at x$scale"
+        checked=1
+    fi
     # The measures write (marks, enrolments, postings): they run on a fresh copy.
     rm -rf "$run/data"
     cp -a "$school" "$run/data"

@@ -55,6 +55,8 @@
 #include "years/backuprestore.h"
 #include "years/yearview.h"
 #include "shell/reportcatalog.h"
+#include "schoolcheck.h"
+#include "yearplay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -517,10 +519,12 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
 
 int usage()
 {
-    std::fprintf(stderr, "usage: qalvor_bench generate FOLDER [large|photographed|small] [SEED] [SCALE]\n"
+    std::fprintf(stderr, "usage: qalvor_bench generate FOLDER [large|photographed|small|played] [SEED] [SCALE]\n"
                          "       (photographed: the large school with the default picture and one photograph of 100 KB\n"
                          "       in ten students)\n"
+                         "       (played: the large school with a year of every operation played through the pages' logic)\n"
                          "       qalvor_bench count FOLDER\n"
+                         "       qalvor_bench check FOLDER   (the cross-checks between the subsystems; their disagreements)\n"
                          "       qalvor_bench run FOLDER [RUNS] [FILTER] [TSV]   (FILTER: the lines whose name holds it;\n"
                          "                                                     TSV: a file that receives the figures)\n"
                          "       qalvor_bench growth LABEL=TSV...   (the sizes' figures side by side, smallest first)\n");
@@ -542,6 +546,15 @@ int main(int argc, char **argv)
     try {
         if (command == QLatin1String("generate")) {
             const QString kind = args.value(3);
+            if (kind == QLatin1String("played")) {
+                const double factor = args.value(5, QStringLiteral("1")).toDouble();
+                const double ms = timedMs([&] {
+                    schoolyear::playSchoolYear(folder, schoolyear::scaled(schoolyear::largeYear(), factor),
+                                               args.value(4, QStringLiteral("1")).toUInt());
+                });
+                std::printf("played in %.1f s\n", ms / 1000.0);
+                return 0;
+            }
             bench::SchoolSize size = kind == QLatin1String("small") ? bench::smallSchool() : bench::largeSchool();
             size = bench::scaled(size, args.value(5, QStringLiteral("1")).toDouble());
             size.realisticPhotographs = kind == QLatin1String("photographed");
@@ -559,6 +572,8 @@ int main(int argc, char **argv)
             Lines lines(args.value(4), args.value(3, QStringLiteral("7")).toInt(), [&] { bench::dropPageCache(folder); },
                         args.value(5));
             measure(folder, lines, [&] { bench::dropPageCache(folder); });
+        } else if (command == QLatin1String("check")) {
+            return schoolyear::printSchoolCheck(folder) == 0 ? 0 : 1;
         } else if (command == QLatin1String("startup-child")) {
             return bench::runStartupChild(folder);
         } else if (command == QLatin1String("growth")) {

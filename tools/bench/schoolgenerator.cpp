@@ -16,6 +16,7 @@
 #include "core/database.h"
 #include "core/installation.h"
 #include "core/prompter.h"
+#include "core/schoolmonths.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "students/enrolment.h"
@@ -166,11 +167,6 @@ void addAbsences(const Database &db, const SchoolSize &size, const QList<Student
     storage::addAbsences(db, absences);
 }
 
-const QStringList kMonths = {QStringLiteral("سبتمبر"), QStringLiteral("اكتوبر"),  QStringLiteral("نوفمبر"),
-                             QStringLiteral("ديسمبر"), QStringLiteral("جانفي"),   QStringLiteral("فيفري"),
-                             QStringLiteral("مارس"),   QStringLiteral("أفريل"),   QStringLiteral("ماي"),
-                             QStringLiteral("جوان")};
-
 ledger::PostingRequest receipt(const Student &student, int number, int accountRows, const QDate &date,
                                  std::mt19937 &random)
 {
@@ -180,7 +176,8 @@ ledger::PostingRequest receipt(const Student &student, int number, int accountRo
     request.date = date;
     const int monthly = 1000 + static_cast<int>(random() % 5) * 500;
     auto &f = request.fields;
-    f[Field::Amount] = QString::number(monthly);
+    // The receipt takes in what its account rows pay, as the payment corner books it.
+    f[Field::Amount] = QString::number(monthly * std::max(1, accountRows));
     f[Field::Code] = QStringLiteral("11");
     f[Field::Serial] = student.ser;
     f[Field::ClassName] = student.cla;
@@ -188,14 +185,16 @@ ledger::PostingRequest receipt(const Student &student, int number, int accountRo
     f[Field::Name] = student.nom;
     f[Field::State] = ledger::texts::kStateComplete;
     f[Field::PendingLines] = QStringLiteral("1");
-    f[Field::Months] = kMonths.at(number % kMonths.size());
+    const QList<schoolmonths::Month> &months = schoolmonths::months();
+    f[Field::Months] = months.at(number % months.size()).name;
     f[Field::Receipt] = QString::number(number);
     QList<fees::StudentAccountRow> rows;
     for (int r = 0; r < accountRows; ++r) {
-        const QString month = kMonths.at(r % kMonths.size());
+        // Each row names a school month and carries its number, as the payment corner writes them.
+        const schoolmonths::Month &month = months.at(r % months.size());
         rows.append({student.ser, student.cla, student.num, student.nom, QString::number(monthly), QStringLiteral("0"),
-                     ledger::texts::kStateComplete, QString::number(number), month, QString::number(monthly),
-                     QString::number(monthly), QStringLiteral("0"), QString::number(r + 1), date.toString(Qt::ISODate)});
+                     ledger::texts::kStateComplete, QString::number(number), month.name, QString::number(monthly),
+                     QString::number(monthly), QStringLiteral("0"), QString::number(month.number), date.toString(Qt::ISODate)});
     }
     request.pages = fees::studentPaymentWork(rows);
     return request;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "accounting/classrevenue.h"
+#include "years/newyear.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qalvor {
+class AppContext;
+class Database;
+}
+
+// Checks that the program's subsystems agree with one another on a year's books. Each gives the
+// disagreements it found, every one with the figures on both sides; an empty list means they agree.
+namespace qalvor::schoolyear {
+
+// What a year's checks look at: its whole period, the institution's percent and the calendar years
+// its school months fall in (October to December in the first).
+struct YearView {
+    accounting::Period period;
+    QString percent;
+    int firstYear = 0;
+    int secondYear = 0;
+};
+
+// The journal balances, operation by operation and in all; the trial balance equals the journal; each
+// account's ledger closes at its trial-balance figures; the balance sheet's two halves are equal; its cash equals the
+// settings' cash balance and the cash-box movement's closing balance.
+QStringList booksAgree(const Database &db, const YearView &year);
+
+// For every student and month, the account the payment corner shows equals the fee rows of the class;
+// each receipt's amount equals its rows; the year's receipts sum to the student account's balance in
+// the journal; each class's payment sheet's paid total equals its fee rows.
+QStringList feesAgree(const Database &db, const YearView &year);
+
+// The four accounting views, the partners' month accounts and the teachers' pay corner give the rows
+// the class remainder gives for their scopes over the fee rows and register lines; R = S - T and
+// I + Q = R on every row.
+QStringList remainderAgrees(const Database &db, const YearView &year);
+
+// The follow-up's paid equals each teacher's payments, and all of them the teacher account's balance
+// in the journal.
+QStringList teachersAgree(const Database &db, const YearView &year);
+
+// Every check above.
+QStringList yearAgrees(const Database &db, const YearView &year);
+
+// The carried capital, bank and cash equal the past year's balance sheet over its whole year, and the
+// next year's balance sheet over its first day gives them back.
+QStringList carriedAgree(const Database &past, const YearView &pastYear, const Database &next, const QDate &firstDay,
+                         const years::CarriedBalances &carried);
+
+// Whether the user logs into the context's working year with that password; a disagreement otherwise.
+QStringList userLogsIn(AppContext &context, const QString &user, const QString &password);
+
+// Every figure the checks compare, one per line, to tell that a copy of the books gives the same.
+QStringList yearFigures(const Database &db, const YearView &year);
+
+} // namespace qalvor::schoolyear
