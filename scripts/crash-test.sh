@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The full crash test: on a copy of the large school, a child books a random mix of operations and is
-# killed with SIGKILL at random moments (QALVOR_CRASH_KILLS times, 200 by default); the files are
+# killed with SIGKILL at random moments (QALVOR_CRASH_KILLS times, 300 by default); the files are
 # checked after every kill. The run has its own time limit (QALVOR_CRASH_MINUTES, by default two
 # minutes per ten kills), and its copy of the school is removed however it ends.
 #
@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QALVOR_BUILD_DIR:-build}
-kills=${QALVOR_CRASH_KILLS:-200}
+kills=${QALVOR_CRASH_KILLS:-300}
 minutes=${QALVOR_CRASH_MINUTES:-$(( (kills + 9) / 10 * 2 ))}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qalvor-crash.XXXXXX")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The full kill test of the year files: a child erases an archived year and restores it, or restores
-# two backups in turn, and is killed with SIGKILL at random moments (QALVOR_YEARS_KILLS times for each,
+# The full kill test of the year files: a child erases an archived year and restores it, restores
+# two backups in turn, opens new years or clears the working year, and is killed with SIGKILL at random moments (QALVOR_YEARS_KILLS times for each,
 # 60 by default); after every kill the next start's tidy-up must find the files as they were before an
 # operation or after it. About two minutes.
 set -euo pipefail

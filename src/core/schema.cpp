@@ -1,9 +1,16 @@
 #include "core/schema.h"
 
 #include "core/database.h"
+#include "core/onlinebackup.h"
 #include "core/schemaupgrade.h"
+#include "core/yearfiles.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace qalvor::schema {
 namespace {
@@ -24,6 +31,24 @@ QString columnSql(const Column &column)
         return name + QStringLiteral(" TEXT");
     }
     return name;
+}
+
+// Keeps a copy of the file beside it under a name of its own, never over another file; the path of
+// the copy.
+QString keepCopy(const Database &db, const QString &schemaName, const QString &file)
+{
+    const QFileInfo info(file);
+    const QString stamp = yearfiles::clearStamp(QDateTime::currentDateTime());
+    for (int attempt = 1;; ++attempt) {
+        const QString suffix = attempt == 1 ? QString() : QStringLiteral("-%1").arg(attempt);
+        const QString target = info.dir().filePath(yearfiles::upgradeCopyName(info.fileName(), stamp + suffix));
+        const filesteps::Result copied = onlinebackup::copyInUse(db, schemaName, target);
+        if (copied.ok())
+            return target;
+        if (copied.status != filesteps::Result::Status::Exists || attempt == 9)
+            throw DatabaseError::aboutFile(DatabaseError::Reason::Failed, file,
+                                           QStringLiteral("no copy kept before the upgrade: ") + copied.detail);
+    }
 }
 
 } // namespace
@@ -89,7 +114,7 @@ void create(const Database &db, Kind kind, const QString &schemaName)
     db.setUserVersion(currentVersion(kind), schemaName);
 }
 
-void upgrade(const Database &db, Kind kind, const QString &schemaName)
+UpgradeReport upgrade(const Database &db, Kind kind, const QString &schemaName)
 {
     using Reason = DatabaseError::Reason;
     const QString file = db.fileOf(schemaName);
@@ -98,14 +123,20 @@ void upgrade(const Database &db, Kind kind, const QString &schemaName)
         throw DatabaseError::aboutFile(Reason::Newer, file, QStringLiteral("written by a newer version of the program"));
     if (version < 1)
         throw DatabaseError::aboutFile(Reason::NotOurs, file, QStringLiteral("no schema version"));
+    UpgradeReport report{file, {}, {}};
     for (const UpgradeStep &step : upgradeSteps(kind)) {
         if (step.version <= version)
             continue;
         try {
+            const std::vector<RepeatedRows> repeated = step.repeats ? step.repeats(db, schemaName) : std::vector<RepeatedRows>{};
+            const bool deletes = std::any_of(repeated.begin(), repeated.end(), [](const RepeatedRows &rows) { return rows.setAside > 0; });
+            if (deletes && report.copy.isEmpty())
+                report.copy = keepCopy(db, schemaName, file);
             Transaction transaction(db);
             step.apply(db, schemaName);
             db.setUserVersion(step.version, schemaName);
             transaction.commit();
+            report.repeated.insert(report.repeated.end(), repeated.begin(), repeated.end());
         } catch (const DatabaseError &error) {
             const Reason reason = error.reason() == Reason::Locked ? Reason::Locked : Reason::Failed;
             throw DatabaseError::aboutFile(reason, file,
@@ -117,6 +148,7 @@ void upgrade(const Database &db, Kind kind, const QString &schemaName)
             throw DatabaseError::aboutFile(Reason::Incomplete, file,
                                            QStringLiteral("table missing: ") + QString::fromLatin1(table.name));
     }
+    return report;
 }
 
 QString readingOrder(const Table &table)

@@ -24,11 +24,28 @@ const Table *findTable(Kind kind, const QString &name);
 void create(const Database &db, Kind kind, const QString &schemaName = QStringLiteral("main"));
 // Creates one table and its indexes (named <table>_i1, _i2 … in the table's order).
 void createTable(const Database &db, const Table &table, const QString &schemaName);
+// Rows of one table an upgrade found repeating a key that a new file keeps unique.
+struct RepeatedRows {
+    QString table;
+    int setAside = 0; // deleted from the file; the copy kept before the upgrade still holds them
+    int kept = 0;     // carrying money, so left in place: the key of that table stays without its unique index
+};
+
+// What an upgrade did that the office must be told.
+struct UpgradeReport {
+    QString file;
+    QString copy; // the copy of the file kept before rows were set aside; empty when nothing was
+    std::vector<RepeatedRows> repeated;
+
+    bool isEmpty() const { return repeated.empty(); }
+};
+
 // Brings a file to the current version, one step at a time, each in its own transaction that raises
-// the file's version, then checks that every table is there. Throws DatabaseError when the file was
-// written by a newer program, is not one of ours, a step fails (the file keeps the version of the
-// last step that succeeded) or a table is missing.
-void upgrade(const Database &db, Kind kind, const QString &schemaName = QStringLiteral("main"));
+// the file's version, then checks that every table is there. Before a step that deletes rows, a copy
+// of the file is kept beside it (never over another file). Throws DatabaseError when the file was
+// written by a newer program, is not one of ours, the copy cannot be kept, a step fails (the file
+// keeps the version of the last step that succeeded) or a table is missing.
+UpgradeReport upgrade(const Database &db, Kind kind, const QString &schemaName = QStringLiteral("main"));
 
 // " ORDER BY <field>" for the ordered tables, " ORDER BY rowid" for the others: the reading order
 // every scan of the table follows.

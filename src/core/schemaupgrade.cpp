@@ -3,46 +3,109 @@
 #include "core/database.h"
 #include "core/schoolmonths.h"
 
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace qalvor::schema {
 namespace {
 
-// Keeps the first row of each key in the table's reading order and deletes the later ones, so that a
-// unique index can be laid on the key. Rows with an empty key field never collide and stay.
-void keepFirstOfEachKey(const Database &db, const QString &schemaName, Kind kind, const QString &table,
-                        const QStringList &key)
+// A key that a new file keeps unique. A row standing for money booked elsewhere (a receipt with its
+// amount or its cash line) is never deleted for repeating it: the books would lose their pair.
+struct UniqueKey {
+    const char *table;
+    const char *index;
+    QStringList key;
+    const char *carriesMoney = "0";
+};
+
+const std::vector<UniqueKey> &yearKeys()
 {
-    QStringList filled;
-    for (const QString &field : key)
-        filled << field + QStringLiteral(" IS NOT NULL");
-    db.run(QStringLiteral("DELETE FROM %1.%2 WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, "
-                          "row_number() OVER (PARTITION BY %3%4) AS n FROM %1.%2 WHERE %5) WHERE n > 1)")
-               .arg(schemaName, table, key.join(QStringLiteral(", ")), readingOrder(kind, table),
-                    filled.join(QStringLiteral(" AND "))));
+    static const std::vector<UniqueKey> keys = {
+        {"Tnotes", "Tnotes_i1", {QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("mat")}},
+        {"Trecus", "Trecus_i2", {QStringLiteral("rec")},
+         "CAST(t.mon AS REAL) <> 0 OR EXISTS (SELECT 1 FROM %1.Tcaisse c WHERE c.aut = t.aut)"}};
+    return keys;
 }
 
-// Replaces the plain index of that name by a unique one on the same fields, written as a new file
-// writes it.
-void makeUnique(const Database &db, const QString &schemaName, Kind kind, const QString &table, const QString &index,
-                const QStringList &key)
+const std::vector<UniqueKey> &cardKeys()
 {
-    keepFirstOfEachKey(db, schemaName, kind, table, key);
-    db.run(QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(schemaName, index));
-    db.run(QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4)").arg(schemaName, index, table, key.join(u',')));
+    static const std::vector<UniqueKey> keys = {
+        {"Tbulletin", "Tbulletin_i1", {QStringLiteral("cla"), QStringLiteral("mtr")}}};
+    return keys;
+}
+
+// Every row after the first of its key in the table's reading order, with whether it carries money.
+// Rows with an empty key field never collide and are left out.
+QString laterRowsOfEachKey(Kind kind, const QString &schemaName, const UniqueKey &unique)
+{
+    const QString table = QLatin1String(unique.table);
+    QStringList filled;
+    for (const QString &field : unique.key)
+        filled << field + QStringLiteral(" IS NOT NULL");
+    QString money = QString::fromLatin1(unique.carriesMoney);
+    if (money.contains(QLatin1String("%1")))
+        money = money.arg(schemaName);
+    return QStringLiteral("SELECT r, m FROM (SELECT t.rowid AS r, row_number() OVER (PARTITION BY %3%4) AS n, "
+                          "coalesce((%6), 0) <> 0 AS m "
+                          "FROM %1.%2 AS t WHERE %5) WHERE n > 1")
+        .arg(schemaName, table, unique.key.join(QStringLiteral(", ")), readingOrder(kind, table),
+             filled.join(QStringLiteral(" AND ")), money);
+}
+
+RepeatedRows repeatsOf(const Database &db, Kind kind, const QString &schemaName, const UniqueKey &unique)
+{
+    const auto counts = db.firstRow(QStringLiteral("SELECT count(*) - total(m), total(m) FROM (%1)")
+                                        .arg(laterRowsOfEachKey(kind, schemaName, unique)));
+    return {QLatin1String(unique.table), counts->value(0).toInt(), counts->value(1).toInt()};
+}
+
+std::vector<RepeatedRows> repeatsOfAll(const Database &db, Kind kind, const QString &schemaName,
+                                       const std::vector<UniqueKey> &keys)
+{
+    std::vector<RepeatedRows> found;
+    for (const UniqueKey &unique : keys) {
+        const RepeatedRows rows = repeatsOf(db, kind, schemaName, unique);
+        if (rows.setAside > 0 || rows.kept > 0)
+            found.push_back(rows);
+    }
+    return found;
+}
+
+// Deletes the later rows of each key that carry no money, then replaces the plain index by a unique
+// one on the same fields, written as a new file writes it. Where rows carrying money still repeat a
+// key, the plain index stays: the upgrade's report names them for the office to settle.
+void makeUnique(const Database &db, Kind kind, const QString &schemaName, const UniqueKey &unique)
+{
+    const RepeatedRows rows = repeatsOf(db, kind, schemaName, unique);
+    db.run(QStringLiteral("DELETE FROM %1.%2 WHERE rowid IN (SELECT r FROM (%3) WHERE m = 0)")
+               .arg(schemaName, QLatin1String(unique.table), laterRowsOfEachKey(kind, schemaName, unique)));
+    if (rows.kept > 0)
+        return;
+    db.run(QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(schemaName, QLatin1String(unique.index)));
+    db.run(QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4)")
+               .arg(schemaName, QLatin1String(unique.index), QLatin1String(unique.table), unique.key.join(u',')));
 }
 
 void uniqueYearKeys(const Database &db, const QString &schemaName)
 {
-    makeUnique(db, schemaName, Kind::Year, QStringLiteral("Tnotes"), QStringLiteral("Tnotes_i1"),
-               {QStringLiteral("cla"), QStringLiteral("num"), QStringLiteral("mat")});
-    makeUnique(db, schemaName, Kind::Year, QStringLiteral("Trecus"), QStringLiteral("Trecus_i2"), {QStringLiteral("rec")});
+    for (const UniqueKey &unique : yearKeys())
+        makeUnique(db, Kind::Year, schemaName, unique);
+}
+
+std::vector<RepeatedRows> repeatedYearKeys(const Database &db, const QString &schemaName)
+{
+    return repeatsOfAll(db, Kind::Year, schemaName, yearKeys());
 }
 
 void uniqueCardKeys(const Database &db, const QString &schemaName)
 {
-    makeUnique(db, schemaName, Kind::Cards, QStringLiteral("Tbulletin"), QStringLiteral("Tbulletin_i1"),
-               {QStringLiteral("cla"), QStringLiteral("mtr")});
+    for (const UniqueKey &unique : cardKeys())
+        makeUnique(db, Kind::Cards, schemaName, unique);
+}
+
+std::vector<RepeatedRows> repeatedCardKeys(const Database &db, const QString &schemaName)
+{
+    return repeatsOfAll(db, Kind::Cards, schemaName, cardKeys());
 }
 
 // Teachers are found by the value of their serial through an index; register lines keep their month
@@ -180,10 +243,10 @@ void revenueReads(const Database &db, const QString &schemaName)
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
-    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys}, {3, teacherRegisters}, {4, studentSerialsAndPhotographs},
-                                                  {5, feeLookups}, {6, journalLinks}, {7, classPayments},
-                                                  {8, revenueReads}};
-    static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys}, {3, printRowLookups}};
+    static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys, repeatedYearKeys}, {3, teacherRegisters},
+                                                  {4, studentSerialsAndPhotographs}, {5, feeLookups}, {6, journalLinks},
+                                                  {7, classPayments}, {8, revenueReads}};
+    static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys, repeatedCardKeys}, {3, printRowLookups}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {
     case Kind::Year:

@@ -3,8 +3,11 @@
 #include "core/database.h"
 #include "core/openconnections.h"
 #include "core/schema.h"
+#include "core/schemaupgradenotice.h"
 #include "core/session.h"
 #include "core/yearfiles.h"
+
+#include <utility>
 
 namespace qalvor {
 
@@ -27,7 +30,7 @@ const Database &YearDatabase::cont1()
         throw DatabaseError(DatabaseError::Reason::Failed, QStringLiteral("no valid working year: ") + year,
                             QStringLiteral("لم يتم تحديد سنة دراسية صالحة."));
     auto db = Database::open(yearfiles::yearDatabase(m_folder, year), Database::Mode::ExistingOnly, m_busyTimeoutMs);
-    schema::upgrade(*db, schema::Kind::Year);
+    noteUpgrade(schema::upgrade(*db, schema::Kind::Year));
     // A year-file operation that needs the file closes the shared connection; the next call reopens it.
     openconnections::setReleaser(*db, [this] { close(); });
     m_db = std::move(db);
@@ -41,13 +44,25 @@ const Database &YearDatabase::withCards()
     if (!db.isAttached(QStringLiteral("cards"))) {
         db.attach(yearfiles::cardsDatabase(m_folder, m_year), QStringLiteral("cards"));
         try {
-            schema::upgrade(db, schema::Kind::Cards, QStringLiteral("cards"));
+            noteUpgrade(schema::upgrade(db, schema::Kind::Cards, QStringLiteral("cards")));
         } catch (const DatabaseError &) {
             db.detach(QStringLiteral("cards"));
             throw;
         }
     }
     return db;
+}
+
+void YearDatabase::noteUpgrade(const schema::UpgradeReport &report)
+{
+    const QString notice = upgradeNotice(report);
+    if (!notice.isEmpty())
+        m_upgradeNotices << notice;
+}
+
+QStringList YearDatabase::takeUpgradeNotices()
+{
+    return std::exchange(m_upgradeNotices, {});
 }
 
 void YearDatabase::setBusyTimeout(int milliseconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -8,6 +9,9 @@ namespace qalvor {
 
 class Database;
 class Session;
+namespace schema {
+struct UpgradeReport;
+}
 
 // The shared opener: one connection to the working year's database, kept open and reconnected only
 // when the working year changes or a year operation closed it. Every read sees the stored rows, since
@@ -30,15 +34,20 @@ public:
     void setBusyTimeout(int milliseconds);
     // The year of the open connection.
     const QString &year() const { return m_year; }
+    // What the upgrades of the files opened so far set aside, for the office to read; each told once.
+    QStringList takeUpgradeNotices();
     // Closes the connection so that a year's files can be copied, replaced or renamed.
     void close();
 
 private:
+    void noteUpgrade(const schema::UpgradeReport &report);
+
     QString m_folder;
     const Session &m_session;
     std::unique_ptr<Database> m_db;
     QString m_year;
     int m_busyTimeoutMs;
+    QStringList m_upgradeNotices;
 };
 
 } // namespace qalvor

@@ -133,6 +133,12 @@ QString asideFolderName(const QString &stamp)
     return isClearStamp(stamp) ? QStringLiteral("before-restore-") + stamp : QString();
 }
 
+QString upgradeCopyName(const QString &fileName, const QString &stamp)
+{
+    const QString base = fileName.endsWith(kDatabaseExtension) ? fileName.chopped(kDatabaseExtension.size()) : fileName;
+    return base + QStringLiteral(".before-upgrade-") + stamp + QStringLiteral(".bak");
+}
+
 bool isAsideFolderName(const QString &name)
 {
     const QString prefix = QStringLiteral("before-restore-");

@@ -54,6 +54,10 @@ inline const QString kRestoreStaging = QStringLiteral(".qalvor-restore");
 QString asideFolderName(const QString &stamp); // before-restore-<stamp>
 bool isAsideFolderName(const QString &name);
 
+// The copy of a database kept beside it before an upgrade deletes rows: no family of the program's
+// files, so that no year operation takes it for one (2010-2011.before-upgrade-<stamp>.bak).
+QString upgradeCopyName(const QString &fileName, const QString &stamp);
+
 // What a file of the folder is, by its name alone.
 enum class Family {
     Unknown,

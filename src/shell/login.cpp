@@ -50,6 +50,17 @@ std::optional<QStringList> loginUserNames(AppContext &context)
     }
 }
 
+QStringList upgradeNotices(AppContext &context)
+{
+    try {
+        context.year().withCards();
+    } catch (const DatabaseError &) {
+        // Not swallowed: the first page that needs the cards file says what is wrong with it, as it
+        // does for a file damaged later on; the start goes on with the year's notices.
+    }
+    return context.year().takeUpgradeNotices();
+}
+
 const QString &usersUnreadableMessage()
 {
     static const QString text = texts::kUsersUnreadable;

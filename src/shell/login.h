@@ -26,4 +26,8 @@ std::optional<QStringList> loginUserNames(AppContext &context);
 
 const QString &usersUnreadableMessage();
 
+// What the upgrades of the working year's files set aside, told once as the main window opens. The
+// cards file is brought up to date here too, so that its report comes with the year's.
+QStringList upgradeNotices(AppContext &context);
+
 } // namespace qalvor::shell

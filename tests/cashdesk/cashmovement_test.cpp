@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace qalvor;
 using namespace qalvor::cashdesk;
 using qalvor::ledger::Operation;
@@ -93,7 +95,8 @@ private slots:
     }
 
     // The sums read each stored amount exactly as the Qt driver gives it, odd stored values included:
-    // the period's line and an earlier one both carry the value.
+    // the period's line and an earlier one both carry the value. A number beyond the range of money
+    // stops the sum rather than count as 0.
     void storedAmountsReadAsStored_data()
     {
         QTest::addColumn<QVariant>("stored");
@@ -102,7 +105,7 @@ private slots:
         QTest::newRow("empty") << QVariant(QString()) << "0";
         QTest::newRow("older text") << QVariant(QStringLiteral("0012.5")) << "12.5";
         QTest::newRow("negative") << QVariant(QStringLiteral("-30.75")) << "-30.75";
-        QTest::newRow("huge") << QVariant(QStringLiteral("123456789012345678901234567890")) << "0";
+        QTest::newRow("huge") << QVariant(QStringLiteral("123456789012345678901234567890")) << "stops";
         QTest::newRow("three decimals") << QVariant(QStringLiteral("12.505")) << "0";
         QTest::newRow("word") << QVariant(QStringLiteral("مئة")) << "0";
         QTest::newRow("stored as a number") << QVariant(7.25) << "7.25";
@@ -136,6 +139,10 @@ private slots:
                                    });
         QCOMPARE(visited, asStored);
 
+        if (counted == QLatin1String("stops")) {
+            QVERIFY_THROWS_EXCEPTION(std::overflow_error, movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31)));
+            return;
+        }
         const Movement m = movementOf(f.db(), QDate(2012, 9, 15), QDate(2012, 10, 31));
         QCOMPARE(m.previous.toText(), counted);
         QCOMPARE(m.totalIn.toText(), counted);

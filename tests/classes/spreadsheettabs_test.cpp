@@ -14,6 +14,7 @@
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -456,6 +457,67 @@ private slots:
         p.click("Command9");
         QCOMPARE(p.child<QLabel>("Label21")->text(), QStringLiteral("1"));
         QVERIFY(p.enabled("Command11"));
+    }
+
+    // A workbook the program cannot read (held by the spreadsheet program half saved, a folder or a
+    // dangling link in its place) is named in the message; the year and the workbook stay as they were,
+    // and Show can be tried again once the office saved it.
+    void aWorkbookThatCannotBeReadChangesNothing_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("half saved") << "half";
+        QTest::newRow("half saved while held open") << "held";
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("a link to nothing") << "link";
+    }
+    void aWorkbookThatCannotBeReadChangesNothing()
+    {
+        QFETCH(QString, state);
+        SheetsPage p({{"1AS", "1"}}, 0, [](const Database &db) {
+            db.run("INSERT INTO Tetudiants (cla, num, nom, ser, act) VALUES ('1AS', '1', 'Ali', '0000100', '1')");
+        });
+        const long long counter = readSettings(p.db).num;
+        p.click("Command10");
+        saveOfficeSheet(p.importFile(), {"1AS|2|Sara||500"});
+        QFile saved(p.importFile());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray half = saved.read(saved.size() / 2);
+        saved.close();
+        QVERIFY(QFile::remove(p.importFile()));
+        if (state == "half" || state == "held") {
+            QFile file(p.importFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(half);
+            file.close();
+            if (state == "held")
+                touch(p.context->path(".~lock.NomEtudiants.xlsx#"));
+        } else if (state == "folder") {
+            QVERIFY(QDir().mkdir(p.importFile()));
+        } else {
+            QVERIFY(QFile::link(p.context->path("gone.xlsx"), p.importFile()));
+        }
+
+        p.click("Command9");
+        QCOMPARE(p.prompter().shown.size(), 1);
+        compareShown(p.prompter().last(),
+                     QStringLiteral("تعذرت قراءة ملف اكسل ") + QChar(0x2066) + QStringLiteral("NomEtudiants.xlsx") + QChar(0x2069)
+                         + QStringLiteral(" , الرجاء التأكد من حفظه ثم اعادة المحاولة"),
+                     Icon::Error);
+        QCOMPARE(p.child<QTableWidget>("grd7")->rowCount(), 0);
+        QCOMPARE(p.child<QLabel>("Label21")->text(), QStringLiteral("0"));
+        QVERIFY(p.enabled("Command9"));
+        QVERIFY(!p.enabled("Command11"));
+        QVERIFY(!p.enabled("Command12"));
+        QCOMPARE(p.db.value("SELECT group_concat(nom) FROM Tetudiants").toString(), QStringLiteral("Ali"));
+        QCOMPARE(readSettings(p.db).num, counter);
+        if (state == "half" || state == "held") {
+            QFile file(p.importFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), half);
+        } else {
+            QCOMPARE(QFileInfo(p.importFile()).isDir(), state == "folder");
+            QVERIFY(QFileInfo(p.importFile()).isSymLink() == (state == "link"));
+        }
     }
 
     // The workbook the office still has open is opened as it is, earlier rows included.

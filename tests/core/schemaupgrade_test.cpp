@@ -1,9 +1,11 @@
 #include "core/database.h"
 #include "core/schema.h"
+#include "core/schemaupgradenotice.h"
 #include "core/yeardatabase.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -75,6 +77,91 @@ private slots:
         QCOMPARE(indexesOf(db), indexesOf(*Database::open(folder.file("ANNEEVIDE.mdb"))));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db.run("INSERT INTO Tnotes (cla, num, mat) VALUES ('A','1','Maths')"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db.run("INSERT INTO Trecus (aut, rec) VALUES (9, '8')"));
+    }
+
+    // Rows an upgrade deletes are first kept in a copy of the file beside it, and the office is told how
+    // many of which table and where the copy is. A receipt row carrying money is never deleted: the
+    // cash line and journal behind it keep their pair, and the receipt number stays without its
+    // unique index in that file.
+    void repeatedRowsAreSetAsideWithACopyKept_data()
+    {
+        QTest::addColumn<bool>("receiptCarriesMoney");
+        QTest::addColumn<QStringList>("receiptsAfter");
+        QTest::addColumn<bool>("receiptNumberUnique");
+        QTest::newRow("receipt without money") << false << QStringList({"first", "other"}) << true;
+        QTest::newRow("receipt with its cash line") << true << QStringList({"first", "other", "later"}) << false;
+    }
+    void repeatedRowsAreSetAsideWithACopyKept()
+    {
+        QFETCH(bool, receiptCarriesMoney);
+        QFETCH(QStringList, receiptsAfter);
+        QFETCH(bool, receiptNumberUnique);
+        const TestFolder folder;
+        const QString yearFile = folder.file(folder.year() + ".mdb");
+        makeVersionOne(yearFile, {"Tnotes_i1", "Trecus_i2"});
+        const QString books = "SELECT group_concat(x, ';') FROM (SELECT aun || cod || mem || mon AS x FROM Tcaisse "
+                              "UNION ALL SELECT ord || dec || cre || deb FROM Tjournal)";
+        QString booksBefore;
+        {
+            const auto db = Database::open(yearFile);
+            for (const char *row : {"'A','1','Maths','10'", "'A','1','Maths','12'", "'A','1','Maths','13'"})
+                db->run(QStringLiteral("INSERT INTO Tnotes (cla, num, mat, de1) VALUES (%1)").arg(row));
+            db->run("INSERT INTO Trecus (aut, rec, nom, mon) VALUES (3, '7', 'first', '100')");
+            db->run("INSERT INTO Trecus (aut, rec, nom, mon) VALUES (4, '8', 'other', '50')");
+            db->run(QStringLiteral("INSERT INTO Trecus (aut, rec, nom, mon) VALUES (5, '7', 'later', '%1')")
+                        .arg(receiptCarriesMoney ? "200" : ""));
+            if (receiptCarriesMoney) {
+                db->run("INSERT INTO Tcaisse (aun, aut, cod, mem, mon, dat, heu, ger) VALUES (5, 5, '41', 'r7', '200', "
+                        "'2012-10-01', '10:00:00', 'admin')");
+                db->run("INSERT INTO Tjournal (ord, dec, cre, deb, dat, heu, ger) VALUES (1, 'r7', '0', '200', '2012-10-01', "
+                        "'10:00:00', 'admin'), (1, 'r7', '200', '0', '2012-10-01', '10:00:00', 'admin')");
+            }
+            booksBefore = db->value(books).toString();
+        }
+        auto context = folder.context();
+        const Database &db = context->year().cont1();
+        QCOMPARE(db.userVersion(), schema::currentVersion(schema::Kind::Year));
+        QCOMPARE(column(db, "SELECT de1 FROM Tnotes ORDER BY rowid"), QStringList({"10"}));
+        QCOMPARE(column(db, "SELECT nom FROM Trecus ORDER BY rowid"), receiptsAfter);
+        QCOMPARE(db.value(books).toString(), booksBefore);
+        QCOMPARE(db.value("SELECT sql LIKE 'CREATE UNIQUE%' FROM sqlite_master WHERE name = 'Trecus_i2'").toBool(),
+                 receiptNumberUnique);
+
+        // The copy beside the file is the file as it was, and the only one.
+        const QStringList copies = QDir(folder.path()).entryList({folder.year() + ".before-upgrade-*.bak"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        const QString copy = folder.file(copies.first());
+        {
+            const auto kept = Database::open(copy);
+            QCOMPARE(kept->userVersion(), 1);
+            QCOMPARE(kept->value("SELECT count(*) FROM Tnotes").toInt(), 3);
+            QCOMPARE(kept->value("SELECT count(*) FROM Trecus").toInt(), 3);
+        }
+
+        schema::UpgradeReport expected{yearFile, copy, {{"Tnotes", 2, 0}}};
+        if (receiptCarriesMoney)
+            expected.repeated.push_back({"Trecus", 0, 1});
+        else
+            expected.repeated.push_back({"Trecus", 1, 0});
+        const QStringList notices = context->year().takeUpgradeNotices();
+        QCOMPARE(notices, QStringList{upgradeNotice(expected)});
+        QVERIFY(notices.first().contains(QStringLiteral("أُزيل من جدول العلامات (Tnotes) عدد 2 من الصفوف المكررة.")));
+        QVERIFY(notices.first().endsWith(QStringLiteral("نسخة من الملف كما كان قبل التحديث محفوظة في: ") + copy));
+        QCOMPARE(notices.first().contains(QStringLiteral("بقي في جدول الوصولات (Trecus) عدد 1 من الصفوف المكررة")),
+                 receiptCarriesMoney);
+        QVERIFY(context->year().takeUpgradeNotices().isEmpty());
+    }
+
+    // A file without a repeated key is upgraded without a copy or a word.
+    void anUpgradeWithoutRepeatsKeepsNoCopy()
+    {
+        const TestFolder folder;
+        const QString yearFile = folder.file(folder.year() + ".mdb");
+        makeVersionOne(yearFile, {"Tnotes_i1", "Trecus_i2"});
+        auto context = folder.context();
+        QCOMPARE(context->year().cont1().userVersion(), schema::currentVersion(schema::Kind::Year));
+        QVERIFY(context->year().takeUpgradeNotices().isEmpty());
+        QVERIFY(QDir(folder.path()).entryList({"*.bak"}, QDir::Files).isEmpty());
     }
 
     void aVersionOneCardsFileIsUpgradedWhenAttached()

@@ -1,20 +1,38 @@
 #include "schoolgenerator.h"
 
+#include "accounting/receiptchecks.h"
+#include "administration/partnerregister.h"
+#include "administration/staffpay.h"
+#include "administration/staffregister.h"
+#include "bank/bankdesk.h"
 #include "cashdesk/cashmovement.h"
 #include "expenses/expensebooking.h"
+#include "fees/feebooking.h"
+#include "fees/feestexts.h"
 #include "ledger/posting.h"
 #include "ledger/reversal.h"
 #include "ledger/cashlinestorage.h"
+#include "ledger/ledgertexts.h"
+#include "partnercash/partneraccount.h"
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/money.h"
+#include "core/schoolhours.h"
+#include "core/schoolmonths.h"
+#include "core/session.h"
 #include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+#include "core/yearliststorage.h"
+#include "students/coefficienttablesave.h"
 #include "students/enrolment.h"
 #include "students/markentry.h"
 #include "students/recomputation.h"
 #include "students/roster.h"
+#include "students/studentrecord.h"
 #include "students/studentstexts.h"
 #include "students/studentstorage.h"
+#include "teacherpay/teacherpayments.h"
+#include "teachers/registerentry.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -31,11 +49,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace qalvor;
 
-// A child books a random mix of enrolments, marks, postings and reversals on a school (a small one
+// A child runs a random mix of the program's writing operations (enrolments, moves and deletions of
+// students, marks, coefficient saves, register lines, receipt verdicts, and the cash desk's bookings:
+// fees, expenses, bank, teacher, partner and staff pay, and the deletions of all but the last) on a school (a small one
 // generated here, or a copy of the school QALVOR_CRASH_SCHOOL names, as the full run does); the
 // parent kills it at random moments and, after each kill, checks that every operation the child saw
 // committed is stored, that nothing is half stored and that the books still agree. The child writes
@@ -79,12 +100,30 @@ private:
     int m_fd;
 };
 
+// The cash operations the child books, each with the page row that pairs its cash line.
+const QString kExpense = QStringLiteral("expense");
+const QString kBank = QStringLiteral("bank");
+const QString kTeacher = QStringLiteral("teacher");
+const QString kReceipt = QStringLiteral("receipt");
+const QString kPartner = QStringLiteral("partner");
+const QString kStaff = QStringLiteral("staff");
+
+struct Booked {
+    QString statement;
+    QString kind;
+};
+
 // What the log says must be stored.
 struct Expected {
     QMap<QString, QStringList> enrolments; // serial -> class, number, name
     QMap<QString, QString> marks; // cla|num|mat|field -> value
-    QMap<qint64, QString> liveLines;      // aut -> statement
-    QSet<qint64> reversedLines;
+    QMap<qint64, Booked> liveLines; // aut -> what booked it
+    QMap<qint64, QString> reversedLines; // aut -> kind
+    QMap<QString, QString> verdicts; // receipt -> verdict
+    QString testsWeight;             // the coefficient of the tests average last saved
+    QMap<QString, QString> registerLines; // rate (unique to the line) -> teacher's serial
+    QSet<QString> deleted;                // serials of deleted students
+    int moves = 0;
     QStringList pending;          // the operation begun and not reported committed
 };
 
@@ -108,13 +147,52 @@ Expected readLog(const QString &path)
         } else if (f.at(1) == QLatin1String("M")) {
             expected.marks.insert(QStringList(f.mid(2, 4)).join(u'|'), f.at(6));
         } else if (f.at(1) == QLatin1String("P")) {
-            expected.liveLines.insert(f.at(3).toLongLong(), f.value(4));
+            expected.liveLines.insert(f.at(3).toLongLong(), {f.value(4), f.value(5, kExpense)});
         } else if (f.at(1) == QLatin1String("R")) {
-            expected.liveLines.remove(f.at(2).toLongLong());
-            expected.reversedLines.insert(f.at(2).toLongLong());
+            const qint64 aut = f.at(2).toLongLong();
+            expected.reversedLines.insert(aut, expected.liveLines.take(aut).kind);
+        } else if (f.at(1) == QLatin1String("V")) {
+            expected.verdicts.insert(f.at(2), f.at(3));
+        } else if (f.at(1) == QLatin1String("T") || f.at(1) == QLatin1String("K")) {
+            // A move takes the student's marks to his new class and number; a deletion files them away.
+            const QString from = f.at(3) + u'|' + f.at(4) + u'|';
+            const bool moved = f.at(1) == QLatin1String("T");
+            for (const QString &key : expected.marks.keys()) {
+                if (!key.startsWith(from))
+                    continue;
+                const QString value = expected.marks.take(key);
+                if (moved)
+                    expected.marks.insert(f.at(5) + u'|' + f.at(6) + u'|' + key.mid(from.size()), value);
+            }
+            if (moved) {
+                ++expected.moves;
+                expected.enrolments.insert(f.at(2), {f.at(5), f.at(6), f.at(7)});
+            } else {
+                expected.enrolments.remove(f.at(2));
+                expected.deleted.insert(f.at(2));
+            }
+        } else if (f.at(1) == QLatin1String("L")) {
+            expected.registerLines.insert(f.at(3), f.at(2));
+        } else if (f.at(1) == QLatin1String("C")) {
+            expected.testsWeight = f.at(2);
         }
     }
     return expected;
+}
+
+// The rows of the page that booked the cash line `aut`; with a statement, only those that carry it.
+int pageRows(const Database &db, const QString &kind, qint64 aut, const QString &statement)
+{
+    const QString table = kind == kBank  ? QStringLiteral("Tbank")
+        : kind == kTeacher               ? QStringLiteral("Tpayprofesseurs")
+        : kind == kReceipt               ? QStringLiteral("Trecus")
+        : kind == kPartner               ? QStringLiteral("Tpaypartenaires")
+        : kind == kStaff                 ? QStringLiteral("Tpayfonctionnaires")
+                                         : QStringLiteral("Tdepenses");
+    const QString field = kind == kBank || kind == kExpense ? QStringLiteral("dec") : QStringLiteral("nom");
+    return db.value(QStringLiteral("SELECT count(*) FROM %1 WHERE aut = ? AND (? = '' OR %2 = ?)").arg(table, field),
+                    {aut, statement, statement})
+        .toInt();
 }
 
 struct Counters {
@@ -168,6 +246,15 @@ private slots:
             Transaction settle(db);
             students::recomputeAverages(db);
             settle.commit();
+            // A partner and a staff member, and the codes their movements are booked under, where the
+            // school has none.
+            for (const auto &[code, category] : {std::pair{41, ledger::texts::kPartners}, std::pair{61, ledger::texts::kStaff}})
+                db.run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas) SELECT ?, ?, ? WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM Tcodes WHERE cod = ?)"),
+                       {code, category, category, code});
+            if (db.value(QStringLiteral("SELECT count(*) FROM Tpartenaires")).toInt() == 0)
+                QVERIFY(!administration::savePartner(db, {QStringLiteral("شريك"), QStringLiteral("10"), QStringLiteral("0550"), {}}));
+            QVERIFY(!administration::saveStaff(db, {QStringLiteral("موظف"), QStringLiteral("0551"), QStringLiteral("حارس"), {}}));
         }
         const int kills = qEnvironmentVariableIsEmpty("QALVOR_CRASH_KILLS") ? 20 : qEnvironmentVariableIntValue("QALVOR_CRASH_KILLS");
         std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_CRASH_RANDOM") + 5));
@@ -202,8 +289,16 @@ private slots:
         // The children did book: a run that committed nothing proves nothing.
         const Expected expected = readLog(logPath(folder));
         qInfo("%d of %d kills landed inside an operation", inFlight, kills);
-        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed", qint64(expected.enrolments.size()),
-              qint64(expected.marks.size()), qint64(expected.liveLines.size()), qint64(expected.reversedLines.size()));
+        qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts, %lld register lines, "
+              "%d moves, %lld deletions",
+              qint64(expected.enrolments.size()), qint64(expected.marks.size()), qint64(expected.liveLines.size()),
+              qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()), qint64(expected.registerLines.size()),
+              expected.moves, qint64(expected.deleted.size()));
+        QMap<QString, int> kinds;
+        for (const Booked &booked : expected.liveLines)
+            ++kinds[booked.kind];
+        for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+            qInfo("cash lines kept by the %s page: %d", qPrintable(it.key()), it.value());
         QVERIFY(!expected.enrolments.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
     }
 
@@ -219,7 +314,12 @@ private slots:
         std::mt19937 random(seed);
         const auto context = bench::schoolContext(folder);
         const ledger::Booker booker{bench::kSchoolUser, context->now()};
-        QList<qint64> posted;
+        struct Posted {
+            qint64 aut;
+            QString kind;
+            QString serial; // the teacher or student paid, or the partner
+        };
+        QList<Posted> posted;
         const ledger::StepHook reportStep = [](ledger::Step step) {
             std::printf("S\t%d\n", static_cast<int>(step));
             std::fflush(stdout);
@@ -229,7 +329,8 @@ private slots:
             const Database &db = context->year().withCards();
             const QString cla = kClasses.at(random() % kClasses.size());
             QStringList done;
-            switch (random() % 4) {
+            // Marks, the most frequent entry of a school day, come up three times as often as the others.
+            switch (random() % 16) {
             case 0: {
                 const auto serial = students::nextSerial(db).serial;
                 QVERIFY(serial.has_value());
@@ -241,7 +342,9 @@ private slots:
                 done = {QStringLiteral("E"), *serial, form.cla, form.number, form.name};
                 break;
             }
-            case 1: {
+            case 1:
+            case 14:
+            case 15: {
                 const auto roster = students::rosterOf(db, cla);
                 const auto &s = roster.at(random() % roster.size());
                 const QString subject = QStringLiteral("مادة %1").arg(random() % 3 + 1);
@@ -269,20 +372,193 @@ private slots:
                 log.write({QStringLiteral("B"), QStringLiteral("P"), id});
                 const ledger::Outcome outcome = ledger::post(db, request, booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
-                posted.append(outcome.aut);
-                done = {QStringLiteral("P"), id, QString::number(outcome.aut), request.fields.value(ledger::Field::Statement)};
+                posted.append({outcome.aut, kExpense, {}});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), request.fields.value(ledger::Field::Statement), kExpense};
+                break;
+            }
+            case 3: {
+                const bank::BankEntry entry{QStringLiteral("52"), QStringLiteral("إيداع ") + id, QString::number(1 + random() % 20),
+                                            ledger::texts::kBankOperations.at(1), bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = bank::saveBankOperation(db, entry, booker);
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append({outcome.aut, kBank, {}});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), entry.statement, kBank};
+                break;
+            }
+            case 4: {
+                const auto teacher = db.firstRow(QStringLiteral("SELECT ser, nom FROM Tprofesseurs ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {static_cast<int>(random() % 3)});
+                QVERIFY(teacher.has_value());
+                const QString serial = teacher->value(0).toString();
+                const teacherpay::PayForm form{QStringLiteral("21"), serial, serial, teacher->value(1).toString(),
+                                               QString::number(1 + random() % 20), bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = teacherpay::payTeacher(db, form, booker);
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append({outcome.aut, kTeacher, serial});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kTeacher};
+                break;
+            }
+            case 5: {
+                const auto receipt = db.firstRow(QStringLiteral("SELECT rec, mon, dat FROM Trecus ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {static_cast<int>(random() % 5)});
+                QVERIFY(receipt.has_value());
+                const QString verdict = QStringLiteral("فحص ") + id;
+                log.write({QStringLiteral("B"), QStringLiteral("V"), receipt->value(0).toString(), verdict});
+                accounting::recordVerdict(db, receipt->value(0).toString(), receipt->value(1).toString(),
+                                          receipt->value(2).toString(), verdict);
+                done = {QStringLiteral("V"), receipt->value(0).toString(), verdict};
+                break;
+            }
+            case 6: {
+                // A new weight of the tests average: every marks row and report card is recomputed with it.
+                std::optional<students::CoefficientTable> table = students::loadCoefficientTable(context->year());
+                QVERIFY(table.has_value());
+                table->coff[0] = QString::number(1 + random() % 3);
+                log.write({QStringLiteral("B"), QStringLiteral("C"), table->coff[0]});
+                const students::CoefficientSave saved = students::saveCoefficientTable(context->year(), *table);
+                QVERIFY2(saved.saved, qPrintable(saved.message));
+                done = {QStringLiteral("C"), table->coff[0]};
+                break;
+            }
+            case 7: {
+                // A fee receipt for a month of a student; a month he paid already is refused, writing nothing.
+                const auto student = db.firstRow(QStringLiteral("SELECT ser, cla, num, nom FROM Tetudiants WHERE act = '1' "
+                                                                "ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {static_cast<int>(random() % 10)});
+                QVERIFY(student.has_value());
+                const int month = 1 + static_cast<int>(random() % 9);
+                fees::ReceiptDraft draft;
+                draft.code = QStringLiteral("11");
+                draft.typedSerial = student->value(0).toString();
+                draft.student = fees::FoundStudent{draft.typedSerial, student->value(1).toString(), student->value(2).toString(),
+                                                   student->value(3).toString(), QString()};
+                draft.state = fees::texts::kComplete;
+                draft.registrationFee = QStringLiteral("1000");
+                draft.monthlyFee = QStringLiteral("500");
+                draft.date = bench::schoolToday();
+                draft.lines = {{schoolmonths::nameOf(month), QStringLiteral("500"), QStringLiteral("500"), QStringLiteral("0"), month}};
+                draft.receipt = id;
+                draft.year = context->session().workingYear();
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = fees::saveReceipt(db, draft, booker, reportStep);
+                if (outcome.status == ledger::Outcome::Status::Refused) {
+                    done = {QStringLiteral("X"), id};
+                    break;
+                }
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append({outcome.aut, kReceipt, draft.typedSerial});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), draft.student->nom, kReceipt};
+                break;
+            }
+            case 8: {
+                const auto partner = db.firstRow(QStringLiteral("SELECT aut, nom FROM Tpartenaires ORDER BY aut LIMIT 1"));
+                QVERIFY(partner.has_value());
+                const partnercash::PartnerForm form{partner->value(0).toString(), partner->value(1).toString(), QStringLiteral("41"),
+                                                    QString::number(1 + random() % 20), ledger::texts::kPayerPartner,
+                                                    bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = partnercash::recordMovement(db, form, booker);
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                posted.append({outcome.aut, kPartner, form.name});
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kPartner};
+                break;
+            }
+            case 9: {
+                const auto member = db.firstRow(QStringLiteral("SELECT mtr, nom FROM Tfonctionnaires ORDER BY mtr LIMIT 1"));
+                QVERIFY(member.has_value());
+                const bool settlement = random() % 2;
+                const administration::StaffPayForm form{
+                    member->value(0).toString(), member->value(1).toString(),
+                    settlement ? ledger::texts::kStaffSettlement : ledger::texts::kStaffPayment,
+                    settlement ? QStringLiteral("10") : QString(), settlement, QString::number(1 + random() % 20),
+                    settlement ? QStringLiteral("31") : QStringLiteral("61"), bench::schoolToday()};
+                log.write({QStringLiteral("B"), QStringLiteral("P"), id});
+                const ledger::Outcome outcome = administration::bookStaffPay(db, form, booker);
+                // A settlement beyond what was paid is refused, writing nothing.
+                if (settlement && outcome.status == ledger::Outcome::Status::Refused) {
+                    done = {QStringLiteral("X"), id};
+                    break;
+                }
+                QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                done = {QStringLiteral("P"), id, QString::number(outcome.aut), form.name, kStaff};
+                break;
+            }
+            case 10: {
+                // An hourly register line, its rate unique to it; a lesson hour already taken is refused.
+                const auto teacher = db.firstRow(QStringLiteral("SELECT ser, nom FROM Tprofesseurs ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {static_cast<int>(random() % 3)});
+                QVERIFY(teacher.has_value());
+                const QStringList &hours = schoolhours::hourTexts();
+                const int hour = static_cast<int>(random() % (hours.size() - 1));
+                const teachers::registers::Entry entry{
+                    bench::yearStart().addDays(random() % qMax<qint64>(1, bench::yearStart().daysTo(bench::schoolToday()))),
+                    hours.at(hour), hours.at(hour + 1), QString(), cla, id, QStringLiteral("0"), QStringLiteral("0")};
+                const QString serial = teacher->value(0).toString();
+                log.write({QStringLiteral("B"), QStringLiteral("L"), serial, id});
+                const teachers::registers::Outcome outcome =
+                    teachers::registers::saveLine(db, teachers::registers::Kind::Hourly, {serial, teacher->value(1).toString()}, {},
+                                                  entry, bench::schoolToday());
+                done = outcome == teachers::registers::Outcome::Done ? QStringList{QStringLiteral("L"), serial, id}
+                                                                      : QStringList{QStringLiteral("X"), id};
+                break;
+            }
+            case 11:
+            case 12: {
+                // A student moved to the other class, or deleted.
+                const auto roster = students::rosterOf(db, cla);
+                if (roster.isEmpty())
+                    continue;
+                const auto opened = students::record::openStudent(context->year(), roster.at(random() % roster.size()).ser);
+                QVERIFY(opened.has_value());
+                const students::storage::StudentRow &row = opened->row;
+                if (random() % 3 == 0) {
+                    log.write({QStringLiteral("B"), QStringLiteral("K"), row.ser, row.cla, row.num});
+                    const students::record::Deletion deletion = students::record::deleteStudent(context->year(), row.aut);
+                    QVERIFY(deletion.outcome == students::record::DeleteOutcome::Done);
+                    done = {QStringLiteral("K"), row.ser, row.cla, row.num};
+                    break;
+                }
+                const QString to = kClasses.at(kClasses.indexOf(cla) == 0 ? 1 : 0);
+                const students::record::RecordEntry entry{
+                    to, students::record::chooseClass(db, to).proposedNumber, row.nom, row.sex, row.tel, QString(),
+                    opened->identity ? opened->identity->liu : QString(), opened->identity ? opened->identity->dat : QString(),
+                    QDate::fromString(row.dat, Qt::ISODate), row.pho.isEmpty() ? QByteArray("01") : row.pho};
+                const QStringList move{row.ser, row.cla, row.num, entry.cla, entry.num, entry.nom};
+                log.write(QStringList{QStringLiteral("B"), QStringLiteral("T")} + move);
+                const students::record::SaveOutcome outcome = students::record::saveRecord(context->year(), row.aut, entry);
+                QVERIFY2(outcome == students::record::SaveOutcome::Done, qPrintable(students::record::messageFor(outcome)));
+                done = QStringList{QStringLiteral("T")} + move;
                 break;
             }
             default: {
                 if (posted.isEmpty())
                     continue;
-                const qint64 aut = posted.takeAt(random() % posted.size());
-                log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(aut)});
-                const ledger::Outcome outcome =
-                    ledger::reverse(db, {ledger::ReversalSource::Expense, aut, QStringLiteral("مصروف"), expenses::expenseRows()},
-                                    booker, reportStep);
+                const Posted line = posted.takeAt(random() % posted.size());
+                log.write({QStringLiteral("B"), QStringLiteral("R"), QString::number(line.aut)});
+                if (line.kind == kReceipt) {
+                    // A deletion its checks refuse (a later receipt paid the month again) writes nothing.
+                    const ledger::Outcome outcome = fees::deleteReceipt(db, {line.aut, line.serial, true}, booker, reportStep);
+                    if (outcome.status == ledger::Outcome::Status::Refused) {
+                        posted.append(line);
+                        done = {QStringLiteral("X"), id};
+                        break;
+                    }
+                    QVERIFY2(outcome.done(), qPrintable(outcome.message));
+                    done = {QStringLiteral("R"), QString::number(line.aut)};
+                    break;
+                }
+                const ledger::Outcome outcome = line.kind == kBank
+                    ? bank::deleteBankOperation(db, bank::BankGrid::Deposits, line.aut, booker)
+                    : line.kind == kPartner
+                    ? partnercash::deleteMovement(db, ledger::ReversalSource::PartnerPaidIn, line.aut, line.serial, booker)
+                    : line.kind == kTeacher
+                    ? teacherpay::reversePayment(db, line.aut, line.serial, booker)
+                    : ledger::reverse(db, {ledger::ReversalSource::Expense, line.aut, QStringLiteral("مصروف"), expenses::expenseRows()},
+                                      booker, reportStep);
                 QVERIFY2(outcome.done(), qPrintable(outcome.message));
-                done = {QStringLiteral("R"), QString::number(aut)};
+                done = {QStringLiteral("R"), QString::number(line.aut)};
                 break;
             }
             }
@@ -301,7 +577,19 @@ private:
         QCOMPARE(db.value(QStringLiteral("PRAGMA main.integrity_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(db.value(QStringLiteral("PRAGMA cards.integrity_check")).toString(), QStringLiteral("ok"));
 
+        // A move or deletion cut short leaves its student as he was or as it made him: his rows are
+        // held to the rules below, not to either place.
+        const bool pendingRecord = expected.pending.value(1) == QLatin1String("T") || expected.pending.value(1) == QLatin1String("K");
+        const QString pendingSerial = pendingRecord ? expected.pending.value(2) : QString();
+        QStringList pendingKeys;
+        if (pendingRecord) {
+            pendingKeys << expected.pending.value(3) + u'|' + expected.pending.value(4) + u'|';
+            if (expected.pending.value(1) == QLatin1String("T"))
+                pendingKeys << expected.pending.value(5) + u'|' + expected.pending.value(6) + u'|';
+        }
         for (auto it = expected.enrolments.cbegin(); it != expected.enrolments.cend(); ++it) {
+            if (it.key() == pendingSerial)
+                continue;
             const auto student = db.firstRow(QStringLiteral("SELECT cla, num, nom, (SELECT count(*) FROM Tetudiants t WHERE t.ser = s.ser) "
                                                             "FROM Tetudiants s WHERE ser = ?"),
                                              {it.key()});
@@ -313,14 +601,25 @@ private:
         // The serial counter is past every stored serial, so the next enrolment is never refused.
         QVERIFY(students::storage::serialCounter(db).value_or(0)
                 > db.value(QStringLiteral("SELECT max(CAST(ser AS INTEGER)) FROM Tetudiants")).toLongLong());
-        // The cards database agrees with the year: one identity row per student, nothing half enrolled.
-        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants")).toInt(),
+        // The cards database agrees with the year: one identity row per live student, nothing half
+        // enrolled or half deleted; a deleted student keeps his row under a number of the deleted.
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants WHERE CAST(num AS INTEGER) < 1000000")).toInt(),
                  db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni")).toInt());
+        for (const QString &serial : expected.deleted) {
+            if (serial == pendingSerial)
+                continue;
+            QVERIFY2(db.value(QStringLiteral("SELECT min(CAST(num AS INTEGER)) FROM Tetudiants WHERE ser = ?"), {serial}).toLongLong()
+                         >= 1000000,
+                     qPrintable(serial));
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {serial}).toInt(), 0);
+        }
 
         const QString pendingMark = expected.pending.value(1) == QLatin1String("M")
             ? QStringList(expected.pending.mid(2, 4)).join(u'|')
             : QString();
         for (auto it = expected.marks.cbegin(); it != expected.marks.cend(); ++it) {
+            if (std::any_of(pendingKeys.cbegin(), pendingKeys.cend(), [&it](const QString &key) { return it.key().startsWith(key); }))
+                continue;
             const QStringList key = it.key().split(u'|');
             const QString stored = db.value(QStringLiteral("SELECT ") + key.at(3)
                                                 + QStringLiteral(" FROM Tnotes WHERE cla = ? AND num = ? AND mat = ?"),
@@ -342,15 +641,38 @@ private:
 
         for (auto it = expected.liveLines.cbegin(); it != expected.liveLines.cend(); ++it) {
             QVERIFY2(ledger::cashLineByAut(db, it.key()).has_value(), qPrintable(QString::number(it.key())));
-            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tdepenses WHERE aut = ? AND dec = ?"), {it.key(), it.value()}).toInt(), 1);
+            QCOMPARE(pageRows(db, it.value().kind, it.key(), it.value().statement), 1);
         }
-        for (qint64 aut : expected.reversedLines)
-            QVERIFY2(!ledger::cashLineByAut(db, aut).has_value(), qPrintable(QString::number(aut)));
-        // Every expense row has its cash line and every expense line its row.
-        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tdepenses d WHERE NOT EXISTS "
-                                         "(SELECT 1 FROM Tcaisse c WHERE c.aut = d.aut)")).toInt(), 0);
-        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tcaisse c WHERE c.cod = '31' AND NOT EXISTS "
-                                         "(SELECT 1 FROM Tdepenses d WHERE d.aut = c.aut)")).toInt(), 0);
+        for (auto it = expected.reversedLines.cbegin(); it != expected.reversedLines.cend(); ++it) {
+            QVERIFY2(!ledger::cashLineByAut(db, it.key()).has_value(), qPrintable(QString::number(it.key())));
+            QCOMPARE(pageRows(db, it.value(), it.key(), QString()), 0);
+        }
+        // Every page row has its cash line and every cash line of a page its row.
+        const struct {
+            const char *table;
+            const char *codes;
+        } pages[] = {{"Tdepenses", "'31'"}, {"Tbank", "'51', '52', '53'"}, {"Tpayprofesseurs", "'21'"}, {"Trecus", "'11'"},
+                       {"Tpaypartenaires", "'41'"}, {"Tpayfonctionnaires", "'61'"}};
+        for (const auto &page : pages) {
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM %1 d WHERE NOT EXISTS (SELECT 1 FROM Tcaisse c WHERE c.aut = d.aut)")
+                                  .arg(QLatin1String(page.table)))
+                         .toInt(),
+                     0);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tcaisse c WHERE c.cod IN (%1) AND NOT EXISTS "
+                                             "(SELECT 1 FROM %2 d WHERE d.aut = c.aut)")
+                                  .arg(QLatin1String(page.codes), QLatin1String(page.table)))
+                         .toInt(),
+                     0);
+        }
+        const QString pendingVerdict = expected.pending.value(1) == QLatin1String("V") ? expected.pending.value(2) : QString();
+        for (auto it = expected.verdicts.cbegin(); it != expected.verdicts.cend(); ++it) {
+            const QString stored =
+                db.value(QStringLiteral("SELECT act FROM Tcontrolerecu WHERE rec = ? ORDER BY aut DESC LIMIT 1"), {it.key()}).toString();
+            if (it.key() == pendingVerdict)
+                QVERIFY(stored == it.value() || stored == expected.pending.value(3));
+            else
+                QCOMPARE(stored, it.value());
+        }
 
         // The journal balances, operation by operation.
         QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM (SELECT ord FROM Tjournal GROUP BY ord "
@@ -363,6 +685,35 @@ private:
         const auto journal = db.firstRow(QStringLiteral("SELECT min(ord), max(ord), count(DISTINCT ord) FROM Tjournal"));
         QCOMPARE(counters.ord, journal->value(1).toLongLong() + 1);
         QCOMPARE(journal->value(2).toLongLong(), journal->value(1).toLongLong() - journal->value(0).toLongLong() + 1);
+
+        const QString pendingLine = expected.pending.value(1) == QLatin1String("L") ? expected.pending.value(3) : QString();
+        for (auto it = expected.registerLines.cbegin(); it != expected.registerLines.cend(); ++it)
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tpresences WHERE ser = ? AND mon = ?"), {it.value(), it.key()}).toInt(), 1);
+        if (!pendingLine.isEmpty())
+            QVERIFY(db.value(QStringLiteral("SELECT count(*) FROM Tpresences WHERE mon = ?"), {pendingLine}).toInt() <= 1);
+
+        if (!expected.testsWeight.isEmpty()) {
+            const QString weight = students::loadCoefficientTable(context->year()).value().coff[0];
+            if (expected.pending.value(1) == QLatin1String("C"))
+                QVERIFY(weight == expected.testsWeight || weight == expected.pending.value(2));
+            else
+                QCOMPARE(weight, expected.testsWeight);
+        }
+
+        // The year list names exactly the years whose file is present.
+        QStringList listed;
+        for (const YearListRow &row : readYearList(folder)) {
+            if (row.erased != QLatin1String("1"))
+                listed << row.year;
+        }
+        QStringList present;
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            if (yearfiles::familyOf(name) == yearfiles::Family::Year)
+                present << name.chopped(yearfiles::kDatabaseExtension.size());
+        }
+        listed.sort();
+        present.sort();
+        QCOMPARE(listed, present);
 
         const Counters now{db.value(QStringLiteral("SELECT num FROM Tseries")).toLongLong(), counters.ord, counters.rec};
         QVERIFY(now.num >= before.num && now.ord >= before.ord && now.rec >= before.rec);

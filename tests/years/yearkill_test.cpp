@@ -6,6 +6,7 @@
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "core/yearliststorage.h"
+#include "support/tablerows.h"
 #include "support/testregistry.h"
 #include "years/backup.h"
 #include "years/backuprestore.h"
@@ -30,7 +31,7 @@ using namespace qalvor::years;
 using qalvor::yearfiles::pendingWork;
 
 // A child erases an archived year and restores it under its own name, restores two backups in turn,
-// or opens one new school year after the other, again and again; the parent kills it at random moments and, after each kill, runs what the
+// opens one new school year after the other or clears the working year, again and again; the parent kills it at random moments and, after each kill, runs what the
 // next start runs and checks that the folder holds the state before an operation or after it, whole.
 // QALVOR_YEARS_KILLS sets the number of kills of each run (a few by default; the full run asks for
 // more).
@@ -173,6 +174,74 @@ private slots:
         qInfo("%d of the kills left a new year in use", opened);
     }
 
+    // Killed while the working year is cleared, the folder holds the year as it was or cleared, each
+    // clear's kept copies whole and in pairs, the users and the counters of serials and receipts kept.
+    void killedClears()
+    {
+        if (!qEnvironmentVariableIsEmpty(kFolder))
+            QSKIP("inside the child");
+        test::ArchivesFixture f;
+        f.context().year().close();
+        const QString yearFile = f.file(yearfiles::yearDatabaseName("2012-2013"));
+        // A cash line, so that the year as it was and the cleared year differ.
+        Database::open(yearFile)->run("INSERT INTO Tcaisse (aut, cod, mon) VALUES (1, '31', '5')");
+        const QByteArray original = test::bytesOf(yearFile);
+        const QString users = "SELECT * FROM Tutilisateurs ORDER BY rowid";
+        const QString counters = "SELECT num, rec FROM Tseries";
+        QStringList usersBefore;
+        QStringList countersBefore;
+        {
+            const auto db = Database::open(yearFile);
+            usersBefore = test::tableRows(*db, users);
+            countersBefore = test::tableRows(*db, counters);
+        }
+        const QStringList listBefore = f.yearListState();
+        int cleared = 0;
+        runKills(f.folder(), "clear", {}, [&](const QString &folder) {
+            QCOMPARE(f.yearListState(), listBefore);
+            const bool untouched = test::bytesOf(yearFile) == original;
+            cleared += untouched ? 0 : 1;
+            for (const QString &name : {yearFile, f.file(yearfiles::cardsDatabaseName("2012-2013"))}) {
+                const auto db = Database::open(name);
+                QCOMPARE(db->value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+            }
+            {
+                const auto db = Database::open(yearFile);
+                QCOMPARE(test::tableRows(*db, users), usersBefore);
+                QCOMPARE(test::tableRows(*db, counters), countersBefore);
+                if (!untouched)
+                    QCOMPARE(db->value("SELECT count(*) FROM Tcaisse").toInt(), 0);
+            }
+            // Every clear kept both databases of the year it emptied; the first copy is the year as it was.
+            QStringList stamps;
+            for (const QString &name : QDir(folder).entryList({"*.mdb"}, QDir::Files)) {
+                if (yearfiles::familyOf(name) == yearfiles::Family::StampedYear)
+                    stamps << name.chopped(4);
+            }
+            std::sort(stamps.begin(), stamps.end(), [](const QString &a, const QString &b) {
+                QList<int> x;
+                QList<int> y;
+                for (const QString &part : a.split(u'-'))
+                    x << part.toInt();
+                for (const QString &part : b.split(u'-'))
+                    y << part.toInt();
+                std::swap(x[0], x[2]); // day-month-year: compare the year first
+                std::swap(y[0], y[2]);
+                return x < y;
+            });
+            // A clear killed before it replaced the year may leave its copies: the year as it was.
+            QVERIFY(untouched || !stamps.isEmpty());
+            for (const QString &stamp : std::as_const(stamps)) {
+                QVERIFY2(QFile::exists(f.file(yearfiles::stampedCardsName(stamp))), qPrintable(stamp));
+                QCOMPARE(Database::open(f.file(yearfiles::stampedYearName(stamp)))->value("PRAGMA integrity_check").toString(),
+                         QStringLiteral("ok"));
+            }
+            if (!stamps.isEmpty())
+                QCOMPARE(test::bytesOf(f.file(yearfiles::stampedYearName(stamps.first()))), original);
+        });
+        qInfo("%d of the kills left the year cleared", cleared);
+    }
+
     // The child: runs its operations until it is killed.
     void childRuns()
     {
@@ -207,6 +276,8 @@ private slots:
                 const NewYearChoice choice{past, next, next, QDate(first, 10, 1)};
                 QCOMPARE(openNewYear(context, choice, {Money::fromCents(100), Money::fromCents(250), Money::fromCents(75)}),
                          NewYearOutcome::Opened);
+            } else if (mode == QLatin1String("clear")) {
+                QVERIFY(clearWorkingYear(context));
             } else if (mode == QLatin1String("erase")) {
                 const auto erased = erasures(*openYearList(folder));
                 if (erased.isEmpty())

@@ -1,8 +1,10 @@
 #include "shell/widgets/shell.h"
 
 #include "core/appcontext.h"
+#include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
+#include "shell/login.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/startpanel.h"
 #include "years/interruptedwork.h"
@@ -84,6 +86,8 @@ void Shell::enterMainWindow()
         m_start->hide();
         m_start->deleteLater();
     }
+    for (const QString &notice : upgradeNotices(m_context))
+        m_context.prompter().information(notice);
 }
 
 } // namespace qalvor::shell
