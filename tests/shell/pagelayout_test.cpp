@@ -4,6 +4,7 @@
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -33,11 +34,20 @@ const QMap<QString, QString> kLeftOut = {
 };
 // Rows whose page is still wider than its screen, each with its reason; their other checks still run.
 const QMap<QString, QString> kStillTooWide = {
-    {QStringLiteral("etudiants at 1024x680"), QStringLiteral("one of the students page's tabs is to be laid out again")},
 };
 // Offscreen the institution's name box keeps a height of two lines that its row does not give it; on a
 // real screen (checked at 1366x768) the box and the year list below it stand apart.
 const QStringList kOffscreenOnly = {QStringLiteral("/Shape1/Text1 overlaps Combo1")};
+
+// Panels a page shows only once the user has chosen something, by page: each with the button that
+// shows it, or none where the choice needs rows the empty school lacks (a class, a student) and the
+// panel is shown as that choice would show it.
+const QMap<QString, QList<QPair<QString, QString>>> kShownOnChoice = {
+    {QStringLiteral("etudiants"),
+     {{QStringLiteral("Picture4"), QStringLiteral("Command1")},
+      {QStringLiteral("Picture6"), QString()},
+      {QStringLiteral("SSTab3"), QString()}}},
+};
 
 // Widgets whose children are the widget's own parts, placed by Qt (scroll bars, viewports, arrows).
 bool keepsItsOwnParts(const QWidget *widget)
@@ -95,7 +105,10 @@ void screenshot(QWidget *page, const QString &shown)
 void walkEveryTab(QWidget *page, const QString &where, QStringList &faults)
 {
     walk(page, where, faults);
-    for (QTabWidget *tabs : page->findChildren<QTabWidget *>()) {
+    QList<QTabWidget *> strips = page->findChildren<QTabWidget *>();
+    if (auto *itself = qobject_cast<QTabWidget *>(page))
+        strips.prepend(itself);
+    for (QTabWidget *tabs : strips) {
         if (!tabs->isVisible())
             continue;
         const int current = tabs->currentIndex();
@@ -110,6 +123,30 @@ void walkEveryTab(QWidget *page, const QString &where, QStringList &faults)
         }
         tabs->setCurrentIndex(current);
     }
+}
+
+// Brings a panel forward as the user's choice would (its tab current, the panel shown) and walks it.
+void walkShownOnChoice(QWidget *page, const QString &name, const QString &button, QStringList &faults)
+{
+    auto *panel = page->findChild<QWidget *>(name);
+    if (!panel) {
+        faults << QStringLiteral("%1 has no %2").arg(page->objectName(), name);
+        return;
+    }
+    for (QWidget *inner = panel; inner != page; inner = inner->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(inner->parentWidget() ? inner->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(inner);
+    }
+    if (button.isEmpty())
+        panel->show();
+    else if (auto *shows = page->findChild<QAbstractButton *>(button))
+        shows->click();
+    else
+        faults << QStringLiteral("%1 has no %2").arg(page->objectName(), button);
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    walkEveryTab(panel, page->objectName() + u'/' + name, faults);
+    screenshot(page, name);
 }
 
 } // namespace
@@ -159,7 +196,9 @@ private slots:
         if (!opened->parentWidget()->rect().contains(opened->geometry()))
             faults << page + QStringLiteral(" outside the window");
         walkEveryTab(opened, page, faults);
-        // Every tab has been shown: the page's least width is now the widest tab's.
+        for (const auto &[panel, button] : kShownOnChoice.value(page))
+            walkShownOnChoice(opened, panel, button, faults);
+        // Every tab and panel has been shown: the page's least width is now the widest one's.
         const int needed = opened->minimumSizeHint().width();
         if (needed > opened->width() && !kStillTooWide.contains(QString::fromLatin1(QTest::currentDataTag())))
             faults << QStringLiteral("%1 needs %2 pixels across where the window gives it %3").arg(page).arg(needed).arg(opened->width());

@@ -50,7 +50,9 @@ private slots:
         test::addStudent(f.db(), "A", "2", {}, "أحمد", "1000002");
         f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
         f.child<QTabWidget>("SSTab3")->setCurrentIndex(0);
-        f.click("Command33");
+        // The class's tabs stay hidden until a class is chosen, never laid out: the button is pressed
+        // without a pointer.
+        f.child<QPushButton>("Command33")->click();
         QCOMPARE(f.prompter().shown.value(0).text, cm::kShowNoClass);
         f.choose("Combo11", "A");
         f.child<QTabWidget>("SSTab3")->setCurrentIndex(0);
@@ -82,8 +84,8 @@ private slots:
         test::CapturedReports shown(*f.context);
         f.child<QTabWidget>("SSTab1")->setCurrentIndex(1);
         f.child<QTabWidget>("SSTab3")->setCurrentIndex(0);
-        f.click("Command34");
-        f.click("Command41");
+        f.child<QPushButton>("Command34")->click();
+        f.child<QPushButton>("Command41")->click();
         QCOMPARE(f.prompter().shown.size(), 2);
         QCOMPARE(f.prompter().shown.at(1).text, at::kAveragesNoClass);
         f.prompter().shown.removeLast();

@@ -66,6 +66,7 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     m_grid->setObjectName(QStringLiteral("grd8"));
     m_grid->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: white; }"));
     clearGrid();
+    // Two rows, so that the tab fits a narrow screen: the subject's results, then the class's cards.
     auto *bar = new QHBoxLayout;
     bar->addWidget(plainLabel(cm::kSubjectCaption, this));
     bar->addWidget(m_subject);
@@ -73,18 +74,20 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     bar->addWidget(m_teacher);
     bar->addWidget(m_show);
     bar->addWidget(m_print);
+    bar->addStretch(1);
     m_cardDate->setObjectName(QStringLiteral("Check9"));
     m_cardRank->setObjectName(QStringLiteral("Check6"));
     m_cardDate->setChecked(true);
     m_cardRank->setChecked(true);
-    bar->addSpacing(12);
-    bar->addWidget(m_cardDate);
-    bar->addWidget(m_cardRank);
-    bar->addWidget(m_cards);
-    bar->addWidget(m_averages);
-    bar->addStretch(1);
+    auto *cardsBar = new QHBoxLayout;
+    cardsBar->addWidget(m_cardDate);
+    cardsBar->addWidget(m_cardRank);
+    cardsBar->addWidget(m_cards);
+    cardsBar->addWidget(m_averages);
+    cardsBar->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addLayout(cardsBar);
     layout->addWidget(m_grid, 1);
 
     connect(m_subject, &QComboBox::activated, this, &ClassMarksTab::subjectChosen);

@@ -61,6 +61,9 @@ GeneralSearchTab::GeneralSearchTab(AppContext &context, QWidget *parent)
         barLayout->addWidget(m_boxes[i], i == 0 ? 2 : 1);
         connect(m_boxes[i], &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });
     }
+    // A number in class has a few digits: its box gives its room to the others on a narrow screen.
+    QLineEdit *numberBox = m_boxes[1];
+    numberBox->setMinimumWidth(numberBox->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 40);
     barLayout->addWidget(plainLabel(texts::kEnrolmentDate, bar, QStringLiteral("Label111(1)")));
     m_date->setParent(bar);
     barLayout->addWidget(m_date);
