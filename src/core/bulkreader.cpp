@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace qalvor {
@@ -71,17 +73,17 @@ void BulkReader::readText(int column, QString &into) const
         into.resize(0);
         return;
     }
-    // Marks and averages are short and plain: copied byte for byte, the rest decoded.
+    // Marks and averages are short and plain: copied byte for byte, the rest decoded. Checked first so
+    // that a decoded text does not grow the old buffer only to drop it.
+    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8);
+    if (std::any_of(bytes, bytes + size, [](unsigned char byte) { return byte >= 0x80; })) {
+        into = QString::fromUtf8(utf8, size);
+        return;
+    }
     into.resize(size);
     QChar *out = into.data();
-    for (int i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte >= 0x80) {
-            into = QString::fromUtf8(utf8, size);
-            return;
-        }
-        out[i] = QChar(byte);
-    }
+    for (int i = 0; i < size; ++i)
+        out[i] = QChar(bytes[i]);
 }
 
 void BulkReader::readDriverText(int column, QString &into) const
