@@ -239,6 +239,22 @@ private slots:
         QCOMPARE(cells(cash.creditSide), QStringList({"10|البنك|5|2012-10-01"}));
     }
 
+    // Lines of the account next to each other: each is the other's partner when they share an
+    // operation, and neither names one when they do not.
+    void ledgerPairsAdjacentLinesOfTheAccount()
+    {
+        CashFixture f;
+        const auto entry = [&f](long long ord, const QList<JournalLine> &lines) { addLines(f, ord, lines); };
+        const Money m = Money::fromCents(1000);
+        entry(7, {{Side::Debit, QStringLiteral("الصندوق"), m}, {Side::Credit, QStringLiteral("الصندوق"), m}});
+        entry(8, {{Side::Debit, QStringLiteral("الصندوق"), m}});
+        entry(9, {{Side::Credit, QStringLiteral("الصندوق"), m}});
+        const AccountLedger cash = accountLedger(f.context->year(), QStringLiteral("الصندوق"), kYear);
+        QCOMPARE(cells(cash.debitSide), QStringList({"10|الصندوق|7|2012-10-01", "10||8|2012-10-01"}));
+        QCOMPARE(cells(cash.creditSide), QStringList({"10|الصندوق|7|2012-10-01", "10||9|2012-10-01"}));
+        QVERIFY(!cash.open());
+    }
+
     // The worked shares: B = F + (R - T - F) x P / 100 - E, each share to one decimal, halves to even.
     void incomeStatementShares_data()
     {
