@@ -98,6 +98,55 @@ private slots:
         QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), QStringList{"later"});
     }
 
+    // A transaction holds the year file from its start: another program's writer is told at once, and
+    // the refused start leaves nothing open for the next operation.
+    void aTransactionStartsHoldingTheYearFile()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        context->year().setBusyTimeout(0);
+        const Database &db = context->year().withCards();
+        {
+            const auto writer = Database::open(folder.file(folder.year() + ".mdb"));
+            writer->run("BEGIN IMMEDIATE");
+            try {
+                const Transaction refused(db);
+                QFAIL("a transaction started while another program held the year file");
+            } catch (const DatabaseError &error) {
+                QCOMPARE(error.reason(), Reason::Locked);
+            }
+            writer->run("ROLLBACK");
+        }
+        {
+            Transaction next(db);
+            writeBoth(db, "next");
+            next.commit();
+        }
+        context->year().close();
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"next"});
+    }
+
+    // An operation that writes the year file alone leaves the cards file to others until it writes
+    // there too: its commit is the commit of one file.
+    void theCardsFileIsHeldOnlyOnceWritten()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        context->year().setBusyTimeout(0);
+        const Database &db = context->year().withCards();
+        const auto other = Database::open(folder.file("C" + folder.year() + ".mdb"));
+        Transaction transaction(db);
+        db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('year only', 1, '1')");
+        other->run("BEGIN IMMEDIATE");
+        other->run("ROLLBACK");
+        db.run("INSERT INTO cards.Tnni (ser, nom) VALUES ('1', 'both')");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, other->run("BEGIN IMMEDIATE"));
+        transaction.commit();
+        context->year().close();
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"year only"});
+        QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), QStringList{"both"});
+    }
+
     // The transaction ended under the guards (as SQLite does on a full disk): the inner guard cannot
     // roll back to its savepoint, so the operation is abandoned, its later statements refused and its
     // commit fails; the next operation starts clean.
