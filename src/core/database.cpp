@@ -480,10 +480,10 @@ Transaction::Transaction(const Database &db)
 {
     if (m_depth == 1) {
         beginOnMainFile(m_db, m_db.handle());
-        QStringList files{m_db.m_path};
+        QList<commitlanding::OpenFile> files{{QStringLiteral("main"), m_db.m_path}};
         for (const Database::Attachment &attachment : std::as_const(m_db.m_attachments))
-            files.append(attachment.path);
-        keepMarks(m_db.handle(), commitlanding::markFiles(files));
+            files.append({attachment.alias, attachment.path});
+        keepMarks(m_db.handle(), commitlanding::markFiles(m_db.handle(), files));
     } else {
         m_db.run(QStringLiteral("SAVEPOINT ") + m_name);
     }

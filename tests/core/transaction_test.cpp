@@ -4,9 +4,13 @@
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace qalvor;
 using qalvor::test::TestFolder;
@@ -124,6 +128,42 @@ private slots:
         }
         context->year().close();
         QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"next"});
+    }
+
+    // Another program asks for the year file's write lock while a transaction is open: it is refused
+    // for as long as the transaction lasts (a lock of our own process only shows from another process).
+    void anotherProgramCannotWriteUnderATransaction()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        const Database &db = context->year().withCards();
+        Transaction transaction(db);
+        db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('held', 1, '1')");
+        QProcess other;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QALVOR_TRY_WRITE", folder.file(folder.year() + ".mdb"));
+        other.setProcessEnvironment(environment);
+        other.start(QCoreApplication::applicationFilePath(), {"TransactionTest", "tryWriteFromAnotherProgram"});
+        QVERIFY(other.waitForFinished(60000));
+        const QByteArray output = other.readAllStandardOutput();
+        QVERIFY2(output.contains("refused"), output.constData());
+        transaction.commit();
+        context->year().close();
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"held"});
+    }
+    void tryWriteFromAnotherProgram()
+    {
+        const QString file = qEnvironmentVariable("QALVOR_TRY_WRITE");
+        if (file.isEmpty())
+            QSKIP("started by anotherProgramCannotWriteUnderATransaction");
+        const auto db = Database::open(file, Database::Mode::ExistingOnly, 0);
+        try {
+            db->run("BEGIN IMMEDIATE");
+            db->run("ROLLBACK");
+            std::puts("granted");
+        } catch (const DatabaseError &) {
+            std::puts("refused");
+        }
     }
 
     // An operation that writes the year file alone leaves the cards file to others until it writes
