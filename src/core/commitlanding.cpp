@@ -1,8 +1,11 @@
 #include "core/commitlanding.h"
 
 #include "core/database.h"
+#include "core/sqlitehandle.h"
 
 #include <QFile>
+
+#include <sqlite3.h>
 
 namespace qalvor::commitlanding {
 namespace {
@@ -22,13 +25,30 @@ std::optional<quint32> changeCounter(const QString &path)
     return counter;
 }
 
+std::optional<quint32> changeCounter(sqlite3 *connection, const QString &schema)
+{
+    sqlite3_file *file = nullptr;
+    if (!connection
+        || sqlite3_file_control(connection, schema.toUtf8().constData(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK
+        || !file || !file->pMethods)
+        return std::nullopt;
+    unsigned char bytes[4] = {};
+    if (file->pMethods->xRead(file, bytes, 4, 24) != SQLITE_OK)
+        return std::nullopt;
+    quint32 counter = 0;
+    for (const unsigned char byte : bytes)
+        counter = (counter << 8) | byte;
+    return counter;
+}
+
 } // namespace
 
-QList<FileMark> markFiles(const QStringList &paths)
+QList<FileMark> markFiles(const QSqlDatabase &db, const QList<OpenFile> &files)
 {
+    sqlite3 *const connection = sqliteHandle(db);
     QList<FileMark> marks;
-    for (const QString &path : paths)
-        marks.append({path, changeCounter(path)});
+    for (const OpenFile &file : files)
+        marks.append({file.path, changeCounter(connection, file.schema)});
     return marks;
 }
 

@@ -214,6 +214,31 @@ QList<commitlanding::FileMark> keptMarks(const QSqlDatabase &db)
     return marks;
 }
 
+// Starts the outermost transaction holding the main file's write lock, so that a lock held by another
+// program is waited for (the busy timeout); a deferred start would meet it only when upgrading after a
+// read, and fail at once. An attached file is locked when first written: locking them all at the start,
+// as BEGIN IMMEDIATE does, makes every commit a commit of several files, with a master journal and its
+// extra syncs, even when the main file alone was written. A delete that matches no row takes the lock
+// and writes nothing; its table is looked up before the start, since a read inside the transaction would
+// make the lock an upgrade again.
+void beginOnMainFile(const Database &db, const QSqlDatabase &handle)
+{
+    const QString table = db.value(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' "
+                                                  "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY rowid LIMIT 1"))
+                              .toString();
+    if (table.isEmpty()) {
+        db.run(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    db.run(QStringLiteral("BEGIN"));
+    try {
+        db.run(QStringLiteral("DELETE FROM main.\"%1\" WHERE 0").arg(QString(table).replace(u'"', QStringLiteral("\"\""))));
+    } catch (...) {
+        probe(handle, QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
 } // namespace
 
 void Database::connect() const
@@ -454,13 +479,11 @@ Transaction::Transaction(const Database &db)
     , m_name(QStringLiteral("qalvor_sp%1").arg(m_depth))
 {
     if (m_depth == 1) {
-        // Taking the write locks at once lets a lock held by another program be waited for (the busy
-        // timeout); a deferred start would meet it only when upgrading, and fail at once.
-        m_db.run(QStringLiteral("BEGIN IMMEDIATE"));
-        QStringList files{m_db.m_path};
+        beginOnMainFile(m_db, m_db.handle());
+        QList<commitlanding::OpenFile> files{{QStringLiteral("main"), m_db.m_path}};
         for (const Database::Attachment &attachment : std::as_const(m_db.m_attachments))
-            files.append(attachment.path);
-        keepMarks(m_db.handle(), commitlanding::markFiles(files));
+            files.append({attachment.alias, attachment.path});
+        keepMarks(m_db.handle(), commitlanding::markFiles(m_db.handle(), files));
     } else {
         m_db.run(QStringLiteral("SAVEPOINT ") + m_name);
     }

@@ -4,9 +4,13 @@
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace qalvor;
 using qalvor::test::TestFolder;
@@ -96,6 +100,91 @@ private slots:
         context->year().close();
         QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"later"});
         QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), QStringList{"later"});
+    }
+
+    // A transaction holds the year file from its start: another program's writer is told at once, and
+    // the refused start leaves nothing open for the next operation.
+    void aTransactionStartsHoldingTheYearFile()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        context->year().setBusyTimeout(0);
+        const Database &db = context->year().withCards();
+        {
+            const auto writer = Database::open(folder.file(folder.year() + ".mdb"));
+            writer->run("BEGIN IMMEDIATE");
+            try {
+                const Transaction refused(db);
+                QFAIL("a transaction started while another program held the year file");
+            } catch (const DatabaseError &error) {
+                QCOMPARE(error.reason(), Reason::Locked);
+            }
+            writer->run("ROLLBACK");
+        }
+        {
+            Transaction next(db);
+            writeBoth(db, "next");
+            next.commit();
+        }
+        context->year().close();
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"next"});
+    }
+
+    // Another program asks for the year file's write lock while a transaction is open: it is refused
+    // for as long as the transaction lasts (a lock of our own process only shows from another process).
+    void anotherProgramCannotWriteUnderATransaction()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        const Database &db = context->year().withCards();
+        Transaction transaction(db);
+        db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('held', 1, '1')");
+        QProcess other;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QALVOR_TRY_WRITE", folder.file(folder.year() + ".mdb"));
+        other.setProcessEnvironment(environment);
+        other.start(QCoreApplication::applicationFilePath(), {"TransactionTest", "tryWriteFromAnotherProgram"});
+        QVERIFY(other.waitForFinished(60000));
+        const QByteArray output = other.readAllStandardOutput();
+        QVERIFY2(output.contains("refused"), output.constData());
+        transaction.commit();
+        context->year().close();
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"held"});
+    }
+    void tryWriteFromAnotherProgram()
+    {
+        const QString file = qEnvironmentVariable("QALVOR_TRY_WRITE");
+        if (file.isEmpty())
+            QSKIP("started by anotherProgramCannotWriteUnderATransaction");
+        const auto db = Database::open(file, Database::Mode::ExistingOnly, 0);
+        try {
+            db->run("BEGIN IMMEDIATE");
+            db->run("ROLLBACK");
+            std::puts("granted");
+        } catch (const DatabaseError &) {
+            std::puts("refused");
+        }
+    }
+
+    // An operation that writes the year file alone leaves the cards file to others until it writes
+    // there too: its commit is the commit of one file.
+    void theCardsFileIsHeldOnlyOnceWritten()
+    {
+        const TestFolder folder;
+        auto context = folder.context();
+        context->year().setBusyTimeout(0);
+        const Database &db = context->year().withCards();
+        const auto other = Database::open(folder.file("C" + folder.year() + ".mdb"));
+        Transaction transaction(db);
+        db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('year only', 1, '1')");
+        other->run("BEGIN IMMEDIATE");
+        other->run("ROLLBACK");
+        db.run("INSERT INTO cards.Tnni (ser, nom) VALUES ('1', 'both')");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, other->run("BEGIN IMMEDIATE"));
+        transaction.commit();
+        context->year().close();
+        QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"year only"});
+        QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), QStringList{"both"});
     }
 
     // The transaction ended under the guards (as SQLite does on a full disk): the inner guard cannot

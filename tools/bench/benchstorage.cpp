@@ -52,9 +52,9 @@ void PlainConnection::reopen()
 {
     m_db.reset();
     m_db = std::make_unique<plain::Connection>(m_yearFile);
-    m_db->exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+    m_db->exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA");
     m_db->readAll(QStringLiteral("ATTACH DATABASE ? AS cards"), {m_cardsFile});
-    m_db->exec("PRAGMA cards.synchronous=FULL");
+    m_db->exec("PRAGMA cards.synchronous=EXTRA");
 }
 
 void PlainConnection::openYear()

@@ -34,7 +34,7 @@ const QString kSource = QStringLiteral("2011-2012");
 std::unique_ptr<plain::Connection> openYearFile(const QString &file)
 {
     auto db = std::make_unique<plain::Connection>(file);
-    db->exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+    db->exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA");
     return db;
 }
 
