@@ -46,6 +46,15 @@ QTabWidget *tabStrip(const QString &objectName, QWidget *parent)
     return tabs;
 }
 
+// A tab's page joins its strip while still empty: moving a filled page into the strip would
+// re-polish every widget in it, the largest cost of opening the page.
+QWidget *emptyTab(QTabWidget *tabs, const QString &title)
+{
+    auto *page = new QWidget(tabs);
+    tabs->addTab(page, title);
+    return page;
+}
+
 // A tab page holding the named panels side by side, the first at the right.
 QWidget *tabPage(const QList<QWidget *> &panels, QWidget *parent)
 {
@@ -81,8 +90,8 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("etudiants"));
     m_pageTabs->addTab(buildSearchTab(), texts::kSearchTab);
-    m_pageTabs->addTab(buildClassTab(), texts::kClassTab);
-    m_pageTabs->addTab(buildOneStudentTab(), texts::kOneStudentTab);
+    buildClassTab(emptyTab(m_pageTabs, texts::kClassTab));
+    buildOneStudentTab(emptyTab(m_pageTabs, texts::kOneStudentTab));
     m_pageTabs->setCurrentIndex(OneStudentTab);
     placeTabsAsDrawn(m_pageTabs);
     auto *layout = new QVBoxLayout(this);
@@ -114,9 +123,9 @@ QWidget *StudentsPage::buildSearchTab()
     return new GeneralSearchTab(m_context, m_pageTabs);
 }
 
-QWidget *StudentsPage::buildClassTab()
+void StudentsPage::buildClassTab(QWidget *page)
 {
-    QWidget *choice = panel(QStringLiteral("Picture15"), this);
+    QWidget *choice = panel(QStringLiteral("Picture15"), page);
     auto *printWait = new QProgressBar(choice);
     printWait->setObjectName(QStringLiteral("ProgressBar5"));
     printWait->setRange(0, 100);
@@ -139,7 +148,7 @@ QWidget *StudentsPage::buildClassTab()
     choiceLayout->addStretch(1);
     choiceLayout->addWidget(printWait);
 
-    QWidget *strip = panel(QStringLiteral("Picture16"), this);
+    QWidget *strip = panel(QStringLiteral("Picture16"), page);
     m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
     // The class marks with their results; the class's entry cards.
     m_classMarks = new ClassMarksTab(m_context, printWait, m_classTabs);
@@ -160,19 +169,13 @@ QWidget *StudentsPage::buildClassTab()
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->addWidget(m_classTabs);
 
-    auto *page = new QWidget(m_pageTabs);
-    choice->setParent(page);
-    strip->setParent(page);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(choice);
     layout->addWidget(strip, 1);
-    return page;
 }
 
-QWidget *StudentsPage::buildOneStudentTab()
+void StudentsPage::buildOneStudentTab(QWidget *page)
 {
-    auto *page = new QWidget(m_pageTabs);
-
     QWidget *bar = panel(QStringLiteral("Picture1"), page);
     m_listClass->setParent(bar);
     m_listClass->setMinimumWidth(160);
@@ -209,7 +212,6 @@ QWidget *StudentsPage::buildOneStudentTab()
     layout->addWidget(listPlace, 1, 0);
     layout->addWidget(m_studentPanel, 1, 0);
     layout->setRowStretch(1, 1);
-    return page;
 }
 
 QWidget *StudentsPage::buildStudentTabs()
@@ -218,9 +220,7 @@ QWidget *StudentsPage::buildStudentTabs()
     QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
     m_studentTabs = tabs;
     // The absence register and its editors; the student's marks and results; the student's record.
-    m_absences->setParent(tabs);
     tabs->addTab(m_absences, texts::kAbsencesTab);
-    m_marks->setParent(tabs);
     tabs->addTab(m_marks, texts::kMarksTab);
     tabs->addTab(tabPage({m_record}, tabs), texts::kRecordTab);
     tabs->setCurrentIndex(RecordTab);

@@ -29,8 +29,8 @@ public:
 
 private:
     QWidget *buildSearchTab();
-    QWidget *buildClassTab();
-    QWidget *buildOneStudentTab();
+    void buildClassTab(QWidget *page);
+    void buildOneStudentTab(QWidget *page);
     QWidget *buildStudentTabs();
 
     // Refills every class box of the page with the active classes; none stays chosen.
