@@ -136,18 +136,21 @@ private slots:
     {
         const TestFolder folder;
         auto context = folder.context();
-        const Database &db = context->year().withCards();
-        Transaction transaction(db);
-        db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('held', 1, '1')");
-        QProcess other;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QALVOR_TRY_WRITE", folder.file(folder.year() + ".mdb"));
-        other.setProcessEnvironment(environment);
-        other.start(QCoreApplication::applicationFilePath(), {"TransactionTest", "tryWriteFromAnotherProgram"});
-        QVERIFY(other.waitForFinished(60000));
-        const QByteArray output = other.readAllStandardOutput();
-        QVERIFY2(output.contains("refused"), output.constData());
-        transaction.commit();
+        {
+            // The guard ends before the connection closes: it still counts on the connection then.
+            const Database &db = context->year().withCards();
+            Transaction transaction(db);
+            db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('held', 1, '1')");
+            QProcess other;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("QALVOR_TRY_WRITE", folder.file(folder.year() + ".mdb"));
+            other.setProcessEnvironment(environment);
+            other.start(QCoreApplication::applicationFilePath(), {"TransactionTest", "tryWriteFromAnotherProgram"});
+            QVERIFY(other.waitForFinished(60000));
+            const QByteArray output = other.readAllStandardOutput();
+            QVERIFY2(output.contains("refused"), output.constData());
+            transaction.commit();
+        }
         context->year().close();
         QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"held"});
     }
@@ -173,15 +176,17 @@ private slots:
         const TestFolder folder;
         auto context = folder.context();
         context->year().setBusyTimeout(0);
-        const Database &db = context->year().withCards();
-        const auto other = Database::open(folder.file("C" + folder.year() + ".mdb"));
-        Transaction transaction(db);
-        db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('year only', 1, '1')");
-        other->run("BEGIN IMMEDIATE");
-        other->run("ROLLBACK");
-        db.run("INSERT INTO cards.Tnni (ser, nom) VALUES ('1', 'both')");
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, other->run("BEGIN IMMEDIATE"));
-        transaction.commit();
+        {
+            const Database &db = context->year().withCards();
+            const auto other = Database::open(folder.file("C" + folder.year() + ".mdb"));
+            Transaction transaction(db);
+            db.run("INSERT INTO Tclasses (cla, num, act) VALUES ('year only', 1, '1')");
+            other->run("BEGIN IMMEDIATE");
+            other->run("ROLLBACK");
+            db.run("INSERT INTO cards.Tnni (ser, nom) VALUES ('1', 'both')");
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, other->run("BEGIN IMMEDIATE"));
+            transaction.commit();
+        }
         context->year().close();
         QCOMPARE(classesIn(folder.file(folder.year() + ".mdb")), QStringList{"year only"});
         QCOMPARE(identitiesIn(folder.file("C" + folder.year() + ".mdb")), QStringList{"both"});
