@@ -38,11 +38,6 @@ QHash<QString, QByteArray> readStore(const QString &path)
     return lines;
 }
 
-QByteArray stateLine(const QByteArray &state, long long count)
-{
-    return state + '\t' + QByteArray::number(count);
-}
-
 } // namespace
 
 QString storeIn(const QString &folder)
@@ -53,7 +48,8 @@ QString storeIn(const QString &folder)
 std::optional<QByteArray> stateOf(const Database &db)
 {
     const QString &path = db.path();
-    if (QFileInfo::exists(path + QStringLiteral("-journal")))
+    // A journal or a write-ahead log beside the file holds what its header does not tell yet.
+    if (QFileInfo::exists(path + QStringLiteral("-journal")) || QFileInfo::exists(path + QStringLiteral("-wal")))
         return std::nullopt;
     const std::optional<QByteArray> header = readThroughConnection(sqliteHandle(db), QStringLiteral("main"), 0, kHeaderSize);
     if (!header || !header->startsWith("SQLite format 3"))
@@ -86,7 +82,7 @@ bool keep(const QString &yearFile, const QByteArray &state, long long count)
 {
     const QString path = storeBeside(yearFile);
     QHash<QString, QByteArray> lines = readStore(path);
-    lines.insert(QFileInfo(yearFile).fileName(), stateLine(state, count));
+    lines.insert(QFileInfo(yearFile).fileName(), state + '\t' + QByteArray::number(count));
     QByteArray text;
     for (auto line = lines.cbegin(); line != lines.cend(); ++line)
         text += line.key().toUtf8() + '\t' + line.value() + '\n';

@@ -13,7 +13,7 @@ class Database;
 // The record count of a year file kept between runs, so that the start panel need not read the whole
 // year again when nothing changed since it was last counted. Each count is kept with the file's state
 // as it was counted: the change counter and page count of its header, which every commit moves, its
-// length and its time of change. A file whose state differs, or beside which a journal lies, matches nothing.
+// length and its time of change. A file whose state differs, or beside which a journal or log lies, matches nothing.
 // The counts live in a small file of the year file's folder that no backup carries.
 namespace keptcount {
 
