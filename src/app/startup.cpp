@@ -9,6 +9,7 @@
 #include "platform/widgets/qtprompter.h"
 #include "platform/widgets/skin.h"
 #include "shell/firstruncheck.h"
+#include "shell/yearchoice.h"
 #include "shell/widgets/firstrundialog.h"
 #include "shell/widgets/shell.h"
 #include "years/interruptedwork.h"
@@ -128,6 +129,8 @@ int runProgram(int argc, char **argv)
     shell.start();
     const int status = QApplication::exec();
     app.setPrompter(nullptr);
+    // The next start then shows its count at once, unless the year is written in between.
+    shell::keepCountForNextStart(context);
     return status;
 }
 

@@ -5,18 +5,12 @@
 
 #include <QFile>
 
-#include <sqlite3.h>
-
 namespace qalvor::commitlanding {
 namespace {
 
 // Bytes 24 to 27 of a SQLite file, big-endian.
-std::optional<quint32> changeCounter(const QString &path)
+std::optional<quint32> counterOf(const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
-        return std::nullopt;
-    const QByteArray bytes = file.read(4);
     if (bytes.size() != 4)
         return std::nullopt;
     quint32 counter = 0;
@@ -25,20 +19,18 @@ std::optional<quint32> changeCounter(const QString &path)
     return counter;
 }
 
+std::optional<quint32> changeCounter(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
+        return std::nullopt;
+    return counterOf(file.read(4));
+}
+
 std::optional<quint32> changeCounter(sqlite3 *connection, const QString &schema)
 {
-    sqlite3_file *file = nullptr;
-    if (!connection
-        || sqlite3_file_control(connection, schema.toUtf8().constData(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK
-        || !file || !file->pMethods)
-        return std::nullopt;
-    unsigned char bytes[4] = {};
-    if (file->pMethods->xRead(file, bytes, 4, 24) != SQLITE_OK)
-        return std::nullopt;
-    quint32 counter = 0;
-    for (const unsigned char byte : bytes)
-        counter = (counter << 8) | byte;
-    return counter;
+    const std::optional<QByteArray> bytes = readThroughConnection(connection, schema, 24, 4);
+    return bytes ? counterOf(*bytes) : std::nullopt;
 }
 
 } // namespace

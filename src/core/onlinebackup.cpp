@@ -1,6 +1,7 @@
 #include "core/onlinebackup.h"
 
 #include "core/database.h"
+#include "core/sqlitehandle.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,14 +20,6 @@ using filesteps::Result;
 using Status = Result::Status;
 
 constexpr int kPagesPerStep = 1024;
-
-sqlite3 *sqliteOf(const Database &db)
-{
-    const QVariant handle = db.driverHandle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 bool syncFile(const QString &path)
 {
@@ -63,7 +56,7 @@ Result copyInUse(const Database &db, const QString &schema, const QString &targe
 {
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         return Result::failure(Status::Exists, target);
-    sqlite3 *source = sqliteOf(db);
+    sqlite3 *source = sqliteHandle(db);
     if (!source)
         return Result::failure(Status::Failed, db.fileOf(schema), QStringLiteral("no SQLite handle"));
     QByteArray name = QFile::encodeName(QFileInfo(target).absolutePath() + u'/' + filesteps::kTemporaryPrefix

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QByteArray>
+
+#include <optional>
+
 class QSqlDatabase;
+class QString;
 struct sqlite3;
 
 namespace qalvor {
 
+class Database;
+
 // SQLite's own connection under a Qt connection, for what the Qt driver does not offer (bulk reads,
 // functions added to the connection); null when the connection is not an open SQLite one.
 sqlite3 *sqliteHandle(const QSqlDatabase &db);
+sqlite3 *sqliteHandle(const Database &db);
+
+// Bytes of a file of the connection ("main" or an attached alias), read through the connection's own
+// open file: a descriptor of our own on the file, once closed, would drop every lock the process holds
+// on it. Nothing when the file cannot be read there.
+std::optional<QByteArray> readThroughConnection(sqlite3 *connection, const QString &schema, qint64 offset, int length);
 
 } // namespace qalvor

@@ -3,7 +3,7 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/displaytext.h"
-#include "core/recordcountstorage.h"
+#include "core/keptcount.h"
 #include "core/schema.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
@@ -58,7 +58,7 @@ YearCount countWorkingYear(AppContext &context, const QString &year, std::option
     context.session().setStartYear(year);
     try {
         const Database &db = context.year().cont1();
-        count.total = counted ? *counted : countYearRecords(db);
+        count.total = counted ? *counted : keptcount::countAndKeep(db);
     } catch (const DatabaseError &error) {
         qWarning("year count: %s", error.what());
         count.problem = texts::kYearUnreadable
@@ -73,10 +73,25 @@ std::optional<qint64> countYearFileAsItStands(const QString &yearFile)
         const auto db = Database::open(yearFile);
         if (db->userVersion() != schema::currentVersion(schema::Kind::Year))
             return std::nullopt;
-        return countYearRecords(*db);
+        if (const std::optional<long long> kept = keptcount::keptFor(*db))
+            return *kept;
+        return keptcount::countAndKeep(*db);
     } catch (const DatabaseError &error) {
         qWarning("year count: %s", error.what());
         return std::nullopt;
+    }
+}
+
+void keepCountForNextStart(AppContext &context)
+{
+    if (!context.year().isOpen())
+        return;
+    try {
+        const Database &db = context.year().cont1();
+        if (!keptcount::keptFor(db))
+            keptcount::countAndKeep(db);
+    } catch (const DatabaseError &error) {
+        qWarning("record count not kept: %s", error.what());
     }
 }
 

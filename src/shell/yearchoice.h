@@ -49,8 +49,13 @@ struct YearCount {
 YearCount countWorkingYear(AppContext &context, const QString &year, std::optional<qint64> counted = std::nullopt);
 
 // The same count read on a connection of its own, so that it may run away from the window's thread
-// while the panel waits: nothing when the file cannot be read or is due an upgrade, which the shared
-// opener runs first (the count then follows it through countWorkingYear).
+// while the panel waits: the count kept at the last count when the file has not changed since, else
+// counted and kept. Nothing when the file cannot be read or is due an upgrade, which the shared opener
+// runs first (the count then follows it through countWorkingYear).
 std::optional<qint64> countYearFileAsItStands(const QString &yearFile);
+
+// At the program's end, the open year's count kept for the next start; counted again only when the
+// year changed since its count was kept. A count that cannot be kept only costs the next start a count.
+void keepCountForNextStart(AppContext &context);
 
 } // namespace qalvor::shell

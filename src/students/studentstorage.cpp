@@ -29,6 +29,15 @@ const QString kLive = QStringLiteral("CAST(num AS INTEGER) < 1000000");
 const QString kActive = QStringLiteral("CAST(act AS INTEGER) = 1");
 const QString kStudentColumns = QStringLiteral("aut, cla, num, nom, sex, tel, adr, ser, dat, act, pho");
 
+// Plain digits read as their own number: every row holding that text also reads as the number, so
+// the index on the value alone finds them all, without walking the index on the text as well.
+bool readsAsItsNumber(const QString &typed, qint64 value)
+{
+    bool isNumber = false;
+    return !typed.isEmpty() && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && typed.toLongLong(&isNumber) == value && isNumber;
+}
+
 StudentRow studentFrom(const QSqlQuery &query)
 {
     StudentRow row;
@@ -176,10 +185,12 @@ void setClassStudentsState(const Database &db, const QString &className, const Q
 
 QList<StudentRow> liveStudentsNearSerial(const Database &db, const QString &typed, qint64 value)
 {
+    const bool byValue = readsAsItsNumber(typed, value);
     QSqlQuery query = db.run(QStringLiteral("SELECT ") + kStudentColumns + QStringLiteral(" FROM Tetudiants WHERE ")
                                  + kLive + QStringLiteral(" AND ") + kActive
-                                 + QStringLiteral(" AND (ser = ? OR CAST(ser AS INTEGER) = ?) ORDER BY rowid"),
-                             {typed, value});
+                                 + (byValue ? QStringLiteral(" AND CAST(ser AS INTEGER) = ? ORDER BY rowid")
+                                            : QStringLiteral(" AND (ser = ? OR CAST(ser AS INTEGER) = ?) ORDER BY rowid")),
+                             byValue ? QVariantList{value} : QVariantList{typed, value});
     QList<StudentRow> rows;
     while (query.next())
         rows << studentFrom(query);

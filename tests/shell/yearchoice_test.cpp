@@ -1,5 +1,8 @@
+#include "classes/classregister.h"
 #include "core/database.h"
 #include "core/displaytext.h"
+#include "core/keptcount.h"
+#include "core/recordcountstorage.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "shell/yearchoice.h"
@@ -36,7 +39,35 @@ void rewriteYearList(const TestFolder &folder, const QStringList &triples)
         db->run(QStringLiteral("INSERT INTO Tannees (ann, act, sup) VALUES (?, ?, ?)"), {row.year, row.inUse, row.erased});
 }
 
+// What happens to a year between the count a start keeps and the next start.
+enum class Between { Nothing, SharedOpenerReads, ClassAdded, StoreMissing, StoreGarbled, StoreOfAnotherState,
+                     CountNotANumber };
+
+QString keptStore(const TestFolder &folder)
+{
+    return keptcount::storeIn(folder.path());
+}
+
+// Rewrites the count kept for the year file, so that a count served from the store tells itself apart.
+void rewriteKept(const TestFolder &folder, const QByteArray &from, const QByteArray &to)
+{
+    QFile file(keptStore(folder));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll();
+    QVERIFY(text.contains(from));
+    text.replace(from, to);
+    QVERIFY(file.resize(0));
+    QCOMPARE(file.write(text), text.size());
+}
+
+long long recounted(const QString &yearFile)
+{
+    return countYearRecords(*Database::open(yearFile));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Between)
 
 class YearChoiceTest : public QObject {
     Q_OBJECT
@@ -110,6 +141,79 @@ private slots:
         QCOMPARE(context->session().startYear(), QStringLiteral("2030-2031"));
         QVERIFY(count.problem.contains(QStringLiteral("2030-2031.mdb")));
         QVERIFY(count.problem.contains(QStringLiteral("غير موجود")));
+    }
+
+    void aKeptCountServesOnlyWhileTheYearStandsAsCounted_data()
+    {
+        QTest::addColumn<Between>("between");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("nothing") << Between::Nothing << true;
+        QTest::newRow("the shared opener only read") << Between::SharedOpenerReads << true;
+        QTest::newRow("a class added") << Between::ClassAdded << false;
+        QTest::newRow("the kept counts gone") << Between::StoreMissing << false;
+        QTest::newRow("the kept counts garbled") << Between::StoreGarbled << false;
+        QTest::newRow("a count kept for another state") << Between::StoreOfAnotherState << false;
+        QTest::newRow("a kept count that is no number") << Between::CountNotANumber << false;
+    }
+    void aKeptCountServesOnlyWhileTheYearStandsAsCounted()
+    {
+        QFETCH(Between, between);
+        QFETCH(bool, served);
+        const TestFolder folder;
+        const QString yearFile = folder.file(yearfiles::yearDatabaseName(folder.year()));
+        const long long first = recounted(yearFile);
+        QCOMPARE(countYearFileAsItStands(yearFile), std::optional<qint64>(first));
+        // Only a count taken from the store can give this figure.
+        const QByteArray real = '\t' + QByteArray::number(first) + '\n';
+        const QByteArray planted = '\t' + QByteArray::number(first + 1000) + '\n';
+        rewriteKept(folder, real, planted);
+
+        const auto context = folder.context();
+        switch (between) {
+        case Between::Nothing:
+            break;
+        case Between::SharedOpenerReads:
+            context->year().withCards();
+            context->year().close();
+            break;
+        case Between::ClassAdded:
+            QCOMPARE(classes::addClass(context->year(), QStringLiteral("قسم جديد")), classes::RegisterOutcome::Done);
+            context->year().close();
+            break;
+        case Between::StoreMissing:
+            QVERIFY(QFile::remove(keptStore(folder)));
+            break;
+        case Between::StoreGarbled: {
+            QFile file(keptStore(folder));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x00\xff\t\t\n", 5));
+            break;
+        }
+        case Between::StoreOfAnotherState:
+            rewriteKept(folder, QByteArray(".mdb\t"), QByteArray(".mdb\t0"));
+            break;
+        case Between::CountNotANumber:
+            rewriteKept(folder, planted, QByteArray("\tmany\n"));
+            break;
+        }
+
+        const long long now = recounted(yearFile);
+        QCOMPARE(countYearFileAsItStands(yearFile), std::optional<qint64>(served ? first + 1000 : now));
+        // A count taken afresh is kept for the next start.
+        if (!served)
+            QCOMPARE(keptcount::keptFor(*Database::open(yearFile)), std::optional<long long>(now));
+    }
+
+    void theProgramsEndKeepsTheCountOfWhatItWrote()
+    {
+        const TestFolder folder;
+        const QString yearFile = folder.file(yearfiles::yearDatabaseName(folder.year()));
+        const auto context = folder.context();
+        QCOMPARE(classes::addClass(context->year(), QStringLiteral("قسم جديد")), classes::RegisterOutcome::Done);
+        QVERIFY(!QFile::exists(keptStore(folder)));
+        keepCountForNextStart(*context);
+        context->year().close();
+        QCOMPARE(keptcount::keptFor(*Database::open(yearFile)), std::optional<long long>(recounted(yearFile)));
     }
 
     void aYearHeldByAnotherProgramIsNotCalledDamaged()

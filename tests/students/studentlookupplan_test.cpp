@@ -90,6 +90,10 @@ private slots:
         QTest::newRow("without zeros") << "123" << "سعاد";
         QTest::newRow("fewer zeros") << "00123" << "سعاد";
         QTest::newRow("another") << "45" << "عمر";
+        QTest::newRow("a blank before") << " 123" << "سعاد";
+        QTest::newRow("letters after") << "123x" << "سعاد";
+        QTest::newRow("a serial with letters") << "B12" << "ليلى";
+        QTest::newRow("only its number") << "12" << "";
         QTest::newRow("unknown") << "999" << "";
         QTest::newRow("not a number") << "abc" << "";
     }
@@ -106,6 +110,8 @@ private slots:
                          QStringLiteral("0000123"));
         test::addStudent(db, QStringLiteral("1A"), QStringLiteral("2"), students::texts::kBoy, QStringLiteral("عمر"),
                          QStringLiteral("0000045"));
+        test::addStudent(db, QStringLiteral("1A"), QStringLiteral("3"), students::texts::kGirl, QStringLiteral("ليلى"),
+                         QStringLiteral("B12"));
 
         StatementLog log(db);
         const auto opened = students::record::openStudent(context->year(), typed);

@@ -245,8 +245,11 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
         year();
         return context->year();
     };
+    // Both sides start their cold run on a new connection, as the floor's does: its page cache empty, its
+    // files' schemas read before the page cache goes. The office works on a year opened at the start.
     const auto coldConnections = [&] {
         context->year().close();
+        year();
         plain.reopen();
     };
 

@@ -5,6 +5,7 @@
 #include "core/appcontext.h"
 #include "platform/desktopopen.h"
 #include "core/installation.h"
+#include "core/keptcount.h"
 #include "core/session.h"
 #include "platform/widgets/qtprompter.h"
 #include "platform/widgets/skin.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -33,6 +35,7 @@ namespace {
 
 const char *const kEnterLine = "start-up: process start to Enter usable";
 const char *const kLoginLine = "start-up: to the main window, logged in";
+const char *const kUncountedLine = "start-up: process start to Enter usable, year not counted before";
 constexpr int kChildTimeoutMs = 60000;
 
 // The child has no one to throw to inside its event loop: it says why and stops, and the parent,
@@ -136,40 +139,76 @@ int runStartupChild(const QString &folder)
     return QApplication::exec();
 }
 
+namespace {
+
+struct Starts {
+    StartTimes cold;
+    QList<double> enters, logins, floors;
+};
+
+// A cold start, then warm starts alternating with the floor; `beforeEach` runs before every start.
+Starts timeStarts(int runs, const QString &folder, const std::function<void()> &dropCache, const Measured &floor,
+                  const std::function<void()> &beforeEach)
+{
+    Starts starts;
+    beforeEach();
+    dropCache();
+    starts.cold = startOnce(folder);
+    for (int run = 0; run < runs; ++run) {
+        beforeEach();
+        const StartTimes warm = startOnce(folder);
+        starts.enters << warm.enterMs;
+        starts.logins << warm.loginMs;
+        starts.floors << floor();
+    }
+    return starts;
+}
+
+void addLine(Lines &lines, const char *name, const QList<double> &times, double coldMs, double coldFloorMs,
+             const QList<double> &floors, double goalMs)
+{
+    LineResult result;
+    result.name = QString::fromLatin1(name);
+    if (!lines.wanted(result.name))
+        return;
+    result.actionMs = median(times);
+    result.floorMs = median(floors);
+    QList<double> ratios;
+    for (int i = 0; i < times.size(); ++i)
+        ratios << times.at(i) / std::max(floors.at(i), 1e-3);
+    result.ratio = median(ratios);
+    result.ratioLow = *std::min_element(ratios.begin(), ratios.end());
+    result.ratioHigh = *std::max_element(ratios.begin(), ratios.end());
+    result.coldMs = coldMs;
+    result.coldFloorMs = coldFloorMs;
+    result.goal = {goalMs, 0};
+    lines.add(result);
+}
+
+} // namespace
+
 void measureStartup(Lines &lines, const QString &folder, const std::function<void()> &dropCache, const Measured &floor)
 {
-    if (!lines.wanted(QString::fromLatin1(kEnterLine)) && !lines.wanted(QString::fromLatin1(kLoginLine)))
+    const bool kept = lines.wanted(QString::fromLatin1(kEnterLine)) || lines.wanted(QString::fromLatin1(kLoginLine));
+    const bool uncounted = lines.wanted(QString::fromLatin1(kUncountedLine));
+    if (!kept && !uncounted)
         return;
     dropCache();
-    const StartTimes cold = startOnce(folder);
-    dropCache();
     const double coldFloor = floor();
-    QList<double> enters, logins, floors;
-    for (int run = 0; run < lines.runs(); ++run) {
-        const StartTimes warm = startOnce(folder);
-        enters << warm.enterMs;
-        logins << warm.loginMs;
-        floors << floor();
+    const QString store = keptcount::storeIn(folder);
+    if (uncounted) {
+        // A year never counted before (a first start, or one after a session that ended without its
+        // count kept): the whole year is counted while the panel waits.
+        const Starts starts = timeStarts(lines.runs(), folder, dropCache, floor, [&] { QFile::remove(store); });
+        addLine(lines, kUncountedLine, starts.enters, starts.cold.enterMs, coldFloor, starts.floors, 0);
     }
-    const auto line = [&](const char *name, const QList<double> &times, double coldMs, double goalMs) {
-        LineResult result;
-        result.name = QString::fromLatin1(name);
-        result.actionMs = median(times);
-        result.floorMs = median(floors);
-        QList<double> ratios;
-        for (int i = 0; i < times.size(); ++i)
-            ratios << times.at(i) / std::max(floors.at(i), 1e-3);
-        result.ratio = median(ratios);
-        result.ratioLow = *std::min_element(ratios.begin(), ratios.end());
-        result.ratioHigh = *std::max_element(ratios.begin(), ratios.end());
-        result.coldMs = coldMs;
-        result.coldFloorMs = coldFloor;
-        result.goal = {goalMs, 0};
-        if (lines.wanted(result.name))
-            lines.add(result);
-    };
-    line(kEnterLine, enters, cold.enterMs, 700);
-    line(kLoginLine, logins, cold.loginMs, 0);
+    if (kept) {
+        // As the office meets it: the previous session kept its count; the first start here keeps it.
+        startOnce(folder);
+        const Starts starts = timeStarts(lines.runs(), folder, dropCache, floor, [] {});
+        addLine(lines, kEnterLine, starts.enters, starts.cold.enterMs, coldFloor, starts.floors, 700);
+        addLine(lines, kLoginLine, starts.logins, starts.cold.loginMs, coldFloor, starts.floors, 0);
+    }
 }
 
 } // namespace qalvor::bench

@@ -15,8 +15,9 @@ namespace qalvor::bench {
 // parent then stops it.
 int runStartupChild(const QString &folder);
 
-// The parent's side: starts the child `runs` times (the first after `dropCache`) and adds the two
-// lines, each held against `floor` (the plain open and count of the year).
+// The parent's side: starts the child `runs` times (the first after `dropCache`) and adds the lines,
+// each held against `floor` (the plain open and count of the year): the start with the count the
+// previous session kept, and the start of a year never counted before.
 void measureStartup(Lines &lines, const QString &folder, const std::function<void()> &dropCache, const Measured &floor);
 
 } // namespace qalvor::bench
