@@ -46,8 +46,8 @@ QTabWidget *tabStrip(const QString &objectName, QWidget *parent)
     return tabs;
 }
 
-// A tab's page joins its strip while still empty: moving a filled page into the strip would
-// re-polish every widget in it, the largest cost of opening the page.
+// A tab's page joins its strip while still empty and its panels are built inside it: moving a built
+// panel to another parent polishes every widget in it again, the largest cost of opening the page.
 QWidget *emptyTab(QTabWidget *tabs, const QString &title)
 {
     auto *page = new QWidget(tabs);
@@ -55,16 +55,12 @@ QWidget *emptyTab(QTabWidget *tabs, const QString &title)
     return page;
 }
 
-// A tab page holding the named panels side by side, the first at the right.
-QWidget *tabPage(const QList<QWidget *> &panels, QWidget *parent)
+// Lays `content` over the whole of `place`, edge to edge.
+void fill(QWidget *place, QWidget *content)
 {
-    auto *page = new QWidget(parent);
-    auto *layout = new QHBoxLayout(page);
-    for (QWidget *panelWidget : panels) {
-        panelWidget->setParent(page);
-        layout->addWidget(panelWidget, 1);
-    }
-    return page;
+    auto *layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
 }
 
 } // namespace
@@ -73,23 +69,9 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_pageTabs(tabStrip(QStringLiteral("SSTab1"), this))
-    , m_classTabs(nullptr)
-    , m_classTabClass(listBox(QStringLiteral("Combo11"), this))
-    , m_listClass(listBox(QStringLiteral("Combo5"), this))
-    , m_serial(numberTextBox(QStringLiteral("Text1"), this))
-    , m_studentPanel(nullptr)
-    , m_roster(new RosterPanel(context, this))
-    , m_enrolment(new EnrolmentPanel(context, m_state, this))
-    , m_absences(new AbsencesPanel(context, m_state, this))
-    , m_record(new RecordPanel(context, m_state, this))
-    , m_marks(new MarksPanel(context, m_state,
-                           {[this] { return m_serial->text(); }, [this] { return m_record->nationalNumber(); },
-                            [this] { m_serial->setFocus(); }},
-                           this))
-    , m_studentTabs(nullptr)
 {
     setObjectName(QStringLiteral("etudiants"));
-    m_pageTabs->addTab(buildSearchTab(), texts::kSearchTab);
+    buildSearchTab(emptyTab(m_pageTabs, texts::kSearchTab));
     buildClassTab(emptyTab(m_pageTabs, texts::kClassTab));
     buildOneStudentTab(emptyTab(m_pageTabs, texts::kOneStudentTab));
     m_pageTabs->setCurrentIndex(OneStudentTab);
@@ -118,9 +100,9 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     connect(m_absences, &AbsencesPanel::hoursCounted, m_marks, &MarksPanel::showAbsenceHours);
 }
 
-QWidget *StudentsPage::buildSearchTab()
+void StudentsPage::buildSearchTab(QWidget *page)
 {
-    return new GeneralSearchTab(m_context, m_pageTabs);
+    fill(page, new GeneralSearchTab(m_context, page));
 }
 
 void StudentsPage::buildClassTab(QWidget *page)
@@ -132,7 +114,7 @@ void StudentsPage::buildClassTab(QWidget *page)
     printWait->setValue(0);
     printWait->setTextVisible(false);
     printWait->setMaximumWidth(300);
-    m_classTabClass->setParent(choice);
+    m_classTabClass = listBox(QStringLiteral("Combo11"), choice);
     auto *choiceLayout = new QHBoxLayout(choice);
     choiceLayout->addWidget(plainLabel(texts::kClass, choice));
     choiceLayout->addWidget(m_classTabClass);
@@ -151,18 +133,19 @@ void StudentsPage::buildClassTab(QWidget *page)
     QWidget *strip = panel(QStringLiteral("Picture16"), page);
     m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
     // The class marks with their results; the class's entry cards.
-    m_classMarks = new ClassMarksTab(m_context, printWait, m_classTabs);
+    QWidget *marksPage = emptyTab(m_classTabs, texts::kClassMarksTab);
+    m_classMarks = new ClassMarksTab(m_context, printWait, marksPage);
+    fill(marksPage, m_classMarks);
     for (int semester = 1; semester <= 2; ++semester) {
         connect(semesterCards.at(semester - 1), &QPushButton::clicked, m_classMarks,
                 [this, semester] { m_classMarks->printClassCards(semester); });
     }
-    m_classTabs->addTab(m_classMarks, texts::kClassMarksTab);
-    QWidget *cardsPlace = panel(QStringLiteral("Picture17"), this);
+    QWidget *cardsPage = emptyTab(m_classTabs, texts::kClassCardsTab);
+    QWidget *cardsPlace = panel(QStringLiteral("Picture17"), cardsPage);
     m_entryCards = new EntryCardsPanel(m_context, m_state, printWait, cardsPlace);
-    auto *cardsLayout = new QVBoxLayout(cardsPlace);
-    cardsLayout->setContentsMargins(0, 0, 0, 0);
-    cardsLayout->addWidget(m_entryCards);
-    m_classTabs->addTab(tabPage({cardsPlace}, m_classTabs), texts::kClassCardsTab);
+    fill(cardsPlace, m_entryCards);
+    auto *cardsLayout = new QHBoxLayout(cardsPage);
+    cardsLayout->addWidget(cardsPlace, 1);
     m_classTabs->setCurrentIndex(1);
     placeTabsAsDrawn(m_classTabs);
     auto *stripLayout = new QVBoxLayout(strip);
@@ -177,9 +160,9 @@ void StudentsPage::buildClassTab(QWidget *page)
 void StudentsPage::buildOneStudentTab(QWidget *page)
 {
     QWidget *bar = panel(QStringLiteral("Picture1"), page);
-    m_listClass->setParent(bar);
+    m_listClass = listBox(QStringLiteral("Combo5"), bar);
     m_listClass->setMinimumWidth(160);
-    m_serial->setParent(bar);
+    m_serial = numberTextBox(QStringLiteral("Text1"), bar);
     m_serial->setMaximumWidth(200);
     auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
     auto *barLayout = new QHBoxLayout(bar);
@@ -195,16 +178,15 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     // The class list and the new-student panel share the place that the student's tabs cover while a
     // student is open.
     QWidget *listPlace = panel(QStringLiteral("Picture2"), page);
-    m_roster->setParent(listPlace);
-    m_enrolment->setParent(listPlace);
+    m_roster = new RosterPanel(m_context, listPlace);
+    m_enrolment = new EnrolmentPanel(m_context, m_state, listPlace);
     m_enrolment->hide();
     auto *listLayout = new QHBoxLayout(listPlace);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(m_roster, 1);
     listLayout->addWidget(m_enrolment, 0, Qt::AlignLeading | Qt::AlignTop);
 
-    m_studentPanel = buildStudentTabs();
-    m_studentPanel->setParent(page);
+    m_studentPanel = buildStudentTabs(page);
     m_studentPanel->hide();
 
     auto *layout = new QGridLayout(page);
@@ -214,15 +196,25 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     layout->setRowStretch(1, 1);
 }
 
-QWidget *StudentsPage::buildStudentTabs()
+QWidget *StudentsPage::buildStudentTabs(QWidget *page)
 {
-    QWidget *holder = panel(QStringLiteral("Picture6"), this);
+    QWidget *holder = panel(QStringLiteral("Picture6"), page);
     QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
     m_studentTabs = tabs;
     // The absence register and its editors; the student's marks and results; the student's record.
-    tabs->addTab(m_absences, texts::kAbsencesTab);
-    tabs->addTab(m_marks, texts::kMarksTab);
-    tabs->addTab(tabPage({m_record}, tabs), texts::kRecordTab);
+    QWidget *absencesPage = emptyTab(tabs, texts::kAbsencesTab);
+    QWidget *marksPage = emptyTab(tabs, texts::kMarksTab);
+    QWidget *recordPage = emptyTab(tabs, texts::kRecordTab);
+    m_absences = new AbsencesPanel(m_context, m_state, absencesPage);
+    fill(absencesPage, m_absences);
+    m_record = new RecordPanel(m_context, m_state, recordPage);
+    auto *recordLayout = new QHBoxLayout(recordPage);
+    recordLayout->addWidget(m_record, 1);
+    m_marks = new MarksPanel(m_context, m_state,
+                             {[this] { return m_serial->text(); }, [this] { return m_record->nationalNumber(); },
+                              [this] { m_serial->setFocus(); }},
+                             marksPage);
+    fill(marksPage, m_marks);
     tabs->setCurrentIndex(RecordTab);
     placeTabsAsDrawn(tabs);
     auto *layout = new QVBoxLayout(holder);
