@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +39,7 @@ namespace {
 
 enum PageTab { SearchTab = 0, ClassTab = 1, OneStudentTab = 2 };
 enum StudentTab { AbsencesTab = 0, MarksTab = 1, RecordTab = 2 };
+enum ClassPage { MarksOfClass = 0, CardsOfClass = 1 };
 
 QTabWidget *tabStrip(const QString &objectName, QWidget *parent)
 {
@@ -108,12 +110,12 @@ void StudentsPage::buildSearchTab(QWidget *page)
 void StudentsPage::buildClassTab(QWidget *page)
 {
     QWidget *choice = panel(QStringLiteral("Picture15"), page);
-    auto *printWait = new QProgressBar(choice);
-    printWait->setObjectName(QStringLiteral("ProgressBar5"));
-    printWait->setRange(0, 100);
-    printWait->setValue(0);
-    printWait->setTextVisible(false);
-    printWait->setMaximumWidth(300);
+    m_printWait = new QProgressBar(choice);
+    m_printWait->setObjectName(QStringLiteral("ProgressBar5"));
+    m_printWait->setRange(0, 100);
+    m_printWait->setValue(0);
+    m_printWait->setTextVisible(false);
+    m_printWait->setMaximumWidth(300);
     m_classTabClass = listBox(QStringLiteral("Combo11"), choice);
     auto *choiceLayout = new QHBoxLayout(choice);
     choiceLayout->addWidget(plainLabel(texts::kClass, choice));
@@ -122,31 +124,25 @@ void StudentsPage::buildClassTab(QWidget *page)
     const QList<QPair<QString, QString>> semesterButtons{
         {students::annualcardtexts::kFirstSemesterButton, QStringLiteral("Command38")},
         {students::annualcardtexts::kSecondSemesterButton, QStringLiteral("Command39")}};
-    QList<QPushButton *> semesterCards;
-    for (const auto &[caption, name] : semesterButtons) {
-        semesterCards << namedButton(caption, name, choice);
-        choiceLayout->addWidget(semesterCards.last());
+    for (int semester = 1; semester <= 2; ++semester) {
+        const auto &[caption, name] = semesterButtons.at(semester - 1);
+        QPushButton *button = namedButton(caption, name, choice);
+        choiceLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, semester] {
+            buildClassPanels();
+            m_classMarks->printClassCards(semester);
+        });
     }
     choiceLayout->addStretch(1);
-    choiceLayout->addWidget(printWait);
+    choiceLayout->addWidget(m_printWait);
 
     QWidget *strip = panel(QStringLiteral("Picture16"), page);
     m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
-    // The class marks with their results; the class's entry cards.
-    QWidget *marksPage = emptyTab(m_classTabs, texts::kClassMarksTab);
-    m_classMarks = new ClassMarksTab(m_context, printWait, marksPage);
-    fill(marksPage, m_classMarks);
-    for (int semester = 1; semester <= 2; ++semester) {
-        connect(semesterCards.at(semester - 1), &QPushButton::clicked, m_classMarks,
-                [this, semester] { m_classMarks->printClassCards(semester); });
-    }
-    QWidget *cardsPage = emptyTab(m_classTabs, texts::kClassCardsTab);
-    QWidget *cardsPlace = panel(QStringLiteral("Picture17"), cardsPage);
-    m_entryCards = new EntryCardsPanel(m_context, m_state, printWait, cardsPlace);
-    fill(cardsPlace, m_entryCards);
-    auto *cardsLayout = new QHBoxLayout(cardsPage);
-    cardsLayout->addWidget(cardsPlace, 1);
-    m_classTabs->setCurrentIndex(1);
+    // The class marks with their results; the class's entry cards. Their panels are built when the
+    // tab is first entered: most visits to the page never show them.
+    emptyTab(m_classTabs, texts::kClassMarksTab);
+    emptyTab(m_classTabs, texts::kClassCardsTab);
+    m_classTabs->setCurrentIndex(CardsOfClass);
     placeTabsAsDrawn(m_classTabs);
     auto *stripLayout = new QVBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
@@ -157,6 +153,24 @@ void StudentsPage::buildClassTab(QWidget *page)
     layout->addWidget(strip, 1);
 }
 
+void StudentsPage::buildClassPanels()
+{
+    if (m_classMarks)
+        return;
+    QWidget *marksPage = m_classTabs->widget(MarksOfClass);
+    m_classMarks = new ClassMarksTab(m_context, m_printWait, marksPage);
+    fill(marksPage, m_classMarks);
+    QWidget *cardsPage = m_classTabs->widget(CardsOfClass);
+    QWidget *cardsPlace = panel(QStringLiteral("Picture17"), cardsPage);
+    m_entryCards = new EntryCardsPanel(m_context, m_state, m_printWait, cardsPlace);
+    fill(cardsPlace, m_entryCards);
+    auto *cardsLayout = new QHBoxLayout(cardsPage);
+    cardsLayout->addWidget(cardsPlace, 1);
+    // A child added to a page already on screen waits for an explicit show.
+    m_classMarks->show();
+    cardsPlace->show();
+}
+
 void StudentsPage::buildOneStudentTab(QWidget *page)
 {
     QWidget *bar = panel(QStringLiteral("Picture1"), page);
@@ -164,7 +178,6 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     m_listClass->setMinimumWidth(160);
     m_serial = numberTextBox(QStringLiteral("Text1"), bar);
     m_serial->setMaximumWidth(200);
-    auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->addWidget(plainLabel(texts::kClass, bar));
     barLayout->addWidget(m_listClass);
@@ -172,8 +185,6 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     barLayout->addWidget(plainLabel(texts::kSerialOfStudent, bar));
     barLayout->addWidget(m_serial);
     barLayout->addStretch(1);
-    barLayout->addWidget(newStudent);
-    connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
 
     // The class list and the new-student panel share the place that the student's tabs cover while a
     // student is open.
@@ -188,6 +199,13 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
 
     m_studentPanel = buildStudentTabs(page);
     m_studentPanel->hide();
+
+    // Made after the panels, so that Tab reaches the new-student button and then the student's tabs
+    // once past the list or the student's fields.
+    auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
+    barLayout->addWidget(newStudent);
+    QWidget::setTabOrder(newStudent, m_studentTabs->tabBar());
+    connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
 
     auto *layout = new QGridLayout(page);
     layout->addWidget(bar, 0, 0);
@@ -248,6 +266,7 @@ void StudentsPage::refillSexBoxes()
 void StudentsPage::tabChosen(int index)
 {
     if (index == ClassTab) {
+        buildClassPanels();
         resetClassTab();
     } else if (index == OneStudentTab) {
         listClassChosen();

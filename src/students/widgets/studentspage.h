@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QProgressBar;
 class QTabWidget;
 
 namespace qalvor {
@@ -30,6 +31,8 @@ public:
 private:
     void buildSearchTab(QWidget *page);
     void buildClassTab(QWidget *page);
+    // The class marks and entry-card panels of the class tab, once.
+    void buildClassPanels();
     void buildOneStudentTab(QWidget *page);
     QWidget *buildStudentTabs(QWidget *page);
 
@@ -54,6 +57,7 @@ private:
     students::StudentsPageState m_state;
     QTabWidget *m_pageTabs;
     QTabWidget *m_classTabs = nullptr;
+    QProgressBar *m_printWait = nullptr;
     QComboBox *m_classTabClass = nullptr;
     QComboBox *m_listClass = nullptr;
     QLineEdit *m_serial = nullptr;
