@@ -11,6 +11,7 @@
 #include "support/testregistry.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -62,6 +63,14 @@ private slots:
         auto *grid = f.child<QTableWidget>("grd8");
         QCOMPARE(column(grid, 0), (QStringList{"2", "10"}));
         QCOMPARE(column(grid, 2), (QStringList{"3", "3"}));
+        // The students' cells are white on black; the empty body below them is not painted black.
+        QCoreApplication::processEvents();
+        const QImage body = grid->viewport()->grab().toImage();
+        const QRect cell = grid->visualItemRect(grid->item(1, 1));
+        QCOMPARE(body.pixelColor(cell.topLeft() + QPoint(3, 3)), QColor(Qt::black));
+        QVERIFY(body.height() > cell.bottom() + 10);
+        QVERIFY(body.pixelColor(cell.left() + 3, body.height() - 3) != QColor(Qt::black));
+        QCOMPARE(grid->item(1, 1)->foreground().color(), QColor(Qt::white));
 
         f.prompter().inputAnswers.push_back(QStringLiteral("15"));
         emit grid->cellClicked(1, 3);

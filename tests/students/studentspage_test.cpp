@@ -14,6 +14,23 @@ using namespace qalvor;
 using qalvor::test::StudentsPageFixture;
 namespace texts = qalvor::students::texts;
 
+namespace {
+
+// The controls that Tab reaches from the page's tab strip, in order, once round: those shown, enabled
+// and taking focus themselves (a strip passes it on to its tab bar).
+QStringList tabRound(QWidget *page)
+{
+    QStringList names;
+    QWidget *start = page->findChild<QWidget *>(QStringLiteral("SSTab1"));
+    for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    }
+    return names;
+}
+
+} // namespace
+
 class StudentsPageTest : public QObject {
     Q_OBJECT
 private slots:
@@ -97,6 +114,35 @@ private slots:
         QVERIFY(!f.child<QWidget>("SSTab3")->isVisible());
         f.choose("Combo11", QStringLiteral("D"));
         QVERIFY(f.child<QWidget>("SSTab3")->isVisible());
+    }
+
+    // Tab runs through the class and serial boxes, the list or the open student's fields, then the
+    // new-student button and the student's tab bar.
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("studentTab");
+        QTest::addColumn<QStringList>("order");
+        const QString bar = QStringLiteral("qt_tabwidget_tabbar");
+        QTest::newRow("class list") << -1 << QStringList{bar, "Combo5", "Text1", "grd25", "Command10", "Command43", "Command44", "Command1"};
+        QTest::newRow("record") << 2 << QStringList{bar, "Combo5", "Text1", "Text9", "Text13", "Text16", "Combo2", "Text6", "Text7", "Combo3",
+                                                    "Text8", "DT2", "Command9", "Command26", "Command15", "Command11", "Command12", "Command1", bar};
+        QTest::newRow("absences") << 0 << QStringList{bar, "Combo5", "Text1", "Command24", "Command1", bar};
+    }
+    void tabOrder()
+    {
+        QFETCH(int, studentTab);
+        QFETCH(QStringList, order);
+        StudentsPageFixture f({{"B", "1"}});
+        test::addStudent(f.db(), "B", "1", {}, QStringLiteral("x"), QStringLiteral("0000001"));
+        f.choose("Combo5", QStringLiteral("B"));
+        if (studentTab >= 0) {
+            auto *serial = f.child<QLineEdit>("Text1");
+            serial->setText(QStringLiteral("0000001"));
+            QTest::keyClick(serial, Qt::Key_Return);
+            f.child<QTabWidget>("SSTab2")->setCurrentIndex(studentTab);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(tabRound(f.page.get()), order);
     }
 
     void oneStudentTabEmptiesSerialBox()

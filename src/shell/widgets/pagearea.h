@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace qalvor::shell {
@@ -17,6 +18,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The background drawn once per size: a page over it repaints it often (while it slides in, on
+    // every change), and its soft rings are slow to draw.
+    QPixmap m_background;
 };
 
 } // namespace qalvor::shell

@@ -64,7 +64,6 @@ ClassMarksTab::ClassMarksTab(AppContext &context, QProgressBar *printBar, QWidge
     , m_wait(new PrintWait(printBar, context, {m_print}))
 {
     m_grid->setObjectName(QStringLiteral("grd8"));
-    m_grid->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: white; }"));
     clearGrid();
     // Two rows, so that the tab fits a narrow screen: the subject's results, then the class's cards.
     auto *bar = new QHBoxLayout;
@@ -238,11 +237,15 @@ void ClassMarksTab::showRows()
         showRow(row);
 }
 
+// The students' cells show white text on a black ground; the grid's empty body keeps the skin's.
 void ClassMarksTab::showRow(int row)
 {
     for (int column = 0; column < classcolumn::kCount; ++column) {
         grid::setText(m_grid, row, column, m_rows.at(row).cell(column));
-        m_grid->item(row, column)->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        QTableWidgetItem *cell = m_grid->item(row, column);
+        cell->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        cell->setBackground(Qt::black);
+        cell->setForeground(Qt::white);
     }
 }
 

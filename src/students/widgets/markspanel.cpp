@@ -184,8 +184,12 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     cardLine->addWidget(m_sheetButton);
     cardLine->addStretch(1);
 
-    // The weights under their caption line, then the rules of the computation.
-    QWidget *explanation = panel(QStringLiteral("Picture10"), this);
+    // The weights under their caption line, then the rules of the computation. The rules under the
+    // marks take the room of a few lines: the weights show, the rest scrolls. The scroll area takes its
+    // panel while still empty, so that it does not measure the wrapped rules before they are shown.
+    auto *rules = new QScrollArea(this);
+    QWidget *explanation = panel(QStringLiteral("Picture10"), rules);
+    rules->setWidget(explanation);
     std::array<QLabel *, 4> weights{};
     auto *weightLine = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
@@ -205,9 +209,6 @@ MarksPanel::MarksPanel(AppContext &context, StudentsPageState &state, PageHooks 
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation1, QStringLiteral("Label63(1)"), explanation));
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation3, QStringLiteral("Label63(3)"), explanation));
     explanationLayout->addWidget(wrappedLabel(captions::kExplanation5, QStringLiteral("Label63(5)"), explanation));
-    // The rules under the marks take the room of a few lines: the weights show, the rest scrolls.
-    auto *rules = new QScrollArea(this);
-    rules->setWidget(explanation);
     rules->setWidgetResizable(true);
     rules->setFrameShape(QFrame::NoFrame);
     rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

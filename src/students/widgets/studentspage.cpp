@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +39,7 @@ namespace {
 
 enum PageTab { SearchTab = 0, ClassTab = 1, OneStudentTab = 2 };
 enum StudentTab { AbsencesTab = 0, MarksTab = 1, RecordTab = 2 };
+enum ClassPage { MarksOfClass = 0, CardsOfClass = 1 };
 
 QTabWidget *tabStrip(const QString &objectName, QWidget *parent)
 {
@@ -46,8 +48,8 @@ QTabWidget *tabStrip(const QString &objectName, QWidget *parent)
     return tabs;
 }
 
-// A tab's page joins its strip while still empty: moving a filled page into the strip would
-// re-polish every widget in it, the largest cost of opening the page.
+// A tab's page joins its strip while still empty and its panels are built inside it: moving a built
+// panel to another parent polishes every widget in it again, the largest cost of opening the page.
 QWidget *emptyTab(QTabWidget *tabs, const QString &title)
 {
     auto *page = new QWidget(tabs);
@@ -55,16 +57,12 @@ QWidget *emptyTab(QTabWidget *tabs, const QString &title)
     return page;
 }
 
-// A tab page holding the named panels side by side, the first at the right.
-QWidget *tabPage(const QList<QWidget *> &panels, QWidget *parent)
+// Lays `content` over the whole of `place`, edge to edge.
+void fill(QWidget *place, QWidget *content)
 {
-    auto *page = new QWidget(parent);
-    auto *layout = new QHBoxLayout(page);
-    for (QWidget *panelWidget : panels) {
-        panelWidget->setParent(page);
-        layout->addWidget(panelWidget, 1);
-    }
-    return page;
+    auto *layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
 }
 
 } // namespace
@@ -73,23 +71,9 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_pageTabs(tabStrip(QStringLiteral("SSTab1"), this))
-    , m_classTabs(nullptr)
-    , m_classTabClass(listBox(QStringLiteral("Combo11"), this))
-    , m_listClass(listBox(QStringLiteral("Combo5"), this))
-    , m_serial(numberTextBox(QStringLiteral("Text1"), this))
-    , m_studentPanel(nullptr)
-    , m_roster(new RosterPanel(context, this))
-    , m_enrolment(new EnrolmentPanel(context, m_state, this))
-    , m_absences(new AbsencesPanel(context, m_state, this))
-    , m_record(new RecordPanel(context, m_state, this))
-    , m_marks(new MarksPanel(context, m_state,
-                           {[this] { return m_serial->text(); }, [this] { return m_record->nationalNumber(); },
-                            [this] { m_serial->setFocus(); }},
-                           this))
-    , m_studentTabs(nullptr)
 {
     setObjectName(QStringLiteral("etudiants"));
-    m_pageTabs->addTab(buildSearchTab(), texts::kSearchTab);
+    buildSearchTab(emptyTab(m_pageTabs, texts::kSearchTab));
     buildClassTab(emptyTab(m_pageTabs, texts::kClassTab));
     buildOneStudentTab(emptyTab(m_pageTabs, texts::kOneStudentTab));
     m_pageTabs->setCurrentIndex(OneStudentTab);
@@ -118,21 +102,21 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     connect(m_absences, &AbsencesPanel::hoursCounted, m_marks, &MarksPanel::showAbsenceHours);
 }
 
-QWidget *StudentsPage::buildSearchTab()
+void StudentsPage::buildSearchTab(QWidget *page)
 {
-    return new GeneralSearchTab(m_context, m_pageTabs);
+    fill(page, new GeneralSearchTab(m_context, page));
 }
 
 void StudentsPage::buildClassTab(QWidget *page)
 {
     QWidget *choice = panel(QStringLiteral("Picture15"), page);
-    auto *printWait = new QProgressBar(choice);
-    printWait->setObjectName(QStringLiteral("ProgressBar5"));
-    printWait->setRange(0, 100);
-    printWait->setValue(0);
-    printWait->setTextVisible(false);
-    printWait->setMaximumWidth(300);
-    m_classTabClass->setParent(choice);
+    m_printWait = new QProgressBar(choice);
+    m_printWait->setObjectName(QStringLiteral("ProgressBar5"));
+    m_printWait->setRange(0, 100);
+    m_printWait->setValue(0);
+    m_printWait->setTextVisible(false);
+    m_printWait->setMaximumWidth(300);
+    m_classTabClass = listBox(QStringLiteral("Combo11"), choice);
     auto *choiceLayout = new QHBoxLayout(choice);
     choiceLayout->addWidget(plainLabel(texts::kClass, choice));
     choiceLayout->addWidget(m_classTabClass);
@@ -140,30 +124,25 @@ void StudentsPage::buildClassTab(QWidget *page)
     const QList<QPair<QString, QString>> semesterButtons{
         {students::annualcardtexts::kFirstSemesterButton, QStringLiteral("Command38")},
         {students::annualcardtexts::kSecondSemesterButton, QStringLiteral("Command39")}};
-    QList<QPushButton *> semesterCards;
-    for (const auto &[caption, name] : semesterButtons) {
-        semesterCards << namedButton(caption, name, choice);
-        choiceLayout->addWidget(semesterCards.last());
+    for (int semester = 1; semester <= 2; ++semester) {
+        const auto &[caption, name] = semesterButtons.at(semester - 1);
+        QPushButton *button = namedButton(caption, name, choice);
+        choiceLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, semester] {
+            buildClassPanels();
+            m_classMarks->printClassCards(semester);
+        });
     }
     choiceLayout->addStretch(1);
-    choiceLayout->addWidget(printWait);
+    choiceLayout->addWidget(m_printWait);
 
     QWidget *strip = panel(QStringLiteral("Picture16"), page);
     m_classTabs = tabStrip(QStringLiteral("SSTab3"), strip);
-    // The class marks with their results; the class's entry cards.
-    m_classMarks = new ClassMarksTab(m_context, printWait, m_classTabs);
-    for (int semester = 1; semester <= 2; ++semester) {
-        connect(semesterCards.at(semester - 1), &QPushButton::clicked, m_classMarks,
-                [this, semester] { m_classMarks->printClassCards(semester); });
-    }
-    m_classTabs->addTab(m_classMarks, texts::kClassMarksTab);
-    QWidget *cardsPlace = panel(QStringLiteral("Picture17"), this);
-    m_entryCards = new EntryCardsPanel(m_context, m_state, printWait, cardsPlace);
-    auto *cardsLayout = new QVBoxLayout(cardsPlace);
-    cardsLayout->setContentsMargins(0, 0, 0, 0);
-    cardsLayout->addWidget(m_entryCards);
-    m_classTabs->addTab(tabPage({cardsPlace}, m_classTabs), texts::kClassCardsTab);
-    m_classTabs->setCurrentIndex(1);
+    // The class marks with their results; the class's entry cards. Their panels are built when the
+    // tab is first entered: most visits to the page never show them.
+    emptyTab(m_classTabs, texts::kClassMarksTab);
+    emptyTab(m_classTabs, texts::kClassCardsTab);
+    m_classTabs->setCurrentIndex(CardsOfClass);
     placeTabsAsDrawn(m_classTabs);
     auto *stripLayout = new QVBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
@@ -174,14 +153,31 @@ void StudentsPage::buildClassTab(QWidget *page)
     layout->addWidget(strip, 1);
 }
 
+void StudentsPage::buildClassPanels()
+{
+    if (m_classMarks)
+        return;
+    QWidget *marksPage = m_classTabs->widget(MarksOfClass);
+    m_classMarks = new ClassMarksTab(m_context, m_printWait, marksPage);
+    fill(marksPage, m_classMarks);
+    QWidget *cardsPage = m_classTabs->widget(CardsOfClass);
+    QWidget *cardsPlace = panel(QStringLiteral("Picture17"), cardsPage);
+    m_entryCards = new EntryCardsPanel(m_context, m_state, m_printWait, cardsPlace);
+    fill(cardsPlace, m_entryCards);
+    auto *cardsLayout = new QHBoxLayout(cardsPage);
+    cardsLayout->addWidget(cardsPlace, 1);
+    // A child added to a page already on screen waits for an explicit show.
+    m_classMarks->show();
+    cardsPlace->show();
+}
+
 void StudentsPage::buildOneStudentTab(QWidget *page)
 {
     QWidget *bar = panel(QStringLiteral("Picture1"), page);
-    m_listClass->setParent(bar);
+    m_listClass = listBox(QStringLiteral("Combo5"), bar);
     m_listClass->setMinimumWidth(160);
-    m_serial->setParent(bar);
+    m_serial = numberTextBox(QStringLiteral("Text1"), bar);
     m_serial->setMaximumWidth(200);
-    auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->addWidget(plainLabel(texts::kClass, bar));
     barLayout->addWidget(m_listClass);
@@ -189,23 +185,27 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     barLayout->addWidget(plainLabel(texts::kSerialOfStudent, bar));
     barLayout->addWidget(m_serial);
     barLayout->addStretch(1);
-    barLayout->addWidget(newStudent);
-    connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
 
     // The class list and the new-student panel share the place that the student's tabs cover while a
     // student is open.
     QWidget *listPlace = panel(QStringLiteral("Picture2"), page);
-    m_roster->setParent(listPlace);
-    m_enrolment->setParent(listPlace);
+    m_roster = new RosterPanel(m_context, listPlace);
+    m_enrolment = new EnrolmentPanel(m_context, m_state, listPlace);
     m_enrolment->hide();
     auto *listLayout = new QHBoxLayout(listPlace);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(m_roster, 1);
     listLayout->addWidget(m_enrolment, 0, Qt::AlignLeading | Qt::AlignTop);
 
-    m_studentPanel = buildStudentTabs();
-    m_studentPanel->setParent(page);
+    m_studentPanel = buildStudentTabs(page);
     m_studentPanel->hide();
+
+    // Made after the panels, so that Tab reaches the new-student button and then the student's tabs
+    // once past the list or the student's fields.
+    auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
+    barLayout->addWidget(newStudent);
+    QWidget::setTabOrder(newStudent, m_studentTabs->tabBar());
+    connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
 
     auto *layout = new QGridLayout(page);
     layout->addWidget(bar, 0, 0);
@@ -214,15 +214,25 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     layout->setRowStretch(1, 1);
 }
 
-QWidget *StudentsPage::buildStudentTabs()
+QWidget *StudentsPage::buildStudentTabs(QWidget *page)
 {
-    QWidget *holder = panel(QStringLiteral("Picture6"), this);
+    QWidget *holder = panel(QStringLiteral("Picture6"), page);
     QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
     m_studentTabs = tabs;
     // The absence register and its editors; the student's marks and results; the student's record.
-    tabs->addTab(m_absences, texts::kAbsencesTab);
-    tabs->addTab(m_marks, texts::kMarksTab);
-    tabs->addTab(tabPage({m_record}, tabs), texts::kRecordTab);
+    QWidget *absencesPage = emptyTab(tabs, texts::kAbsencesTab);
+    QWidget *marksPage = emptyTab(tabs, texts::kMarksTab);
+    QWidget *recordPage = emptyTab(tabs, texts::kRecordTab);
+    m_absences = new AbsencesPanel(m_context, m_state, absencesPage);
+    fill(absencesPage, m_absences);
+    m_record = new RecordPanel(m_context, m_state, recordPage);
+    auto *recordLayout = new QHBoxLayout(recordPage);
+    recordLayout->addWidget(m_record, 1);
+    m_marks = new MarksPanel(m_context, m_state,
+                             {[this] { return m_serial->text(); }, [this] { return m_record->nationalNumber(); },
+                              [this] { m_serial->setFocus(); }},
+                             marksPage);
+    fill(marksPage, m_marks);
     tabs->setCurrentIndex(RecordTab);
     placeTabsAsDrawn(tabs);
     auto *layout = new QVBoxLayout(holder);
@@ -256,6 +266,7 @@ void StudentsPage::refillSexBoxes()
 void StudentsPage::tabChosen(int index)
 {
     if (index == ClassTab) {
+        buildClassPanels();
         resetClassTab();
     } else if (index == OneStudentTab) {
         listClassChosen();

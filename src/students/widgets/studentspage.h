@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QProgressBar;
 class QTabWidget;
 
 namespace qalvor {
@@ -28,10 +29,12 @@ public:
     StudentsPage(AppContext &context, QWidget *parent = nullptr);
 
 private:
-    QWidget *buildSearchTab();
+    void buildSearchTab(QWidget *page);
     void buildClassTab(QWidget *page);
+    // The class marks and entry-card panels of the class tab, once.
+    void buildClassPanels();
     void buildOneStudentTab(QWidget *page);
-    QWidget *buildStudentTabs();
+    QWidget *buildStudentTabs(QWidget *page);
 
     // Refills every class box of the page with the active classes; none stays chosen.
     void refillClassBoxes();
@@ -53,19 +56,20 @@ private:
     AppContext &m_context;
     students::StudentsPageState m_state;
     QTabWidget *m_pageTabs;
-    QTabWidget *m_classTabs;
-    QComboBox *m_classTabClass;
-    QComboBox *m_listClass;
-    QLineEdit *m_serial;
-    QWidget *m_studentPanel;
-    RosterPanel *m_roster;
-    EnrolmentPanel *m_enrolment;
-    AbsencesPanel *m_absences;
+    QTabWidget *m_classTabs = nullptr;
+    QProgressBar *m_printWait = nullptr;
+    QComboBox *m_classTabClass = nullptr;
+    QComboBox *m_listClass = nullptr;
+    QLineEdit *m_serial = nullptr;
+    QWidget *m_studentPanel = nullptr;
+    RosterPanel *m_roster = nullptr;
+    EnrolmentPanel *m_enrolment = nullptr;
+    AbsencesPanel *m_absences = nullptr;
     EntryCardsPanel *m_entryCards = nullptr;
     ClassMarksTab *m_classMarks = nullptr;
-    RecordPanel *m_record;
-    MarksPanel *m_marks;
-    QTabWidget *m_studentTabs;
+    RecordPanel *m_record = nullptr;
+    MarksPanel *m_marks = nullptr;
+    QTabWidget *m_studentTabs = nullptr;
 };
 
 } // namespace qalvor
