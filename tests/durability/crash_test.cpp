@@ -42,6 +42,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -352,6 +353,10 @@ private slots:
               qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()), qint64(expected.registerLines.size()),
               expected.moves, qint64(expected.deleted.size()));
         qInfo("year rounds closed: %d", expected.rounds);
+        for (const auto &[name, spent] : {std::pair{"whole set", m_wholeChecks}, std::pair{"books only", m_booksChecks}}) {
+            if (spent.runs > 0)
+                qInfo("cross-checks, %s: %d runs, %.1f s each", name, spent.runs, spent.ms / 1000.0 / spent.runs);
+        }
         QMap<QString, int> kinds;
         for (const Booked &booked : expected.liveLines)
             ++kinds[booked.kind];
@@ -654,6 +659,13 @@ private slots:
     }
 
 private:
+    struct CrossCheckTime {
+        qint64 ms = 0;
+        int runs = 0;
+    };
+    CrossCheckTime m_wholeChecks;
+    CrossCheckTime m_booksChecks;
+
     // `whole`: the whole set of cross-checks, else the books' checks only.
     void checkAfterKill(const QString &folder, Counters &before, bool whole)
     {
@@ -801,8 +813,13 @@ private:
                 QCOMPARE(weight, expected.testsWeight);
         }
 
+        QElapsedTimer timer;
+        timer.start();
         const QStringList disagreements = whole ? schoolyear::yearAgrees(context->year(), schoolyear::pastYearView())
                                                 : schoolyear::booksAgree(context->year(), schoolyear::pastYearView());
+        CrossCheckTime &spent = whole ? m_wholeChecks : m_booksChecks;
+        spent.ms += timer.elapsed();
+        ++spent.runs;
         QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.mid(0, 5).join(u'\n')));
 
         const Counters now{db.value(QStringLiteral("SELECT num FROM Tseries")).toLongLong(), counters.ord, counters.rec};
