@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -509,7 +510,8 @@ private slots:
             }
             case 7: {
                 // A fee receipt for a month of a student; a month he paid already is refused, writing nothing.
-                const auto student = db.firstRow(QStringLiteral("SELECT ser, cla, num, nom FROM Tetudiants WHERE act = '1' AND CAST(num AS INTEGER) < 1000000 "
+                const auto student = db.firstRow(QStringLiteral("SELECT ser, cla, num, nom FROM Tetudiants "
+                                                                "WHERE act = '1' AND CAST(num AS INTEGER) < 1000000 "
                                                                 "ORDER BY rowid LIMIT 1 OFFSET ?"),
                                                  {static_cast<int>(random() % 10)});
                 QVERIFY(student.has_value());
@@ -676,10 +678,13 @@ private:
             QCOMPARE(Database::open(QDir(folder).filePath(name))->value(QStringLiteral("PRAGMA integrity_check")).toString(),
                      QStringLiteral("ok"));
         const bool restoring = expected.pending.value(1) == QLatin1String("O");
-        crashtest::checkYearFiles(folder, restoring ? crashtest::restoreLeftovers(folder, expected.pending.value(2)) : QStringList());
+        crashtest::checkYearFiles(folder,
+                                  restoring ? crashtest::restoreLeftovers(folder, expected.pending.value(2)) : QStringList());
         if (QTest::currentTestFailed())
             return;
-        if (expected.roundBackup.isEmpty())
+        if (!expected.roundBackup.isEmpty())
+            QVERIFY2(QFileInfo::exists(QDir(expected.roundBackup).filePath(yearfiles::kYearList)), qPrintable(expected.roundBackup));
+        else
             QVERIFY(QDir(crashtest::backupsFolder(folder)).removeRecursively());
         if (yearInUse(folder) != schoolyear::pastYear()) {
             checkNewYear(folder, expected);
@@ -843,7 +848,8 @@ private:
         QVERIFY2(!expected.roundBackup.isEmpty(), "a new year in use outside a round of the year operations");
         QCOMPARE(yearInUse(folder), schoolyear::nextYear());
         if (!expected.erasure.isEmpty() && expected.pending.value(1) != QLatin1String("W"))
-            QVERIFY2(QFile::exists(QDir(folder).filePath(yearfiles::erasedYearFileName(expected.erasure))), qPrintable(expected.erasure));
+            QVERIFY2(QFile::exists(QDir(folder).filePath(yearfiles::erasedYearFileName(expected.erasure))),
+                     qPrintable(expected.erasure));
         const auto context = schoolyear::nextYearContext(folder);
         const Database &db = context->year().withCards();
         // A cleared year takes the settings row of the cleared-year template, its name included.
