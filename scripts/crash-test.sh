@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The full crash test: on a copy of the large school, a child books a random mix of operations and is
-# killed with SIGKILL at random moments (QALVOR_CRASH_KILLS times, 300 by default); the files are
-# checked after every kill. The run has its own time limit (QALVOR_CRASH_MINUTES, by default two
-# minutes per ten kills), and its copy of the school is removed however it ends.
+# The full crash test: on a copy of the large school, a child books a random mix of operations, the
+# year operations among them (a backup, the next year opened, the archived year erased and brought
+# back, the new year cleared, the backup restored), and is killed with SIGKILL at random moments
+# (QALVOR_CRASH_KILLS times, 300 by default); the files are checked after every kill, with the books'
+# cross-checks. The whole set of cross-checks (about 40 s on this school) runs after every 50th kill
+# and at the end. The run has its own time limit (QALVOR_CRASH_MINUTES, by default three minutes per
+# ten kills), and its copy of the school is removed however it ends.
 #
 # With --planted, the test's own check: for each fault planted on purpose (a mark entry that leaves
 # the report card stale, a posting whose journal is booked in a second transaction), a build with
@@ -11,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QALVOR_BUILD_DIR:-build}
 kills=${QALVOR_CRASH_KILLS:-300}
-minutes=${QALVOR_CRASH_MINUTES:-$(( (kills + 9) / 10 * 2 ))}
+minutes=${QALVOR_CRASH_MINUTES:-$(( (kills + 9) / 10 * 3 ))}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/qalvor-crash.XXXXXX")
 trap 'rm -rf "$work"' EXIT

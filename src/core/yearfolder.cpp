@@ -5,6 +5,7 @@
 #include "core/yearfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace qalvor::yearfiles {
@@ -21,11 +22,21 @@ bool isProgramName(const QString &name)
     return name.startsWith(kWorkingPrefix) && familyOf(name.mid(kWorkingPrefix.size())) != Family::Unknown;
 }
 
-// A journal with content beside a database that no connection has open was left by a crash.
+QString journalOf(const QString &path)
+{
+    return path + QStringLiteral("-journal");
+}
+
+// A journal beside a database that no connection has open was left by a crash. SQLite rolls it back
+// only when its header is whole: a commit that was killed after it zeroed the header left nothing to
+// roll back, and such a journal is never removed by SQLite.
 bool hasHotJournal(const QString &path)
 {
-    const QFileInfo journal(path + QStringLiteral("-journal"));
-    return journal.exists() && journal.size() > 0;
+    QFile journal(journalOf(path));
+    if (!journal.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray first = journal.read(1);
+    return !first.isEmpty() && first.at(0) != 0;
 }
 
 } // namespace
@@ -109,6 +120,9 @@ Result YearFolder::released(const QString &name, QString &path) const
         if (hasHotJournal(path))
             return Result::failure(Status::InUse, path, QStringLiteral("the journal stays"));
     }
+    // A journal with nothing to roll back goes before the file is copied or renamed away from it.
+    if (QFile::exists(journalOf(path)) && !QFile::remove(journalOf(path)))
+        return Result::failure(Status::InUse, path, QStringLiteral("the journal stays"));
     return Result::done();
 }
 

@@ -153,9 +153,18 @@ private slots:
     }
 
     // A journal a crash left beside a file is rolled back before the file is copied, so the copy
-    // holds only what was committed.
+    // holds only what was committed. A journal whose header a commit zeroed holds nothing to roll back:
+    // the file is copied as it stands and the journal goes.
+    void aHotJournalIsRolledBackFirst_data()
+    {
+        QTest::addColumn<bool>("zeroed");
+        QTest::newRow("hot") << false;
+        QTest::newRow("header zeroed by a commit") << true;
+    }
+
     void aHotJournalIsRolledBackFirst()
     {
+        QFETCH(bool, zeroed);
         const TestFolder installed;
         const QString file = installed.file("2012-2013.mdb");
         const QByteArray committed = read(file);
@@ -175,11 +184,18 @@ private slots:
         }
         QFile::remove(file);
         QFile::copy(installed.file("half.bin"), file);
-        QFile::copy(installed.file("half.journal"), file + "-journal");
+        QByteArray journal = read(installed.file("half.journal"));
+        if (zeroed)
+            journal.replace(0, 28, QByteArray(28, '\0'));
+        write(file + "-journal", journal);
 
         const YearFolder folder(installed.path());
         QVERIFY(folder.copy("2012-2013.mdb", "R2012-2013.mdb").ok());
         QVERIFY(!QFile::exists(file + "-journal"));
+        if (zeroed) {
+            QCOMPARE(read(folder.path("R2012-2013.mdb")), read(installed.file("half.bin")));
+            return;
+        }
         const auto copy = Database::open(folder.path("R2012-2013.mdb"));
         QCOMPARE(copy->value("SELECT count(*) FROM Tcodes").toInt(), 0);
         QVERIFY(copy->value("SELECT eco FROM Tseries").toString() != QLatin1String("half written"));

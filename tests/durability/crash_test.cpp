@@ -1,6 +1,9 @@
 #include "schoolgenerator.h"
+#include "yearplay.h"
+#include "yearround.h"
 
 #include "accounting/receiptchecks.h"
+#include "accounting/statements.h"
 #include "administration/partnerregister.h"
 #include "administration/staffpay.h"
 #include "administration/staffregister.h"
@@ -33,12 +36,15 @@
 #include "students/studentstorage.h"
 #include "teacherpay/teacherpayments.h"
 #include "teachers/registerentry.h"
+#include "years/interruptedwork.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -59,8 +65,11 @@ using namespace qalvor;
 // fees, expenses, bank, teacher, partner and staff pay, and the deletions of all but the last) on a school (a small one
 // generated here, or a copy of the school QALVOR_CRASH_SCHOOL names, as the full run does); the
 // parent kills it at random moments and, after each kill, checks that every operation the child saw
-// committed is stored, that nothing is half stored and that the books still agree. The child writes
-// "B" before an operation and "D" once it is committed to a log that outlives it.
+// committed is stored, that nothing is half stored and that the books still agree. Now and then the child
+// plays the year operations as one round that gives the school back (yearround.h); the round's backup
+// holds the school as the log left it, so the checks of the other operations hold again once it is
+// restored. The child writes "B" before an operation and "D" once it is committed to a log that
+// outlives it.
 namespace {
 
 const QString kFolderVariable = QStringLiteral("QALVOR_CRASH_FOLDER");
@@ -125,6 +134,13 @@ struct Expected {
     QSet<QString> deleted;                // serials of deleted students
     int moves = 0;
     QStringList pending;          // the operation begun and not reported committed
+    // The year round under way: its backup, what the new year carried, whether the past year is
+    // erased and whether the new year was cleared.
+    QString roundBackup;
+    QStringList carried; // capital, bank, cash
+    QString erasure;
+    bool cleared = false;
+    int rounds = 0; // rounds closed
 };
 
 Expected readLog(const QString &path)
@@ -175,6 +191,22 @@ Expected readLog(const QString &path)
             expected.registerLines.insert(f.at(3), f.at(2));
         } else if (f.at(1) == QLatin1String("C")) {
             expected.testsWeight = f.at(2);
+        } else if (f.at(1) == QLatin1String("U")) {
+            expected.roundBackup = f.at(2);
+            expected.carried.clear();
+            expected.cleared = false;
+        } else if (f.at(1) == QLatin1String("N")) {
+            expected.carried = f.mid(4, 3);
+        } else if (f.at(1) == QLatin1String("Y")) {
+            expected.erasure = f.at(3);
+        } else if (f.at(1) == QLatin1String("W")) {
+            expected.erasure.clear();
+        } else if (f.at(1) == QLatin1String("Z")) {
+            expected.cleared = true;
+        } else if (f.at(1) == QLatin1String("O")) {
+            expected.roundBackup.clear();
+            expected.erasure.clear();
+            ++expected.rounds;
         }
     }
     return expected;
@@ -193,6 +225,21 @@ int pageRows(const Database &db, const QString &kind, qint64 aut, const QString 
     return db.value(QStringLiteral("SELECT count(*) FROM %1 WHERE aut = ? AND (? = '' OR %2 = ?)").arg(table, field),
                     {aut, statement, statement})
         .toInt();
+}
+
+// On the large school the whole set of cross-checks takes about half a minute: it runs after every
+// fiftieth kill and at the end, the books' checks after every kill. The small school takes them all.
+constexpr int kWholeChecksEvery = 50;
+
+// The log's codes of the year operations: backup, new year, erasure, restoration of the erased year,
+// clearing, restore of the backup.
+const QStringList kYearOperations = {QStringLiteral("U"), QStringLiteral("N"), QStringLiteral("Y"),
+                                     QStringLiteral("W"), QStringLiteral("Z"), QStringLiteral("O")};
+
+void printLine(const char *kind, const QString &text)
+{
+    std::printf("%s\t%s\n", kind, qPrintable(text));
+    std::fflush(stdout);
 }
 
 struct Counters {
@@ -260,6 +307,7 @@ private slots:
         std::mt19937 random(static_cast<unsigned>(qEnvironmentVariableIntValue("QALVOR_CRASH_RANDOM") + 5));
         Counters before;
         int inFlight = 0;
+        int inYearOperation = 0;
         for (int kill = 0; kill < kills; ++kill) {
             QProcess child;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -283,23 +331,40 @@ private slots:
             child.kill();
             child.waitForFinished();
             QVERIFY2(child.exitStatus() == QProcess::CrashExit, (output + child.readAll()).constData());
-            inFlight += readLog(logPath(folder)).pending.isEmpty() ? 0 : 1;
-            checkAfterKill(folder, before);
+            const QString pending = readLog(logPath(folder)).pending.value(1);
+            inFlight += pending.isEmpty() ? 0 : 1;
+            inYearOperation += kYearOperations.contains(pending) ? 1 : 0;
+            checkAfterKill(folder, before, school.isEmpty() || (kill + 1) % kWholeChecksEvery == 0);
+            if (QTest::currentTestFailed())
+                return;
         }
+        // A round the last child left open is closed as the next child would close it, so that the whole
+        // set of checks runs on the school year at the end.
+        if (const QString backup = readLog(logPath(folder)).roundBackup; !backup.isEmpty()) {
+            const OperationLog log(logPath(folder));
+            crashtest::closeYearRound(folder, backup, [&log](const QStringList &fields) { log.write(fields); }, [] {});
+        }
+        checkAfterKill(folder, before, true);
         // The children did book: a run that committed nothing proves nothing.
         const Expected expected = readLog(logPath(folder));
-        qInfo("%d of %d kills landed inside an operation", inFlight, kills);
+        qInfo("%d of %d kills landed inside an operation, %d inside a year operation", inFlight, kills, inYearOperation);
         qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts, %lld register lines, "
               "%d moves, %lld deletions",
               qint64(expected.enrolments.size()), qint64(expected.marks.size()), qint64(expected.liveLines.size()),
               qint64(expected.reversedLines.size()), qint64(expected.verdicts.size()), qint64(expected.registerLines.size()),
               expected.moves, qint64(expected.deleted.size()));
+        qInfo("year rounds closed: %d", expected.rounds);
+        for (const auto &[name, spent] : {std::pair{"whole set", m_wholeChecks}, std::pair{"books only", m_booksChecks}}) {
+            if (spent.runs > 0)
+                qInfo("cross-checks, %s: %d runs, %.1f s each", name, spent.runs, spent.ms / 1000.0 / spent.runs);
+        }
         QMap<QString, int> kinds;
         for (const Booked &booked : expected.liveLines)
             ++kinds[booked.kind];
         for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
             qInfo("cash lines kept by the %s page: %d", qPrintable(it.key()), it.value());
         QVERIFY(!expected.enrolments.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
+        QVERIFY(expected.rounds > 0);
     }
 
     // The child: books operations until it is killed.
@@ -312,7 +377,19 @@ private slots:
         QVERIFY(log.isOpen());
         const unsigned seed = static_cast<unsigned>(qEnvironmentVariableIntValue(kSeedVariable.toLatin1()));
         std::mt19937 random(seed);
-        const auto context = bench::schoolContext(folder);
+        const crashtest::LogWriter write = [&log](const QStringList &fields) {
+            log.write(fields);
+            if (fields.first() == QLatin1String("D"))
+                printLine("D", fields.value(1));
+        };
+        const crashtest::StepReport yearStep = [] { printLine("S", QStringLiteral("-1")); };
+        // A round a killed child left open is closed first: until then a year other than the school's may be in use.
+        if (const QString backup = readLog(logPath(folder)).roundBackup; !backup.isEmpty()) {
+            crashtest::closeYearRound(folder, backup, write, yearStep);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        auto context = bench::schoolContext(folder);
         const ledger::Booker booker{bench::kSchoolUser, context->now()};
         struct Posted {
             qint64 aut;
@@ -326,6 +403,15 @@ private slots:
         };
         for (int i = 0;; ++i) {
             const QString id = QString::number(seed * 100000 + i);
+            // The year operations, rarely; every twelfth child starts with them.
+            if ((i == 0 && seed % 12 == 6) || random() % 80 == 0) {
+                context.reset();
+                crashtest::playYearRound(folder, id, write, yearStep);
+                if (QTest::currentTestFailed())
+                    return;
+                context = bench::schoolContext(folder);
+                continue;
+            }
             const Database &db = context->year().withCards();
             const QString cla = kClasses.at(random() % kClasses.size());
             QStringList done;
@@ -424,7 +510,8 @@ private slots:
             }
             case 7: {
                 // A fee receipt for a month of a student; a month he paid already is refused, writing nothing.
-                const auto student = db.firstRow(QStringLiteral("SELECT ser, cla, num, nom FROM Tetudiants WHERE act = '1' "
+                const auto student = db.firstRow(QStringLiteral("SELECT ser, cla, num, nom FROM Tetudiants "
+                                                                "WHERE act = '1' AND CAST(num AS INTEGER) < 1000000 "
                                                                 "ORDER BY rowid LIMIT 1 OFFSET ?"),
                                                  {static_cast<int>(random() % 10)});
                 QVERIFY(student.has_value());
@@ -506,11 +593,16 @@ private slots:
             }
             case 11:
             case 12: {
-                // A student moved to the other class, or deleted.
-                const auto roster = students::rosterOf(context->year(), cla);
-                if (roster.isEmpty())
+                // A student moved to the other class, or deleted. One who paid fees stays: his fee rows stay
+                // with the class he paid them in, where the fee cross-checks could not find them.
+                QStringList unpaid;
+                for (const auto &s : students::rosterOf(context->year(), cla)) {
+                    if (db.value(QStringLiteral("SELECT count(*) FROM Tcompteetudiants WHERE ser = ?"), {s.ser}).toInt() == 0)
+                        unpaid << s.ser;
+                }
+                if (unpaid.isEmpty())
                     continue;
-                const auto opened = students::record::openStudent(context->year(), roster.at(random() % roster.size()).ser);
+                const auto opened = students::record::openStudent(context->year(), unpaid.at(random() % unpaid.size()));
                 QVERIFY(opened.has_value());
                 const students::storage::StudentRow &row = opened->row;
                 if (random() % 3 == 0) {
@@ -569,13 +661,39 @@ private slots:
     }
 
 private:
-    void checkAfterKill(const QString &folder, Counters &before)
+    struct CrossCheckTime {
+        qint64 ms = 0;
+        int runs = 0;
+    };
+    CrossCheckTime m_wholeChecks;
+    CrossCheckTime m_booksChecks;
+
+    // `whole`: the whole set of cross-checks, else the books' checks only.
+    void checkAfterKill(const QString &folder, Counters &before, bool whole)
     {
+        // What the next start runs first: a year operation cut short is finished or undone.
+        years::finishInterruptedWork(folder);
         const Expected expected = readLog(logPath(folder));
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files))
+            QCOMPARE(Database::open(QDir(folder).filePath(name))->value(QStringLiteral("PRAGMA integrity_check")).toString(),
+                     QStringLiteral("ok"));
+        const bool restoring = expected.pending.value(1) == QLatin1String("O");
+        crashtest::checkYearFiles(folder,
+                                  restoring ? crashtest::restoreLeftovers(folder, expected.pending.value(2)) : QStringList());
+        if (QTest::currentTestFailed())
+            return;
+        if (!expected.roundBackup.isEmpty())
+            QVERIFY2(QFileInfo::exists(QDir(expected.roundBackup).filePath(yearfiles::kYearList)), qPrintable(expected.roundBackup));
+        else
+            QVERIFY(QDir(crashtest::backupsFolder(folder)).removeRecursively());
+        if (yearInUse(folder) != schoolyear::pastYear()) {
+            checkNewYear(folder, expected);
+            return;
+        }
+        if (!expected.erasure.isEmpty() && !restoring)
+            QFAIL("the school year is in use while the log has it erased");
         const auto context = bench::schoolContext(folder);
         const Database &db = context->year().withCards();
-        QCOMPARE(db.value(QStringLiteral("PRAGMA main.integrity_check")).toString(), QStringLiteral("ok"));
-        QCOMPARE(db.value(QStringLiteral("PRAGMA cards.integrity_check")).toString(), QStringLiteral("ok"));
 
         // A move or deletion cut short leaves its student as he was or as it made him: his rows are
         // held to the rules below, not to either place.
@@ -700,24 +818,56 @@ private:
                 QCOMPARE(weight, expected.testsWeight);
         }
 
-        // The year list names exactly the years whose file is present.
-        QStringList listed;
-        for (const YearListRow &row : readYearList(folder)) {
-            if (row.erased != QLatin1String("1"))
-                listed << row.year;
-        }
-        QStringList present;
-        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
-            if (yearfiles::familyOf(name) == yearfiles::Family::Year)
-                present << name.chopped(yearfiles::kDatabaseExtension.size());
-        }
-        listed.sort();
-        present.sort();
-        QCOMPARE(listed, present);
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList disagreements = whole ? schoolyear::yearAgrees(context->year(), schoolyear::pastYearView())
+                                                : schoolyear::booksAgree(context->year(), schoolyear::pastYearView());
+        CrossCheckTime &spent = whole ? m_wholeChecks : m_booksChecks;
+        spent.ms += timer.elapsed();
+        ++spent.runs;
+        QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.mid(0, 5).join(u'\n')));
 
         const Counters now{db.value(QStringLiteral("SELECT num FROM Tseries")).toLongLong(), counters.ord, counters.rec};
         QVERIFY(now.num >= before.num && now.ord >= before.ord && now.rec >= before.rec);
         before = now;
+    }
+
+    static QString yearInUse(const QString &folder)
+    {
+        QString inUse;
+        for (const YearListRow &row : readYearList(folder))
+            inUse = row.inUse == QLatin1String("1") ? row.year : inUse;
+        return inUse;
+    }
+
+    // A round is under way with the new year in use: it is the year the round opened, with the
+    // figures it carried over on its first day, or empty once cleared; the past year, archived, or
+    // erased with its erased file there.
+    void checkNewYear(const QString &folder, const Expected &expected)
+    {
+        QVERIFY2(!expected.roundBackup.isEmpty(), "a new year in use outside a round of the year operations");
+        QCOMPARE(yearInUse(folder), schoolyear::nextYear());
+        if (!expected.erasure.isEmpty() && expected.pending.value(1) != QLatin1String("W"))
+            QVERIFY2(QFile::exists(QDir(folder).filePath(yearfiles::erasedYearFileName(expected.erasure))),
+                     qPrintable(expected.erasure));
+        const auto context = schoolyear::nextYearContext(folder);
+        const Database &db = context->year().withCards();
+        // A cleared year takes the settings row of the cleared-year template, its name included.
+        if (!expected.cleared && expected.pending.value(1) != QLatin1String("Z"))
+            QCOMPARE(db.value(QStringLiteral("SELECT ann FROM Tseries")).toString(), schoolyear::nextYear());
+        if (expected.cleared) {
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tcaisse")).toInt(), 0);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tjournal")).toInt(), 0);
+        } else if (!expected.carried.isEmpty() && expected.pending.value(1) != QLatin1String("Z")) {
+            const QDate first = schoolyear::nextYearStart();
+            const accounting::BalanceSheet opening =
+                accounting::statementsOf(context->year(), schoolyear::kPercent, {first, first}).balanceSheet;
+            const QStringList shown{opening.capital.toText(), opening.bank.toText(), opening.cash.toText()};
+            QStringList carried;
+            for (const QString &amount : expected.carried)
+                carried << Money::read(amount).value_or(Money::fromCents(-1)).toExact().toText();
+            QCOMPARE(shown, carried);
+        }
     }
 };
 
