@@ -220,6 +220,29 @@ private slots:
         QCOMPARE(box->toPlainText(), QStringLiteral("كاتبة pw1 x"));
     }
 
+    // A panel built into a window that stands already, after other controls joined it, takes its Tab
+    // stops before the control named, not at the end of the window.
+    void controlsBuiltLaterTakeTheirPlaceInTabOrder()
+    {
+        QWidget window;
+        textBox(QStringLiteral("first"), &window);
+        QWidget *place = panel(QStringLiteral("place"), &window);
+        QPushButton *next = namedButton(QStringLiteral("next"), QStringLiteral("next"), &window);
+        textBox(QStringLiteral("later"), &window);
+        window.show();
+        QWidget *built = panel(QStringLiteral("built"), place);
+        textBox(QStringLiteral("name"), built);
+        datePicker(QStringLiteral("date"), QDate(2012, 9, 16), built);
+        textBox(QStringLiteral("phone"), built);
+        moveTabOrderBefore({built}, next);
+        QStringList stops;
+        for (QWidget *w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+                stops << (w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName());
+        }
+        QCOMPARE(stops, QStringList({"first", "name", "date", "phone", "next", "later"}));
+    }
+
 private:
     QLocale m_default;
 };

@@ -30,8 +30,12 @@ struct AbsencesFixture : test::StudentsPageFixture {
         classes::insertSubject(db(), QStringLiteral("2B"), QStringLiteral("تاريخ"), QStringLiteral("1"), 1, 2);
         context->session().setPanel(Session::Institution, QStringLiteral("مدرسة النور"));
         context->session().setPanel(Session::Year, QStringLiteral("2012-2013"));
-        page->findChild<AbsencesPanel *>()->showStudent(QStringLiteral("1A"), QStringLiteral("3"), QStringLiteral("أمين"));
-        child<QWidget>("Picture6")->show();
+        // Reached as the office reaches it: the student opened by his serial, then the tab.
+        test::addStudent(db(), QStringLiteral("1A"), QStringLiteral("3"), QString(), QStringLiteral("أمين"),
+                         QStringLiteral("0000001"));
+        auto *serial = child<QLineEdit>("Text1");
+        serial->setText(QStringLiteral("0000001"));
+        QTest::keyClick(serial, Qt::Key_Return);
         child<QTabWidget>("SSTab2")->setCurrentIndex(0);
         click("Command24");
     }
@@ -178,17 +182,19 @@ private slots:
             QTest::keyClick(serial, Qt::Key_Return);
             f.child<QTabWidget>("SSTab2")->setCurrentIndex(0);
         };
-        QSignalSpy counted(f.page->findChild<AbsencesPanel *>(), &AbsencesPanel::hoursCounted);
         open(QStringLiteral("0000001"));
-        QCOMPARE(counted.size(), 1);
-        QCOMPARE(counted.last().first().toString(), QStringLiteral("2"));
+        // The student's hours reach his marks tab.
+        QCOMPARE(f.child<QLabel>("Label73")->text(), QStringLiteral("2"));
         f.click("Command24");
         QCOMPARE(f.child<QLabel>("Label74")->text(), QStringLiteral("2"));
         test::clickGridCell(f.child<QTableWidget>("grd2"), 0, 2);
+        QSignalSpy counted(f.page->findChild<AbsencesPanel *>(), &AbsencesPanel::hoursCounted);
         open(QStringLiteral("0000002"));
         QCOMPARE(f.child<QLabel>("Label76")->text(), QStringLiteral("سارة"));
         QCOMPARE(f.child<QLabel>("Label74")->text(), QStringLiteral("3"));
+        QCOMPARE(counted.size(), 1);
         QCOMPARE(counted.last().first().toString(), QStringLiteral("3"));
+        QCOMPARE(f.child<QLabel>("Label73")->text(), QStringLiteral("3"));
         QCOMPARE(test::gridRows(f.child<QTableWidget>("grd2"), 1), QStringList({"08/10/2012|09|12|3|م|"}));
         f.click("Command25");
         QCOMPARE(f.prompter().last().text, texts::kChooseRowToDelete);

@@ -127,6 +127,9 @@ private slots:
         QTest::newRow("record") << 2 << QStringList{bar, "Combo5", "Text1", "Text9", "Text13", "Text16", "Combo2", "Text6", "Text7", "Combo3",
                                                     "Text8", "DT2", "Command9", "Command26", "Command15", "Command11", "Command12", "Command1", bar};
         QTest::newRow("absences") << 0 << QStringList{bar, "Combo5", "Text1", "Command24", "Command1", bar};
+        QTest::newRow("marks") << 1 << QStringList{bar, "Combo5", "Text1", "Command21", "Command16", "Command42", "Text17", "grd1", "Command13",
+                                                   "Command17", "Check2", "Check3", "Check4", "Check5", "Command35", "Command37", "QScrollArea",
+                                                   "Command1", bar};
     }
     void tabOrder()
     {

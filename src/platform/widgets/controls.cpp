@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace qalvor {
 
 QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName)
@@ -160,6 +162,27 @@ void setTabOrderChain(std::initializer_list<QWidget *> controls)
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;
+    }
+}
+
+void moveTabOrderBefore(std::initializer_list<QWidget *> built, QWidget *next)
+{
+    const auto isBuilt = [built](const QWidget *w) {
+        return std::any_of(built.begin(), built.end(), [w](const QWidget *root) { return root == w || root->isAncestorOf(w); });
+    };
+    // Tab stops only: a widget that hands its focus to a proxy is passed over by Tab and by setTabOrder.
+    const auto stop = [](const QWidget *w) { return w->focusPolicy() != Qt::NoFocus && !w->focusProxy(); };
+    QWidget *previous = next->previousInFocusChain();
+    while (previous != next && (isBuilt(previous) || !stop(previous)))
+        previous = previous->previousInFocusChain();
+    QList<QWidget *> moving;
+    for (QWidget *w = next->nextInFocusChain(); w != next; w = w->nextInFocusChain()) {
+        if (isBuilt(w) && stop(w))
+            moving << w;
+    }
+    for (QWidget *w : std::as_const(moving)) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
     }
 }
 

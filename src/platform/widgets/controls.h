@@ -53,6 +53,11 @@ void onListChoice(QComboBox *list, QWidget *next, std::function<void()> chosen =
 // Tab (and Shift+Tab) moves through the controls in the order given: a form's visual order.
 void setTabOrderChain(std::initializer_list<QWidget *> controls);
 
+// Controls built into a window that already stands join the end of its Tab order. Moves those under
+// `built` to come just before `next`, in their own order, where they would stand had they been built
+// with the controls around them.
+void moveTabOrderBefore(std::initializer_list<QWidget *> built, QWidget *next);
+
 // A date picker that shows day/month/year left to right in Latin digits, at the right edge like the
 // Arabic boxes beside it, with a calendar in Arabic month and day names to pick from.
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent);

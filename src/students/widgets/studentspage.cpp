@@ -96,10 +96,6 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
         m_serial->setText(serial);
         openStudent();
     });
-    connect(m_record, &RecordPanel::studentDeleted, m_serial, &QLineEdit::clear);
-    connect(m_record, &RecordPanel::studentShown, m_absences, &AbsencesPanel::showStudent);
-    connect(m_record, &RecordPanel::studentShown, m_marks, &MarksPanel::showStudent);
-    connect(m_absences, &AbsencesPanel::hoursCounted, m_marks, &MarksPanel::showAbsenceHours);
 }
 
 void StudentsPage::buildSearchTab(QWidget *page)
@@ -203,6 +199,7 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     // Made after the panels, so that Tab reaches the new-student button and then the student's tabs
     // once past the list or the student's fields.
     auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
+    m_newStudent = newStudent;
     barLayout->addWidget(newStudent);
     QWidget::setTabOrder(newStudent, m_studentTabs->tabBar());
     connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
@@ -220,9 +217,25 @@ QWidget *StudentsPage::buildStudentTabs(QWidget *page)
     QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
     m_studentTabs = tabs;
     // The absence register and its editors; the student's marks and results; the student's record.
-    QWidget *absencesPage = emptyTab(tabs, texts::kAbsencesTab);
-    QWidget *marksPage = emptyTab(tabs, texts::kMarksTab);
-    QWidget *recordPage = emptyTab(tabs, texts::kRecordTab);
+    // Their panels are built when a student is first opened: the tabs stay hidden until then.
+    emptyTab(tabs, texts::kAbsencesTab);
+    emptyTab(tabs, texts::kMarksTab);
+    emptyTab(tabs, texts::kRecordTab);
+    tabs->setCurrentIndex(RecordTab);
+    placeTabsAsDrawn(tabs);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
+    return holder;
+}
+
+void StudentsPage::buildStudentPanels()
+{
+    if (m_record)
+        return;
+    QWidget *absencesPage = m_studentTabs->widget(AbsencesTab);
+    QWidget *marksPage = m_studentTabs->widget(MarksTab);
+    QWidget *recordPage = m_studentTabs->widget(RecordTab);
     m_absences = new AbsencesPanel(m_context, m_state, absencesPage);
     fill(absencesPage, m_absences);
     m_record = new RecordPanel(m_context, m_state, recordPage);
@@ -233,12 +246,18 @@ QWidget *StudentsPage::buildStudentTabs(QWidget *page)
                               [this] { m_serial->setFocus(); }},
                              marksPage);
     fill(marksPage, m_marks);
-    tabs->setCurrentIndex(RecordTab);
-    placeTabsAsDrawn(tabs);
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tabs);
-    return holder;
+    m_record->setClassNames(m_classNames);
+    // Tab goes through the student's fields before it reaches the new-student button.
+    moveTabOrderBefore({m_absences, m_record, m_marks}, m_newStudent);
+    // A child added to a page already on screen waits for an explicit show.
+    m_absences->show();
+    m_record->show();
+    m_marks->show();
+
+    connect(m_record, &RecordPanel::studentDeleted, m_serial, &QLineEdit::clear);
+    connect(m_record, &RecordPanel::studentShown, m_absences, &AbsencesPanel::showStudent);
+    connect(m_record, &RecordPanel::studentShown, m_marks, &MarksPanel::showStudent);
+    connect(m_absences, &AbsencesPanel::hoursCounted, m_marks, &MarksPanel::showAbsenceHours);
 }
 
 void StudentsPage::refillClassBoxes()
@@ -249,8 +268,10 @@ void StudentsPage::refillClassBoxes()
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
+    m_classNames = names;
     m_enrolment->setClassNames(names);
-    m_record->setClassNames(names);
+    if (m_record)
+        m_record->setClassNames(names);
     for (QComboBox *box : {m_listClass, m_classTabClass}) {
         box->clear();
         box->addItems(names);
@@ -332,7 +353,8 @@ void StudentsPage::closeStudentView()
 {
     m_enrolment->hide();
     m_studentPanel->hide();
-    m_marks->closeStudent();
+    if (m_marks)
+        m_marks->closeStudent();
     m_roster->setListVisible(false);
     m_roster->setButtonsVisible(false);
 }
@@ -341,6 +363,7 @@ void StudentsPage::openStudent()
 {
     if (m_serial->text().isEmpty())
         return;
+    buildStudentPanels();
     m_studentTabs->setCurrentIndex(RecordTab);
     if (!m_record->open(m_serial->text())) {
         m_serial->clear();

@@ -35,6 +35,8 @@ private:
     void buildClassPanels();
     void buildOneStudentTab(QWidget *page);
     QWidget *buildStudentTabs(QWidget *page);
+    // The absences, marks and record panels of the student's tabs, once.
+    void buildStudentPanels();
 
     // Refills every class box of the page with the active classes; none stays chosen.
     void refillClassBoxes();
@@ -61,6 +63,7 @@ private:
     QComboBox *m_classTabClass = nullptr;
     QComboBox *m_listClass = nullptr;
     QLineEdit *m_serial = nullptr;
+    QWidget *m_newStudent = nullptr;
     QWidget *m_studentPanel = nullptr;
     RosterPanel *m_roster = nullptr;
     EnrolmentPanel *m_enrolment = nullptr;
@@ -70,6 +73,8 @@ private:
     RecordPanel *m_record = nullptr;
     MarksPanel *m_marks = nullptr;
     QTabWidget *m_studentTabs = nullptr;
+    // The active classes as the class boxes were last filled, for the record panel built later.
+    QStringList m_classNames;
 };
 
 } // namespace qalvor
