@@ -21,6 +21,7 @@
 #include "students/widgets/rosterpanel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -195,6 +196,7 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
 
     m_studentPanel = buildStudentTabs(page);
     m_studentPanel->hide();
+    m_studentPanel->installEventFilter(this);
 
     // Made after the panels, so that Tab reaches the new-student button and then the student's tabs
     // once past the list or the student's fields.
@@ -217,7 +219,7 @@ QWidget *StudentsPage::buildStudentTabs(QWidget *page)
     QTabWidget *tabs = tabStrip(QStringLiteral("SSTab2"), holder);
     m_studentTabs = tabs;
     // The absence register and its editors; the student's marks and results; the student's record.
-    // Their panels are built when a student is first opened: the tabs stay hidden until then.
+    // Their panels are built when first needed: the tabs stay hidden until a student is opened.
     emptyTab(tabs, texts::kAbsencesTab);
     emptyTab(tabs, texts::kMarksTab);
     emptyTab(tabs, texts::kRecordTab);
@@ -227,6 +229,14 @@ QWidget *StudentsPage::buildStudentTabs(QWidget *page)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs);
     return holder;
+}
+
+bool StudentsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // However the student's tabs come to be shown, their panels are there.
+    if (watched == m_studentPanel && event->type() == QEvent::Show)
+        buildStudentPanels();
+    return QWidget::eventFilter(watched, event);
 }
 
 void StudentsPage::buildStudentPanels()

@@ -28,6 +28,9 @@ class StudentsPage : public QWidget {
 public:
     StudentsPage(AppContext &context, QWidget *parent = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildSearchTab(QWidget *page);
     void buildClassTab(QWidget *page);
