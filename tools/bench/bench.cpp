@@ -65,6 +65,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -169,13 +170,16 @@ QString typedSerial(const QString &serial)
 }
 
 // The students page in the main window of a logged-in user with every right, with the timers of the
-// program at their real speed: the page is ready once built and painted, then it slides in.
-void measureStudentsPage(const QString &folder, const QString &cla, bench::floor::PlainConnection &plain, Lines &lines)
+// program at their real speed: the page is ready once built and painted, then it slides in. The first
+// student opened on the page also builds the student's panels, so it is timed apart.
+void measureStudentsPage(const QString &folder, const QString &cla, const QString &serial,
+                         bench::floor::PlainConnection &plain, Lines &lines)
 {
     const QString readyLine = QStringLiteral("open the students page: ready, without slide");
     const QString slideLine = QStringLiteral("open the students page: its slide at real speed");
     const QString classLine = QStringLiteral("choose a class on the students page");
-    if (!lines.wanted(readyLine) && !lines.wanted(slideLine) && !lines.wanted(classLine))
+    const QString studentLine = QStringLiteral("the first student opened on the students page");
+    if (!lines.wanted(readyLine) && !lines.wanted(slideLine) && !lines.wanted(classLine) && !lines.wanted(studentLine))
         return;
     std::unique_ptr<AppContext> context = bench::schoolContext(folder);
     context->setTimeScale(1);
@@ -193,6 +197,7 @@ void measureStudentsPage(const QString &folder, const QString &cla, bench::floor
 
     double slideMs = 0;
     double classMs = 0;
+    double studentMs = 0;
     const auto open = [&] {
         window.clickKey(QStringLiteral("entrer"));
         const double ready = timedMs([&] {
@@ -213,6 +218,16 @@ void measureStudentsPage(const QString &folder, const QString &cla, bench::floor
             emit box->activated(index);
             QApplication::processEvents();
         });
+        // The serial typed as the office types it, then Enter: the student is shown.
+        auto *serialBox = window.currentPage()->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        require(serialBox != nullptr, QStringLiteral("no serial box on the students page"));
+        studentMs = timedMs([&] {
+            serialBox->setText(typedSerial(serial));
+            emit serialBox->returnPressed();
+            QApplication::processEvents();
+        });
+        // A serial the page does not find is cleared from its box.
+        require(!serialBox->text().isEmpty(), QStringLiteral("the student did not open on the students page"));
         return ready;
     };
     const auto beforeCold = [&] {
@@ -230,6 +245,8 @@ void measureStudentsPage(const QString &folder, const QString &cla, bench::floor
     lines.measure(slideLine, [&] { open(); return slideMs; }, plainPage, kNoGoal, beforeCold);
     lines.measure(classLine, [&] { open(); return classMs; }, [&] { return timedMs([&] { plain.classRoster(cla); }); },
                   {100, 0}, beforeCold);
+    lines.measure(studentLine, [&] { open(); return studentMs; },
+                  [&] { return timedMs([&] { plain.openStudent(serial.toLongLong()); }); }, kNoGoal, beforeCold);
 }
 
 void measure(const QString &folder, Lines &lines, const std::function<void()> &dropCache)
@@ -267,7 +284,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
             fresh.countYear();
         });
     });
-    measureStudentsPage(folder, cla, plain, lines);
+    measureStudentsPage(folder, cla, shown.ser, plain, lines);
 
     const auto commit = [&](bool withCards) { return [&plain, withCards] { return timedMs([&] { plain.syncedCommit(withCards); }); }; };
     lines.measure(
