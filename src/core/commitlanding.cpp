@@ -3,8 +3,6 @@
 #include "core/database.h"
 #include "core/sqlitehandle.h"
 
-#include <QFile>
-
 namespace qalvor::commitlanding {
 namespace {
 
@@ -17,14 +15,6 @@ std::optional<quint32> counterOf(const QByteArray &bytes)
     for (const char byte : bytes)
         counter = (counter << 8) | static_cast<quint8>(byte);
     return counter;
-}
-
-std::optional<quint32> changeCounter(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
-        return std::nullopt;
-    return counterOf(file.read(4));
 }
 
 std::optional<quint32> changeCounter(sqlite3 *connection, const QString &schema)
@@ -49,8 +39,9 @@ bool landedSince(const QList<FileMark> &marks)
     for (const FileMark &mark : marks) {
         try {
             // Opening runs a first read, which settles a journal left behind.
+            // The counter is read through that connection too, so that no descriptor of ours drops a lock.
             const auto fresh = Database::open(mark.path);
-            if (changeCounter(mark.path) != mark.counter)
+            if (changeCounter(sqliteHandle(*fresh), QStringLiteral("main")) != mark.counter)
                 return true;
         } catch (const DatabaseError &error) {
             qWarning("not checked after a failed commit: %s", error.what());
