@@ -110,6 +110,8 @@ StartPanel::StartPanel(AppContext &context, QWidget *parent)
     setWindowTitle(QStringLiteral("Qalvor"));
     setAttribute(Qt::WA_StyledBackground);
     m_countTimer->setSingleShot(true);
+    // A coarse clock may ring up to 25 ms either side of the 500 ms the buttons wait.
+    m_countTimer->setTimerType(Qt::PreciseTimer);
     connect(m_countTimer, &QTimer::timeout, this, &StartPanel::countDue);
     connect(m_progressTimer, &QTimer::timeout, this, &StartPanel::progressStep);
 
@@ -140,7 +142,9 @@ StartPanel::StartPanel(AppContext &context, QWidget *parent)
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
-    m_progress->setFixedHeight(m_exit->sizeHint().height());
+    // As tall as the button beside it, by the row's layout: measuring the button here would load
+    // the fonts before the count's clock starts.
+    m_progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_years->setObjectName(QStringLiteral("Combo4"));
     m_years->hide();
 
