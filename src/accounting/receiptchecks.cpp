@@ -123,8 +123,7 @@ ReceiptLists receiptLists(YearDatabase &year, const QDate &from, const QDate &to
         lists.paid << paid.at(at);
     for (const storage::ReceiptCheck &check : storage::checksOfPeriod(db, from, to))
         lists.verified.append({QString::number(check.aut), check.rec, check.act});
-    std::stable_sort(lists.verified.begin(), lists.verified.end(),
-                     [](const ListedCheck &a, const ListedCheck &b) { return gridsort::lessThan(a.rec, b.rec); });
+    gridsort::sortAscending(lists.verified, [](const ListedCheck &check) { return check.rec; });
     return lists;
 }
 

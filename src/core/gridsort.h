@@ -14,6 +14,21 @@ bool lessThan(const QString &a, const QString &b);
 // counts on long lists.
 QList<qsizetype> ascendingOrder(const QStringList &texts);
 
+// Sorts `items` stably in that order of the text `key` gives for each, reading every key once.
+template <typename T, typename Key>
+void sortAscending(QList<T> &items, Key key)
+{
+    QStringList texts;
+    texts.reserve(items.size());
+    for (const T &item : items)
+        texts << key(item);
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype at : ascendingOrder(texts))
+        sorted << std::move(items[at]);
+    items = std::move(sorted);
+}
+
 // Code point order of two texts: the order of SQLite's binary collation on UTF-8.
 std::strong_ordering codePointOrder(const QString &a, const QString &b);
 

@@ -13,7 +13,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <algorithm>
 
 namespace qalvor::fees {
 namespace {
@@ -192,8 +191,7 @@ PeriodReceipts receiptsOfPeriod(YearDatabase &year, const QDate &from, const QDa
             period.withdrawn.append(std::move(receipt));
     }
     for (QList<ListedReceipt> *list : {&period.complete, &period.exempt, &period.withdrawn})
-        std::stable_sort(list->begin(), list->end(),
-                         [](const ListedReceipt &a, const ListedReceipt &b) { return gridsort::lessThan(a.rec, b.rec); });
+        gridsort::sortAscending(*list, [](const ListedReceipt &receipt) { return receipt.rec; });
     period.total = total.toText();
     return period;
 }
