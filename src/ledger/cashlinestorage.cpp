@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <algorithm>
 
 namespace qalvor::ledger {
 namespace {
@@ -35,10 +36,53 @@ CashLine lineOf(const QSqlQuery &query)
 
 // Bound values per statement when a list of lines is read or staged by aun.
 constexpr qsizetype kAunsPerStatement = 500;
+// From this many consecutive aun on, a range reads them: a long list of bound values costs more to
+// parse than the rows cost to copy.
+constexpr qsizetype kAunsInARange = 32;
 
 QString aunList(qsizetype count)
 {
     return QStringLiteral("?,").repeated(count).chopped(1);
+}
+
+// A condition on aun and its bound values.
+struct AunPart {
+    QString condition;
+    QVariantList values;
+};
+
+// The conditions that together take these aun, each on aun above those of the one before, so that
+// statements run in turn give their rows in table order.
+QList<AunPart> aunParts(QList<qint64> auns)
+{
+    std::sort(auns.begin(), auns.end());
+    auns.erase(std::unique(auns.begin(), auns.end()), auns.end());
+    QList<AunPart> parts;
+    QVariantList listed;
+    const auto endList = [&] {
+        if (listed.isEmpty())
+            return;
+        parts.append({QStringLiteral("aun IN (%1)").arg(aunList(listed.size())), listed});
+        listed.clear();
+    };
+    for (qsizetype first = 0; first < auns.size();) {
+        qsizetype end = first + 1;
+        while (end < auns.size() && auns.at(end) == auns.at(end - 1) + 1)
+            ++end;
+        if (end - first >= kAunsInARange) {
+            endList();
+            parts.append({QStringLiteral("aun BETWEEN ? AND ?"), {auns.at(first), auns.at(end - 1)}});
+        } else {
+            for (qsizetype i = first; i < end; ++i) {
+                listed << auns.at(i);
+                if (listed.size() == kAunsPerStatement)
+                    endList();
+            }
+        }
+        first = end;
+    }
+    endList();
+    return parts;
 }
 
 } // namespace
@@ -126,13 +170,11 @@ QList<AmountGroup> cashGroups(const Database &db, const QDate &from, const QDate
 QList<MovementLine> movementLinesByAun(const Database &db, const QList<qint64> &auns)
 {
     QList<MovementLine> lines;
-    for (qsizetype first = 0; first < auns.size(); first += kAunsPerStatement) {
-        const QList<qint64> part = auns.mid(first, kAunsPerStatement);
-        const QVariantList values(part.begin(), part.end());
+    for (const AunPart &part : aunParts(auns)) {
         QSqlQuery query = db.run(QStringLiteral("SELECT aun, aut, mem, mon, cod, dec, cas, dat, heu, ger, com FROM Tcaisse "
-                                                "WHERE aun IN (%1) ORDER BY aun")
-                                     .arg(aunList(part.size())),
-                                 values);
+                                                "WHERE ")
+                                     + part.condition + QStringLiteral(" ORDER BY aun"),
+                                 part.values);
         while (query.next()) {
             lines.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString(),
                           query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
@@ -152,15 +194,11 @@ void stageMovementPrint(YearDatabase &year, const QList<qint64> &auns, const Mov
                                   totals.in,       totals.out,
                                   totals.net,      totals.from.toString(Qt::ISODate),
                                   totals.to.toString(Qt::ISODate)};
-    // The listed lines are in table order, so staging them part after part keeps that order.
-    for (qsizetype first = 0; first < auns.size(); first += kAunsPerStatement) {
-        const QList<qint64> part = auns.mid(first, kAunsPerStatement);
-        QVariantList values = figures;
-        values.append(QVariantList(part.begin(), part.end()));
+    for (const AunPart &part : aunParts(auns)) {
         db.run(QStringLiteral("INSERT INTO cards.Tcaisses (dec, mon, dat, heu, ger, crp, cra, moe, mos, dif, dat1, dat2) "
-                              "SELECT mem, mon, dat, heu, ger, ?, ?, ?, ?, ?, ?, ? FROM Tcaisse WHERE aun IN (%1) ORDER BY aun")
-                   .arg(aunList(part.size())),
-               values);
+                              "SELECT mem, mon, dat, heu, ger, ?, ?, ?, ?, ?, ?, ? FROM Tcaisse WHERE ")
+                   + part.condition + QStringLiteral(" ORDER BY aun"),
+               figures + part.values);
     }
     transaction.commit();
 }

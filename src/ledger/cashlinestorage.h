@@ -78,9 +78,9 @@ void visitMovementLines(const Database &db, const QDate &from, const QDate &to, 
 // Visits whether each line dated before `from` is an in-line, and its stored amount.
 void visitCashBefore(const Database &db, const QDate &from, const QString &cashIn,
                      const std::function<void(bool in, const QString &mon)> &visit);
-// The lines with these aun, in table order; a line deleted since is not there.
 // The lines dated from `from` to `to`, both days included, grouped by cas (in or out) and amount.
 QList<AmountGroup> cashGroups(const Database &db, const QDate &from, const QDate &to);
+// The lines with these aun, in table order; a line deleted since is not there.
 QList<MovementLine> movementLinesByAun(const Database &db, const QList<qint64> &auns);
 
 // The period's figures as printed on every row of the movement.

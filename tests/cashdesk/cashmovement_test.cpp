@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace qalvor;
@@ -192,6 +193,71 @@ private slots:
         QCOMPARE(model.text(2, MovementLinesModel::Delete), QString());
         QCOMPARE(model.text(3, MovementLinesModel::Aut), QStringLiteral("5"));
         QCOMPARE(movementOf(f.context->year(), QDate(2012, 9, 15), QDate(2012, 10, 31)).lines.size(), 300);
+    }
+
+    // A list of lines read or staged by aun gives each listed line still stored once, in table order,
+    // whatever the list's shape: long runs of consecutive aun, runs just under and at the length read as
+    // one range, lone aun, an unsorted list with repeats, a line deleted inside a run.
+    void linesByAunInTableOrder_data()
+    {
+        QTest::addColumn<QList<qint64>>("auns");
+        const auto run = [](qint64 first, qint64 last) {
+            QList<qint64> auns;
+            for (qint64 aun = first; aun <= last; ++aun)
+                auns << aun;
+            return auns;
+        };
+        QTest::newRow("one long run") << run(1, 150);
+        QTest::newRow("runs of 31 and 32") << run(1, 31) + run(33, 64) + QList<qint64>{66};
+        QTest::newRow("lone aun") << QList<qint64>{2, 4, 6, 9, 200};
+        QTest::newRow("unsorted with repeats") << run(100, 140) + QList<qint64>{7, 3, 7} + run(20, 60) + QList<qint64>{120};
+        QTest::newRow("more lone aun than one statement binds")
+            << [] {
+                   QList<qint64> auns;
+                   for (qint64 aun = 1; aun <= 1200; aun += 2)
+                       auns << aun;
+                   return auns;
+               }();
+        QTest::newRow("a deleted line inside a run") << run(40, 99);
+        QTest::newRow("aun never stored") << run(1190, 1300);
+    }
+
+    void linesByAunInTableOrder()
+    {
+        QFETCH(QList<qint64>, auns);
+        CashFixture f;
+        Statement insert(f.db(), QStringLiteral("INSERT INTO Tcaisse (aut, mem, mon, cod, dec, cas, dat, heu, ger, com) "
+                                                "VALUES (?, ?, '5', '31', 'أدوات', ?, '2012-10-01', '10:00', 'admin', ?)"));
+        {
+            Transaction transaction(f.db());
+            for (int i = 1; i <= 1200; ++i)
+                insert.run({i, QStringLiteral("سطر %1").arg(i), texts::kCashIn, texts::kExpenses});
+            transaction.commit();
+        }
+        f.db().run(QStringLiteral("DELETE FROM Tcaisse WHERE aun = 70"));
+        QList<qint64> expected = auns;
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        expected.removeIf([](qint64 aun) { return aun == 70 || aun > 1200; });
+
+        QList<qint64> read;
+        for (const ledger::MovementLine &line : ledger::movementLinesByAun(f.db(), auns)) {
+            QCOMPARE(line.mem, QStringLiteral("سطر %1").arg(line.aun));
+            read << line.aun;
+        }
+        QCOMPARE(read, expected);
+
+        ledger::stageMovementPrint(f.context->year(), auns, {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                                             QStringLiteral("0"), QStringLiteral("0"), QDate(2012, 9, 15),
+                                                             QDate(2012, 10, 31)});
+        QStringList staged;
+        QSqlQuery rows = f.context->year().withCards().run(QStringLiteral("SELECT dec FROM cards.Tcaisses ORDER BY rowid"));
+        while (rows.next())
+            staged << rows.value(0).toString();
+        QStringList statements;
+        for (const qint64 aun : expected)
+            statements << QStringLiteral("سطر %1").arg(aun);
+        QCOMPARE(staged, statements);
     }
 
     // A listing that cannot be read shows empty rows and says so once, never from inside the painting.
