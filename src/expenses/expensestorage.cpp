@@ -131,10 +131,10 @@ bool expenseStored(const Database &db, qint64 aut)
 void stageExpensePrint(const Database &db, const QList<ExpensePrintRow> &rows)
 {
     db.run(QStringLiteral("DELETE FROM cards.Tdepenses"));
-    for (const ExpensePrintRow &row : rows) {
-        db.run(QStringLiteral("INSERT INTO cards.Tdepenses (dat1, dat2, tos, dec, mon, com, dat) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {row.dat1, row.dat2, row.tos, row.dec, row.mon, row.com, row.dat});
-    }
+    // A year's listing runs to thousands of rows: the statement is prepared once.
+    Statement insert(db, QStringLiteral("INSERT INTO cards.Tdepenses (dat1, dat2, tos, dec, mon, com, dat) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const ExpensePrintRow &row : rows)
+        insert.run({row.dat1, row.dat2, row.tos, row.dec, row.mon, row.com, row.dat});
 }
 
 } // namespace qalvor::expenses
