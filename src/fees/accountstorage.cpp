@@ -13,7 +13,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-
 namespace qalvor::fees {
 namespace {
 
