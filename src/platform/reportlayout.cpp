@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numeric>
@@ -333,11 +334,14 @@ void PageMaker::place(const Table &table, std::size_t target)
         m_cellRights = std::move(rights);
         m_sourceAbove.clear();
         m_shownAbove.clear();
+        // A table of captions and values has no captions over its columns, and no header row.
+        const bool headed = std::any_of(captions.cbegin(), captions.cend(), [](const QString &caption) { return !caption.isEmpty(); });
         m_captions = shownCells(captions);
-        m_headerHeight = rowHeight(m_captions, true);
+        m_headerHeight = headed ? rowHeight(m_captions, true) : 0;
         const double firstHeight = table.rows.empty() ? 0 : rowHeight(shownCells(table.rows.front()), false);
         ensureRoom(m_headerHeight + firstHeight);
-        addRow(m_captions, table, m_headerHeight, true);
+        if (headed)
+            addRow(m_captions, table, m_headerHeight, true);
         m_row = 0;
     }
     while (m_row < int(table.rows.size()) && m_pages->size() < target) {
@@ -346,7 +350,7 @@ void PageMaker::place(const Table &table, std::size_t target)
         const std::size_t pages = m_pages->size();
         ensureRoom(height);
         // A new page repeats the table's header row.
-        if (m_pages->size() != pages)
+        if (m_pages->size() != pages && m_headerHeight > 0)
             addRow(m_captions, table, m_headerHeight, true);
         addRow(shown, table, height, false);
         ++m_row;
