@@ -106,9 +106,33 @@ private slots:
         QCOMPARE(p.child<QComboBox>("Combo1")->count(), 9);
         QCOMPARE(p.child<QComboBox>("Combo1")->currentIndex(), -1);
         QCOMPARE(p.rows("grd6").size(), 1);
-        QCOMPARE(p.rows("grd8"), QStringList({"250|أدوات|2012-10-01"}));
+        QCOMPARE(p.rows("grd8"), QStringList({"250|أدوات|01/10/2012"}));
         QCOMPARE(p.figures({"Label8", "Label9", "Label19", "Label18"}), QStringLiteral("0|1350|1350|1350"));
         QCOMPARE(p.child<QPushButton>("Command8")->isEnabled(), newYear);
+    }
+
+    // The journal, the ledger and the income statement's details show their dates as on paper.
+    void datesAsOnPaper_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("journal") << QStringLiteral("grd1") << 2 << 6;
+        QTest::newRow("ledger") << QStringLiteral("grd4") << 1 << 3;
+        QTest::newRow("income statement's expenses") << QStringLiteral("grd8") << 0 << 2;
+    }
+    void datesAsOnPaper()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        Books books;
+        const Page p(*books.context);
+        p.click("Command31");
+        auto *accounts = p.child<QComboBox>("Combo1");
+        accounts->setCurrentIndex(accounts->findText(QStringLiteral("الصندوق")));
+        emit accounts->activated(accounts->currentIndex());
+        QCOMPARE(p.rows(qPrintable(grid)).at(row).section(u'|', column, column), QStringLiteral("01/10/2012"));
     }
 
     // Choosing an account builds its ledger for the period the pickers hold at that moment.

@@ -135,8 +135,8 @@ private slots:
         QCOMPARE(operation->currentText(), texts::kPayAmount);
         QVERIFY(month->isHidden());
 
-        QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd12"), 1), (QStringList{QStringLiteral("2012-10-01|300")}));
-        QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd13"), 1), (QStringList{QStringLiteral("2012-10-01|11|100")}));
+        QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd12"), 1), (QStringList{QStringLiteral("01/10/2012|300")}));
+        QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd13"), 1), (QStringList{QStringLiteral("01/10/2012|11|100")}));
         QCOMPARE(text(page.get(), "Label36"), QStringLiteral("300"));
         QCOMPARE(text(page.get(), "Label38"), QStringLiteral("100"));
         QCOMPARE(text(page.get(), "Label40"), QStringLiteral("-200"));

@@ -50,7 +50,7 @@ private slots:
         const auto page = openExpenses(f);
         auto *grid = control<QTableView>(page.get(), "grd19");
         auto *print = control<QPushButton>(page.get(), "Command19");
-        QCOMPARE(gridRows(grid, 1), QStringList({QStringLiteral("أدوات|100|مصروفات عامة|2012-10-01|10:30:15|حذف")}));
+        QCOMPARE(gridRows(grid, 1), QStringList({QStringLiteral("أدوات|100|مصروفات عامة|01/10/2012|10:30:15|حذف")}));
         QCOMPARE(control<QLabel>(page.get(), "Label43")->text(), QStringLiteral("100"));
         QVERIFY(!print->isEnabled());
         QCOMPARE(control<QComboBox>(page.get(), "Combo8")->currentText(), QStringLiteral("31"));
@@ -69,7 +69,7 @@ private slots:
         test::typeText(statement, QStringLiteral("ورق"));
         control<QPushButton>(page.get(), "Command18")->click();
         QCOMPARE(prompter.texts(), QStringList({texts::kDone}));
-        QCOMPARE(gridRows(grid, 1).last(), QStringLiteral("ورق|250.5|مصروفات عامة|2012-10-01|10:30:15|حذف"));
+        QCOMPARE(gridRows(grid, 1).last(), QStringLiteral("ورق|250.5|مصروفات عامة|01/10/2012|10:30:15|حذف"));
         QCOMPARE(control<QLabel>(page.get(), "Label43")->text(), QStringLiteral("350.5"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("649.5"));
         QVERIFY(statement->text().isEmpty() && amount->text().isEmpty());

@@ -7,6 +7,7 @@
 #include "accounting/widgets/statementgrids.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
+#include "core/displaytext.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -29,6 +30,7 @@ namespace {
 
 const QList<int> kBalanceWidths = {2300, 2300, 2000};
 const QList<int> kLedgerWidths = {2000, 2000, 800, 1300};
+constexpr int kLedgerDateColumn = 3;
 
 QList<QStringList> rowsOf(const TrialBalance &balance, bool sums)
 {
@@ -39,6 +41,14 @@ QList<QStringList> rowsOf(const TrialBalance &balance, bool sums)
     }
     rows << (sums ? QStringList{balance.debit().toText(), balance.credit().toText(), kTotal}
                   : QStringList{balance.debitBalances().toText(), balance.creditBalances().toText(), kTotal});
+    return rows;
+}
+
+// A side of the ledger with its dates as on paper.
+QList<QStringList> withPaperDates(QList<QStringList> rows)
+{
+    for (QStringList &cells : rows)
+        cells[kLedgerDateColumn] = shownDay(cells.at(kLedgerDateColumn));
     return rows;
 }
 
@@ -97,8 +107,8 @@ void TrialBalanceTab::showLedger()
     try {
         const AccountLedger ledger =
             accountLedger(m_context.year(), m_accounts->currentText(), {m_from->date(), m_to->date()});
-        m_debit->setRows(ledger.debitGrid());
-        m_credit->setRows(ledger.creditGrid());
+        m_debit->setRows(withPaperDates(ledger.debitGrid()));
+        m_credit->setRows(withPaperDates(ledger.creditGrid()));
         m_state->setText(ledger.open() ? kAccountOpen : kAccountClosed);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
