@@ -180,6 +180,8 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(strip);
     layout->addWidget(m_panel, 1);
+    // Takes the height while the panel is hidden, so that the strip stays at the top.
+    layout->addStretch();
     setTabOrderChain({m_serial, m_phone, showAccount, m_amount, m_payDate, save, cancel, m_from, m_to, period,
                       m_printPayments, m_payments, m_printPercentage, m_details});
 
