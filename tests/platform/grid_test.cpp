@@ -41,6 +41,61 @@ private slots:
         QVERIFY(table.columnViewportPosition(1) + table.columnWidth(1) <= table.viewport()->width());
     }
 
+    // Columns prepared wider than the grid give way: with room, as prepared; narrower, every column in
+    // view with its header's words and its cells whole; narrower still, the headers shortened before
+    // any cell; only where the cells themselves do not fit does the grid scroll sideways.
+    void columnsGiveWayOnANarrowGrid_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("asPrepared");
+        QTest::addColumn<bool>("headersWhole");
+        QTest::addColumn<bool>("sideways");
+        QTest::newRow("room to spare") << 800 << true << true << false;
+        QTest::newRow("narrower than prepared") << 560 << false << true << false;
+        QTest::newRow("narrower than the headers") << 390 << false << false << false;
+        QTest::newRow("narrower than the cells") << 250 << false << false << true;
+    }
+    void columnsGiveWayOnANarrowGrid()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, asPrepared);
+        QFETCH(bool, headersWhole);
+        QFETCH(bool, sideways);
+        const QStringList headers = {QString(), QStringLiteral("بيان العملية"), QStringLiteral("المبلغ المصروف"),
+                                     QStringLiteral("التاريخ"), QStringLiteral("الساعة"), QString()};
+        const QList<int> prepared = {0, 313, 133, 133, 80, 53};
+        QTableWidget table;
+        table.resize(width, 300);
+        grid::fitColumnsToWidth(&table);
+        grid::prepare(&table, headers, prepared);
+        for (int row = 0; row < 40; ++row) {
+            const QStringList cells = {QString::number(row), QStringLiteral("مصروف %1").arg(row), QStringLiteral("438"),
+                                       QStringLiteral("15/09/2012"), QStringLiteral("10:00:00"), QStringLiteral("حذف")};
+            for (int column = 0; column < cells.size(); ++column)
+                grid::setText(&table, row, column, cells.at(column));
+        }
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(table.horizontalScrollBar()->maximum() > 0, sideways);
+        for (int column = 1; column < headers.size(); ++column) {
+            const int shownWidth = table.columnWidth(column);
+            if (asPrepared && column + 1 < headers.size())
+                QCOMPARE(shownWidth, prepared.at(column));
+            for (int row = 0; row < 5; ++row)
+                QVERIFY2(shownWidth > table.fontMetrics().horizontalAdvance(grid::text(&table, row, column)),
+                         qPrintable(QStringLiteral("column %1 cuts its cells").arg(column)));
+            const bool headerWhole = shownWidth >= table.fontMetrics().horizontalAdvance(headers.at(column)) + 10;
+            if (headersWhole)
+                QVERIFY2(headerWhole, qPrintable(QStringLiteral("column %1 cuts its header").arg(column)));
+            if (!sideways) {
+                QVERIFY(table.columnViewportPosition(column) >= 0);
+                QVERIFY(table.columnViewportPosition(column) + shownWidth <= table.viewport()->width());
+            }
+        }
+    }
+
     // A click on a far cell scrolls rows into view, never the names sideways out of it.
     void aClickNeverScrollsSideways()
     {
