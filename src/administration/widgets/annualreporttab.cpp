@@ -50,6 +50,8 @@ AnnualReportTab::AnnualReportTab(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("Picture5"));
     m_grid->setObjectName(QStringLiteral("grd3"));
+    // The subjects' names stay whole over their columns.
+    grid::fitColumnsToWidth(m_grid);
     auto *decide = namedButton(texts::kAnnualReportButton, QStringLiteral("Command7"), this);
     auto *show = namedButton(texts::kShow, QStringLiteral("Command9"), this);
 
