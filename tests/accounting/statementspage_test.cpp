@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -133,6 +134,37 @@ private slots:
         accounts->setCurrentIndex(accounts->findText(QStringLiteral("الصندوق")));
         emit accounts->activated(accounts->currentIndex());
         QCOMPARE(p.rows(qPrintable(grid)).at(row).section(u'|', column, column), QStringLiteral("01/10/2012"));
+    }
+
+    // On the page as a 1024 by 680 screen leaves it, the trial balance shows its nine accounts and
+    // their totals whole, every name in full, with no scrolling.
+    void trialBalanceWholeOnASmallScreen_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("sums") << QStringLiteral("grd2");
+        QTest::newRow("balances") << QStringLiteral("grd3");
+    }
+    void trialBalanceWholeOnASmallScreen()
+    {
+        QFETCH(QString, grid);
+        Books books;
+        const Page p(*books.context, QSize(939, 640));
+        auto *tabs = p.child<QTabWidget>("SSTab1");
+        auto *table = p.child<QTableWidget>(qPrintable(grid));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->isAncestorOf(table))
+                tabs->setCurrentIndex(tab);
+        }
+        p.click("Command31");
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(table->rowCount(), 10);
+        QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY(table->rowViewportPosition(row) + table->rowHeight(row) <= table->viewport()->height());
+            QVERIFY(table->columnWidth(2) > table->fontMetrics().horizontalAdvance(table->item(row, 2)->text()));
+        }
     }
 
     // Choosing an account builds its ledger for the period the pickers hold at that moment.

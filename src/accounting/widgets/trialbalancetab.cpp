@@ -17,9 +17,13 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qalvor {
 
@@ -42,6 +46,17 @@ QList<QStringList> rowsOf(const TrialBalance &balance, bool sums)
     rows << (sums ? QStringList{balance.debit().toText(), balance.credit().toText(), kTotal}
                   : QStringList{balance.debitBalances().toText(), balance.creditBalances().toText(), kTotal});
     return rows;
+}
+
+// Rows as tall as their text; the height of the grid's header and `rows` such rows.
+int compactHeight(QTableView *grid, int rows)
+{
+    grid->ensurePolished();
+    grid->horizontalHeader()->ensurePolished();
+    const int row = grid->fontMetrics().height();
+    grid->verticalHeader()->setMinimumSectionSize(row);
+    grid->verticalHeader()->setDefaultSectionSize(row);
+    return grid->horizontalHeader()->sizeHint().height() + rows * row + 2 * grid->frameWidth();
 }
 
 // A side of the ledger with its dates as on paper.
@@ -70,23 +85,47 @@ TrialBalanceTab::TrialBalanceTab(AppContext &context, QDateEdit *from, QDateEdit
     m_state->setAlignment(Qt::AlignCenter);
     connect(m_accounts, &QComboBox::activated, this, &TrialBalanceTab::showLedger);
 
-    auto *top = new QHBoxLayout;
+    auto *balances = new QWidget(this);
+    auto *top = new QHBoxLayout(balances);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(m_sums);
     top->addWidget(m_balances);
-    auto *chooser = new QHBoxLayout;
-    chooser->addWidget(plainLabel(kLedgerOf, this));
-    chooser->addWidget(m_accounts);
-    chooser->addStretch(1);
+    // The account list on the line of the debit side's caption, which leaves the ledger more rows.
+    auto *debitHead = new QHBoxLayout;
+    debitHead->addWidget(plainLabel(kLedgerOf, this));
+    debitHead->addWidget(m_accounts);
+    debitHead->addStretch(1);
+    debitHead->addWidget(plainLabel(kDebitSide, this));
+    debitHead->addStretch(1);
     auto *sides = new QGridLayout;
-    sides->addWidget(plainLabel(kDebitSide, this), 0, 0, Qt::AlignCenter);
+    sides->addLayout(debitHead, 0, 0);
     sides->addWidget(plainLabel(kCreditSide, this), 0, 1, Qt::AlignCenter);
-    sides->addWidget(statementView(QStringLiteral("grd4"), m_debit, kLedgerWidths, this), 1, 0);
-    sides->addWidget(statementView(QStringLiteral("grd5"), m_credit, kLedgerWidths, this), 1, 1);
+    QTableView *debit = statementView(QStringLiteral("grd4"), m_debit, kLedgerWidths, this);
+    QTableView *credit = statementView(QStringLiteral("grd5"), m_credit, kLedgerWidths, this);
+    sides->addWidget(debit, 1, 0);
+    sides->addWidget(credit, 1, 1);
+    sides->setRowStretch(1, 1);
+    auto *ledger = new QWidget(this);
+    auto *ledgerColumn = new QVBoxLayout(ledger);
+    ledgerColumn->setContentsMargins(0, 0, 0, 0);
+    ledgerColumn->addLayout(sides, 1);
+    ledgerColumn->addWidget(m_state);
+
+    // The nine accounts and their totals stand whole above the ledger, on rows as tall as their text;
+    // on a small screen the office drags the ledger up over them to read more of its lines.
+    const int balanceRows = int(ledgerAccounts().size()) + 1;
+    const int whole = std::max(compactHeight(m_sums, balanceRows), compactHeight(m_balances, balanceRows));
+    compactHeight(debit, 0);
+    compactHeight(credit, 0);
+    balances->setMaximumHeight(whole);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->setChildrenCollapsible(false);
+    split->addWidget(balances);
+    split->addWidget(ledger);
+    split->setStretchFactor(1, 1);
+    split->setSizes({whole, 1});
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(chooser);
-    layout->addLayout(sides, 1);
-    layout->addWidget(m_state);
+    layout->addWidget(split);
 }
 
 void TrialBalanceTab::showTrialBalance(const TrialBalance &balance)
