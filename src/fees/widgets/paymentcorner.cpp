@@ -119,6 +119,8 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     grid::prepare(m_phoneHits, {texts::kNumberHeader, texts::kNameHeader, texts::kSerialHeader, texts::kClassHeader, QString()},
                   {twips(700), twips(3000), twips(1500), twips(1000), twips(1000)});
     m_phoneHits->hide();
+    for (QTableWidget *grid : {m_phoneHits, m_months, m_pendingGrid, m_done, m_debts})
+        grid::fitColumnsToWidth(grid);
     auto *strip = new QHBoxLayout;
     // Each caption beside its own box, so that nobody types a serial into the phone box.
     strip->addWidget(plainLabel(texts::kPhone, this));
