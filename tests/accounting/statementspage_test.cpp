@@ -2,6 +2,8 @@
 #include "cashdesk/cashfixture.h"
 #include "core/session.h"
 #include "core/sharedtexts.h"
+#include "support/scriptedprompter.h"
+#include "support/testfolder.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -165,6 +167,34 @@ private slots:
             QVERIFY(table->rowViewportPosition(row) + table->rowHeight(row) <= table->viewport()->height());
             QVERIFY(table->columnWidth(2) > table->fontMetrics().horizontalAdvance(table->item(row, 2)->text()));
         }
+    }
+
+    // Work that reads a whole period shows the wait cursor while it runs (seen here from the message of
+    // a read that fails), and the cursor comes back however it ends.
+    void longWorkShowsTheWaitCursor_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("statements") << QStringLiteral("Command31");
+        QTest::newRow("journal") << QStringLiteral("Command17");
+        QTest::newRow("class revenue over the year") << QStringLiteral("Command7");
+    }
+    void longWorkShowsTheWaitCursor()
+    {
+        QFETCH(QString, button);
+        Books books;
+        const Page p(*books.context);
+        books.db().run(QStringLiteral("DROP TABLE Tjournal"));
+        books.db().run(QStringLiteral("DROP TABLE Tcompteetudiants"));
+        ScriptedPrompter &prompter = test::prompterOf(*books.context);
+        int shownWith = -1;
+        prompter.whileShown = [&shownWith] {
+            if (shownWith < 0)
+                shownWith = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        };
+        p.click(qPrintable(button));
+        QVERIFY(!prompter.shown.isEmpty());
+        QCOMPARE(shownWith, int(Qt::WaitCursor));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // Choosing an account builds its ledger for the period the pickers hold at that moment.

@@ -19,6 +19,7 @@
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -75,6 +76,7 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
 
     connect(statements, &QPushButton::clicked, this, [=, &context] {
         const Period period{from->date(), to->date()};
+        const WaitCursor busy;
         try {
             const Statements shown = statementsOf(context.year(), incomeStatement->percentLabel()->text(), period);
             journal->showListing(shown.trialBalance.journal);

@@ -9,6 +9,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ void JournalTab::showListing(JournalListing listing)
 
 void JournalTab::listPeriod()
 {
+    const WaitCursor busy;
     try {
         showListing(journalListing(m_context.year(), {m_from->date(), m_to->date()}));
     } catch (const DatabaseError &error) {

@@ -14,6 +14,7 @@
 #include "platform/reportservice.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/waitcursor.h"
 #include "students/widgets/exportoutcome.h"
 
 #include <QComboBox>
@@ -158,6 +159,7 @@ void AnnualReportTab::exportClass()
 
 void AnnualReportTab::writeDecisions()
 {
+    const WaitCursor busy;
     std::optional<DecisionRefusal> refusal;
     try {
         refusal = writeAnnualDecisions(m_context.year(), m_pass->text(), m_expel->text());

@@ -20,6 +20,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/progressramp.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -153,6 +154,7 @@ void MovementTab::print()
     const MovementPrintTotals totals{m_previous->text(), m_closing->text(), m_in->text(), m_out->text(),
                                      m_net->text(),      m_from->date(),    m_to->date()};
     try {
+        const WaitCursor busy;
         stageMovementPrint(m_context.year(), m_model->lines(), totals);
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);
@@ -174,6 +176,7 @@ void MovementTab::showPeriod(const QString &netCaption)
 
 void MovementTab::list()
 {
+    const WaitCursor busy;
     Movement movement;
     try {
         movement = movementOf(m_context.year(), m_from->date(), m_to->date());

@@ -17,6 +17,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/progressramp.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -136,6 +137,7 @@ void ExpensesTab::load()
 
 void ExpensesTab::listAll()
 {
+    const WaitCursor busy;
     try {
         showListing(listExpenses(m_context.year()));
     } catch (const DatabaseError &error) {
@@ -176,6 +178,7 @@ void ExpensesTab::showPeriod()
     if (!granted(m_context))
         return;
     try {
+        const WaitCursor busy;
         showListing(listExpenses(m_context.year(), m_from->date(), m_to->date()));
     } catch (const DatabaseError &error) {
         qWarning("expenses: %s", error.what());
@@ -190,6 +193,7 @@ void ExpensesTab::print()
     if (!granted(m_context) || !m_printWait)
         return;
     try {
+        const WaitCursor busy;
         stageExpenses(m_context.year(), m_listing, m_from->date(), m_to->date());
     } catch (const DatabaseError &error) {
         tellFailure(m_context, error);
