@@ -109,6 +109,7 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     m_lines->setModel(m_model);
     grid::prepareView(m_lines, {0, twips(4400), twips(1200), twips(1000), twips(2000), twips(700), twips(1300),
                                 twips(1000), twips(1200), twips(700)});
+    grid::fitColumnsToWidth(m_lines);
     grid::prepare(m_totals, {texts::kColAccount, texts::kColSumIn, texts::kColSumOut, texts::kColBalance},
                   {twips(3400), twips(2800), twips(2800), twips(2800)});
 
