@@ -12,6 +12,7 @@
 #include "support/widgetdriver.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +52,19 @@ void choose(QComboBox *list, const QString &item)
 class DirectionStaffTest : public QObject {
     Q_OBJECT
 private slots:
+    // On the page a 1024 by 680 screen leaves, the staff list keeps its actions in view and the staff
+    // number's header whole.
+    void staffListInViewOnASmallScreen()
+    {
+        StaffFixture f;
+        const auto page = openPage(*f.context);
+        page->resize(938, 560);
+        auto *grid = control<QTableWidget>(page.get(), "grd6");
+        QVERIFY(test::everyColumnInView(grid));
+        const QString header = grid->horizontalHeaderItem(0)->text();
+        QVERIFY(grid->columnWidth(0) >= grid->horizontalHeader()->fontMetrics().horizontalAdvance(header) + 10);
+    }
+
     // Only the data columns load a member for editing; "عرض" chooses him for pay, and "حذف" answered
     // No changes nothing.
     void listClicksByColumn()

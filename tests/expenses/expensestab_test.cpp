@@ -40,6 +40,17 @@ std::unique_ptr<QWidget> openExpenses(CashFixture &f)
 class ExpensesTabTest : public QObject {
     Q_OBJECT
 private slots:
+    // On the page a 1024 by 680 screen leaves, the history keeps its time and delete columns in view.
+    void historyInViewOnASmallScreen()
+    {
+        CashFixture f;
+        f.openWith(QStringLiteral("1000"));
+        QVERIFY(f.post(Operation::Expense, QStringLiteral("100")).done());
+        const auto page = openExpenses(f);
+        page->resize(938, 560);
+        QVERIFY(test::everyColumnInView(control<QTableView>(page.get(), "grd19")));
+    }
+
     // A save lists the year's expenses again with their total, shows the new balance and leaves the
     // code and the date for the next one.
     void saveAndList()

@@ -29,5 +29,8 @@ void typeText(QWidget *widget, const QString &text);
 QStringList gridRows(const QTableView *grid, int firstColumn = 0);
 // A left click in the middle of a cell, scrolled into view first.
 void clickGridCell(QTableView *grid, int row, int column);
+// Whether every shown column of the grid stands whole in its view, with nothing to scroll sideways to,
+// once the grid has been fitted to its width.
+bool everyColumnInView(const QTableView *grid);
 
 } // namespace qalvor::test
