@@ -64,9 +64,13 @@ namespace {
 
 using ExactParts = std::array<std::optional<ExactNumber>, 4>;
 
+// A mark entry multiplies the rounded subject average by the coefficient and keeps the product as it
+// is; the recomputation of all averages rounds the product of the exact average and the coefficient.
+enum class Total { OfRoundedAverage, RoundedOfExactAverage };
+
 // The subject average over the parts present and its total: the rational path, any numbers, any size.
 SubjectFigures exactCombined(SubjectFigures figures, const ExactParts &parts, const PartWeights &weights,
-                             const QString &coefficient)
+                             const QString &coefficient, Total total)
 {
     ExactNumber weighted;
     ExactNumber weightSum;
@@ -78,11 +82,13 @@ SubjectFigures exactCombined(SubjectFigures figures, const ExactParts &parts, co
     }
     if (weightSum <= ExactNumber(0))
         return figures;
+    const ExactNumber average = *weighted.dividedBy(weightSum);
     figures.counts = true;
-    figures.average = roundedAverage(*weighted.dividedBy(weightSum));
+    figures.average = roundedAverage(average);
     figures.coefficient = numberOrZero(coefficient);
     figures.subjectAverage = shownNumber(figures.average);
-    figures.total = shownNumber(figures.average * figures.coefficient);
+    figures.total = shownNumber(total == Total::OfRoundedAverage ? figures.average * figures.coefficient
+                                                                 : roundedAverage(average * figures.coefficient));
     return figures;
 }
 
@@ -110,7 +116,8 @@ SubjectFigures exactSubject(const SubjectMarks &marks, const PartWeights &weight
         figures.testsAverage = shownNumber(testsAverage);
         parts.at(0) = testsAverage;
     }
-    return exactCombined(std::move(figures), exactExams(parts, marks.exams), weights, marks.coefficient);
+    return exactCombined(std::move(figures), exactExams(parts, marks.exams), weights, marks.coefficient,
+                         Total::OfRoundedAverage);
 }
 
 SubjectFigures exactFromTestsAverage(const QString &testsAverage, const std::array<QString, kExamCount> &exams,
@@ -120,7 +127,8 @@ SubjectFigures exactFromTestsAverage(const QString &testsAverage, const std::arr
     figures.testsAverage = testsAverage;
     ExactParts parts;
     parts.at(0) = countedMark(testsAverage);
-    return exactCombined(std::move(figures), exactExams(parts, exams), weights, coefficient);
+    return exactCombined(std::move(figures), exactExams(parts, exams), weights, coefficient,
+                         Total::RoundedOfExactAverage);
 }
 
 std::optional<ExactNumber> exactGeneralAverage(const QList<SubjectFigures> &subjects)
@@ -294,7 +302,7 @@ bool fixedExams(FixedParts &parts, const std::array<QString, kExamCount> &exams)
 }
 
 std::optional<SubjectFigures> fixedCombined(SubjectFigures figures, const FixedParts &parts, const PartWeights &weights,
-                                            const QString &coefficientText)
+                                            const QString &coefficientText, Total totalRule)
 {
     const auto w = fixedWeights(weights);
     if (!w)
@@ -315,7 +323,16 @@ std::optional<SubjectFigures> fixedCombined(SubjectFigures figures, const FixedP
     const Fixed coefficient = fixedOf(coefficientText);
     if (!withinLimit(average) || coefficient.kind == Fixed::Kind::Outside)
         return std::nullopt;
-    const QString total = fixedText(average * coefficient.millionths, 2 + kFixedDecimals);
+    QString total;
+    if (totalRule == Total::OfRoundedAverage) {
+        total = fixedText(average * coefficient.millionths, 2 + kFixedDecimals);
+    } else {
+        // In hundredths: weighted × coefficient / (weightSum × 10^12), the product checked for room.
+        Wide product = 0;
+        if (__builtin_mul_overflow(weighted, Wide(coefficient.millionths), &product))
+            return std::nullopt;
+        total = fixedText(roundedQuotient(product, weightSum * kMillion * kMillion), 2);
+    }
     if (significantDigits(total) > kSignificantDigits)
         return std::nullopt;
     figures.counts = true;
@@ -348,7 +365,7 @@ std::optional<SubjectFigures> fixedSubject(const SubjectMarks &marks, const Part
     }
     if (!fixedExams(parts, marks.exams))
         return std::nullopt;
-    return fixedCombined(std::move(figures), parts, weights, marks.coefficient);
+    return fixedCombined(std::move(figures), parts, weights, marks.coefficient, Total::OfRoundedAverage);
 }
 
 std::optional<SubjectFigures> fixedFromTestsAverage(const QString &testsAverage,
@@ -365,7 +382,7 @@ std::optional<SubjectFigures> fixedFromTestsAverage(const QString &testsAverage,
         parts.at(0) = stored.millionths;
     if (!fixedExams(parts, exams))
         return std::nullopt;
-    return fixedCombined(std::move(figures), parts, weights, coefficient);
+    return fixedCombined(std::move(figures), parts, weights, coefficient, Total::RoundedOfExactAverage);
 }
 
 // Bounds that are not numbers are passed over as the rational path does; a bound outside the range

@@ -57,9 +57,11 @@ SubjectFigures subjectWithAverage(const QString &average, const QString &coeffic
 
 
 // The rule written out plainly with exact numbers, the oracle of the random comparison below: the
-// subject average over the tests average (when there is one) and the counted exams.
+// subject average over the tests average (when there is one) and the counted exams. A mark entry's
+// total is the rounded average times the coefficient; the recomputation's the exact average times the
+// coefficient, rounded.
 SubjectFigures plainCombined(SubjectFigures figures, const std::optional<ExactNumber> &testsAverage,
-                             const SubjectMarks &marks, const PartWeights &w)
+                             const SubjectMarks &marks, const PartWeights &w, bool roundedTotal = false)
 {
     ExactNumber weighted;
     ExactNumber weightSum;
@@ -75,11 +77,13 @@ SubjectFigures plainCombined(SubjectFigures figures, const std::optional<ExactNu
     }
     if (weightSum <= ExactNumber(0))
         return figures;
+    const ExactNumber average = *weighted.dividedBy(weightSum);
     figures.counts = true;
-    figures.average = (*weighted.dividedBy(weightSum)).roundedHalfEven(2);
+    figures.average = average.roundedHalfEven(2);
     figures.coefficient = numberOrZero(marks.coefficient);
     figures.subjectAverage = shownNumber(figures.average);
-    figures.total = shownNumber(figures.average * figures.coefficient);
+    figures.total = shownNumber(roundedTotal ? (average * figures.coefficient).roundedHalfEven(2)
+                                             : figures.average * figures.coefficient);
     return figures;
 }
 
@@ -107,7 +111,7 @@ SubjectFigures plainFromTestsAverage(const QString &testsAverage, const SubjectM
 {
     SubjectFigures figures;
     figures.testsAverage = testsAverage;
-    return plainCombined(std::move(figures), countedMark(testsAverage), marks, w);
+    return plainCombined(std::move(figures), countedMark(testsAverage), marks, w, true);
 }
 
 GeneralFigures plainGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
@@ -272,6 +276,34 @@ private slots:
         const SubjectFigures result = computeSubject(marksOf(tests, exams, coefficient), ::weights(weights));
         QCOMPARE((QStringList{result.testsAverage, result.subjectAverage, result.total}), figures);
         QCOMPARE(result.counts, !figures.at(1).isEmpty());
+    }
+
+    // A tests average of 12.5 and an exam 1 of 13 weighted 1 and 2, coefficient 3: both give the
+    // average 12.83; a mark entry's total is 12.83 times 3, the recomputation's 12.8333... times 3,
+    // rounded. Figures as large as the whole-number path allows take the same rule.
+    void totalsOfTheEntryAndTheRecomputation_data()
+    {
+        QTest::addColumn<QString>("testsAverage");
+        QTest::addColumn<QString>("exam");
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<QStringList>("figures"); // average, entry's total, recomputation's total
+        QTest::newRow("the example") << "12.5" << "13" << "3" << QStringList{"12.83", "38.49", "38.5"};
+        QTest::newRow("coefficient with a decimal") << "12.5" << "13" << "1.5" << QStringList{"12.83", "19.245", "19.25"};
+        QTest::newRow("a half of a hundredth, to even") << "12.125" << "" << "3" << QStringList{"12.12", "36.36", "36.38"};
+        QTest::newRow("large figures") << "123456789.5" << "13" << "999"
+                                       << QStringList{"41152271.83", "41111119558.17", "41111119561.5"};
+    }
+    void totalsOfTheEntryAndTheRecomputation()
+    {
+        QFETCH(QString, testsAverage);
+        QFETCH(QString, exam);
+        QFETCH(QString, coefficient);
+        QFETCH(QStringList, figures);
+        const PartWeights w = weights({"1", "2", "1", "1"});
+        const SubjectFigures entered = computeSubject(marksOf({testsAverage}, {exam}, coefficient), w);
+        const SubjectFigures recomputed = subjectFromTestsAverage(testsAverage, {exam, "", ""}, coefficient, w);
+        QCOMPARE((QStringList{entered.subjectAverage, entered.total, recomputed.total}), figures);
+        QCOMPARE(recomputed.subjectAverage, entered.subjectAverage);
     }
 
     void generalAverages_data()
