@@ -44,18 +44,18 @@ struct SubjectMarks {
 struct SubjectFigures {
     QString testsAverage;   // empty when no test counts
     QString subjectAverage; // empty when no part with a weight is present
-    QString total;          // subject average times coefficient (see below); empty with the average
+    QString total;          // see computeSubject; empty with the average
     bool counts = false;    // has a subject average, so it enters the general average
     ExactNumber coefficient;
     ExactNumber average;    // the rounded subject average
 };
 
-// The total is the rounded subject average times the coefficient, not rounded.
+// The total is the subject average before its rounding times the coefficient, rounded: a tests
+// average of 12.5 and an exam of 13 weighted 1 and 2 under the coefficient 3 give the average 12.83
+// and the total 38.5, not 12.83 times 3.
 SubjectFigures computeSubject(const SubjectMarks &marks, const PartWeights &weights);
 // The same from a tests average already stored rather than from the tests, which the recomputation
-// of all averages keeps; the figures carry that tests average unchanged. Its total is the product of
-// the subject average before rounding and the coefficient, rounded: 12.5 and 13 weighted 1 and 2
-// under the coefficient 3 give the average 12.83 and the total 38.5 (a mark entry stores 38.49).
+// of all averages keeps; the figures carry that tests average unchanged.
 SubjectFigures subjectFromTestsAverage(const QString &testsAverage, const std::array<QString, kExamCount> &exams,
                                        const QString &coefficient, const PartWeights &weights);
 
