@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace qalvor {
 namespace {
 
@@ -41,7 +43,9 @@ void showRefusal(QWidget *box, const QString &why)
     QWidget *window = box->window();
     QLabel *hint = hintOf(window);
     hint->setText(isolateNumbers(why));
-    hint->setFixedWidth(qMin(kWidest, window->width()));
+    // As wide as its text on one line, up to a width where it wraps.
+    const int natural = hint->fontMetrics().horizontalAdvance(hint->text()) + 2 * (hint->margin() + hint->frameWidth()) + 4;
+    hint->setFixedWidth(std::min({kWidest, natural, window->width()}));
     hint->setFixedHeight(hint->heightForWidth(hint->width()));
     // Under the box, from its reading edge, kept inside the window.
     const QPoint below = box->mapTo(window, QPoint(0, box->height()));

@@ -116,6 +116,10 @@ private:
             m_typing = true;
             m_before = date();
         }
+        if (m_refused) {
+            showRefusal(this, entrytexts::kDateNotReadable);
+            return;
+        }
         if (m_section != section)
             m_buffer.clear();
         m_section = section;
@@ -161,6 +165,10 @@ private:
 
     void typeSeparator()
     {
+        if (m_refused) {
+            showRefusal(this, entrytexts::kDateNotReadable);
+            return;
+        }
         if (m_moved) {
             m_moved = false;
             return;
@@ -226,10 +234,11 @@ private:
         return true;
     }
 
-    // A key that cannot continue the date is refused at once, and the date it was typed into when the
-    // typing ends.
+    // A key that cannot continue the date refuses the whole date at once: the box shows the date it
+    // held, and the keys that follow are refused too until the typing ends.
     void refuseKey(const QString &why)
     {
+        setDate(m_before);
         showRefusal(this, why);
         m_refused = true;
     }

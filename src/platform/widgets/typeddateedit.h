@@ -13,11 +13,12 @@ namespace qalvor {
 // part, or is taken as the move the box just made by itself: 15/9/2026, 15/09/2026 and 15092026 all
 // give 15 September 2026. Arabic-Indic digits are typed like Latin ones.
 //
-// Nothing typed is changed without a word: a digit that cannot continue its part (a day 35, a month
-// 13, 00) is refused at once, and a date that cannot be read (such a digit in it, a day its month
-// lacks, a year of fewer than four digits, a lone 0) is refused whole when its year is typed or the
-// typing ends (another key, leaving the box): the box goes back to the date it held, and Enter does
-// not reach the form. Each refusal is told beside the box. A month typed over a day that was not
+// Nothing typed is changed without a word: a date that cannot be read is refused whole, the box going
+// back to the date it held, and Enter then does not reach the form. A digit that cannot continue its
+// part (a day 35, a month 13, 00, the 31st of a month that never has it) refuses the date at once,
+// with the keys after it until the typing ends (another key, a click, leaving the box); a day its
+// month lacks in the year typed, a year of fewer than four digits or a lone 0 refuse it when its year
+// is typed or the typing ends. Each refusal is told beside the box. A month typed over a day that was not
 // typed keeps that day inside the month. Arrows, Up and Down and the calendar work as in any date box.
 QDateEdit *typedDateEdit(const QDate &initial, QWidget *parent);
 
