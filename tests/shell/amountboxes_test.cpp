@@ -1,14 +1,11 @@
 #include "core/displaytext.h"
-#include "core/session.h"
 #include "platform/widgets/entrytexts.h"
 #include "platform/widgets/refusalhint.h"
-#include "shell/widgets/mainwindow.h"
 #include "shellfixture.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -99,19 +96,10 @@ private slots:
         const auto context = folder.context();
         test::setStartDate(*context, QStringLiteral("2012-09-15"));
         MainWindow window(*context);
-        Session &session = context->session();
-        session.setPanel(Session::Year, folder.year());
-        for (int n = 1; n <= 8; ++n)
-            session.setPanel(n, QStringLiteral("1"));
-        session.setPanel(Session::User, QStringLiteral("someone"));
-        session.setLoggedIn(true);
         window.resize(1366, 768);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.findChild<QAction *>(key)->trigger();
-        for (int i = 0; i < 20 && window.isSliding(); ++i)
-            window.slideStep();
-        QWidget *opened = window.currentPage();
+        QWidget *opened = test::openWithEveryRight(window, *context, folder.year(), key);
         QVERIFY(opened);
         QCOMPARE(opened->objectName(), page);
         showEveryTab(opened);
