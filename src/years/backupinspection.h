@@ -8,9 +8,10 @@
 // asked, and once copied into the data folder, before they take the place of its files.
 namespace qalvor::years {
 
-// The largest database a restore takes in: a year of a large school, photographs included, stays far
-// below it, and a file past it is refused before a byte of it is copied.
-inline constexpr qint64 kLargestBackupFile = 2LL * 1024 * 1024 * 1024;
+// The largest database a restore takes in: a year of ten thousand students, each with a photograph at
+// the largest the program takes, stays below it, and a file past it is refused before a byte of it is
+// copied.
+inline constexpr qint64 kLargestBackupFile = 64LL * 1024 * 1024 * 1024;
 
 struct BackupInspection {
     QStringList names; // the files to take in, in name order

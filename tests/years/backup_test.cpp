@@ -358,9 +358,9 @@ private slots:
             bytes[19] = 2;
             writeFile(in("C2011-2012.mdb"), bytes);
         }
-        // Sparse: three gigabytes that take no room, refused by their size alone.
+        // Sparse: past the largest a year can grow to while taking no room, refused by its size alone.
         if (damage == QLatin1String("huge"))
-            QVERIFY(QFile::resize(in("R2011-2012.mdb"), 3LL * 1024 * 1024 * 1024));
+            QVERIFY(QFile::resize(in("R2011-2012.mdb"), kLargestBackupFile + 4096));
         if (damage == QLatin1String("pages")) {
             qint64 page = 0;
             qint64 root = 0;
