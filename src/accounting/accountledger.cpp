@@ -91,12 +91,6 @@ QList<QStringList> AccountLedger::creditGrid() const
     return gridOf(*this, false);
 }
 
-QStringList ledgerAccounts()
-{
-    return {kAccountCapital, kAccountBank,     kAccountCash,     kAccountStudents, kAccountTeachers,
-            kAccountStaff,   kAccountExpenses, kAccountPartners, kAccountProfits};
-}
-
 AccountLedger accountLedger(YearDatabase &year, const QString &account, const Period &period)
 {
     AccountLedger ledger;

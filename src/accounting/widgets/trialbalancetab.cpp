@@ -9,6 +9,7 @@
 #include "core/databaseerror.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "ledger/chartofaccounts.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 
@@ -88,7 +89,7 @@ void TrialBalanceTab::showTrialBalance(const TrialBalance &balance)
 void TrialBalanceTab::fillAccounts()
 {
     m_accounts->clear();
-    m_accounts->addItems(ledgerAccounts());
+    m_accounts->addItems(ledger::ledgerListAccounts());
     m_accounts->setCurrentIndex(-1);
 }
 
