@@ -95,6 +95,8 @@ void TrialBalanceTab::fillAccounts()
 
 void TrialBalanceTab::showLedger()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     try {
         const AccountLedger ledger =
             accountLedger(m_context.year(), m_accounts->currentText(), {m_from->date(), m_to->date()});
