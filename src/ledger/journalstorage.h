@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/money.h"
 #include "ledger/journalentry.h"
 
 #include <QDate>
@@ -39,14 +38,15 @@ struct StoredJournalLine {
 };
 
 // Visits the lines dated from `from` to `to`, both days included, in stored order, with the fields
-// that check operations and dates (key, ord, side, account, debit, credit, date; the others are left
-// empty). The line handed over is reused from one call to the next.
+// that a check of each operation's balance reads (key, ord, side, account, debit, credit, date; the
+// others are left empty). The line handed over is reused from one call to the next.
 void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
                        const std::function<void(const StoredJournalLine &)> &visit);
 // The same with the key, account and amounts alone, all that the journal's totals and the trial
 // balance read.
 void visitJournalAmounts(const Database &db, const QDate &from, const QDate &to,
                          const std::function<void(const StoredJournalLine &)> &visit);
+
 // A line of one account as the account's ledger lists it.
 struct AccountLine {
     QString debit;  // the amount on the debit side as stored ("0" on a credit line)
@@ -66,6 +66,7 @@ struct AccountLine {
 // (accounts, amounts, dates) are made once.
 void visitAccountLines(const Database &db, const QDate &from, const QDate &to, const QString &account,
                        const std::function<void(const AccountLine &)> &visit);
+
 // The whole lines of those keys, in any order; keys no longer stored are left out.
 QList<StoredJournalLine> journalLinesByKey(const Database &db, const QList<qint64> &keys);
 
