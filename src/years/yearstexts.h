@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sharedtexts.h"
+
 #include <QString>
 
 // The archives page's texts, exactly as the office knows them (blanks included).
@@ -128,7 +130,7 @@ inline const QString kChooseDeletedTeacher = QStringLiteral("قم بالضغط �
 inline const QString kConfirmUndeleteStudent = QStringLiteral("هل تريد حقا نزع الحذف عن هذا التلميذ؟");
 inline const QString kConfirmUndeleteTeacher = QStringLiteral("هل تريد حقا نزع الحذف عن هذا الأستاذ ؟");
 // Refusal of a page the user has no right to.
-inline const QString kDenied = QStringLiteral("عفوا ...هذا المستخدم غير مسموح له بدخول هذه الصفحة");
+inline const QString &kDenied = sharedtexts::kDenied;
 
 // Our own words, where the page had none: what a refused or failed step tells the office.
 inline const QString kEraseNote = QStringLiteral(

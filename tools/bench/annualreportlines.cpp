@@ -1,6 +1,7 @@
 #include "annualreportlines.h"
 
 #include "benchstorage.h"
+#include "schoolgenerator.h"
 
 #include "administration/annualdecisions.h"
 #include "administration/annualreport.h"
@@ -15,6 +16,9 @@ std::vector<TimedAction> annualReportActions(AppContext &context, floor::PlainCo
 {
     using namespace administration;
     const QString cla = QStringLiteral("قسم 1");
+    // The office is logged in with the administration right, which the decisions read again.
+    context.session().setPanel(Session::User, kSchoolUser);
+    context.session().setLoggedIn(true);
     const auto grid = [&context, cla] {
         const AnnualGrid shown = annualGrid(context.year(), cla);
         if (shown.rows.isEmpty())
@@ -24,7 +28,7 @@ std::vector<TimedAction> annualReportActions(AppContext &context, floor::PlainCo
     return {
         {"annual decisions of every report card",
          [&context] {
-             if (writeAnnualDecisions(context.year(), QStringLiteral("10"), QStringLiteral("5")))
+             if (writeAnnualDecisions(context, QStringLiteral("10"), QStringLiteral("5")))
                  throw std::runtime_error("annual report: the marks were refused");
          },
          {}, Goal{500, 0}},
