@@ -143,6 +143,8 @@ inline const QString kEraseFailed = QStringLiteral("لم تتم ازالة ال�
 inline const QString kUneraseFailed = QStringLiteral("لم يتم نزع الحذف عن السنة الدراسية %1، وبقي كل شيء كما كان.");
 inline const QString kFileTaken = QStringLiteral("غير ممكن .. الملف %1 موجود من قبل في مجلد البرنامج");
 inline const QString kClearFailed = QStringLiteral("لم يتم مسح محتويات السنة الدراسية %1، وبقيت كما كانت.");
+inline const QString kClearUnfinished = QStringLiteral(
+    "لم يكتمل مسح محتويات السنة الدراسية %1، وسيكتمل عند تشغيل البرنامج من جديد. وقد تم تخزين محتوياتها تحت الاسم %2");
 inline const QString kBackupFolderTaken =
     QStringLiteral("المكان %1 يحتوي على ملفات، احذف النسخة السابقة منه أو اختر اسما آخر.");
 inline const QString kChooseRestoreFolder = QStringLiteral("اختر مجلد النسخة الاحتياطية");
