@@ -759,8 +759,7 @@ private:
             m_foundWhole.insert({st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec});
         }
         const bool restoring = expected.pending.value(1) == QLatin1String("O");
-        crashtest::checkYearFiles(folder,
-                                  restoring ? crashtest::restoreLeftovers(folder, expected.pending.value(2)) : QStringList());
+        crashtest::checkYearFiles(folder);
         if (QTest::currentTestFailed())
             return;
         if (!expected.roundBackup.isEmpty())
