@@ -1,7 +1,6 @@
 #include "annualreportlines.h"
 
 #include "benchstorage.h"
-#include "schoolgenerator.h"
 
 #include "administration/annualdecisions.h"
 #include "administration/annualreport.h"
@@ -16,9 +15,6 @@ std::vector<TimedAction> annualReportActions(AppContext &context, floor::PlainCo
 {
     using namespace administration;
     const QString cla = QStringLiteral("قسم 1");
-    // The office is logged in with the administration right, which the decisions read again.
-    context.session().setPanel(Session::User, kSchoolUser);
-    context.session().setLoggedIn(true);
     const auto grid = [&context, cla] {
         const AnnualGrid shown = annualGrid(context.year(), cla);
         if (shown.rows.isEmpty())
