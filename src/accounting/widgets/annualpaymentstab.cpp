@@ -108,6 +108,8 @@ void AnnualPaymentsTab::clearSheet()
 
 void AnnualPaymentsTab::chooseClass()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     clearSheet();
     m_fee->clear();
     if (m_class->currentIndex() < 0)
@@ -140,6 +142,8 @@ bool AnnualPaymentsTab::inputsChosen()
 
 void AnnualPaymentsTab::build()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     m_fee->setText(m_fee->text().trimmed());
     if (!inputsChosen())
         return;
@@ -175,6 +179,8 @@ void AnnualPaymentsTab::showMonths()
 
 void AnnualPaymentsTab::exportSheet()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     if (!inputsChosen())
         return;
     if (m_rows.isEmpty()) {

@@ -75,6 +75,8 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     keepFocusInStrip(tabs);
 
     connect(statements, &QPushButton::clicked, this, [=, &context] {
+        if (!hasAccountingRight(context))
+            return;
         const Period period{from->date(), to->date()};
         const WaitCursor busy;
         try {

@@ -63,6 +63,8 @@ void JournalTab::showListing(JournalListing listing)
 
 void JournalTab::listPeriod()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     const WaitCursor busy;
     try {
         showListing(journalListing(m_context.year(), {m_from->date(), m_to->date()}));

@@ -10,6 +10,7 @@
 #include "core/displaytext.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "ledger/chartofaccounts.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 
@@ -113,7 +114,7 @@ TrialBalanceTab::TrialBalanceTab(AppContext &context, QDateEdit *from, QDateEdit
 
     // The nine accounts and their totals stand whole above the ledger, on rows as tall as their text;
     // on a small screen the office drags the ledger up over them to read more of its lines.
-    const int balanceRows = int(ledgerAccounts().size()) + 1;
+    const int balanceRows = int(ledger::chartOfAccounts().size()) + 1;
     const int whole = std::max(compactHeight(m_sums, balanceRows), compactHeight(m_balances, balanceRows));
     compactHeight(debit, 0);
     compactHeight(credit, 0);
@@ -137,12 +138,14 @@ void TrialBalanceTab::showTrialBalance(const TrialBalance &balance)
 void TrialBalanceTab::fillAccounts()
 {
     m_accounts->clear();
-    m_accounts->addItems(ledgerAccounts());
+    m_accounts->addItems(ledger::ledgerListAccounts());
     m_accounts->setCurrentIndex(-1);
 }
 
 void TrialBalanceTab::showLedger()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     try {
         const AccountLedger ledger =
             accountLedger(m_context.year(), m_accounts->currentText(), {m_from->date(), m_to->date()});
