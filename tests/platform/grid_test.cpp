@@ -96,6 +96,50 @@ private slots:
         }
     }
 
+    // A header that wraps gives its captions as many lines as their columns need: on a grid too narrow
+    // for them on one line, every column keeps its longest word whole and the header grows taller;
+    // wherever they fit on one line, they keep it.
+    void wrappedHeadersKeepTheirWords_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("room to spare") << 1300 << true;
+        QTest::newRow("room for the captions on one line") << 900 << true;
+        QTest::newRow("narrower than the captions") << 520 << false;
+    }
+    void wrappedHeadersKeepTheirWords()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
+        const QStringList headers = {QStringLiteral("الإسم"), QStringLiteral("التربية البدنية والرياضية"),
+                                     QStringLiteral("التربية الفنية التشكيلية"), QStringLiteral("التاريخ والجغرافيا"),
+                                     QStringLiteral("اللغة الإنجليزية"), QStringLiteral("التربية الإسلامية"),
+                                     QStringLiteral("المعدل العام")};
+        QTableWidget table;
+        table.resize(width, 300);
+        table.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        grid::fitColumnsToWidth(&table);
+        grid::prepare(&table, headers, QList<int>(headers.size(), 200));
+        for (int row = 0; row < 10; ++row) {
+            grid::setText(&table, row, 0, QStringLiteral("تلميذ %1").arg(row));
+            for (int column = 1; column < headers.size(); ++column)
+                grid::setText(&table, row, column, QStringLiteral("12.5"));
+        }
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        const QFontMetrics metrics = table.horizontalHeader()->fontMetrics();
+        QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+        for (int column = 0; column < headers.size(); ++column) {
+            for (const QString &word : headers.at(column).split(u' '))
+                QVERIFY2(table.columnWidth(column) >= metrics.horizontalAdvance(word) + 10, qPrintable(word));
+        }
+        const int lineHeight = table.horizontalHeader()->sizeHint().height();
+        QCOMPARE(table.horizontalHeader()->height() == lineHeight, oneLine);
+        QVERIFY(table.horizontalHeader()->height() >= lineHeight);
+    }
+
     // A click on a far cell scrolls rows into view, never the names sideways out of it.
     void aClickNeverScrollsSideways()
     {

@@ -17,12 +17,14 @@ namespace qalvor::grid {
 namespace {
 
 // What one shown column asks for: the width it was prepared with, or its header's where that is wider;
-// the least that keeps its header's words and its cells in view whole; the least that keeps its cells
+// the least that keeps its header's words on one line and its cells in view whole; the same with the
+// header's words on as many lines as it takes, where the header wraps; the least that keeps its cells
 // whole, its header shortened.
 struct ColumnNeed {
     int column;
     int wanted;
     int whole;
+    int wrapped;
     int cells;
 };
 
@@ -33,6 +35,21 @@ int headerChrome(const QHeaderView *header)
     option.initFrom(header);
     option.rect = QRect(0, 0, 1000, std::max(1, header->height()));
     return option.rect.width() - header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+}
+
+bool wraps(const QHeaderView *header)
+{
+    return (int(header->defaultAlignment()) & Qt::TextWordWrap) != 0;
+}
+
+// The width a wrapping header's caption needs at the least: its longest word's.
+int longestWord(const QHeaderView *header, const QString &title)
+{
+    const QFontMetrics metrics = header->fontMetrics();
+    int widest = 0;
+    for (const QString &word : title.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 QList<ColumnNeed> needsOf(const QTableView *grid)
@@ -52,13 +69,15 @@ QList<ColumnNeed> needsOf(const QTableView *grid)
             continue;
         const QString title = model->headerData(column, Qt::Horizontal).toString();
         const int words = title.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(title) + chrome;
+        const int word = title.isEmpty() || !wraps(header) ? words : longestWord(header, title) + chrome;
         int cells = header->minimumSectionSize();
         for (int row = top; row <= bottom; ++row)
             cells = std::max(cells, grid->sizeHintForIndex(model->index(row, column, grid->rootIndex())).width() + 1);
         const int wanted = std::max(column < prepared.size() ? prepared.at(column) : header->defaultSectionSize(),
                                     header->sectionSizeHint(column));
         const int whole = std::min(wanted, std::max(words, cells));
-        needs.append({column, wanted, whole, std::min(whole, cells)});
+        const int wrapped = std::min(whole, std::max(word, cells));
+        needs.append({column, wanted, whole, wrapped, std::min(wrapped, cells)});
     }
     return needs;
 }
@@ -91,25 +110,49 @@ QList<int> shrunk(int room, const QList<int> &from, const QList<int> &to)
     return widths;
 }
 
-// The widest widths that fit: as wanted; else shrunk down to whole headers and cells; else down to whole
-// cells, the headers shortened; else whole cells and a sideways scroll bar.
+// The widest widths that fit: as wanted; else shrunk down to whole headers on one line and whole cells;
+// else, where the header wraps, down to its captions on more lines; else down to whole cells, the
+// headers shortened; else whole cells and a sideways scroll bar.
 QList<int> widthsIn(int room, const QList<ColumnNeed> &needs)
 {
-    QList<int> wanted;
-    QList<int> whole;
-    QList<int> cells;
+    QList<QList<int>> steps(4);
     for (const ColumnNeed &need : needs) {
-        wanted << need.wanted;
-        whole << need.whole;
-        cells << need.cells;
+        steps[0] << need.wanted;
+        steps[1] << need.whole;
+        steps[2] << need.wrapped;
+        steps[3] << need.cells;
     }
-    if (sum(wanted) <= room)
-        return wanted;
-    if (sum(whole) <= room)
-        return shrunk(room, wanted, whole);
-    if (sum(cells) <= room)
-        return shrunk(room, whole, cells);
-    return cells;
+    if (sum(steps[0]) <= room)
+        return steps[0];
+    for (qsizetype step = 1; step < steps.size(); ++step) {
+        if (sum(steps[step]) <= room)
+            return shrunk(room, steps[step - 1], steps[step]);
+    }
+    return steps.last();
+}
+
+// A wrapping header as tall as its tallest caption at its columns' widths, so that no line is cut.
+void fitHeaderHeight(QTableView *grid)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    if (!wraps(header))
+        return;
+    const QFontMetrics metrics = header->fontMetrics();
+    const int chrome = headerChrome(header);
+    int tallest = metrics.height();
+    for (int column = 0; column < header->count(); ++column) {
+        if (grid->isColumnHidden(column))
+            continue;
+        const QRect room(0, 0, std::max(1, header->sectionSize(column) - chrome), 1 << 16);
+        const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+        tallest = std::max(tallest, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, title).height());
+    }
+    const int height = header->sizeHint().height() - metrics.height() + tallest;
+    if (height == header->minimumHeight())
+        return;
+    header->setMinimumHeight(height);
+    // The view takes its header's new height when it lays itself out again.
+    grid->doItemsLayout();
 }
 
 void fit(QTableView *grid)
@@ -125,6 +168,7 @@ void fit(QTableView *grid)
     QHeaderView *header = grid->horizontalHeader();
     for (qsizetype i = 0; i < needs.size(); ++i)
         header->resizeSection(needs[i].column, widths[i]);
+    fitHeaderHeight(grid);
 }
 
 // Fits the grid's columns once per turn of the event loop, however many changes asked for it.
