@@ -174,7 +174,7 @@ std::vector<Table> buildYearTables()
                           decimal("res"), integer("mois"), date("dat")},
               .indexes = {on({"ser"}), on({"rec"}), on({"cla", "moi"}), on({"CAST(ser AS INTEGER)"}),
                           on({"cla", "mois", "pay", "moi"}), on({"moi", "dat", "cla", "mois", "pay"}),
-                          on({"mois", "cla", "pay", "moi"})}},
+                          on({"mois", "cla", "pay", "moi"}), on({"cla"})}},
         Table{.name = "Trecus",
               .columns = {integer("aut"), text("rec"), text("ser"), className("cla"), text("num"), text("nom"),
                           decimal("mon"), text("mois"), date("dat"), text("cas")},
