@@ -162,7 +162,8 @@ std::vector<Table> buildYearTables()
                           decimal("nbr"), className("cla"), decimal("mon"), decimal("tot"), date("dat"), text("moi"),
                           decimal("prm"), decimal("rtr"), integer("mois")},
               .orderBy = "mois",
-              .indexes = {on({"mois"}), on({"ser"}), on({"cla"}), on({"dat"})}},
+              .indexes = {on({"mois"}), on({"ser"}), on({"cla"}), on({"dat"}),
+                          on({"cla", "mois", "moi", "cas", "tot", "prm", "rtr", "nbr"})}},
         // Copied by position into the next year.
         Table{.name = "Tcodes",
               .columns = {autoNumber("aut"), integer("cod"), text("dec"), text("cas"), text("der")},

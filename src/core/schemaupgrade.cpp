@@ -247,13 +247,23 @@ void classLatestLine(const Database &db, const QString &schemaName)
         db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tcompteetudiants_i8 ON Tcompteetudiants (cla)").arg(schemaName));
 }
 
+// The register lines of classes and months are read gathered from an index that holds every field
+// the class remainder asks, in the order they are gathered, without reading the lines.
+void gatheredRegisterLines(const Database &db, const QString &schemaName)
+{
+    if (db.hasTable(QStringLiteral("Tpresences"), schemaName))
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tpresences_i5 ON Tpresences (cla, mois, moi, cas, tot, prm, rtr, nbr)")
+                   .arg(schemaName));
+}
+
 } // namespace
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
     static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys, repeatedYearKeys}, {3, teacherRegisters},
                                                   {4, studentSerialsAndPhotographs}, {5, feeLookups}, {6, journalLinks},
-                                                  {7, classPayments}, {8, revenueReads}, {9, classLatestLine}};
+                                                  {7, classPayments}, {8, revenueReads}, {9, classLatestLine},
+                                                  {10, gatheredRegisterLines}};
     static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys, repeatedCardKeys}, {3, printRowLookups}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {
