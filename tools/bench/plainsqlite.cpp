@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace qalvor::bench::plain {
 namespace {
@@ -47,21 +48,42 @@ struct Kept {
     int count = 0;
 };
 
-// Steps through every row, touching every cell as a reader of the rows does: as text, a blob as its
-// bytes, and with `keyed` the first cell as the row's key, a whole number.
+enum class Cell { Text, Blob, Key };
+
+// How each column is read, decided once for the statement: a column declared as a blob as its bytes,
+// with `keyed` the first as the row's key, a whole number, and any other as text.
+std::vector<Cell> cellsOf(sqlite3_stmt *statement, bool keyed)
+{
+    std::vector<Cell> cells;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const char *declared = sqlite3_column_decltype(statement, column);
+        cells.push_back(column == 0 && keyed                                 ? Cell::Key
+                            : declared && sqlite3_stricmp(declared, "BLOB") == 0 ? Cell::Blob
+                                                                             : Cell::Text);
+    }
+    return cells;
+}
+
+// Steps through every row, touching every cell as a reader of the rows does.
 int drain(sqlite3 *db, sqlite3_stmt *statement, bool keyed = false, const Kept &kept = {})
 {
     int rows = 0;
-    const int columns = sqlite3_column_count(statement);
+    const std::vector<Cell> cells = cellsOf(statement, keyed);
+    const int columns = int(cells.size());
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int column = 0; column < columns; ++column) {
-            if (column == 0 && keyed)
+            switch (cells[column]) {
+            case Cell::Key:
                 sqlite3_column_int64(statement, column);
-            else if (sqlite3_column_type(statement, column) == SQLITE_BLOB)
+                break;
+            case Cell::Blob:
                 sqlite3_column_blob(statement, column);
-            else
+                break;
+            case Cell::Text:
                 sqlite3_column_text(statement, column);
+                break;
+            }
         }
         if (kept.firstColumn)
             *kept.firstColumn << textOf(statement, 0);
