@@ -1,10 +1,13 @@
 #include "administration/administrationtexts.h"
 #include "administration/annualreport.h"
+#include "administration/staffpay.h"
 #include "administration/staffstorage.h"
 #include "administration/widgets/directionpage.h"
 #include "directionpagedriver.h"
 #include "ledger/ledgertexts.h"
 #include "classes/classregister.h"
+#include "core/displaytext.h"
+#include "core/typedamount.h"
 #include "platform/xlsxreader.h"
 #include "stafffixture.h"
 #include "support/reportcapture.h"
@@ -106,7 +109,7 @@ private slots:
         auto *code = control<QComboBox>(page.get(), "Combo8");
         auto *amount = control<QLineEdit>(page.get(), "Text10");
         auto *save = control<QPushButton>(page.get(), "Command13");
-        QCOMPARE(operation->currentText(), texts::kPayAmount);
+        QCOMPARE(operation->currentText(), ledger::texts::kStaffPayment);
         QVERIFY(month->isHidden());
 
         save->click();
@@ -122,7 +125,7 @@ private slots:
         QCOMPARE(amount->text(), QString());
         QCOMPARE(code->currentIndex(), -1);
 
-        choose(operation, texts::kSettleSalary);
+        choose(operation, ledger::texts::kStaffSettlement);
         QVERIFY(!month->isHidden());
         QCOMPARE(code->itemText(0), QStringLiteral("31"));
         choose(code, QStringLiteral("31"));
@@ -132,7 +135,7 @@ private slots:
         choose(month, QStringLiteral("11"));
         save->click();
         QCOMPARE(prompterOf(*f.context).last().text, texts::kDone);
-        QCOMPARE(operation->currentText(), texts::kPayAmount);
+        QCOMPARE(operation->currentText(), ledger::texts::kStaffPayment);
         QVERIFY(month->isHidden());
 
         QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd12"), 1), (QStringList{QStringLiteral("2012-10-01|300")}));
@@ -152,6 +155,32 @@ private slots:
         typeText(amount, QStringLiteral("10"));
         save->click();
         QCOMPARE(prompterOf(*f.context).last().text, ledger::texts::kChooseStaff);
+    }
+
+    // The staff pay's amount box: a zero or an amount beyond what the program takes is refused with the
+    // tab's words, and nothing is booked.
+    void amountRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << ledger::texts::kEnterAmount;
+        QTest::newRow("twenty digits") << "99999999999999999999" << amountBeyondLimit();
+        QTest::newRow("beyond, Arabic-Indic") << "١٠٠٠٠٠٠٠٠٠" << amountBeyondLimit();
+    }
+    void amountRefusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        StaffFixture f;
+        const auto page = openPage(*f.context);
+        clickGridCell(control<QTableWidget>(page.get(), "grd6"), 0, 5);
+        choose(control<QComboBox>(page.get(), "Combo8"), QStringLiteral("61"));
+        auto *amount = control<QLineEdit>(page.get(), "Text10");
+        typeText(amount, typed);
+        control<QPushButton>(page.get(), "Command13")->click();
+        QCOMPARE(prompterOf(*f.context).last().text, isolateNumbers(message));
+        QCOMPARE(QApplication::focusWidget(), amount);
+        QCOMPARE(staffHistory(f.context->year(), f.member).payments.size(), 0);
     }
 
     // The annual report tab: a class shown, emptied by another choice, exported, and the decisions

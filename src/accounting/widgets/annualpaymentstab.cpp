@@ -5,8 +5,8 @@
 #include "accounting/paymentsheetexport.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
+#include "core/typedamount.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/outputfile.h"
@@ -57,7 +57,7 @@ AnnualPaymentsTab::AnnualPaymentsTab(AppContext &context, const QStringList &cla
     for (int count = 1; count <= 12; ++count)
         m_months->addItem(QString::number(count));
     m_months->setCurrentText(QStringLiteral("9"));
-    m_fee->setValidator(keyfilters::amount(m_fee));
+    filterAmount(m_fee);
     m_fee->installEventFilter(this);
     m_showMonths->setObjectName(QStringLiteral("Check2"));
     m_showMonths->setAccessibleName(texts::kShowMonths);
@@ -107,6 +107,8 @@ void AnnualPaymentsTab::clearSheet()
 
 void AnnualPaymentsTab::chooseClass()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     clearSheet();
     m_fee->clear();
     if (m_class->currentIndex() < 0)
@@ -124,8 +126,9 @@ bool AnnualPaymentsTab::inputsChosen()
         m_context.prompter().error(texts::kPickClass);
         return false;
     }
-    if (m_fee->text().isEmpty()) {
-        m_context.prompter().error(texts::kTypeFee);
+    const AmountFault fee = typedAmountFault(m_fee->text());
+    if (fee == AmountFault::Empty || fee == AmountFault::NotAmount || fee == AmountFault::Beyond) {
+        m_context.prompter().error(fee == AmountFault::Beyond ? amountBeyondLimit() : texts::kTypeFee);
         m_fee->setFocus();
         return false;
     }
@@ -138,6 +141,8 @@ bool AnnualPaymentsTab::inputsChosen()
 
 void AnnualPaymentsTab::build()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     m_fee->setText(m_fee->text().trimmed());
     if (!inputsChosen())
         return;
@@ -172,6 +177,8 @@ void AnnualPaymentsTab::showMonths()
 
 void AnnualPaymentsTab::exportSheet()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     if (!inputsChosen())
         return;
     if (m_rows.isEmpty()) {
