@@ -51,15 +51,18 @@ struct Kept {
 enum class Cell { Text, Blob, Key };
 
 // How each column is read, decided once for the statement: a column declared as a blob as its bytes,
-// with `keyed` the first as the row's key, a whole number, and any other as text.
+// with `keyed` the first as a whole number, and any other as text.
 std::vector<Cell> cellsOf(sqlite3_stmt *statement, bool keyed)
 {
     std::vector<Cell> cells;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
         const char *declared = sqlite3_column_decltype(statement, column);
-        cells.push_back(column == 0 && keyed                                 ? Cell::Key
-                            : declared && sqlite3_stricmp(declared, "BLOB") == 0 ? Cell::Blob
-                                                                             : Cell::Text);
+        if (column == 0 && keyed)
+            cells.push_back(Cell::Key);
+        else if (declared && sqlite3_stricmp(declared, "BLOB") == 0)
+            cells.push_back(Cell::Blob);
+        else
+            cells.push_back(Cell::Text);
     }
     return cells;
 }

@@ -43,7 +43,7 @@ public:
     void exec(const char *sql) const;
     // Runs one statement with its values and reads every cell of every row; gives the rows read.
     int readAll(const QString &sql, const QList<Value> &values = {}) const;
-    // The same with the first cell of each row read as the row's key, a whole number.
+    // The same with the first cell of each row read as a whole number (a key, an operation number).
     int readKeyed(const QString &sql, const QList<Value> &values = {}) const;
     // The first column of every row, as text.
     QStringList column(const QString &sql, const QList<Value> &values = {}) const;

@@ -27,10 +27,11 @@ void readJournal(const plain::Connection &db, const QString &from, const QString
                  {from, to});
 }
 
-// The same with the operation number, side and date, as an account's ledger pairs its lines.
+// The period's journal lines in stored order as an account's ledger pairs them: the operation number
+// as a number, the side, account, amounts and date.
 void readJournalPaired(const plain::Connection &db, const QString &from, const QString &to)
 {
-    db.readKeyed(QStringLiteral("SELECT rowid, com, cre, deb, ord, dem, dat FROM Tjournal NOT INDEXED "
+    db.readKeyed(QStringLiteral("SELECT ord, dem, com, cre, deb, dat FROM Tjournal NOT INDEXED "
                                 "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
                  {from, to});
 }
