@@ -107,11 +107,12 @@ private slots:
         QFETCH(QString, message);
         CashFixture f;
         f.openWith(QStringLiteral("100"));
+        const long long opening = f.count(QStringLiteral("Tbank"));
         const auto page = openBankTab(f);
         enter(page.get(), QStringLiteral("52"), QStringLiteral("إيداع"), typed);
         QCOMPARE(prompterOf(*f.context).texts(), QStringList{isolateNumbers(message)});
         QVERIFY(control<QLineEdit>(page.get(), "Text12")->hasFocus());
-        QCOMPARE(f.count(QStringLiteral("Tbank")), 0LL);
+        QCOMPARE(f.count(QStringLiteral("Tbank")), opening);
         QCOMPARE(f.cca(), QStringLiteral("100"));
     }
 
