@@ -68,7 +68,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -537,9 +536,7 @@ void measure(const QString &folder, Lines &lines, const std::function<void()> &d
     // Last: it archives the year the other lines work in, and puts it back after each run.
     bench::measureNewYear(folder, lines);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory: %.1f MB (goal < 200 MB)\n", usage.ru_maxrss / 1024.0);
+    bench::addPeakMemory(lines, 200);
     bench::printSummary(lines.results());
 }
 

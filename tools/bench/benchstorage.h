@@ -15,6 +15,7 @@ class PlainConnection {
 public:
     // The year's file with its cards file attached, committed with a full disk sync as the program does.
     PlainConnection(const QString &yearFile, const QString &cardsFile);
+    ~PlainConnection();
 
     // Closes and opens the files again: SQLite's own cache of pages is gone, as in a new process.
     void reopen();
@@ -22,9 +23,9 @@ public:
     void openYear();                                     // the counters and the classes
     void countYear();                                    // every row the start panel counts
     void classRoster(const QString &cla);                // the class's live students
-    // The student whose serial has this value, through the serial index, with his marks.
+    // The student whose serial has this value, through the serial index, with his identity and marks;
+    // its statements are prepared on the first call and kept until the connection closes.
     void openStudent(long long serial);
-    void studentMarks(const QString &cla, const QString &num);
     void syncedCommit(bool withCards);                   // a page written in the year (and cards) file, one commit
     // A coefficient changed, every value the recomputation reads read, and as many marks rows and
     // report cards rewritten as it rewrote, in one commit.
@@ -43,9 +44,12 @@ public:
     const plain::Connection &connection() const { return *m_db; }
 
 private:
+    struct StudentStatements;
+
     QString m_yearFile;
     QString m_cardsFile;
     std::unique_ptr<plain::Connection> m_db;
+    std::unique_ptr<StudentStatements> m_student;
 };
 
 } // namespace qalvor::bench::floor
