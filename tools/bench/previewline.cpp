@@ -47,7 +47,7 @@ PreviewTimes movementPreview(AppContext &context, const QDate &from, const QDate
     reports::Document whole = window->document();
     whole.layOutAll();
     times.rest = timer.nsecsElapsed() / 1e6;
-    times.pages = int(whole.pages.size());
+    times.pages = whole.pageCount();
     return times;
 }
 
