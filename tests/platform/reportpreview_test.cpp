@@ -230,8 +230,8 @@ private slots:
                  isolateNumbers(pageNumberText(1, window->pageCount())));
     }
 
-    // A page turned to, saved or printed from rows staged again since it was found is refused: the
-    // user is told and the window closes, nothing written.
+    // A page turned to or saved from rows staged again since it was found is refused: the user is told
+    // and the window closes, nothing written.
     void rowsStagedAgainCloseThePreview_data()
     {
         QTest::addColumn<QString>("action");

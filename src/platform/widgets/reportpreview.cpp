@@ -302,16 +302,10 @@ void PreviewWindow::print()
     if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
         file->setText(proposedPdf(m_document.name));
     dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 0)));
-    if (dialog.exec() != QDialog::Accepted || !layOutRest(texts::kPrinting))
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    PageProgressDialog progress(texts::kPrinting, pageCount(), this);
-    try {
-        if (!paintDocument(printer, m_document, progress.reporter()) && !progress.wasCanceled())
-            m_context.prompter().error(texts::kPrintFailed);
-    } catch (const DatabaseError &error) {
-        progress.close();
-        fail(error, texts::kPrintFailed);
-    }
+    writeAll(texts::kPrinting, texts::kPrintFailed,
+             [&](const PageProgress &progress) { return paintDocument(printer, m_document, progress); });
 }
 
 void PreviewWindow::savePdf()
@@ -321,15 +315,22 @@ void PreviewWindow::savePdf()
         return;
     if (QFileInfo(path).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
-    if (!layOutRest(texts::kSavingPdf))
+    writeAll(texts::kSavingPdf, texts::kPdfFailed,
+             [&](const PageProgress &progress) { return writePdf(m_document, path, progress); });
+}
+
+void PreviewWindow::writeAll(const QString &text, const QString &failure,
+                             const std::function<bool(const PageProgress &)> &write)
+{
+    if (!layOutRest(text))
         return;
-    PageProgressDialog progress(texts::kSavingPdf, pageCount(), this);
+    PageProgressDialog progress(text, pageCount(), this);
     try {
-        if (!writePdf(m_document, path, progress.reporter()) && !progress.wasCanceled())
-            m_context.prompter().error(texts::kPdfFailed);
+        if (!write(progress.reporter()) && !progress.wasCanceled())
+            m_context.prompter().error(failure);
     } catch (const DatabaseError &error) {
         progress.close();
-        fail(error, texts::kPdfFailed);
+        fail(error, failure);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reportdocument.h"
+#include "platform/reportrenderer.h"
 
 #include <QWidget>
 
@@ -65,6 +66,9 @@ private:
     void layOutWhileIdle();
     // Finds the pages not found yet, with progress and a stop; false when stopped or failed.
     bool layOutRest(const QString &text);
+    // Finds the pages not found yet, then writes them all (a print, a PDF) with progress and a stop;
+    // `failure` tells a writing that failed.
+    void writeAll(const QString &text, const QString &failure, const std::function<bool(const PageProgress &)> &write);
     // The report can no longer be shown as it was: the user is told, the window closes.
     void fail(const DatabaseError &error, const QString &text);
 
