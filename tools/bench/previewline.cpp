@@ -23,7 +23,11 @@ PreviewTimes movementPreview(AppContext &context, const QDate &from, const QDate
     QElapsedTimer timer;
     timer.start();
     const Database &db = context.year().withCards();
+    // The tab lists the period before its print button is clicked.
     const cashdesk::Movement movement = cashdesk::movementOf(context.year(), from, to);
+    times.listed = timer.nsecsElapsed() / 1e6;
+
+    timer.restart();
     {
         Transaction transaction(db);
         ledger::stageMovementPrint(context.year(), movement.lines,
