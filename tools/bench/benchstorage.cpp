@@ -197,6 +197,17 @@ void PlainConnection::yearMovement(const QString &from, const QString &to, const
     }
 }
 
+void PlainConnection::movementPrint(const QString &from, const QString &to, int firstRows)
+{
+    m_db->exec("BEGIN; DELETE FROM cards.Tcaisses");
+    m_db->readAll(QStringLiteral("INSERT INTO cards.Tcaisses (dec, mon, dat, heu, ger, crp, cra, moe, mos, dif, dat1, dat2) "
+                                 "SELECT mem, mon, dat, heu, ger, '0', '0', '0', '0', '0', ?, ? FROM Tcaisse NOT INDEXED "
+                                 "WHERE dat >= ? AND dat <= ? ORDER BY aun"),
+                  {from, to, from, to});
+    m_db->exec("COMMIT");
+    m_db->readAll(QStringLiteral("SELECT rowid, * FROM cards.Tcaisses ORDER BY rowid LIMIT ?"), {firstRows});
+}
+
 void PlainConnection::openTeacher(long long serial)
 {
     const QStringList ser = m_db->column(QStringLiteral("SELECT ser, aut, nom, tel, mat, dat, adr, act FROM Tprofesseurs "

@@ -35,6 +35,9 @@ public:
     // absence hours and rewritten, the class ranked, one commit, then the cards read back for printing.
     void classCards(const QString &cla, const QString &today);
     void yearMovement(const QString &from, const QString &to, const QString &cashIn);
+    // The period's lines copied into the print's staging table in one commit, then the rows of a first
+    // page read back.
+    void movementPrint(const QString &from, const QString &to, int firstRows);
     // The active teacher of a serial typed without its zeros, found through the serial index, with
     // every line of his registers.
     void openTeacher(long long serial);
