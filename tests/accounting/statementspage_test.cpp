@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -100,9 +101,10 @@ private slots:
         books.context->session().setPanel(Session::YearKind, yearKind);
         const Page p(*books.context);
         p.click("Command31");
-        QCOMPARE(p.rows("grd1").size(), 7);
+        // The year's four opening entries, then the two postings and the totals.
+        QCOMPARE(p.rows("grd1").size(), 13);
         QCOMPARE(p.rows("grd1").last(), QStringLiteral("1850|1850|||المجموع||||"));
-        QCOMPARE(p.rows("grd1").at(2).section(u'|', 0, 3), QStringLiteral("1500|0|من حـ|الصندوق"));
+        QCOMPARE(p.rows("grd1").at(8).section(u'|', 0, 3), QStringLiteral("1500|0|من حـ|الصندوق"));
         QCOMPARE(p.rows("grd2").at(2), QStringLiteral("1600|350|الصندوق"));
         QCOMPARE(p.rows("grd2").last(), QStringLiteral("1850|1850|المجموع"));
         QCOMPARE(p.rows("grd3").at(2), QStringLiteral("1250|0|الصندوق"));
@@ -116,20 +118,19 @@ private slots:
         QCOMPARE(p.child<QPushButton>("Command8")->isEnabled(), newYear);
     }
 
-    // The journal, the ledger and the income statement's details show their dates as on paper.
+    // The journal, the ledger and the income statement's details show every date as on paper, the
+    // books' expense of 1 October among them.
     void datesAsOnPaper_data()
     {
         QTest::addColumn<QString>("grid");
-        QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
-        QTest::newRow("journal") << QStringLiteral("grd1") << 2 << 6;
-        QTest::newRow("ledger") << QStringLiteral("grd4") << 1 << 3;
-        QTest::newRow("income statement's expenses") << QStringLiteral("grd8") << 0 << 2;
+        QTest::newRow("journal") << QStringLiteral("grd1") << 6;
+        QTest::newRow("ledger") << QStringLiteral("grd4") << 3;
+        QTest::newRow("income statement's expenses") << QStringLiteral("grd8") << 2;
     }
     void datesAsOnPaper()
     {
         QFETCH(QString, grid);
-        QFETCH(int, row);
         QFETCH(int, column);
         Books books;
         const Page p(*books.context);
@@ -137,7 +138,15 @@ private slots:
         auto *accounts = p.child<QComboBox>("Combo1");
         accounts->setCurrentIndex(accounts->findText(QStringLiteral("الصندوق")));
         emit accounts->activated(accounts->currentIndex());
-        QCOMPARE(p.rows(qPrintable(grid)).at(row).section(u'|', column, column), QStringLiteral("01/10/2012"));
+        const QRegularExpression paper(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+        QStringList dates;
+        // Totals and blank rows have no date.
+        for (const QString &row : p.rows(qPrintable(grid))) {
+            const QString date = row.section(u'|', column, column);
+            QVERIFY2(date.isEmpty() || paper.match(date).hasMatch(), qPrintable(row));
+            dates << date;
+        }
+        QVERIFY2(dates.contains(QStringLiteral("01/10/2012")), qPrintable(dates.join(u',')));
     }
 
     // On the page as a 1024 by 680 screen leaves it, the trial balance shows its nine accounts and
@@ -232,17 +241,18 @@ private slots:
         p.child<QDateEdit>("DT23")->setDate(QDate(2012, 9, 15));
         p.child<QDateEdit>("DT24")->setDate(QDate(2012, 9, 15));
         p.click("Command17");
-        QCOMPARE(p.rows("grd1").size(), 3);
+        // The opening day holds the year's four opening entries; the cash box's comes last.
+        QCOMPARE(p.rows("grd1").size(), 9);
         QCOMPARE(p.rows("grd1").last(), QStringLiteral("100|100|||المجموع||||"));
         auto *grid = p.child<QTableView>("grd1");
         p.child<QTabWidget>("SSTab1")->setCurrentIndex(6);
-        test::clickGridCell(grid, 0, 3);
+        test::clickGridCell(grid, 6, 3);
         QCOMPARE(grid->toolTip(), QStringLiteral("الصندوق"));
         p.child<QDateEdit>("DT24")->setDate(QDate(2012, 9, 14));
         p.click("Command17");
         QCOMPARE(p.rows("grd1"), QStringList({"0|0|||المجموع||||"}));
         p.click("Command31");
-        QCOMPARE(p.rows("grd1").size(), 7);
+        QCOMPARE(p.rows("grd1").size(), 13);
     }
 
     // ">" and "<" switch the panels and change nothing.
