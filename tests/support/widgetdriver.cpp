@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -36,6 +37,24 @@ void clickGridCell(QTableView *grid, int row, int column)
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+QString controlName(const QWidget *control)
+{
+    if (qobject_cast<const QTabBar *>(control) && control->parentWidget())
+        return control->parentWidget()->objectName() + QStringLiteral(".bar");
+    return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className()) : control->objectName();
+}
+
+QStringList tabRound(QWidget *area)
+{
+    QStringList names;
+    for (QWidget *w = area->nextInFocusChain(); w != area; w = w->nextInFocusChain()) {
+        if (area->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            && !w->focusProxy())
+            names << controlName(w);
+    }
+    return names;
 }
 
 } // namespace qalvor::test

@@ -30,4 +30,11 @@ QStringList gridRows(const QTableView *grid, int firstColumn = 0);
 // A left click in the middle of a cell, scrolled into view first.
 void clickGridCell(QTableView *grid, int row, int column);
 
+// The controls Tab reaches inside `area`, in order, once round from the area itself: those shown,
+// enabled and taking the focus themselves. Each is named by its objectName, a tab bar by its strip's
+// ("SSTab1.bar"), a nameless control by its class.
+QStringList tabRound(QWidget *area);
+// The name tabRound gives the control.
+QString controlName(const QWidget *control);
+
 } // namespace qalvor::test

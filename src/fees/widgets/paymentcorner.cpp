@@ -21,6 +21,7 @@
 #include "platform/spreadsheeterror.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
 #include "ledger/ledgertexts.h"
@@ -177,9 +178,11 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     layout->addLayout(strip);
     layout->addWidget(m_phoneHits, 1);
     layout->addWidget(m_panel, 1);
-    setTabOrderChain({m_phone, m_serial, showAccount, m_state, m_registrationFee, m_monthlyFee, m_paymentDate, refresh,
-                      m_months, m_payAll, m_clearAll, m_pendingGrid, m_done, m_receipt, m_save, m_receipts, m_withCopy,
-                      print, m_remark, m_history});
+    setTabOrderChain({m_phone, m_serial, showAccount, m_found, m_state, m_registrationFee, m_monthlyFee, m_paymentDate,
+                      refresh, m_months, m_payAll, m_clearAll, m_pendingGrid, m_done, m_debts, m_receipt, m_save, m_receipts,
+                      m_withCopy, print, m_remark, m_history});
+    // A student is most often found by his serial.
+    setFirstBox(this, m_serial);
     showPending();
     showDone();
 

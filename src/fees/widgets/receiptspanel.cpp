@@ -100,6 +100,7 @@ ReceiptsPanel::ReceiptsPanel(AppContext &context, QWidget *parent)
     layout->setColumnStretch(2, 4);
     layout->addWidget(note, 3, 0, 1, 3);
     clearLists();
+    setTabOrderChain({m_from, m_to, show, exportButton, m_complete, m_exempt, m_withdrawn});
 
     for (QDateEdit *picker : {m_from, m_to})
         connect(picker, &QDateEdit::dateChanged, this, &ReceiptsPanel::clearLists);

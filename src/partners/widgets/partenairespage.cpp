@@ -17,6 +17,7 @@
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 
 #include <QCheckBox>
@@ -127,7 +128,7 @@ PartenairesPage::PartenairesPage(AppContext &context, QWidget *parent)
     m_tabs->setCurrentIndex(1);
     m_tabs->setFixedWidth(twips(2800) + 60);
     placeTabsAsDrawn(m_tabs);
-    keepFocusInStrip(m_tabs);
+    focusFirstBoxOnTabChange(m_tabs);
     m_year->setText(QString::number(today.year()));
 
     auto *layout = new QHBoxLayout(this);

@@ -8,6 +8,7 @@
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "teachers/registerview.h"
 #include "teachers/teachertexts.h"
@@ -65,7 +66,7 @@ RegistersPanel::RegistersPanel(AppContext &context, PageState &state, TeacherPri
         connect(tab, &RegisterTab::registersToRefresh, this, &RegistersPanel::refresh);
     }
     placeTabsAsDrawn(m_strip);
-    keepFocusInStrip(m_strip);
+    focusFirstBoxOnTabChange(m_strip);
     m_strip->hide();
 
     auto *layout = new QVBoxLayout(this);
