@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -186,6 +187,8 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     showPending();
     showDone();
 
+    for (QLineEdit *box : {m_serial, m_phone})
+        box->installEventFilter(this);
     connect(m_serial, &QLineEdit::textChanged, this, &PaymentCorner::clearShown);
     connect(m_phone, &QLineEdit::textChanged, this, [this] {
         clearShown();
@@ -210,6 +213,18 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     connect(print, &QPushButton::clicked, this, &PaymentCorner::printReceipt);
     connect(m_history, &QPushButton::clicked, this, &PaymentCorner::exportHistory);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+}
+
+bool PaymentCorner::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click in either box drops the student shown, as typing in it does; in the phone box it empties
+    // the serial box too.
+    if (event->type() == QEvent::MouseButtonPress) {
+        clearShown();
+        if (watched == m_phone)
+            m_serial->clear();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PaymentCorner::clearShown()
