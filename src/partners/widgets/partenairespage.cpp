@@ -338,6 +338,12 @@ void PartenairesPage::computeMonth()
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
     }
+    showMonthRows(account);
+    showFigures(m_panel, account.figures);
+}
+
+void PartenairesPage::showMonthRows(const MonthAccount &account)
+{
     const QList<QStringList> lines = accounting::gridLines(account.table);
     grid::prepare(m_classes, classHeaders(), kClassWidths);
     m_classes->setRowCount(int(lines.size()));
@@ -345,9 +351,18 @@ void PartenairesPage::computeMonth()
         for (int column = 0; column < lines.at(row).size(); ++column)
             grid::setText(m_classes, row, column, lines.at(row).at(column));
     }
-    showFigures(m_panel, account.figures);
     m_monthList->show();
     m_showClasses->show();
+}
+
+void PartenairesPage::standOnMonth(const MonthAccount &account)
+{
+    m_month->setCurrentIndex(m_month->findText(schoolmonths::nameOf(account.month)));
+    m_year->setText(account.month >= 10 ? m_firstYear->text() : m_secondYear->text());
+    m_monthFrom->setDate(account.period.from);
+    m_monthTo->setDate(account.period.to);
+    m_monthNumber->setText(QString::number(account.month));
+    showMonthRows(account);
 }
 
 void PartenairesPage::computeYear()
@@ -379,6 +394,9 @@ void PartenairesPage::computeYear()
             grid::setText(m_yearTable, row, column + 1, figures.at(column).toText());
         grid::setText(m_yearTable, row, kShareColumn, QString());
     }
+    // The account is built month by month on the month tab, which is left on the last month ticked.
+    if (!account.months.isEmpty())
+        standOnMonth(account.months.last());
     showFigures(m_panel, account.sums);
     m_yearList->show();
     m_computeYear->setEnabled(true);
