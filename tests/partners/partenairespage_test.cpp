@@ -297,7 +297,12 @@ private slots:
         tabs->setCurrentIndex(0);
         for (const QString &box : ticked)
             QTest::mouseClick(p.page->findChild<QCheckBox *>(box), Qt::LeftButton);
-        p.child<QPushButton>("Command3")->click();
+        // Pressed from the keyboard: the focus stays on the button once the account is done.
+        auto *compute = p.child<QPushButton>("Command3");
+        compute->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(compute, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), compute);
+        QCOMPARE(p.child<QTableWidget>("grd14")->rowCount(), ticked.size());
         const QStringList afterYear = monthTab();
         QCOMPARE(afterYear.at(0), month);
         QCOMPARE(afterYear.at(1), year);

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -373,14 +374,20 @@ void PartenairesPage::computeYear()
             chosen << schoolmonths::months().at(i).number;
     }
     reset();
+    // The button is off while the account runs; the focus it had comes back to it.
+    const bool focused = m_computeYear->hasFocus();
     m_computeYear->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this, focused] {
+        m_computeYear->setEnabled(true);
+        if (focused)
+            m_computeYear->setFocus();
+    });
     YearAccount account;
     try {
         account = yearAccount(m_context.year(), accounting::percentOf(m_percent->text()), chosen,
                               {m_firstYear->text().toInt(), m_secondYear->text().toInt()},
                               [this](int place) { m_progress->setValue(place * 8); });
     } catch (const DatabaseError &error) {
-        m_computeYear->setEnabled(true);
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
     }
@@ -399,7 +406,6 @@ void PartenairesPage::computeYear()
         standOnMonth(account.months.last());
     showFigures(m_panel, account.sums);
     m_yearList->show();
-    m_computeYear->setEnabled(true);
     m_showYear->show();
 }
 
