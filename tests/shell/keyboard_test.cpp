@@ -96,6 +96,10 @@ void prepare(Window &w, QWidget *page, const QString &setup)
         db.run(QStringLiteral("INSERT INTO Tetudiants (ser, cla, num, nom, tel, act) VALUES ('0000123', 'A', '2', 's', '0611', '1')"));
         enter("Text3", QStringLiteral("123"));
         click("Command5");
+    } else if (setup == QLatin1String("student opened")) {
+        db.run(QStringLiteral("INSERT INTO Tclasses (cla, num, act) VALUES ('A', 1, '1')"));
+        db.run(QStringLiteral("INSERT INTO Tetudiants (ser, cla, num, nom, tel, act) VALUES ('0000123', 'A', '2', 's', '0611', '1')"));
+        enter("Text1", QStringLiteral("123"));
     } else if (setup == QLatin1String("teacher's account")) {
         db.run(QStringLiteral("INSERT INTO Tprofesseurs (ser, nom, tel, act) VALUES ('0000200', 't', '0611', '1')"));
         page->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(5);
@@ -224,6 +228,10 @@ private slots:
                                                           "Text5", "DT2", "Command8", "grd2", "Command9", "Command7", "grd3", "grd4",
                                                           "grd5", "Text6", "Command6", "Combo3", "Check6", "Command10", "Text19",
                                                           "Command44"};
+        QTest::newRow("student opened") << "etud" << "student opened" << QStringList{}
+                                        << QStringList{bar, "Combo5", "Text1", "Text9", "Text13", "Text16", "Combo2", "Text6", "Text7",
+                                                       "Combo3", "Text8", "DT2", "Command9", "Command26", "Command15", "Command11",
+                                                       "Command12", "Command1", "SSTab2.bar"};
         QTest::newRow("teacher's account") << "caiss" << "teacher's account" << QStringList{}
                                            << QStringList{bar, "SSTab4.bar", "Text7", "Text18", "Command14", "Command15", "grd13",
                                                           "Text8", "DT7", "Command21", "Command23", "DT8", "DT9", "Command25", "grd14"};

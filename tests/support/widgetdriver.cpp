@@ -1,6 +1,6 @@
 #include "widgetdriver.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTableView>
@@ -48,11 +48,27 @@ QString controlName(const QWidget *control)
 
 QStringList tabRound(QWidget *area)
 {
+    QWidget *window = area->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return {QStringLiteral("<window not active>")};
+    area->setFocus(Qt::OtherFocusReason);
     QStringList names;
-    for (QWidget *w = area->nextInFocusChain(); w != area; w = w->nextInFocusChain()) {
-        if (area->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
-            && !w->focusProxy())
-            names << controlName(w);
+    const QWidget *first = nullptr;
+    const QWidget *focused = area;
+    // A round has at most as many stops as the area has widgets; a date box stops once per section.
+    const qsizetype limit = 3 * area->findChildren<QWidget *>().size() + 3;
+    for (qsizetype press = 0; press < limit; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget *previous = focused;
+        focused = QApplication::focusWidget();
+        if (focused == previous)
+            continue;
+        if (!focused || !area->isAncestorOf(focused) || focused == first)
+            break;
+        if (!first)
+            first = focused;
+        names << controlName(focused);
     }
     return names;
 }

@@ -209,7 +209,7 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
     m_newStudent = newStudent;
     barLayout->addWidget(newStudent);
-    QWidget::setTabOrder(newStudent, m_studentTabs->tabBar());
+    QWidget::setTabOrder(newStudent, m_studentTabs);
     connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
 
     auto *layout = new QGridLayout(page);
