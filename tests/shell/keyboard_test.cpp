@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -100,6 +101,14 @@ void prepare(Window &w, QWidget *page, const QString &setup)
         db.run(QStringLiteral("INSERT INTO Tclasses (cla, num, act) VALUES ('A', 1, '1')"));
         db.run(QStringLiteral("INSERT INTO Tetudiants (ser, cla, num, nom, tel, act) VALUES ('0000123', 'A', '2', 's', '0611', '1')"));
         enter("Text1", QStringLiteral("123"));
+    } else if (setup == QLatin1String("class chosen")) {
+        db.run(QStringLiteral("INSERT INTO Tclasses (cla, num, act) VALUES ('A', 1, '1')"));
+        page->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        auto *classes = page->findChild<QComboBox *>(QStringLiteral("Combo11"));
+        classes->setCurrentIndex(classes->findText(QStringLiteral("A")));
+        emit classes->activated(classes->currentIndex());
+    } else if (setup == QLatin1String("new student")) {
+        click("Command1");
     } else if (setup == QLatin1String("teacher's account")) {
         db.run(QStringLiteral("INSERT INTO Tprofesseurs (ser, nom, tel, act) VALUES ('0000200', 't', '0611', '1')"));
         page->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(5);
@@ -112,6 +121,11 @@ void prepare(Window &w, QWidget *page, const QString &setup)
             enter("Text1", QStringLiteral("200"));
         else if (setup == QLatin1String("teacher added"))
             click("Command1");
+        else if (setup == QLatin1String("teacher's registers shown")) {
+            enter("Text1", QStringLiteral("200"));
+            page->findChild<QTabWidget *>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+            click("Command13");
+        }
         else
             click("Command15");
     }
@@ -232,6 +246,16 @@ private slots:
                                         << QStringList{bar, "Combo5", "Text1", "Text9", "Text13", "Text16", "Combo2", "Text6", "Text7",
                                                        "Combo3", "Text8", "DT2", "Command9", "Command26", "Command15", "Command11",
                                                        "Command12", "Command1", "SSTab2.bar"};
+        const QStringList classChoice{bar, "Combo11", "Command38", "Command39", "SSTab3.bar"};
+        QTest::newRow("class marks") << "etud" << "class chosen" << QStringList{"SSTab3=0"}
+                                     << classChoice + QStringList{"Combo10", "Text12", "Command33", "Command2", "Check9", "Check6",
+                                                                  "Command34", "Command41", "grd8"};
+        QTest::newRow("class entry cards") << "etud" << "class chosen" << QStringList{"SSTab3=1"}
+                                           << classChoice + QStringList{"grd6", "Check1", "Command28", "grd7", "Command29", "Command30"};
+        QTest::newRow("new student") << "etud" << "new student" << QStringList{}
+                                     << QStringList{bar, "Combo5", "Text1", "Combo1", "Text3", "Text14", "Text2", "Combo4", "Text4",
+                                                    "DT1", "Text5", "Text15", "Command5", "Command4", "Command31", "Command6", "Command3",
+                                                    "Command7", "Command1"};
         QTest::newRow("teacher's account") << "caiss" << "teacher's account" << QStringList{}
                                            << QStringList{bar, "SSTab4.bar", "Text7", "Text18", "Command14", "Command15", "grd13",
                                                           "Text8", "DT7", "Command21", "Command23", "DT8", "DT9", "Command25", "grd14"};
@@ -241,6 +265,11 @@ private slots:
                                                                     "Command7", "Command2"};
         QTest::newRow("teacher's registers") << "prof" << "teacher opened" << QStringList{"SSTab2=0"}
                                              << teacherBar + QStringList{"SSTab2.bar", "Command13"};
+        QTest::newRow("teacher's registers shown") << "prof" << "teacher's registers shown" << QStringList{}
+                                                   << teacherBar + QStringList{"SSTab2.bar", "Command13", "SSTab3.bar", "DT3", "Combo7",
+                                                                               "Combo8", "Combo9", "Text10", "Text11", "Text12", "Check4",
+                                                                               "Command8", "Command10", "Command11", "DT4", "DT5",
+                                                                               "Command14", "grd1"};
         QTest::newRow("teacher added") << "prof" << "teacher added" << QStringList{}
                                        << teacherBar + QStringList{"Text2", "DT1", "Text4", "Text3", "Text5", "Command5", "Command4",
                                                                    "Command31", "Command6"};

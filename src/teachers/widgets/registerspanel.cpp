@@ -68,6 +68,8 @@ RegistersPanel::RegistersPanel(AppContext &context, PageState &state, TeacherPri
     placeTabsAsDrawn(m_strip);
     focusFirstBoxOnTabChange(m_strip);
     m_strip->hide();
+    // The show button stands above the strip: Tab reaches it first.
+    QWidget::setTabOrder(show, m_strip);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
