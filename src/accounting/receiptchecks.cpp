@@ -5,8 +5,11 @@
 #include "core/database.h"
 #include "core/exactnumber.h"
 #include "core/gridsort.h"
+#include "core/numberreading.h"
+#include "core/typedamount.h"
 #include "core/yeardatabase.h"
 #include "fees/accountstorage.h"
+#include "fees/feeschecks.h"
 
 #include <algorithm>
 
@@ -18,6 +21,34 @@ const QString kTyped = QStringLiteral("1");
 bool answered(const QString &answer)
 {
     return !answer.isEmpty() && ExactNumber::readLeading(answer) > ExactNumber(0);
+}
+
+// A receipt number as the fee tab takes it: whole digits within its range, above 0.
+std::optional<qint64> checkedReceipt(const QString &typed)
+{
+    const auto number = fees::receiptNumber(typed);
+    return number && *number > 0 ? number : std::nullopt;
+}
+
+// The refusal of an amount read on a paper receipt, or empty for an amount above 0.
+QString amountRefusal(const QString &amount)
+{
+    switch (typedAmountFault(amount)) {
+    case AmountFault::None:
+        return QString();
+    case AmountFault::Beyond:
+        return amountBeyondLimit();
+    case AmountFault::Empty:
+    case AmountFault::NotAmount:
+    case AmountFault::Zero:
+        break;
+    }
+    return texts::kAskAmount;
+}
+
+CorrectionOutcome refused(const QString &message)
+{
+    return {Correction::Refused, message};
 }
 
 QList<std::pair<QString, QString>> findings(const QList<std::pair<QString, QString>> &scanned,
@@ -62,49 +93,60 @@ QuickEntry quickEntry(YearDatabase &year, const QString &typed, const QString &a
 {
     const Database &db = year.cont1();
     QuickEntry entry;
-    const QString trimmed = typed.trimmed();
-    const ExactNumber value = ExactNumber::readLeading(trimmed);
-    entry.number = trimmed.isEmpty() ? trimmed : value.toText();
-    if (entry.number.isEmpty() || value <= ExactNumber(0)) {
+    const QString trimmed = latinDigits(typed.trimmed());
+    const auto number = fees::receiptNumber(trimmed);
+    entry.number = number ? QString::number(*number) : trimmed;
+    if (!checkedReceipt(trimmed)) {
         entry.refusal = texts::kTypeReceiptRightly;
         return entry;
     }
+    entry.refusal = amountRefusal(amount);
+    if (!entry.refusal.isEmpty())
+        return entry;
     Transaction transaction(db);
     if (storage::checkOf(db, entry.number)) {
         entry.refusal = texts::kReceiptTaken;
         return entry;
     }
-    entry.aut = storage::insertCheck(db, entry.number, amount, today.toString(Qt::ISODate), kTyped);
+    entry.amount = latinNumber(amount).trimmed();
+    entry.aut = storage::insertCheck(db, entry.number, entry.amount, today.toString(Qt::ISODate), kTyped);
     transaction.commit();
-    entry.next = (value + 1).toText();
+    entry.next = QString::number(*number + 1);
     return entry;
 }
 
-Correction correctCheckNumber(YearDatabase &year, std::optional<qint64> aut, const QString &answer, const QDate &today)
+CorrectionOutcome correctCheckNumber(YearDatabase &year, std::optional<qint64> aut, const QString &answer,
+                                     const QDate &today)
 {
     const Database &db = year.cont1();
     if (!answered(answer))
-        return Correction::Ignored;
+        return {};
+    if (!checkedReceipt(answer))
+        return refused(texts::kTypeReceiptRightly);
+    const QString number = latinDigits(answer.trimmed());
     Transaction transaction(db);
-    if (storage::numberHeldByOther(db, answer, aut.value_or(0)))
-        return Correction::Taken;
+    if (storage::numberHeldByOther(db, number, aut.value_or(0)))
+        return refused(texts::kReceiptTaken);
     if (aut)
-        storage::correctNumber(db, *aut, answer, today);
+        storage::correctNumber(db, *aut, number, today);
     transaction.commit();
-    return Correction::Stored;
+    return {Correction::Stored, QString()};
 }
 
-Correction correctCheckAmount(YearDatabase &year, std::optional<qint64> aut, const QString &answer, const QDate &today)
+CorrectionOutcome correctCheckAmount(YearDatabase &year, std::optional<qint64> aut, const QString &answer,
+                                     const QDate &today)
 {
     const Database &db = year.cont1();
     if (!answered(answer))
-        return Correction::Ignored;
+        return {};
+    if (const QString refusal = amountRefusal(answer); !refusal.isEmpty())
+        return refused(refusal);
     if (aut) {
         Transaction transaction(db);
-        storage::correctAmount(db, *aut, answer, today);
+        storage::correctAmount(db, *aut, latinNumber(answer).trimmed(), today);
         transaction.commit();
     }
-    return Correction::Stored;
+    return {Correction::Stored, QString()};
 }
 
 ReceiptLists receiptLists(YearDatabase &year, const QDate &from, const QDate &to)

@@ -33,16 +33,27 @@ struct QuickEntry {
     QString number;            // the receipt box's text once normalised ("0012" gives "12")
     QString refusal;           // empty when stored
     qint64 aut = 0;            // the stored check
+    QString amount;            // the amount as stored
     QString next;              // the next receipt number, once stored
 };
-// Stores the amount read on a paper receipt as the check of the typed number.
+// Stores the amount read on a paper receipt as the check of the typed number. The number is a fee
+// receipt's number (whole digits within its range, above 0), the amount an amount above 0 by the
+// money rule; both are stored as typed, in Latin digits.
 QuickEntry quickEntry(YearDatabase &year, const QString &typed, const QString &amount, const QDate &today);
 
-enum class Correction { Ignored, Taken, Stored };
+enum class Correction { Ignored, Refused, Stored };
+struct CorrectionOutcome {
+    Correction kind = Correction::Ignored;
+    QString refusal; // the message of a refused answer
+};
 // Corrects the receipt number or the amount of a listed check; `aut` is absent for a row with no key.
-// An empty answer or one whose leading number is 0 or less is ignored.
-Correction correctCheckNumber(YearDatabase &year, std::optional<qint64> aut, const QString &answer, const QDate &today);
-Correction correctCheckAmount(YearDatabase &year, std::optional<qint64> aut, const QString &answer, const QDate &today);
+// An empty answer or one whose leading number is 0 or less is ignored; any other answer that is not a
+// receipt number, or an amount by the money rule, is refused, and so is a number another check holds.
+// An answer is stored as typed, trimmed and in Latin digits.
+CorrectionOutcome correctCheckNumber(YearDatabase &year, std::optional<qint64> aut, const QString &answer,
+                                     const QDate &today);
+CorrectionOutcome correctCheckAmount(YearDatabase &year, std::optional<qint64> aut, const QString &answer,
+                                     const QDate &today);
 
 struct ListedCheck {
     QString aut;

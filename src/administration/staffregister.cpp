@@ -3,6 +3,7 @@
 #include "administration/administrationtexts.h"
 #include "administration/staffstorage.h"
 #include "core/database.h"
+#include "core/numberreading.h"
 #include "core/storabletext.h"
 #include "core/yeardatabase.h"
 
@@ -11,7 +12,8 @@ namespace qalvor::administration {
 StaffForm trimmed(StaffForm form)
 {
     form.name = oneLine(form.name).trimmed();
-    form.phone = oneLine(form.phone).trimmed();
+    // Stored in Latin digits, as every phone of the school is.
+    form.phone = latinDigits(oneLine(form.phone)).trimmed();
     form.job = oneLine(form.job).trimmed();
     return form;
 }

@@ -146,11 +146,14 @@ Database::Database(QString path, QString connectionName, int busyTimeoutMs)
 
 std::unique_ptr<Database> Database::open(const QString &path, Mode mode, int busyTimeoutMs)
 {
-    if (mode == Mode::ExistingOnly && !QFileInfo(path).isFile())
+    if (mode != Mode::CreateIfMissing && !QFileInfo(path).isFile())
         throw DatabaseError::aboutFile(Reason::Missing, path, QStringLiteral("missing database file"));
     const QString name = QStringLiteral("qalvor-%1").arg(++connectionCounter);
     std::unique_ptr<Database> db(new Database(path, name, busyTimeoutMs));
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name).setDatabaseName(path);
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    connection.setDatabaseName(path);
+    if (mode == Mode::ReadOnly)
+        connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db->connect();
     return db;
 }

@@ -29,7 +29,8 @@ DatabaseError statementFailure(const QString &sql, const QString &driverText, in
 // storable (see storabletext.h).
 class Database {
 public:
-    enum class Mode { ExistingOnly, CreateIfMissing };
+    // ReadOnly: an existing file looked at without ever being written (a backup's file in its own folder).
+    enum class Mode { ExistingOnly, CreateIfMissing, ReadOnly };
     // How long a statement waits for another program's lock before it fails.
     static constexpr int kDefaultBusyTimeoutMs = 10000;
 

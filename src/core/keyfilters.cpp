@@ -8,31 +8,46 @@
 namespace qalvor::keyfilters {
 namespace {
 
+// A filter gives the text the box holds for a typed one, or nothing to discard the key.
+using Filter = std::optional<QString> (*)(const QString &);
+
 class RuleValidator : public QValidator {
 public:
-    RuleValidator(bool (*rule)(const QString &), QObject *parent)
+    RuleValidator(Filter filter, QObject *parent)
         : QValidator(parent)
-        , m_rule(rule)
+        , m_filter(filter)
     {
     }
     State validate(QString &input, int &) const override
     {
-        // The digits are replaced one for one, so the cursor keeps its place.
-        const QString latin = qalvor::latinDigits(input);
-        if (!m_rule(latin))
+        // Characters are replaced one for one, so the cursor keeps its place.
+        const auto accepted = m_filter(input);
+        if (!accepted)
             return Invalid;
-        input = latin;
+        input = *accepted;
         return Acceptable;
     }
 
 private:
-    bool (*m_rule)(const QString &);
+    Filter m_filter;
 };
 
 bool hasNoLineBreak(const QString &text)
 {
     return !text.contains(u'\n') && !text.contains(u'\r') && !text.contains(QChar::LineSeparator)
         && !text.contains(QChar::ParagraphSeparator);
+}
+
+std::optional<QString> digitsText(const QString &typed)
+{
+    const QString latin = qalvor::latinDigits(typed);
+    return isDigitsOnly(latin) ? std::optional(latin) : std::nullopt;
+}
+
+std::optional<QString> anyLineText(const QString &typed)
+{
+    const QString latin = qalvor::latinDigits(typed);
+    return hasNoLineBreak(latin) ? std::optional(latin) : std::nullopt;
 }
 
 } // namespace
@@ -55,19 +70,28 @@ bool isAmount(const QString &text)
         && text.size() - point - 1 <= 2;
 }
 
+std::optional<QString> amountText(const QString &typed)
+{
+    // A comma is never part of an amount otherwise: taken as the point, the text is an amount only
+    // when it was the one decimal mark.
+    QString latin = latinNumber(typed);
+    latin.replace(u',', u'.');
+    return isAmount(latin) ? std::optional(latin) : std::nullopt;
+}
+
 QValidator *digitsOnly(QObject *parent)
 {
-    return new RuleValidator(&isDigitsOnly, parent);
+    return new RuleValidator(&digitsText, parent);
 }
 
 QValidator *amount(QObject *parent)
 {
-    return new RuleValidator(&isAmount, parent);
+    return new RuleValidator(&amountText, parent);
 }
 
 QValidator *latinDigits(QObject *parent)
 {
-    return new RuleValidator(&hasNoLineBreak, parent);
+    return new RuleValidator(&anyLineText, parent);
 }
 
 } // namespace qalvor::keyfilters

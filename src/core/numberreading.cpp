@@ -120,6 +120,13 @@ QString latinDigits(QStringView text)
     return out;
 }
 
+QString latinNumber(QStringView text)
+{
+    QString out = latinDigits(text);
+    out.replace(QChar(0x066B), u'.');
+    return out;
+}
+
 QString DecimalNumber::toText() const
 {
     if (isZero())

@@ -27,6 +27,9 @@ struct DecimalNumber {
 // The text with every Arabic-Indic (U+0660..U+0669) and Extended Arabic-Indic (U+06F0..U+06F9) digit
 // replaced by the Latin digit of the same value; an Arabic keyboard types those, the program stores these.
 QString latinDigits(QStringView text);
+// latinDigits, and the Arabic decimal separator "٫" (U+066B) written as the point "." that numbers
+// are read with: what an Arabic keyboard types into a box that takes a number.
+QString latinNumber(QStringView text);
 
 // Order by value, exact at any length.
 std::strong_ordering compareValues(const DecimalNumber &a, const DecimalNumber &b);

@@ -40,7 +40,7 @@ std::optional<QString> Prompter::input(const QString &title, const QString &text
 std::optional<QString> Prompter::inputNumber(const QString &title, const QString &text, const QString &defaultText)
 {
     const auto answer = input(title, text, defaultText);
-    return answer ? std::optional(latinDigits(*answer)) : std::nullopt;
+    return answer ? std::optional(latinNumber(*answer)) : std::nullopt;
 }
 
 QString Prompter::openFile(const QString &title, const QString &filter)

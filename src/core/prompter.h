@@ -23,8 +23,8 @@ public:
     bool askYesNo(const QString &text, Icon icon, const QString &caption = kCaption);
     // Input box; std::nullopt when cancelled.
     std::optional<QString> input(const QString &title, const QString &text, const QString &defaultText);
-    // Input box for a number (a mark, a count): the answer comes back with Arabic-Indic digits written
-    // as Latin ones, as the program stores them.
+    // Input box for a number (a mark, a count, an amount): the answer comes back with Arabic-Indic
+    // digits and the Arabic decimal mark written as Latin ones, as the program stores them.
     std::optional<QString> inputNumber(const QString &title, const QString &text, const QString &defaultText);
     // Empty result when cancelled.
     QString openFile(const QString &title, const QString &filter);

@@ -10,19 +10,25 @@ void writeHistory(const QString &path, const HistoryHeading &heading, const QLis
 {
     XlsxWorkbook book(path);
     book.setRightToLeft();
-    // The grid's columns month, due, paid, remaining, receipt, date go to F, E, D, C, B, A.
-    const auto writeRow = [&book](int row, const QStringList &cells) {
-        for (int j = 0; j < cells.size(); ++j)
-            book.writeText(row, 6 - j, cells[j]);
+    // The grid's columns month, due, paid, remaining, receipt, date go to F, E, D, C, B, A; the amounts
+    // are number cells, so that the spreadsheet adds them up.
+    const auto writeRow = [&book](int row, const QStringList &cells, bool amounts) {
+        for (int j = 0; j < cells.size(); ++j) {
+            if (amounts && j >= 1 && j <= 3)
+                book.writeFigure(row, 6 - j, cells[j]);
+            else
+                book.writeText(row, 6 - j, cells[j]);
+        }
     };
     writeRow(7, {texts::kMonthHeader, texts::kDueHeader, texts::kPaidHeader, texts::kRemainingHeader,
-                 texts::kReceiptHeader, texts::kDateHeader});
+                 texts::kReceiptHeader, texts::kDateHeader},
+             false);
     ExactNumber due;
     ExactNumber paid;
     ExactNumber remaining;
     int row = 8;
     for (const AccountLine &line : lines) {
-        writeRow(row++, {line.moi, line.mon, line.pay, line.res, line.rec, shownDate(line.dat)});
+        writeRow(row++, {line.moi, line.mon, line.pay, line.res, line.rec, shownDate(line.dat)}, true);
         due = due + ExactNumber::readLeading(line.mon);
         paid = paid + ExactNumber::readLeading(line.pay);
         remaining = remaining + ExactNumber::readLeading(line.res);

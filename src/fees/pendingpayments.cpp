@@ -2,16 +2,36 @@
 
 #include "core/exactnumber.h"
 #include "core/numberreading.h"
+#include "core/typedamount.h"
 #include "fees/feestexts.h"
 
 namespace qalvor::fees {
+namespace {
+
+// A fee box that holds no amount asks for its fee; one beyond the limit says so.
+std::optional<Refusal> feeRefusal(const QString &fee, const QString &missing, FeeFocus focus)
+{
+    switch (typedAmountFault(fee)) {
+    case AmountFault::Empty:
+    case AmountFault::NotAmount:
+        return Refusal{missing, focus};
+    case AmountFault::Beyond:
+        return Refusal{amountBeyondLimit(), focus};
+    case AmountFault::Zero:
+    case AmountFault::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<Refusal> missingFeeInput(const QString &registrationFee, const QString &monthlyFee, const QString &state)
 {
-    if (registrationFee.isEmpty())
-        return Refusal{texts::kNeedRegistrationFee, FeeFocus::RegistrationFee};
-    if (monthlyFee.isEmpty())
-        return Refusal{texts::kNeedMonthlyFee, FeeFocus::MonthlyFee};
+    if (auto refusal = feeRefusal(registrationFee, texts::kNeedRegistrationFee, FeeFocus::RegistrationFee))
+        return refusal;
+    if (auto refusal = feeRefusal(monthlyFee, texts::kNeedMonthlyFee, FeeFocus::MonthlyFee))
+        return refusal;
     if (state.isEmpty())
         return Refusal{texts::kChooseState, FeeFocus::Serial};
     return std::nullopt;
@@ -39,13 +59,21 @@ QString amountTitle(const FeeLine &line)
 
 AddOutcome lineForAnswer(const FeeLine &fee, const EarlierPayments &earlier, const std::optional<QString> &answer)
 {
-    if (!answer || answer->isEmpty())
+    if (!answer)
         return {};
-    const QString typed = latinDigits(*answer);
-    if (readLeadingNumber(typed).negative)
+    // The money rule, as every amount box reads it; 0 enters the month with nothing paid.
+    switch (typedAmountFault(*answer)) {
+    case AmountFault::Empty:
         return {};
-    // An answer that is not a number as a whole enters the month with nothing paid.
-    const ExactNumber amount = ExactNumber::read(typed).value_or(ExactNumber());
+    case AmountFault::NotAmount:
+        return {Refusal{texts::kAmountPrompt}, std::nullopt};
+    case AmountFault::Beyond:
+        return {Refusal{amountBeyondLimit()}, std::nullopt};
+    case AmountFault::Zero:
+    case AmountFault::None:
+        break;
+    }
+    const ExactNumber amount = ExactNumber::read(latinNumber(*answer)).value_or(ExactNumber());
     const ExactNumber feeValue = ExactNumber::readLeading(fee.fee);
     if (earlier.any) {
         const ExactNumber owed = ExactNumber::read(earlier.due).value_or(ExactNumber())

@@ -17,7 +17,7 @@ struct Refusal {
 };
 
 // The checks made before a month is added and before the months grid is built again: both fee boxes
-// filled and a state chosen.
+// holding an amount within the limit, and a state chosen.
 std::optional<Refusal> missingFeeInput(const QString &registrationFee, const QString &monthlyFee, const QString &state);
 
 // What the stored lines of one label add up to.
@@ -31,8 +31,8 @@ EarlierPayments earlierPayments(const QList<AccountLine> &lines, const QString &
 // The title of the amount box: the label, two blanks and the fee.
 QString amountTitle(const FeeLine &line);
 
-// The outcome of an answer to the amount box: nothing (cancelled, empty or negative), a refusal, or
-// the line to enter.
+// The outcome of an answer to the amount box: nothing (cancelled or empty), a refusal (not an amount
+// by the money rule, beyond the limit, more than the month takes), or the line to enter.
 struct AddOutcome {
     std::optional<Refusal> refusal;
     std::optional<PendingLine> line;

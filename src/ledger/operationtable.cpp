@@ -1,5 +1,6 @@
 #include "ledger/operationtable.h"
 
+#include "core/typedamount.h"
 #include "ledger/ledgertexts.h"
 
 #include <QMap>
@@ -12,42 +13,50 @@ using namespace texts;
 QMap<Form, QList<FieldCheck>> buildChecks()
 {
     const FieldCheck code{Field::Code, Rule::Empty, kChooseCode};
+    // Before the amount's own check, which an amount beyond the limit would fail with the wrong words.
+    const FieldCheck beyond{Field::Amount, Rule::Beyond, amountBeyondLimit(), Field::Amount};
     QMap<Form, QList<FieldCheck>> checks;
     checks[Form::Student] = {
         code,
         {Field::Serial, Rule::Empty, kEnterStudentSerial, Field::Serial},
         {Field::State, Rule::Empty, kChooseStudentState, Field::Serial},
         {Field::PendingLines, Rule::NoLines, kNoPendingLines},
+        {Field::Amount, Rule::Beyond, amountBeyondLimit()},
         {Field::Amount, Rule::NotAmount, kNoPendingLines},
     };
     checks[Form::Teacher] = {
         code,
         {Field::Serial, Rule::Empty, kEnterTeacherSerial, Field::Serial},
         {Field::Opened, Rule::Empty, kEnterTeacherSerialThenEnter, Field::Serial, Field::None, true},
-        {Field::Amount, Rule::NotAmount, kEnterPaidAmountSlip, Field::Amount, Field::None, true},
+        beyond,
+        {Field::Amount, Rule::NotPositive, kEnterPaidAmountSlip, Field::Amount, Field::None, true},
     };
     checks[Form::Expense] = {
         code,
         {Field::Statement, Rule::Empty, kEnterOperationStatement, Field::Statement},
-        {Field::Amount, Rule::NotAmount, kEnterSpentAmount, Field::Amount},
+        beyond,
+        {Field::Amount, Rule::NotPositive, kEnterSpentAmount, Field::Amount},
         {Field::Statement, Rule::SalaryStatement, kSalaryOnStaffPage},
     };
     checks[Form::Partner] = {
         {Field::Opened, Rule::Empty, kChoosePartnerFirst, Field::None, Field::None, true},
         code,
-        {Field::Amount, Rule::NotAmount, kEnterPaidAmount, Field::Amount},
+        beyond,
+        {Field::Amount, Rule::NotPositive, kEnterPaidAmount, Field::Amount},
         {Field::Payer, Rule::Empty, kChoosePayer},
     };
     checks[Form::Bank] = {
         code,
         {Field::Statement, Rule::Empty, kEnterOperationStatement, Field::Statement},
         {Field::BankType, Rule::Empty, kChooseOperationType},
-        {Field::Amount, Rule::NotAmount, kEnterBankAmount, Field::Amount, Field::BankType},
+        beyond,
+        {Field::Amount, Rule::NotPositive, kEnterBankAmount, Field::Amount, Field::BankType},
     };
     checks[Form::Staff] = {
         {Field::StaffNumber, Rule::Empty, kChooseStaff},
         {Field::StaffOperation, Rule::Empty, kChooseStaffOperation},
         {Field::Month, Rule::MonthMissing, kChooseMonth},
+        beyond,
         {Field::Amount, Rule::NotPositive, kEnterAmount, Field::Amount},
         code,
     };

@@ -57,6 +57,7 @@ enum class Rule {
     Empty,           // the text is empty
     NotAmount,       // the text is empty or not an amount
     NotPositive,     // the text is empty, not an amount, or zero
+    Beyond,          // the text is an amount larger than the program accepts
     NoLines,         // the count is 0 or missing
     SalaryStatement, // the trimmed statement begins with the salary words
     MonthMissing,    // the month list is shown and no month is chosen

@@ -1,6 +1,7 @@
 #include "ledger/posting.h"
 
 #include "core/database.h"
+#include "core/typedamount.h"
 #include "ledger/amounts.h"
 #include "ledger/codestorage.h"
 #include "ledger/operationcodes.h"
@@ -41,6 +42,8 @@ bool breaks(const FieldCheck &check, const QMap<Field, QString> &fields)
         const auto amount = typedAmount(text);
         return !amount || amount->isZero();
     }
+    case Rule::Beyond:
+        return typedAmountFault(text) == AmountFault::Beyond;
     case Rule::NoLines:
         return text.toLongLong() <= 0;
     case Rule::SalaryStatement:

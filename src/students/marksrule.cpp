@@ -78,11 +78,12 @@ SubjectFigures exactCombined(SubjectFigures figures, const ExactParts &parts, co
     }
     if (weightSum <= ExactNumber(0))
         return figures;
+    const ExactNumber average = *weighted.dividedBy(weightSum);
     figures.counts = true;
-    figures.average = roundedAverage(*weighted.dividedBy(weightSum));
+    figures.average = roundedAverage(average);
     figures.coefficient = numberOrZero(coefficient);
     figures.subjectAverage = shownNumber(figures.average);
-    figures.total = shownNumber(figures.average * figures.coefficient);
+    figures.total = shownNumber(roundedAverage(average * figures.coefficient));
     return figures;
 }
 
@@ -315,7 +316,11 @@ std::optional<SubjectFigures> fixedCombined(SubjectFigures figures, const FixedP
     const Fixed coefficient = fixedOf(coefficientText);
     if (!withinLimit(average) || coefficient.kind == Fixed::Kind::Outside)
         return std::nullopt;
-    const QString total = fixedText(average * coefficient.millionths, 2 + kFixedDecimals);
+    // In hundredths: weighted × coefficient / (weightSum × 10^12), the product checked for room.
+    Wide product = 0;
+    if (__builtin_mul_overflow(weighted, Wide(coefficient.millionths), &product))
+        return std::nullopt;
+    const QString total = fixedText(roundedQuotient(product, weightSum * kMillion * kMillion), 2);
     if (significantDigits(total) > kSignificantDigits)
         return std::nullopt;
     figures.counts = true;

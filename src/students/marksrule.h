@@ -44,12 +44,15 @@ struct SubjectMarks {
 struct SubjectFigures {
     QString testsAverage;   // empty when no test counts
     QString subjectAverage; // empty when no part with a weight is present
-    QString total;          // subject average times coefficient, not rounded; empty with the average
+    QString total;          // see computeSubject; empty with the average
     bool counts = false;    // has a subject average, so it enters the general average
     ExactNumber coefficient;
     ExactNumber average;    // the rounded subject average
 };
 
+// The total is the subject average before its rounding times the coefficient, rounded: a tests
+// average of 12.5 and an exam of 13 weighted 1 and 2 under the coefficient 3 give the average 12.83
+// and the total 38.5, not 12.83 times 3.
 SubjectFigures computeSubject(const SubjectMarks &marks, const PartWeights &weights);
 // The same from a tests average already stored rather than from the tests, which the recomputation
 // of all averages keeps; the figures carry that tests average unchanged.

@@ -5,6 +5,7 @@
 #include "core/schoolhours.h"
 #include "core/schoolmonths.h"
 #include "core/settingsstorage.h"
+#include "core/typedamount.h"
 #include "core/yeardatabase.h"
 #include "teachers/teachertexts.h"
 
@@ -26,12 +27,20 @@ Outcome checkBoxes(Kind kind, const Teacher &teacher, const Entry &entry)
     }
     if (entry.cla.isEmpty())
         return Outcome::NoClass;
+    // The teaching hours of a percentage line are no amount of money.
+    const auto beyond = [](const QString &text) { return typedAmountFault(text) == AmountFault::Beyond; };
     if (entry.value.isEmpty())
         return Outcome::NoValue;
+    if (kind != Kind::Percentage && beyond(entry.value))
+        return Outcome::ValueBeyond;
     if (entry.bonus.isEmpty())
         return Outcome::NoBonus;
+    if (beyond(entry.bonus))
+        return Outcome::BonusBeyond;
     if (entry.arrears.isEmpty())
         return Outcome::NoArrears;
+    if (beyond(entry.arrears))
+        return Outcome::ArrearsBeyond;
     return Outcome::Done;
 }
 
@@ -151,6 +160,10 @@ QString messageFor(Kind kind, Outcome outcome)
         return kEnterBonus;
     case Outcome::NoArrears:
         return kEnterArrears;
+    case Outcome::ValueBeyond:
+    case Outcome::BonusBeyond:
+    case Outcome::ArrearsBeyond:
+        return amountBeyondLimit();
     case Outcome::BeforeYearStart:
         return kBeforeYearStart;
     case Outcome::AfterToday:

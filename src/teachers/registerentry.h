@@ -59,6 +59,9 @@ enum class Outcome {
     NoValue,
     NoBonus,
     NoArrears,
+    ValueBeyond,      // the rate or the month's amount is larger than the program accepts
+    BonusBeyond,
+    ArrearsBeyond,
     BeforeYearStart,
     AfterToday,
     EndBeforeStart,

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qalvor::years {
@@ -51,6 +52,38 @@ Place placeOf(const QString &target)
         : Place::Taken;
 }
 
+// The hidden folder a backup makes its copies in, beside the place chosen: `.<name>.partial-` and six
+// characters mkdtemp chooses.
+QString stagingPrefix(const QFileInfo &place)
+{
+    return u'.' + place.fileName() + QStringLiteral(".partial-");
+}
+constexpr int kStagingSuffix = 6;
+
+// Holds nothing but what a backup writes: the program's files and copies in progress.
+bool holdsOnlyCopies(const QString &staging)
+{
+    const QFileInfoList entries =
+        QDir(staging).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.cbegin(), entries.cend(), [](const QFileInfo &entry) {
+        return entry.isFile() && !entry.isSymLink()
+            && (familyOf(entry.fileName()) != Family::Unknown || entry.fileName().startsWith(filesteps::kTemporaryPrefix));
+    });
+}
+
+// A backup killed half way leaves its hidden folder of partial copies behind; the next backup to the
+// same place removes it.
+void removeKilledStaging(const QFileInfo &place)
+{
+    const QString prefix = stagingPrefix(place);
+    const QDir beside(place.absolutePath());
+    for (const QFileInfo &entry : beside.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString name = entry.fileName();
+        if (name.startsWith(prefix) && name.size() == prefix.size() + kStagingSuffix && holdsOnlyCopies(entry.filePath()))
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
+
 Result copyOne(const YearFolder &folder, const QString &name, const QString &to, const filesteps::Progress &progress)
 {
     const QString from = folder.path(name);
@@ -81,8 +114,9 @@ Result backUpFolder(const QString &folder, const QString &target, bool withErase
     const Place chosen = placeOf(target);
     if (chosen == Place::Taken)
         return Result::failure(Status::Exists, target);
-    QByteArray staging = QFile::encodeName(place.absolutePath() + QStringLiteral("/.") + place.fileName()
-                                           + QStringLiteral(".partial-XXXXXX"));
+    removeKilledStaging(place);
+    QByteArray staging =
+        QFile::encodeName(QDir(place.absolutePath()).filePath(stagingPrefix(place)) + QString(kStagingSuffix, u'X'));
     if (!::mkdtemp(staging.data()))
         return Result::failure(Status::Failed, target, QStringLiteral("no folder beside the backup's place"));
     const QString stagingPath = QFile::decodeName(staging);

@@ -5,11 +5,11 @@
 #include "core/displaytext.h"
 #include "core/pendingwork.h"
 #include "core/prompter.h"
-#include "core/schema.h"
+#include "core/session.h"
 #include "core/yearfiles.h"
 #include "core/yearfolder.h"
 #include "core/yearliststorage.h"
-#include "years/backupcheckstorage.h"
+#include "years/backupinspection.h"
 #include "years/yearlistaccess.h"
 #include "years/yearstexts.h"
 
@@ -26,86 +26,29 @@ using filesteps::Result;
 using Kind = RestoreOutcome::Kind;
 
 const QString kAside = QStringLiteral("aside");
+const QString kLeaving = QStringLiteral("leaving");
 const QString kSwapping = QStringLiteral("swapping");
+// Joins the names of the files that leave in the record: no file name holds it.
+const QChar kNameSeparator = u'/';
 
 RestoreOutcome refused(const QString &reason)
 {
-    return {Kind::Refused, reason};
+    return {Kind::Refused, reason, {}};
 }
 
-// The backup's files to take in, or why the backup is refused.
-std::pair<QStringList, QString> backupFiles(const QString &source, bool withErased)
+bool makePrivateFolder(const QString &path)
 {
-    const QDir dir(source);
-    if (!dir.exists())
-        return {{}, Result::failure(Result::Status::Missing, source).userText()};
-    QStringList names;
-    for (const QFileInfo &entry :
-         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        const Family family = familyOf(entry.fileName());
-        if (family == Family::Unknown || entry.isSymLink() || !entry.isFile())
-            return {{}, texts::kNotOurFile.arg(leftToRight(entry.fileName()))};
-        if (family != Family::Erased || withErased)
-            names << entry.fileName();
-    }
-    if (!names.contains(kYearList))
-        return {{}, texts::kNoYearList.arg(leftToRight(kYearList))};
-    return {names, QString()};
+    return QDir().mkdir(path) && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-schema::Kind kindOf(Family family)
-{
-    if (family == Family::YearList)
-        return schema::Kind::YearList;
-    return holdsYearTables(family) ? schema::Kind::Year : schema::Kind::Cards;
-}
-
-// Why a staged file cannot be taken in; empty when it can.
-QString problemOf(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    try {
-        const auto db = Database::open(path);
-        if (!passesQuickCheck(*db))
-            return DatabaseError::aboutFile(DatabaseError::Reason::NotOurs, path, QStringLiteral("quick check")).userText();
-        if (triggersAndViews(*db) > 0)
-            return texts::kForeignContent.arg(leftToRight(name));
-        schema::upgrade(*db, kindOf(familyOf(name)));
-    } catch (const DatabaseError &error) {
-        qWarning("restore: %s", error.what());
-        return userMessage(error, texts::kNotOurFile.arg(leftToRight(name)));
-    }
-    return {};
-}
-
-// The staged year list names a year in use whose two databases the backup holds.
-QString yearInUseProblem(const QString &yearList, const QStringList &names)
-{
-    QString inUse;
-    try {
-        const auto db = Database::open(yearList);
-        for (const YearListRow &row : yearListRows(*db)) {
-            if (row.erased == QLatin1String("0") && row.inUse == QLatin1String("1"))
-                inUse = row.year;
-        }
-    } catch (const DatabaseError &error) {
-        return userMessage(error, texts::kNoYearInUse);
-    }
-    if (!isValidYearName(inUse))
-        return texts::kNoYearInUse;
-    if (!names.contains(yearDatabaseName(inUse)) || !names.contains(cardsDatabaseName(inUse)))
-        return texts::kYearFilesMissing.arg(leftToRight(inUse));
-    return {};
-}
-
-// Copies the backup into the staging folder and checks every file; the staging folder stays only
+// Copies the backup into the staging folder and checks every copy; the staging folder stays only
 // when everything passed.
 RestoreOutcome stage(const YearFolder &folder, const QString &source, const QStringList &names,
                      const filesteps::Progress &progress)
 {
     const QString staging = QDir(folder.folder()).filePath(kRestoreStaging);
     QDir(staging).removeRecursively();
-    if (!QDir().mkdir(staging) || !QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    if (!makePrivateFolder(staging))
         return refused(Result::failure(Result::Status::Failed, staging, QStringLiteral("no staging folder")).userText());
     const auto abandon = [&staging](RestoreOutcome outcome) {
         QDir(staging).removeRecursively();
@@ -120,25 +63,50 @@ RestoreOutcome stage(const YearFolder &folder, const QString &source, const QStr
         const auto step = [&](qint64 done, qint64) { return !progress || progress(before + done, total); };
         const Result copied = filesteps::copyNew(QDir(source).filePath(name), folder.path(name, kRestoreStaging), step);
         if (copied.status == Result::Status::Cancelled)
-            return abandon({Kind::Cancelled, QString()});
+            return abandon({Kind::Cancelled, {}, {}});
         if (!copied.ok())
             return abandon(refused(copied.userText()));
-        if (const QString problem = problemOf(folder.path(name, kRestoreStaging)); !problem.isEmpty())
+        if (const QString problem = stagedCopyProblem(folder.path(name, kRestoreStaging)); !problem.isEmpty())
             return abandon(refused(problem));
         before += size;
     }
-    if (const QString problem = yearInUseProblem(folder.path(kYearList, kRestoreStaging), names); !problem.isEmpty())
-        return abandon(refused(problem));
     return {};
 }
 
-} // namespace
+// The year databases of the folder that the backup does not hold: they go aside with the files it
+// replaces, so that the year list the backup brings names exactly the years present. The templates
+// stay, since new and cleared years are made from them; the erased years' files stay unless the
+// erased years are restored.
+QStringList leavingFiles(const YearFolder &folder, const QStringList &names, bool withErased)
+{
+    QStringList leaving;
+    for (const QString &name : QDir(folder.folder()).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
+        const Family family = familyOf(name);
+        const bool yearFile = family == Family::Year || family == Family::Cards || family == Family::Archived
+            || family == Family::StampedYear || family == Family::StampedCards || (family == Family::Erased && withErased);
+        if (yearFile && !names.contains(name))
+            leaving << name;
+    }
+    return leaving;
+}
 
-Result finishRestore(const YearFolder &folder, const PendingWork &work)
+Result swapFiles(const YearFolder &folder, const PendingWork &work, const RestoreFault &fault)
 {
     const QString aside = work.values.value(kAside);
     if (!isAsideFolderName(aside))
         return Result::failure(Result::Status::Outside, aside);
+    const auto moved = [&fault](const QString &name) {
+        return !fault || fault(name) ? Result::done() : Result::failure(Result::Status::Failed, name, QStringLiteral("made to fail"));
+    };
+    // A file already moved aside is no longer in the folder.
+    for (const QString &name : work.values.value(kLeaving).split(kNameSeparator, Qt::SkipEmptyParts)) {
+        if (!folder.exists(name))
+            continue;
+        if (const Result r = folder.move(name, QString(), aside); !r.ok())
+            return r;
+        if (const Result r = moved(name); !r.ok())
+            return r;
+    }
     for (const QString &name : work.files) {
         // A file still staged has not taken its place: what stands there is the file it replaces.
         if (!folder.exists(name, kRestoreStaging))
@@ -149,27 +117,59 @@ Result finishRestore(const YearFolder &folder, const PendingWork &work)
         }
         if (const Result r = folder.move(name, kRestoreStaging, QString()); !r.ok())
             return r;
+        if (const Result r = moved(name); !r.ok())
+            return r;
     }
     QDir(QDir(folder.folder()).filePath(kRestoreStaging)).removeRecursively();
     return Result::done();
 }
 
+// The year the folder's year list has in use, which the backup's data replace; the working year
+// when the list cannot be read.
+QString yearInUse(AppContext &context)
+{
+    try {
+        for (const YearListRow &row : readYearList(context.folder())) {
+            if (row.inUse == QLatin1String("1") && row.erased != QLatin1String("1"))
+                return row.year;
+        }
+    } catch (const DatabaseError &error) {
+        qWarning("restore: year list: %s", error.what());
+    }
+    return context.session().workingYear();
+}
+
+QString shownMoment(const QDateTime &moment)
+{
+    return shownDay(moment.date().toString(Qt::ISODate)) + u' ' + moment.time().toString(QStringLiteral("HH:mm"));
+}
+
+} // namespace
+
+Result finishRestore(const YearFolder &folder, const PendingWork &work)
+{
+    return swapFiles(folder, work, {});
+}
+
 RestoreOutcome restoreFolder(const QString &folder, const QString &source, bool withErased, const QDateTime &now,
-                             const filesteps::Progress &progress)
+                             const filesteps::Progress &progress, const RestoreQuestion &question, const RestoreFault &fault)
 {
     const YearFolder data(folder);
-    const auto [names, problem] = backupFiles(source, withErased);
-    if (!problem.isEmpty())
-        return refused(problem);
-    if (const RestoreOutcome staged = stage(data, source, names, progress); staged.kind != Kind::Restored)
+    const BackupInspection backup = inspectBackup(source, withErased);
+    if (!backup.refusal.isEmpty())
+        return refused(backup.refusal);
+    if (question && !question(backup.taken))
+        return {Kind::Declined, {}, {}};
+    if (const RestoreOutcome staged = stage(data, source, backup.names, progress); staged.kind != Kind::Restored)
         return staged;
     const auto abandon = [&data](const Result &result) {
         QDir(QDir(data.folder()).filePath(kRestoreStaging)).removeRecursively();
         return refused(result.userText());
     };
-    // Every file to replace is released before the first moves, so the swap never stops half way on
-    // a file still open.
-    for (const QString &name : names) {
+    // Every file to move is released before the first moves, so the swap never stops half way on a
+    // file still open.
+    const QStringList leaving = leavingFiles(data, backup.names, withErased);
+    for (const QString &name : backup.names + leaving) {
         if (const Result r = data.release(name); !r.ok())
             return abandon(r);
     }
@@ -177,21 +177,22 @@ RestoreOutcome restoreFolder(const QString &folder, const QString &source, bool 
     const QString asidePath = QDir(data.folder()).filePath(aside);
     if (QFileInfo::exists(asidePath))
         return abandon(Result::failure(Result::Status::Exists, asidePath));
-    if (!QDir().mkdir(asidePath) || !QFile::setPermissions(asidePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    if (!makePrivateFolder(asidePath))
         return abandon(Result::failure(Result::Status::Failed, asidePath, QStringLiteral("no folder for the replaced files")));
-    const PendingWork work{kRestoreWork, kSwapping, {{kAside, aside}}, names};
+    const PendingWork work{kRestoreWork, kSwapping, {{kAside, aside}, {kLeaving, leaving.join(kNameSeparator)}}, backup.names};
     if (const Result r = recordPendingWork(data.folder(), work); !r.ok()) {
         QDir(asidePath).removeRecursively();
         return abandon(r);
     }
     // From here on the restore goes to its end, now or at the next start.
-    if (const Result r = finishRestore(data, work); !r.ok())
-        return {Kind::Unfinished, r.userText()};
+    if (const Result r = swapFiles(data, work, fault); !r.ok())
+        return {Kind::Unfinished, r.userText(), asidePath};
     clearPendingWork(data.folder());
-    return {};
+    return {Kind::Restored, {}, asidePath};
 }
 
-bool restoreBackup(AppContext &context, const QString &source, bool withErased, const filesteps::Progress &progress)
+bool restoreBackup(AppContext &context, const QString &source, bool withErased, const filesteps::Progress &progress,
+                   const RestoreFault &fault)
 {
     Prompter &prompter = context.prompter();
     if (source.isEmpty() || !QFileInfo(source).isDir()) {
@@ -200,8 +201,15 @@ bool restoreBackup(AppContext &context, const QString &source, bool withErased, 
     }
     if (!archivesRightHeldOrTell(context))
         return false;
-    const RestoreOutcome outcome = restoreFolder(context.folder(), source, withErased, context.now(), progress);
+    const QString replaced = yearInUse(context);
+    const RestoreQuestion question = [&prompter, &replaced](const QDateTime &taken) {
+        return prompter.askYesNo(texts::kConfirmRestore.arg(leftToRight(shownMoment(taken)), leftToRight(replaced)),
+                                 Prompter::Icon::Information);
+    };
+    const RestoreOutcome outcome = restoreFolder(context.folder(), source, withErased, context.now(), progress, question, fault);
     switch (outcome.kind) {
+    case Kind::Declined:
+        return false;
     case Kind::Cancelled:
         prompter.message(texts::kRestoreCancelled, Prompter::Icon::Warning);
         return false;
@@ -209,13 +217,13 @@ bool restoreBackup(AppContext &context, const QString &source, bool withErased, 
         prompter.message(withReason(texts::kRestoreFailed, outcome.reason), Prompter::Icon::Warning);
         return false;
     case Kind::Unfinished:
-        prompter.message(withReason(texts::kRestoreFailed, outcome.reason), Prompter::Icon::Warning);
+        prompter.error(withReason(texts::kRestoreUnfinished, outcome.reason));
         context.startAgain();
         return false;
     case Kind::Restored:
         break;
     }
-    prompter.information(texts::kSucceeded);
+    prompter.information(texts::kSucceeded + u'\n' + texts::kRestoreKeptAside.arg(leftToRight(outcome.aside)));
     context.startAgain();
     return true;
 }

@@ -42,6 +42,17 @@ void removeLeftovers(const QString &folder)
     QDir(dir.filePath(kRestoreStaging)).removeRecursively();
 }
 
+// A restore cut short between making the folder for the files it replaces and recording its work
+// leaves that folder empty; one that holds files keeps them for the office.
+void removeEmptyAsideFolders(const QString &folder)
+{
+    QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (isAsideFolderName(name))
+            dir.rmdir(name); // only an empty folder goes
+    }
+}
+
 } // namespace
 
 void finishInterruptedWork(const QString &folder)
@@ -55,6 +66,7 @@ void finishInterruptedWork(const QString &folder)
         clearPendingWork(folder);
     }
     removeLeftovers(folder);
+    removeEmptyAsideFolders(folder);
 }
 
 } // namespace qalvor::years

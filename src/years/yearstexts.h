@@ -155,5 +155,15 @@ inline const QString kBringFailed = QStringLiteral("لم يتم استرجاع �
 inline const QString kSourceUnreadable = QStringLiteral("تعذرت قراءة السنة الدراسية %1.");
 inline const QString kYearFilesMissing =
     QStringLiteral("النسخة الاحتياطية لا تحتوي على قاعدتي بيانات السنة الدراسية الجارية %1.");
+inline const QString kListedYearMissing =
+    QStringLiteral("قائمة السنوات الدراسية في النسخة الاحتياطية تذكر السنة الدراسية %1، ولا تحتوي النسخة على قاعدة بياناتها.");
+inline const QString kFileTooLarge = QStringLiteral("حجم الملف %1 يتجاوز ما يمكن أن تحتويه قاعدة بيانات سنة دراسية.");
+inline const QString kConfirmRestore = QStringLiteral(
+    "ستحل النسخة الاحتياطية المؤرخة في %1 محل قواعد بيانات البرنامج كلها، وسيضيع كل ما سجل في السنة الدراسية "
+    "الجارية %2 بعد هذا التاريخ. هل تريد حقا اعادة هذه النسخة الاحتياطية ؟");
+inline const QString kRestoreKeptAside =
+    QStringLiteral("حفظت قواعد البيانات التي حلت محلها النسخة الاحتياطية في المجلد:\n%1\nوسيعاد تشغيل البرنامج الآن.");
+inline const QString kRestoreUnfinished =
+    QStringLiteral("لم تكتمل اعادة النسخة الاحتياطية، وستكتمل عند تشغيل البرنامج من جديد.");
 
 } // namespace qalvor::years::texts

@@ -1,5 +1,7 @@
 #include "accounting/widgets/comptabilitepage.h"
 #include "core/database.h"
+#include "core/displaytext.h"
+#include "core/typedamount.h"
 #include "platform/xlsxreader.h"
 #include "revenuefixture.h"
 #include "support/testregistry.h"
@@ -166,6 +168,11 @@ private slots:
         p.choose("Combo2", "B");
         p.click("Command5");
         QCOMPARE(year.prompter().texts(), (QStringList{"قم باختيار القسم", "ادخل الرسوم التسجيلية"}));
+        year.prompter().clear();
+        test::typeText(p.child<QLineEdit>("Text5"), QStringLiteral("99999999999999999999"));
+        p.click("Command5");
+        QCOMPARE(year.prompter().texts(), QStringList{isolateNumbers(amountBeyondLimit())});
+        QCOMPARE(p.child<QTableWidget>("grd13")->rowCount(), 0);
     }
 
     void receiptChecks()

@@ -1,5 +1,6 @@
 #include "accounting/receiptchecks.h"
 #include "core/database.h"
+#include "core/typedamount.h"
 #include "fees/accountstorage.h"
 #include "revenuefixture.h"
 #include "support/testregistry.h"
@@ -62,34 +63,57 @@ private slots:
         QCOMPARE(checks(year.db), (QStringList{"12|300|2013-03-01|ناقص توقيع", "120|50|2013-03-02|غير سليم"}));
     }
 
+    // Receipt numbers by the fee receipt's rule (whole digits within its range), amounts by the money
+    // rule; a refusal stores nothing.
     void quickEntry_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("next");
-        QTest::newRow("leading zeros go") << "0012" << "12" << "" << "13";
-        QTest::newRow("blanks trimmed") << " 7 " << "7" << "" << "8";
-        QTest::newRow("empty") << "" << "" << "يرجى ادخال الوصل بشكل صحيح" << "";
-        QTest::newRow("zero") << "000" << "0" << "يرجى ادخال الوصل بشكل صحيح" << "";
-        QTest::newRow("already checked") << "5" << "5" << "رقم الوصل المدخل تم حجزه سابقا" << "";
+        QTest::addColumn<QString>("stored"); // the amount stored
+        const QString badReceipt = QStringLiteral("يرجى ادخال الوصل بشكل صحيح");
+        const QString askAmount = QStringLiteral("ادخل المبلغ المدفوع");
+        QTest::newRow("leading zeros go") << "0012" << "250" << "12" << "" << "13" << "250";
+        QTest::newRow("blanks trimmed") << " 7 " << "250" << "7" << "" << "8" << "250";
+        QTest::newRow("Arabic-Indic number and amount") << "١٢" << "٢٥٠٫٥" << "12" << "" << "13" << "250.5";
+        QTest::newRow("largest receipt number") << "999999999999999999" << "250" << "999999999999999999" << ""
+                                                << "1000000000000000000" << "250";
+        QTest::newRow("empty") << "" << "250" << "" << badReceipt << "" << "";
+        QTest::newRow("zero") << "000" << "250" << "0" << badReceipt << "" << "";
+        QTest::newRow("number with a decimal") << "1.5" << "250" << "1.5" << badReceipt << "" << "";
+        QTest::newRow("number of twenty digits") << "99999999999999999999" << "250" << "99999999999999999999"
+                                                 << badReceipt << "" << "";
+        QTest::newRow("number then letters") << "12abc" << "250" << "12abc" << badReceipt << "" << "";
+        QTest::newRow("already checked") << "5" << "250" << "5" << "رقم الوصل المدخل تم حجزه سابقا" << "" << "";
+        QTest::newRow("amount 1e308") << "12" << "1e308" << "12" << askAmount << "" << "";
+        QTest::newRow("amount -5") << "12" << "-5" << "12" << askAmount << "" << "";
+        QTest::newRow("amount -0") << "12" << "-0" << "12" << askAmount << "" << "";
+        QTest::newRow("amount 0") << "12" << "0" << "12" << askAmount << "" << "";
+        QTest::newRow("amount with three decimals") << "12" << "250.125" << "12" << askAmount << "" << "";
+        QTest::newRow("amount in words") << "12" << "سليم" << "12" << askAmount << "" << "";
+        QTest::newRow("amount of twenty digits") << "12" << "99999999999999999999" << "12" << amountBeyondLimit() << ""
+                                                 << "";
     }
 
     void quickEntry()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, amount);
         QFETCH(QString, number);
         QFETCH(QString, refusal);
         QFETCH(QString, next);
+        QFETCH(QString, stored);
         const test::accounting::Year year;
         recordVerdict(year.context->year(), "5", "300", "2013-03-01", "سليم");
-        const QuickEntry entry = accounting::quickEntry(year.context->year(), typed, "250", kToday);
+        const QuickEntry entry = accounting::quickEntry(year.context->year(), typed, amount, kToday);
         QCOMPARE(entry.number, number);
         QCOMPARE(entry.refusal, refusal);
         QCOMPARE(entry.next, next);
         QStringList expected{"5|300|2013-03-01|سليم"};
         if (refusal.isEmpty())
-            expected << number + "|250|2013-03-20|1";
+            expected << number + "|" + stored + "|2013-03-20|1";
         QCOMPARE(checks(year.db), expected);
     }
 
@@ -98,15 +122,30 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<Correction>("outcome");
+        QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("number") << 1 << "15" << Correction::Stored << "15|250|2013-03-20|1";
-        QTest::newRow("number kept as typed") << 1 << "12abc" << Correction::Stored << "12abc|250|2013-03-20|1";
-        QTest::newRow("own number") << 1 << "12" << Correction::Stored << "12|250|2013-03-20|1";
-        QTest::newRow("number of another check") << 1 << "5" << Correction::Taken << "12|250|2013-03-20|1";
-        QTest::newRow("zero") << 1 << "0" << Correction::Ignored << "12|250|2013-03-20|1";
-        QTest::newRow("no number") << 1 << "abc" << Correction::Ignored << "12|250|2013-03-20|1";
-        QTest::newRow("amount") << 2 << "300" << Correction::Stored << "12|300|2013-03-20|1";
-        QTest::newRow("empty amount") << 2 << "" << Correction::Ignored << "12|250|2013-03-20|1";
+        const QString badReceipt = QStringLiteral("يرجى ادخال الوصل بشكل صحيح");
+        const QString askAmount = QStringLiteral("ادخل المبلغ المدفوع");
+        QTest::newRow("number") << 1 << "15" << Correction::Stored << "" << "15|250|2013-03-20|1";
+        QTest::newRow("number trimmed") << 1 << " 15 " << Correction::Stored << "" << "15|250|2013-03-20|1";
+        QTest::newRow("own number") << 1 << "12" << Correction::Stored << "" << "12|250|2013-03-20|1";
+        QTest::newRow("number of another check") << 1 << "5" << Correction::Refused << "رقم الوصل المدخل تم حجزه سابقا"
+                                                 << "12|250|2013-03-20|1";
+        QTest::newRow("number then letters") << 1 << "12abc" << Correction::Refused << badReceipt << "12|250|2013-03-20|1";
+        QTest::newRow("number with a decimal") << 1 << "1.5" << Correction::Refused << badReceipt << "12|250|2013-03-20|1";
+        QTest::newRow("number of twenty digits") << 1 << "99999999999999999999" << Correction::Refused << badReceipt
+                                                 << "12|250|2013-03-20|1";
+        QTest::newRow("zero") << 1 << "0" << Correction::Ignored << "" << "12|250|2013-03-20|1";
+        QTest::newRow("no number") << 1 << "abc" << Correction::Ignored << "" << "12|250|2013-03-20|1";
+        QTest::newRow("amount") << 2 << "300" << Correction::Stored << "" << "12|300|2013-03-20|1";
+        QTest::newRow("amount with two decimals") << 2 << "300.25" << Correction::Stored << "" << "12|300.25|2013-03-20|1";
+        QTest::newRow("empty amount") << 2 << "" << Correction::Ignored << "" << "12|250|2013-03-20|1";
+        QTest::newRow("negative amount") << 2 << "-5" << Correction::Ignored << "" << "12|250|2013-03-20|1";
+        QTest::newRow("amount 1e308") << 2 << "1e308" << Correction::Refused << askAmount << "12|250|2013-03-20|1";
+        QTest::newRow("amount with three decimals") << 2 << "300.125" << Correction::Refused << askAmount
+                                                    << "12|250|2013-03-20|1";
+        QTest::newRow("amount of twenty digits") << 2 << "99999999999999999999" << Correction::Refused
+                                                 << amountBeyondLimit() << "12|250|2013-03-20|1";
     }
 
     // The check corrected is the one a quick entry just added to the list: its key is known at once.
@@ -115,12 +154,15 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, answer);
         QFETCH(Correction, outcome);
+        QFETCH(QString, refusal);
         QFETCH(QString, stored);
         const test::accounting::Year year;
         recordVerdict(year.context->year(), "5", "300", "2013-03-01", "سليم");
         const QuickEntry entry = accounting::quickEntry(year.context->year(), "12", "250", kToday.addDays(-1));
         const auto correct = column == 1 ? correctCheckNumber : correctCheckAmount;
-        QCOMPARE(correct(year.context->year(), entry.aut, answer, kToday), outcome);
+        const CorrectionOutcome result = correct(year.context->year(), entry.aut, answer, kToday);
+        QCOMPARE(result.kind, outcome);
+        QCOMPARE(result.refusal, refusal);
         if (outcome != Correction::Stored)
             stored.replace("2013-03-20", "2013-03-19");
         QCOMPARE(checks(year.db), (QStringList{"5|300|2013-03-01|سليم", stored}));
@@ -130,7 +172,7 @@ private slots:
     {
         const test::accounting::Year year;
         const VerdictOutcome verdict = recordVerdict(year.context->year(), "5", "300", "2013-03-01", "سليم");
-        QCOMPARE(correctCheckAmount(year.context->year(), verdict.aut, "310", kToday), Correction::Stored);
+        QCOMPARE(correctCheckAmount(year.context->year(), verdict.aut, "310", kToday).kind, Correction::Stored);
         QCOMPARE(checks(year.db), QStringList{"5|310|2013-03-20|1"});
     }
 

@@ -1,10 +1,13 @@
 #include "administration/administrationtexts.h"
 #include "administration/annualreport.h"
+#include "administration/staffpay.h"
 #include "administration/staffstorage.h"
 #include "administration/widgets/directionpage.h"
 #include "directionpagedriver.h"
 #include "ledger/ledgertexts.h"
 #include "classes/classregister.h"
+#include "core/displaytext.h"
+#include "core/typedamount.h"
 #include "platform/xlsxreader.h"
 #include "stafffixture.h"
 #include "support/reportcapture.h"
@@ -152,6 +155,32 @@ private slots:
         typeText(amount, QStringLiteral("10"));
         save->click();
         QCOMPARE(prompterOf(*f.context).last().text, ledger::texts::kChooseStaff);
+    }
+
+    // The staff pay's amount box: a zero or an amount beyond what the program takes is refused with the
+    // tab's words, and nothing is booked.
+    void amountRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << ledger::texts::kEnterAmount;
+        QTest::newRow("twenty digits") << "99999999999999999999" << amountBeyondLimit();
+        QTest::newRow("beyond, Arabic-Indic") << "١٠٠٠٠٠٠٠٠٠" << amountBeyondLimit();
+    }
+    void amountRefusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        StaffFixture f;
+        const auto page = openPage(*f.context);
+        clickGridCell(control<QTableWidget>(page.get(), "grd6"), 0, 5);
+        choose(control<QComboBox>(page.get(), "Combo8"), QStringLiteral("61"));
+        auto *amount = control<QLineEdit>(page.get(), "Text10");
+        typeText(amount, typed);
+        control<QPushButton>(page.get(), "Command13")->click();
+        QCOMPARE(prompterOf(*f.context).last().text, isolateNumbers(message));
+        QCOMPARE(QApplication::focusWidget(), amount);
+        QCOMPARE(staffHistory(f.context->year(), f.member).payments.size(), 0);
     }
 
     // The annual report tab: a class shown, emptied by another choice, exported, and the decisions

@@ -52,6 +52,23 @@ private slots:
         QCOMPARE(listStaff(f.context->year()).size(), 1);
     }
 
+    // Phones are stored in Latin digits, as every phone of the school is.
+    void phoneStoredInLatinDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Arabic-Indic") << "٠٦٦١٢٣٤٥٦٧" << "0661234567";
+        QTest::newRow("Extended Arabic-Indic, blanks around") << " ۰۶۶۱ " << "0661";
+        QTest::newRow("Latin") << "0661234567" << "0661234567";
+    }
+    void phoneStoredInLatinDigits()
+    {
+        QFETCH(QString, typed);
+        StaffFixture f;
+        QVERIFY(!saveStaff(f.context->year(), {QStringLiteral("سالم"), typed, QStringLiteral("سائق"), std::nullopt}));
+        QTEST(listStaff(f.context->year()).last().tel, "stored");
+    }
+
     // Adding, changing in place, a key that has gone, and twins: each member has his own number.
     void registerAddsAndChangesInPlace()
     {

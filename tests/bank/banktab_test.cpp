@@ -3,6 +3,9 @@
 #include "bank/bankdesk.h"
 #include "bank/bankstorage.h"
 #include "bank/banktexts.h"
+#include "core/displaytext.h"
+#include "core/typedamount.h"
+#include "ledger/ledgertexts.h"
 #include "platform/widgets/progressramp.h"
 #include "shell/widgets/pagefactory.h"
 #include "support/reportcapture.h"
@@ -86,6 +89,28 @@ private slots:
         enter(page.get(), QStringLiteral("52"), QStringLiteral("ثانية"), QStringLiteral("59.5"));
         QCOMPARE(prompterOf(*f.context).texts(), QStringList{texts::kDone});
         QCOMPARE(f.cca(), QStringLiteral("0"));
+    }
+
+    // A zero or an amount beyond what the program takes is refused with the tab's words; nothing booked.
+    void amountRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << ledger::texts::kEnterBankAmount + ledger::texts::kDeposit;
+        QTest::newRow("twenty digits") << "99999999999999999999" << amountBeyondLimit();
+    }
+    void amountRefusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CashFixture f;
+        f.openWith(QStringLiteral("100"));
+        const auto page = openBankTab(f);
+        enter(page.get(), QStringLiteral("52"), QStringLiteral("إيداع"), typed);
+        QCOMPARE(prompterOf(*f.context).texts(), QStringList{isolateNumbers(message)});
+        QVERIFY(control<QLineEdit>(page.get(), "Text12")->hasFocus());
+        QCOMPARE(f.count(QStringLiteral("Tbank")), 0LL);
+        QCOMPARE(f.cca(), QStringLiteral("100"));
     }
 
     // A refusal keeps the boxes and moves to the box at fault.

@@ -2,6 +2,7 @@
 
 #include "cashdesk/cashtexts.h"
 #include "core/exactnumber.h"
+#include "core/typedamount.h"
 #include "fees/feebooking.h"
 #include "ledger/journalstorage.h"
 #include "ledger/operationtable.h"
@@ -43,10 +44,30 @@ private slots:
         row("expense statement", Operation::Expense, Field::Statement, "", texts::kEnterOperationStatement);
         row("expense amount", Operation::Expense, Field::Amount, "", texts::kEnterSpentAmount);
         row("expense bad amount", Operation::Expense, Field::Amount, "1.234", texts::kEnterSpentAmount);
-        // Three such amounts would carry the year's sums beyond the range of money.
-        row("expense beyond the books", Operation::Expense, Field::Amount, "90000000000000000", texts::kEnterSpentAmount);
-        row("bank amount beyond the books", Operation::BankDeposit, Field::Amount, "1000000000",
-            texts::kEnterBankAmount + texts::kDeposit);
+        // Three such amounts would carry the year's sums beyond the range of money: each form says the
+        // amount is beyond what the program takes, not that it is missing.
+        row("expense beyond the books", Operation::Expense, Field::Amount, "90000000000000000", amountBeyondLimit());
+        row("bank amount beyond the books", Operation::BankDeposit, Field::Amount, "1000000000", amountBeyondLimit());
+        row("teacher amount of twenty digits", Operation::TeacherPayment, Field::Amount, "99999999999999999999",
+            amountBeyondLimit());
+        row("expense amount of twenty digits", Operation::Expense, Field::Amount, "99999999999999999999",
+            amountBeyondLimit());
+        row("partner amount of twenty digits", Operation::PartnerPaysIn, Field::Amount, "99999999999999999999",
+            amountBeyondLimit());
+        row("bank amount of twenty digits", Operation::BankWithdrawal, Field::Amount, "99999999999999999999",
+            amountBeyondLimit());
+        row("staff amount of twenty digits", Operation::StaffPayment, Field::Amount, "99999999999999999999",
+            amountBeyondLimit());
+        row("student total of twenty digits", Operation::StudentPayment, Field::Amount, "99999999999999999999",
+            amountBeyondLimit());
+        // Zero books nothing: each tab's amount message, as the staff pay gives it.
+        row("teacher zero amount", Operation::TeacherPayment, Field::Amount, "0", texts::kEnterPaidAmountSlip);
+        row("expense zero amount", Operation::Expense, Field::Amount, "0.00", texts::kEnterSpentAmount);
+        row("partner zero amount", Operation::PartnerPaysIn, Field::Amount, "0", texts::kEnterPaidAmount);
+        row("partner pays out zero", Operation::PartnerPaidByCash, Field::Amount, "0", texts::kEnterPaidAmount);
+        row("bank zero amount", Operation::BankDeposit, Field::Amount, "0", texts::kEnterBankAmount + texts::kDeposit);
+        row("capital of zero", Operation::Capital, Field::Amount, "0", texts::kEnterBankAmount + texts::kCapital);
+        row("expense negative zero", Operation::Expense, Field::Amount, "-0", texts::kEnterSpentAmount);
         row("expense salary", Operation::Expense, Field::Statement, "تسديد راتب الموظف", texts::kSalaryOnStaffPage);
         row("expense salary name", Operation::Expense, Field::Statement, " تسديد راتب الموظف علي", texts::kSalaryOnStaffPage);
         row("partner not chosen", Operation::PartnerPaysIn, Field::Opened, "", texts::kChoosePartnerFirst);

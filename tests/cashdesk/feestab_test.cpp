@@ -1,5 +1,7 @@
 #include "cashfixture.h"
 
+#include "core/displaytext.h"
+#include "core/typedamount.h"
 #include "fees/feestexts.h"
 #include "ledger/ledgertexts.h"
 #include "platform/xlsxworkbook.h"
@@ -154,6 +156,53 @@ private slots:
         QCOMPARE(p.at<QLabel>("Label2")->text(), QStringLiteral("1000"));
         p.at<QPushButton>("Command7")->click();
         QCOMPARE(p.at<QLabel>("Label2")->text(), QString());
+    }
+
+    // The amount typed for a month is read by the money rule at once, with the box's own words: the
+    // ledger never meets an amount it would refuse.
+    void monthAmountReadAtEntry_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("line"); // the pending line, empty when none
+        QTest::newRow("three decimals") << "300.125" << texts::kAmountPrompt << "";
+        QTest::newRow("three decimals, Arabic-Indic") << "٣٠٠٫١٢٥" << texts::kAmountPrompt << "";
+        QTest::newRow("twenty digits") << "99999999999999999999" << amountBeyondLimit() << "";
+        QTest::newRow("Arabic decimal mark") << "١٢٫٥" << "" << kOctober + QStringLiteral("|500|12.5|487.5|10");
+    }
+    void monthAmountReadAtEntry()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, refusal);
+        QFETCH(QString, line);
+        FeesPage p;
+        p.find(QStringLiteral("123"));
+        p.at<QPushButton>("Command5")->click();
+        p.choose(texts::kComplete);
+        p.typeFees();
+        p.at<QPushButton>("Command8")->click();
+        p.prompter().clear();
+        p.prompter().inputAnswers = {answer};
+        test::clickGridCell(p.at<QTableWidget>("grd2"), 1, 0);
+        QCOMPARE(p.prompter().shown.size(), refusal.isEmpty() ? 1 : 2);
+        if (!refusal.isEmpty())
+            QCOMPARE(p.prompter().last().text, isolateNumbers(refusal));
+        QCOMPARE(gridRows(p.at<QTableWidget>("grd3")), line.isEmpty() ? QStringList() : QStringList{line});
+    }
+
+    // A fee beyond what the program takes is refused at the box, before any month is built from it.
+    void feeBeyondTheLimit()
+    {
+        FeesPage p;
+        p.find(QStringLiteral("123"));
+        p.at<QPushButton>("Command5")->click();
+        p.choose(texts::kComplete);
+        p.typeFees();
+        p.at<QLineEdit>("Text5")->clear();
+        test::typeText(p.at<QLineEdit>("Text5"), QStringLiteral("99999999999999999999"));
+        p.at<QPushButton>("Command8")->click();
+        QCOMPARE(p.prompter().last().text, isolateNumbers(amountBeyondLimit()));
+        QCOMPARE(p.page->focusWidget(), p.at<QLineEdit>("Text5"));
     }
 
     void statesWithoutFeesCloseTheMonths()

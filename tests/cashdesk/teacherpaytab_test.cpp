@@ -1,6 +1,7 @@
 #include "cashfixture.h"
 
 #include "core/displaytext.h"
+#include "core/typedamount.h"
 #include "ledger/ledgertexts.h"
 #include "shell/widgets/pagefactory.h"
 #include "support/reportcapture.h"
@@ -121,6 +122,30 @@ private slots:
         QTest::keyClick(p.at<QLineEdit>("Text18"), Qt::Key_Return);
         QCOMPARE(p.prompter().last().text, texts::kPhoneNotStored);
         QVERIFY(p.text("Label10").isEmpty());
+    }
+
+    // A zero or an amount beyond what the program takes is refused with the tab's words (no longer "enter
+    // the amount" for an amount that is there); nothing is booked.
+    void amountRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << lt::kEnterPaidAmountSlip;
+        QTest::newRow("twenty digits") << "99999999999999999999" << amountBeyondLimit();
+    }
+    void amountRefusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TeacherPage p;
+        p.f.openWith(QStringLiteral("500"));
+        p.showAccount(QStringLiteral("200"));
+        test::typeText(p.at<QLineEdit>("Text8"), typed);
+        p.at<QPushButton>("Command21")->click();
+        QCOMPARE(p.prompter().last().text, isolateNumbers(message));
+        QCOMPARE(p.page->focusWidget(), p.at<QLineEdit>("Text8"));
+        QCOMPARE(p.at<QTableWidget>("grd14")->rowCount(), 0);
+        QCOMPARE(p.f.cca(), QStringLiteral("500"));
     }
 
     void payAndReverse()

@@ -678,8 +678,7 @@ private:
             QCOMPARE(Database::open(QDir(folder).filePath(name))->value(QStringLiteral("PRAGMA integrity_check")).toString(),
                      QStringLiteral("ok"));
         const bool restoring = expected.pending.value(1) == QLatin1String("O");
-        crashtest::checkYearFiles(folder,
-                                  restoring ? crashtest::restoreLeftovers(folder, expected.pending.value(2)) : QStringList());
+        crashtest::checkYearFiles(folder);
         if (QTest::currentTestFailed())
             return;
         if (!expected.roundBackup.isEmpty())

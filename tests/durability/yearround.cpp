@@ -39,14 +39,6 @@ std::unique_ptr<AppContext> inUseContext(const QString &folder)
     return context;
 }
 
-// The files of a year operation that a round may leave behind.
-bool roundFile(const QString &name)
-{
-    const Family family = yearfiles::familyOf(name);
-    return family == Family::Year || family == Family::Cards || family == Family::Archived || family == Family::Erased
-        || family == Family::StampedYear || family == Family::StampedCards;
-}
-
 void removeAsideFolders(const QString &folder)
 {
     for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -131,24 +123,10 @@ void closeYearRound(const QString &folder, const QString &backup, const LogWrite
         };
         QVERIFY(years::restoreBackup(*context, backup, true, progress));
     }
-    for (const QString &name : restoreLeftovers(folder, backup))
-        QVERIFY2(QFile::remove(QDir(folder).filePath(name)), qPrintable(name));
-    removeAsideFolders(folder);
     log({QStringLiteral("D"), QStringLiteral("O"), backup});
 }
 
-QStringList restoreLeftovers(const QString &folder, const QString &backup)
-{
-    const QStringList held = QDir(backup).entryList(QDir::Files);
-    QStringList left;
-    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
-        if (roundFile(name) && !held.contains(name))
-            left << name;
-    }
-    return left;
-}
-
-void checkYearFiles(const QString &folder, const QStringList &allowed)
+void checkYearFiles(const QString &folder)
 {
     QStringList wanted;
     for (const YearListRow &row : readYearList(folder)) {
@@ -162,7 +140,7 @@ void checkYearFiles(const QString &folder, const QStringList &allowed)
         QVERIFY2(present.contains(name), qPrintable(name + QStringLiteral(" is listed and missing")));
     for (const QString &name : present) {
         const Family family = yearfiles::familyOf(name);
-        if ((family == Family::Year || family == Family::Archived) && !wanted.contains(name) && !allowed.contains(name))
+        if ((family == Family::Year || family == Family::Archived) && !wanted.contains(name))
             QFAIL(qPrintable(name + QStringLiteral(" is there and not listed")));
     }
 }

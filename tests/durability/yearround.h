@@ -21,18 +21,13 @@ QString backupsFolder(const QString &folder);
 // Plays a whole round on a folder whose school year is in use. No connection of the caller may be open.
 void playYearRound(const QString &folder, const QString &id, const LogWriter &log, const StepReport &step);
 
-// Ends a round: restores its backup (whichever year is in use), then takes away what the round left
-// that the backup does not hold (a restore leaves such files where they are): the new year's files,
-// the archived or erased copies of the past year, the cleared year's kept copies, the files the
-// restore set aside.
+// Ends a round: restores its backup (whichever year is in use), which leaves the folder as the backup
+// holds it, the files of the round set aside.
 void closeYearRound(const QString &folder, const QString &backup, const LogWriter &log, const StepReport &step);
-
-// The files of the year operations in the folder that the backup does not hold.
-QStringList restoreLeftovers(const QString &folder, const QString &backup);
 
 // The year list names exactly the live years' files: the year in use has its two databases, an
 // archived year its archived database and no other, and no other year's database or archived database
-// is there. `allowed` names files a restore cut short may leave beside them.
-void checkYearFiles(const QString &folder, const QStringList &allowed);
+// is there.
+void checkYearFiles(const QString &folder);
 
 } // namespace qalvor::crashtest

@@ -1,5 +1,7 @@
 #include "cashdesk/cashdeskpage.h"
 
+#include "core/displaytext.h"
+#include "core/typedamount.h"
 #include "expenses/expensetexts.h"
 #include "platform/reportrenderer.h"
 #include "support/reportcapture.h"
@@ -74,6 +76,32 @@ private slots:
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("649.5"));
         QVERIFY(statement->text().isEmpty() && amount->text().isEmpty());
         QCOMPARE(control<QComboBox>(page.get(), "Combo8")->currentText(), QStringLiteral("31"));
+    }
+
+    // A zero or an amount beyond what the program takes is refused with the tab's words; nothing booked.
+    void amountRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << texts::kEnterSpentAmount;
+        QTest::newRow("zero with decimals") << "0.00" << texts::kEnterSpentAmount;
+        QTest::newRow("twenty digits") << "99999999999999999999" << amountBeyondLimit();
+        QTest::newRow("beyond, Arabic-Indic") << "١٠٠٠٠٠٠٠٠٠" << amountBeyondLimit();
+    }
+    void amountRefusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CashFixture f;
+        f.openWith(QStringLiteral("1000"));
+        const auto page = openExpenses(f);
+        test::typeText(control<QLineEdit>(page.get(), "Text9"), QStringLiteral("ورق"));
+        test::typeText(control<QLineEdit>(page.get(), "Text10"), typed);
+        control<QPushButton>(page.get(), "Command18")->click();
+        QCOMPARE(prompterOf(*f.context).texts(), QStringList{isolateNumbers(message)});
+        QVERIFY(control<QLineEdit>(page.get(), "Text10")->hasFocus());
+        QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);
+        QCOMPARE(f.cca(), QStringLiteral("1000"));
     }
 
     // "عرض" lists a period and offers its print; changing the period takes the offer back; the

@@ -1,3 +1,4 @@
+#include "core/typedamount.h"
 #include "fees/feesaccount.h"
 #include "fees/feestexts.h"
 #include "fees/pendingpayments.h"
@@ -126,12 +127,22 @@ private slots:
         QTest::newRow("part") << none << QVariant("1200.5") << "" << "اكتوبر:3000/1200.5/1799.5/10";
         QTest::newRow("above fee") << none << QVariant("3500") << texts::kAboveFee << "";
         QTest::newRow("zero") << none << QVariant("0") << "" << "اكتوبر:3000/0/0/10";
-        QTest::newRow("letters") << none << QVariant("abc") << "" << "اكتوبر:3000/0/0/10";
-        QTest::newRow("digits then letters") << none << QVariant("12abc") << "" << "اكتوبر:3000/0/0/10";
-        QTest::newRow("negative") << none << QVariant("-5") << "" << "";
+        // An answer that is no amount by the money rule is refused with the box's own words, never
+        // entered as something else.
+        QTest::newRow("letters") << none << QVariant("abc") << texts::kAmountPrompt << "";
+        QTest::newRow("digits then letters") << none << QVariant("12abc") << texts::kAmountPrompt << "";
+        QTest::newRow("negative") << none << QVariant("-5") << texts::kAmountPrompt << "";
+        QTest::newRow("negative zero") << none << QVariant("-0") << texts::kAmountPrompt << "";
+        QTest::newRow("three decimals") << none << QVariant("300.125") << texts::kAmountPrompt << "";
+        QTest::newRow("three decimals, Arabic-Indic") << none << QVariant("٣٠٠٫١٢٥") << texts::kAmountPrompt << "";
+        QTest::newRow("exponent") << none << QVariant("1e3") << texts::kAmountPrompt << "";
+        QTest::newRow("twenty digits") << none << QVariant("99999999999999999999") << amountBeyondLimit() << "";
         QTest::newRow("empty") << none << QVariant("") << "" << "";
+        QTest::newRow("blanks") << none << QVariant("  ") << "" << "";
         QTest::newRow("cancelled") << none << QVariant() << "" << "";
         QTest::newRow("arabic digits") << none << QVariant("٣٠٠٠") << "" << "اكتوبر:3000/3000/0/10";
+        QTest::newRow("Arabic decimal mark") << none << QVariant("١٢٫٥") << "" << "اكتوبر:3000/12.5/2987.5/10";
+        QTest::newRow("two decimals") << none << QVariant("300.12") << "" << "اكتوبر:3000/300.12/2699.88/10";
         QTest::newRow("rest of part paid") << partPaid << QVariant("2000") << "" << "اكتوبر:0/2000/-2000/10";
         QTest::newRow("above rest") << partPaid << QVariant("2500") << texts::kAlreadyPaid << "";
         QTest::newRow("paid in full") << paid << QVariant("1") << texts::kAlreadyPaid << "";
@@ -161,6 +172,13 @@ private slots:
         QTest::newRow("registration") << "" << "" << "" << texts::kNeedRegistrationFee << int(FeeFocus::RegistrationFee);
         QTest::newRow("monthly") << "1000" << "" << "" << texts::kNeedMonthlyFee << int(FeeFocus::MonthlyFee);
         QTest::newRow("state") << "1000" << "500" << "" << texts::kChooseState << int(FeeFocus::Serial);
+        QTest::newRow("registration beyond the limit") << "99999999999999999999" << "500" << texts::kComplete
+                                                       << amountBeyondLimit() << int(FeeFocus::RegistrationFee);
+        QTest::newRow("monthly fee beyond the limit") << "1000" << "1000000000" << texts::kComplete
+                                                      << amountBeyondLimit() << int(FeeFocus::MonthlyFee);
+        QTest::newRow("registration not an amount") << "12abc" << "500" << texts::kComplete
+                                                    << texts::kNeedRegistrationFee << int(FeeFocus::RegistrationFee);
+        QTest::newRow("fees of zero") << "0" << "0" << texts::kComplete << "" << int(FeeFocus::None);
         QTest::newRow("all there") << "1000" << "500" << texts::kComplete << "" << int(FeeFocus::None);
     }
     void missingInput()

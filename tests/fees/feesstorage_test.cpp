@@ -236,6 +236,11 @@ private slots:
         QCOMPARE(sheet.text(QStringLiteral("F9")), kOctober);
         QCOMPARE(sheet.text(QStringLiteral("C9")), QStringLiteral("-150.5"));
         QCOMPARE(sheet.text(QStringLiteral("A8")), QStringLiteral("01/10/2012"));
+        // The amounts of the lines are numbers, so that the spreadsheet adds them up.
+        for (const QString cell : {"E8", "D8", "C8", "E9", "D9", "C9"})
+            QVERIFY2(sheet.cell(cell).kind == XlsxCell::Kind::Number, qPrintable(cell));
+        QCOMPARE(sheet.text(QStringLiteral("D9")), QStringLiteral("150.5"));
+        QCOMPARE(sheet.cell(QStringLiteral("B8")).kind, XlsxCell::Kind::Text);
         QCOMPARE(sheet.text(QStringLiteral("F10")), texts::kTotalCaption);
         QCOMPARE(sheet.cell(QStringLiteral("E10")).kind, XlsxCell::Kind::Number);
         QCOMPARE(sheet.text(QStringLiteral("E10")), QStringLiteral("500"));

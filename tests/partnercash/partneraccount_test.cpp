@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("the whole cash") << true << "41" << "500" << kCash << today << "";
         QTest::newRow("beyond the cash") << true << "41" << "500.5" << kCash << today << kNoCash;
         QTest::newRow("paid in beyond the cash") << true << "41" << "5000" << kPartner << today << "";
-        QTest::newRow("zero") << true << "41" << "0" << kPartner << today << "";
+        QTest::newRow("zero") << true << "41" << "0" << kPartner << today << kEnterPaidAmount;
         QTest::newRow("first day of the year") << true << "41" << "10" << kPartner << QDate(2012, 9, 15) << "";
         QTest::newRow("tomorrow") << true << "41" << "10" << kPartner << today.addDays(1) << kDateAfterToday;
         QTest::newRow("expense code") << true << "31" << "10" << kPartner << today << kChooseCode;

@@ -1,6 +1,8 @@
 #include "cashdesk/cashdeskpage.h"
 
 #include "administration/partnerstorage.h"
+#include "core/displaytext.h"
+#include "core/typedamount.h"
 #include "partnercash/partneraccount.h"
 #include "partnercash/partnercashtexts.h"
 #include "platform/reportrenderer.h"
@@ -56,6 +58,33 @@ QString labels(QWidget *page)
 class PartnerCashTabTest : public QObject {
     Q_OBJECT
 private slots:
+    // A zero or an amount beyond what the program takes is refused with the tab's words; nothing booked.
+    void amountRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << texts::kEnterPaidAmount;
+        QTest::newRow("twenty digits") << "99999999999999999999" << amountBeyondLimit();
+    }
+    void amountRefusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CashFixture f;
+        f.openWith(QStringLiteral("500"));
+        administration::addPartner(f.db(), QStringLiteral("سعيد"), QStringLiteral("40"), QStringLiteral("0550"));
+        const auto page = openPartners(f);
+        test::clickGridCell(control<QTableWidget>(page.get(), "grd16"), 0, 1);
+        auto *code = control<QComboBox>(page.get(), "Combo9");
+        code->setCurrentIndex(code->findText(QStringLiteral("41")));
+        test::typeText(control<QLineEdit>(page.get(), "Text11"), typed);
+        choosePayer(page.get(), 1);
+        control<QPushButton>(page.get(), "Command22")->click();
+        QCOMPARE(prompterOf(*f.context).texts(), QStringList{isolateNumbers(message)});
+        QCOMPARE(f.count(QStringLiteral("Tpaypartenaires")), 0LL);
+        QCOMPARE(f.cca(), QStringLiteral("500"));
+    }
+
     // A partner chosen from the list, a movement saved for him, and the account it leaves.
     void chooseAndSave()
     {

@@ -1,5 +1,8 @@
 #include "platform/widgets/controls.h"
+#include "core/displaytext.h"
 #include "core/keyfilters.h"
+#include "platform/widgets/entrytexts.h"
+#include "platform/widgets/refusalhint.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -10,6 +13,7 @@
 #include <QSignalSpy>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -29,6 +33,13 @@ bool onlyLatinDigits(const QString &text)
             return false;
     }
     return true;
+}
+
+// The refusal the window shows under a box, empty when it shows none.
+QString refusalShown(const QWidget &window)
+{
+    const auto *hint = window.findChild<QLabel *>(kRefusalHintName);
+    return hint && hint->isVisible() ? hint->text() : QString();
 }
 
 bool arabicWord(const QString &text)
@@ -133,6 +144,8 @@ private slots:
         QTest::newRow("amount, Arabic-Indic with point") << "amount" << "١٢.٥٠" << "12.50";
         QTest::newRow("amount, third decimal dropped") << "amount" << "۳.۱۴۱" << "3.14";
         QTest::newRow("amount, point first dropped") << "amount" << ".٥" << "5";
+        QTest::newRow("amount, Arabic decimal mark") << "amount" << "١٢٫٥" << "12.5";
+        QTest::newRow("amount, comma as the point") << "amount" << "1250,75" << "1250.75";
         QTest::newRow("free, Arabic-Indic serial") << "free" << "٠٠٠٠٠٤٢" << "0000042";
         QTest::newRow("free, letters kept") << "free" << "أحمد ١" << "أحمد 1";
     }
@@ -164,7 +177,7 @@ private slots:
         QTest::newRow("whole date in Arabic-Indic digits") << "all" << "١٥٠٩٢٠١٢" << QDate(2012, 9, 15);
         QTest::newRow("day and month of one digit") << "all" << "472013" << QDate(2013, 7, 4);
         QTest::newRow("month of two digits") << "month" << "09" << QDate(2026, 9, 15);
-        QTest::newRow("month that cannot take a second digit") << "month" << "15" << QDate(2026, 5, 15);
+        QTest::newRow("month that takes no second digit") << "month" << "5" << QDate(2026, 5, 15);
         QTest::newRow("day then month") << "day" << "2811" << QDate(2026, 11, 28);
         QTest::newRow("year alone") << "year" << "2013" << QDate(2013, 1, 15);
     }
@@ -198,6 +211,161 @@ private slots:
         picker->setSelectedSection(QDateTimeEdit::MonthSection);
         test::typeText(picker, QStringLiteral("02"));
         QCOMPARE(picker->date(), QDate(2013, 2, 28));
+    }
+
+    // An amount box judges the text a key would give, wherever the caret stands; a key it refuses is
+    // told beside the box, and the text stays as it was.
+    void amountBoxJudgesTheTextAKeyGives_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret"); // -1: at the end
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Arabic-Indic digits") << "" << -1 << "٣٠٠" << "300" << false;
+        QTest::newRow("Arabic decimal mark") << "" << -1 << "١٢٫٥" << "12.5" << false;
+        QTest::newRow("capital in Arabic-Indic") << "" << -1 << "١٠٠٠٠٠٫٥٠" << "100000.50" << false;
+        QTest::newRow("comma, the only mark") << "" << -1 << "1250,75" << "1250.75" << false;
+        QTest::newRow("comma after a point") << "" << -1 << "12.5,5" << "12.55" << true;
+        QTest::newRow("second point") << "" << -1 << "12.5.5" << "12.55" << true;
+        QTest::newRow("third decimal") << "" << -1 << "300.125" << "300.12" << true;
+        QTest::newRow("third decimal, Arabic-Indic") << "" << -1 << "٣٠٠٫١٢٥" << "300.12" << true;
+        QTest::newRow("mark first") << "" << -1 << "٫5" << "5" << true;
+        QTest::newRow("Arabic thousands mark") << "" << -1 << "1٬000" << "1000" << true;
+        QTest::newRow("letter") << "" << -1 << "12a" << "12" << true;
+        QTest::newRow("minus") << "" << -1 << "-5" << "5" << true;
+        QTest::newRow("blank") << "" << -1 << "1 2" << "12" << true;
+        QTest::newRow("digit before the point") << "12.55" << 0 << "9" << "912.55" << false;
+        QTest::newRow("digit among full decimals") << "12.55" << 4 << "3" << "12.55" << true;
+        QTest::newRow("point before full decimals") << "1255" << 2 << "." << "12.55" << false;
+        QTest::newRow("point leaving three decimals") << "1255" << 1 << "." << "1255" << true;
+        // Taken by the box; the save judges the amount.
+        QTest::newRow("zero") << "" << -1 << "0" << "0" << false;
+        QTest::newRow("twenty digits") << "" << -1 << "99999999999999999999" << "99999999999999999999" << false;
+    }
+    void amountBoxJudgesTheTextAKeyGives()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QWidget form;
+        QLineEdit *box = amountBox(QStringLiteral("Text10"), &form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        box->setFocus();
+        box->setText(before);
+        box->setCursorPosition(caret < 0 ? int(before.size()) : caret);
+        test::typeText(box, typed);
+        QTEST(box->text(), "shown");
+        QCOMPARE(refusalShown(form), refused ? isolateNumbers(entrytexts::kAmountOnly) : QString());
+    }
+
+    // A paste is judged whole: a comma beside a point is no decimal mark, and nothing of it is taken.
+    void amountBoxJudgesAPasteWhole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma as the point") << "1250,75" << "1250.75";
+        QTest::newRow("Arabic-Indic with the mark") << "١٢٫٥" << "12.5";
+        QTest::newRow("comma grouping thousands") << "1,250.75" << "";
+        QTest::newRow("comma with three digits after") << "1,250" << "";
+        QTest::newRow("blanks around") << " 12 " << "";
+    }
+    void amountBoxJudgesAPasteWhole()
+    {
+        QFETCH(QString, pasted);
+        QWidget form;
+        QLineEdit *box = amountBox(QStringLiteral("Text10"), &form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        box->paste();
+        QTEST(box->text(), "shown");
+        QCOMPARE(refusalShown(form).isEmpty(), !box->text().isEmpty());
+    }
+
+    // Dates typed as on paper, with or without their separators, in one or two digits, Latin or
+    // Arabic-Indic; a date that cannot be read is refused whole, the box keeping the date it held.
+    void datesTypedAsOnPaper_data()
+    {
+        QTest::addColumn<QDate>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::addColumn<QString>("refusal");
+        const QDate december(2026, 12, 17);
+        const QDate september(2026, 9, 15);
+        const QString none;
+        const QString unreadable = entrytexts::kDateNotReadable;
+        QTest::newRow("two-digit month") << december << "15/09/2026" << september << none;
+        QTest::newRow("one-digit month") << december << "15/9/2026" << september << none;
+        QTest::newRow("no separators") << december << "15092026" << september << none;
+        QTest::newRow("Arabic-Indic digits") << december << "١٥/٠٩/٢٠٢٦" << september << none;
+        QTest::newRow("Arabic-Indic, no separators") << december << "١٥٠٩٢٠٢٦" << september << none;
+        QTest::newRow("leading zero of the day") << december << "05/11/2026" << QDate(2026, 11, 5) << none;
+        QTest::newRow("one-digit day") << december << "5/11/2026" << QDate(2026, 11, 5) << none;
+        QTest::newRow("day 1, month 2") << december << "1/2/2026" << QDate(2026, 2, 1) << none;
+        QTest::newRow("day 12, month 10") << december << "12/10/2026" << QDate(2026, 10, 12) << none;
+        QTest::newRow("dashes") << december << "15-09-2026" << september << none;
+        QTest::newRow("a day the shown month lacks") << QDate(2026, 2, 10) << "31/03/2026" << QDate(2026, 3, 31) << none;
+        QTest::newRow("29 February of a leap year") << december << "29/02/2028" << QDate(2028, 2, 29) << none;
+        QTest::newRow("day 35") << december << "35/09/2026" << december << unreadable;
+        QTest::newRow("day 00") << december << "00/09/2026" << december << unreadable;
+        QTest::newRow("month 13") << december << "15/13/2026" << december << unreadable;
+        QTest::newRow("31 April") << december << "31/04/2026" << december << unreadable;
+        QTest::newRow("29 February of another year") << december << "29/02/2027" << december << unreadable;
+        QTest::newRow("a day alone the month lacks") << QDate(2026, 2, 10) << "31" << QDate(2026, 2, 10) << unreadable;
+        QTest::newRow("a lone zero") << december << "0" << december << unreadable;
+        QTest::newRow("year of two digits") << december << "15/09/26" << december
+                                            << QString(entrytexts::kYearOfFourDigits);
+        QTest::newRow("year 0000") << december << "15/09/0000" << december << unreadable;
+    }
+    void datesTypedAsOnPaper()
+    {
+        QFETCH(QDate, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QWidget form;
+        QDateEdit *picker = datePicker(QStringLiteral("DT15"), before, &form);
+        auto *next = new QLineEdit(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Entered with Tab, as from the box before it: the whole date selected.
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Tab);
+        QVERIFY(picker->hasFocus());
+        test::typeText(picker, typed);
+        // The user goes on to the next box.
+        next->setFocus();
+        QVERIFY(!picker->hasFocus());
+        QTEST(picker->date(), "expected");
+        QCOMPARE(refusalShown(form), refusal.isEmpty() ? QString() : isolateNumbers(refusal));
+    }
+
+    // Enter on a date that cannot be read refuses it and leaves the form's button alone; on a whole
+    // date it presses the button.
+    void enterOnAnUnreadableDateSavesNothing()
+    {
+        QWidget form;
+        QDateEdit *picker = datePicker(QStringLiteral("DT15"), QDate(2026, 12, 17), &form);
+        auto *save = new QPushButton(QStringLiteral("save"), &form);
+        makeDefaultButton(save, {picker});
+        QSignalSpy saved(save, &QPushButton::clicked);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(picker, QStringLiteral("15/09/26"));
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(picker->date(), QDate(2026, 12, 17));
+        QCOMPARE(refusalShown(form), isolateNumbers(entrytexts::kYearOfFourDigits));
+        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(picker, QStringLiteral("15/09/2026"));
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(picker->date(), QDate(2026, 9, 15));
     }
 
     // A name is one line: Enter saves the form, a pasted line break becomes a blank.

@@ -3,8 +3,11 @@
 #include "core/appcontext.h"
 #include "core/database.h"
 #include "core/password.h"
+#include "core/session.h"
 #include "core/yeardatabase.h"
+#include "shell/widgets/mainwindow.h"
 
+#include <QAction>
 #include <QString>
 
 namespace qalvor::test {
@@ -24,6 +27,22 @@ inline void addUser(AppContext &context, const QString &name, const QString &typ
 inline void setStartDate(AppContext &context, const QString &date)
 {
     context.year().cont1().run(QStringLiteral("UPDATE Tseries SET dat = ?"), {date});
+}
+
+// A user with every right logged in to the year, and the page of that toolbar key opened in the shown
+// window, its slide done; null when no page opened.
+inline QWidget *openWithEveryRight(shell::MainWindow &window, AppContext &context, const QString &year, const QString &key)
+{
+    Session &session = context.session();
+    session.setPanel(Session::Year, year);
+    for (int n = 1; n <= 8; ++n)
+        session.setPanel(n, QStringLiteral("1"));
+    session.setPanel(Session::User, QStringLiteral("someone"));
+    session.setLoggedIn(true);
+    window.findChild<QAction *>(key)->trigger();
+    for (int i = 0; i < 20 && window.isSliding(); ++i)
+        window.slideStep();
+    return window.currentPage();
 }
 
 } // namespace qalvor::test

@@ -57,7 +57,8 @@ SubjectFigures subjectWithAverage(const QString &average, const QString &coeffic
 
 
 // The rule written out plainly with exact numbers, the oracle of the random comparison below: the
-// subject average over the tests average (when there is one) and the counted exams.
+// subject average over the tests average (when there is one) and the counted exams; the total is the
+// average before its rounding times the coefficient, rounded.
 SubjectFigures plainCombined(SubjectFigures figures, const std::optional<ExactNumber> &testsAverage,
                              const SubjectMarks &marks, const PartWeights &w)
 {
@@ -75,11 +76,12 @@ SubjectFigures plainCombined(SubjectFigures figures, const std::optional<ExactNu
     }
     if (weightSum <= ExactNumber(0))
         return figures;
+    const ExactNumber average = *weighted.dividedBy(weightSum);
     figures.counts = true;
-    figures.average = (*weighted.dividedBy(weightSum)).roundedHalfEven(2);
+    figures.average = average.roundedHalfEven(2);
     figures.coefficient = numberOrZero(marks.coefficient);
     figures.subjectAverage = shownNumber(figures.average);
-    figures.total = shownNumber(figures.average * figures.coefficient);
+    figures.total = shownNumber((average * figures.coefficient).roundedHalfEven(2));
     return figures;
 }
 
@@ -248,8 +250,11 @@ private slots:
                                          << QStringList{"12.38", "12.38", "12.38"};
         QTest::newRow("rounded tests average enters") << QStringList{"12.25", "12"} << QStringList{"12.13"} << "1"
                                                       << w1111 << QStringList{"12.12", "12.12", "12.12"};
-        QTest::newRow("total not rounded") << QStringList{"12.33"} << QStringList{} << "1.5" << w1111
-                                           << QStringList{"12.33", "12.33", "18.495"};
+        QTest::newRow("total rounded, half to even") << QStringList{"12.33"} << QStringList{} << "1.5" << w1111
+                                                     << QStringList{"12.33", "12.33", "18.5"};
+        QTest::newRow("total of the average before its rounding") << QStringList{"12.5"} << QStringList{"13"} << "3"
+                                                                  << QStringList{"1", "2", "1", "1"}
+                                                                  << QStringList{"12.5", "12.83", "38.5"};
         QTest::newRow("only parts of weight 0") << QStringList{"12"} << QStringList{"", "13"} << "2"
                                                 << QStringList{"0", "1", "0", "1"} << QStringList{"12", "", ""};
         QTest::newRow("weight 0 leaves its part out") << QStringList{"12"} << QStringList{"16"} << "2"
@@ -272,6 +277,35 @@ private slots:
         const SubjectFigures result = computeSubject(marksOf(tests, exams, coefficient), ::weights(weights));
         QCOMPARE((QStringList{result.testsAverage, result.subjectAverage, result.total}), figures);
         QCOMPARE(result.counts, !figures.at(1).isEmpty());
+    }
+
+    // A mark entry and the recomputation of all averages store the same total for the same marks: the
+    // subject average before its rounding times the coefficient, rounded (12.5 and 13 weighted 1 and 2
+    // under the coefficient 3: 38.5, not 12.83 times 3). Figures as large as the whole-number path
+    // allows, and beyond it, take the same rule.
+    void totalsOfTheEntryAndTheRecomputation_data()
+    {
+        QTest::addColumn<QString>("testsAverage");
+        QTest::addColumn<QString>("exam");
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<QStringList>("figures"); // average, total
+        QTest::newRow("the example") << "12.5" << "13" << "3" << QStringList{"12.83", "38.5"};
+        QTest::newRow("coefficient with a decimal") << "12.5" << "13" << "1.5" << QStringList{"12.83", "19.25"};
+        QTest::newRow("large figures") << "123456789.5" << "13" << "999" << QStringList{"41152271.83", "41111119561.5"};
+        QTest::newRow("beyond the whole-number path") << "12.5" << "13" << "1000000000"
+                                                      << QStringList{"12.83", "12833333333.33"};
+    }
+    void totalsOfTheEntryAndTheRecomputation()
+    {
+        QFETCH(QString, testsAverage);
+        QFETCH(QString, exam);
+        QFETCH(QString, coefficient);
+        QFETCH(QStringList, figures);
+        const PartWeights w = weights({"1", "2", "1", "1"});
+        const SubjectFigures entered = computeSubject(marksOf({testsAverage}, {exam}, coefficient), w);
+        const SubjectFigures recomputed = subjectFromTestsAverage(entered.testsAverage, {exam, "", ""}, coefficient, w);
+        QCOMPARE((QStringList{entered.subjectAverage, entered.total}), figures);
+        QCOMPARE((QStringList{recomputed.subjectAverage, recomputed.total}), figures);
     }
 
     void generalAverages_data()

@@ -57,8 +57,9 @@ private slots:
         QTest::addColumn<QStringList>("weights");
         QTest::addColumn<QStringList>("figures"); // md, mm, tot after the run
 
+        // The total is the exact average (12.8333...) times the coefficient, rounded: not 12.83 times 3.
         QTest::newRow("weights 1 2 1 1") << "12.5" << QStringList{"13"} << QStringList{"1", "2", "1", "1"}
-                                         << QStringList{"12.5", "12.83", "38.49"};
+                                         << QStringList{"12.5", "12.83", "38.5"};
         QTest::newRow("weights 0 2 1 1") << "12.5" << QStringList{"13"} << QStringList{"0", "2", "1", "1"}
                                          << QStringList{"12.5", "13", "39"};
         QTest::newRow("a tests average of 0") << "0" << QStringList{} << QStringList{"1", "1", "1", "1"}
@@ -66,7 +67,7 @@ private slots:
         QTest::newRow("exams alone") << "" << QStringList{"12", "", "15"} << QStringList{"3", "1", "1", "2"}
                                      << QStringList{"", "14", "42"};
         QTest::newRow("a stored average with more decimals") << "12.125" << QStringList{} << QStringList{"1", "1", "1", "1"}
-                                                             << QStringList{"12.125", "12.12", "36.36"};
+                                                             << QStringList{"12.125", "12.12", "36.38"};
         // No part counts: the row keeps what it held.
         QTest::newRow("zeros written otherwise") << "0.0" << QStringList{"00", "غائب"} << QStringList{"1", "1", "1", "1"}
                                                  << QStringList{"0.0", "7", "21"};

@@ -1,5 +1,6 @@
 #include "core/database.h"
 #include "core/settingsstorage.h"
+#include "core/typedamount.h"
 #include "support/testregistry.h"
 #include "teachers/registerentry.h"
 #include "teachersfixture.h"
@@ -110,6 +111,13 @@ private slots:
         QTest::newRow("p: no arrears") << p << true << "" << "" << kJanuary << "B" << "0" << "0" << "" << d << int(Outcome::NoArrears);
         QTest::newRow("p: before the year") << p << true << "" << "" << kJanuary << "B" << "0" << "0" << "0" << kYearStart.addDays(-1) << int(Outcome::BeforeYearStart);
         QTest::newRow("p: zero hours") << p << true << "" << "" << kJanuary << "B" << "0" << "0" << "0" << d << int(Outcome::Done);
+        // An amount beyond what the program takes is refused by its own box, in the boxes' order.
+        const QString huge = QStringLiteral("99999999999999999999");
+        QTest::newRow("h: rate beyond the limit") << h << true << "08" << "10" << "" << "A" << huge << "" << "" << d << int(Outcome::ValueBeyond);
+        QTest::newRow("m: amount beyond the limit") << m << true << "" << "" << kJanuary << "B" << "1000000000" << "0" << "0" << d << int(Outcome::ValueBeyond);
+        QTest::newRow("m: bonus beyond the limit") << m << true << "" << "" << kJanuary << "B" << "5" << huge << "0" << d << int(Outcome::BonusBeyond);
+        QTest::newRow("p: arrears beyond the limit") << p << true << "" << "" << kJanuary << "B" << "5" << "0" << huge << d << int(Outcome::ArrearsBeyond);
+        QTest::newRow("m: largest amount") << m << true << "" << "" << kJanuary << "B" << "999999999.99" << "999999999.99" << "999999999.99" << d << int(Outcome::Done);
     }
     void checksInTheirOrder()
     {
@@ -135,6 +143,7 @@ private slots:
     {
         QCOMPARE(messageFor(Kind::Hourly, Outcome::NoValue), QStringLiteral("ادخل المبلغ"));
         QCOMPARE(messageFor(Kind::Percentage, Outcome::NoValue), QStringLiteral("ادخل عدد ساعات التدريس"));
+        QCOMPARE(messageFor(Kind::Monthly, Outcome::BonusBeyond), amountBeyondLimit());
         QCOMPARE(messageFor(Kind::Monthly, Outcome::MonthTaken), QStringLiteral("تم حجز نصيب هذا القسم من هذا الشهر"));
         QCOMPARE(messageFor(Kind::Percentage, Outcome::MonthTaken),
                  QStringLiteral("تم حجز عدد ساعات التدريس لهذا القسم في هذا الشهر"));

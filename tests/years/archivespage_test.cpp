@@ -223,8 +223,11 @@ private slots:
         QCOMPARE(p.get<QLineEdit>("Drive1")->text(), target);
         int startedAgain = 0;
         p.f.context().setStartAgain([&startedAgain] { ++startedAgain; });
+        p.f.prompter().clear();
         click(p.page.get(), "Command10");
-        QCOMPARE(p.f.prompter().last().text, texts::kSucceeded);
+        QCOMPARE(p.f.prompter().shown.size(), 2);
+        QCOMPARE(p.f.prompter().shown.first().kind, ScriptedPrompter::Kind::YesNo);
+        QVERIFY(p.f.prompter().last().text.startsWith(texts::kSucceeded + u'\n'));
         QCOMPARE(startedAgain, 1);
     }
 

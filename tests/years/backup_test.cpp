@@ -2,12 +2,18 @@
 
 #include "core/database.h"
 #include "core/displaytext.h"
+#include "core/money.h"
+#include "core/pendingwork.h"
 #include "core/schema.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
+#include "core/yearliststorage.h"
 #include "support/testregistry.h"
 #include "years/backup.h"
+#include "years/backupinspection.h"
 #include "years/backuprestore.h"
+#include "years/interruptedwork.h"
+#include "years/newyear.h"
 #include "years/yearclearing.h"
 #include "years/yearerasure.h"
 #include "years/yearstexts.h"
@@ -59,6 +65,69 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// Plays the year operations a row names, in order, on the fixture's folder.
+void play(ArchivesFixture &f, const QStringList &operations)
+{
+    for (const QString &operation : operations) {
+        if (operation == QLatin1String("newyear")) {
+            f.context().year().close();
+            const NewYearChoice choice{"2012-2013", "2013-2014", "2013-2014", QDate(2013, 10, 1)};
+            QCOMPARE(openNewYear(f.context(), choice, {Money::fromCents(0), Money::fromCents(0), Money::fromCents(0)}),
+                     NewYearOutcome::Opened);
+        } else if (operation == QLatin1String("erase")) {
+            QCOMPARE(eraseYear(f.context(), "2010-2011"), Erasure::Erased);
+        } else if (operation == QLatin1String("clear")) {
+            QVERIFY(clearWorkingYear(f.context()));
+        }
+    }
+    f.context().year().close();
+}
+
+// The year list names exactly the years whose files are there: the year in use its two databases,
+// an archived year its archived database, and no year database or archived database is unlisted.
+void checkListedFiles(const QString &folder)
+{
+    QStringList listed;
+    for (const YearListRow &row : readYearList(folder)) {
+        if (row.erased == QLatin1String("1"))
+            continue;
+        if (row.inUse == QLatin1String("1"))
+            listed << yearfiles::yearDatabaseName(row.year) << yearfiles::cardsDatabaseName(row.year);
+        else
+            listed << yearfiles::archivedYearName(row.year);
+    }
+    QStringList present;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        const auto family = yearfiles::familyOf(name);
+        if (family == yearfiles::Family::Year || family == yearfiles::Family::Archived || listed.contains(name))
+            present << name;
+    }
+    listed.sort();
+    QCOMPARE(present, listed);
+}
+
+// The year the folder's list has in use.
+QString inUseOf(const QString &folder)
+{
+    for (const YearListRow &row : readYearList(folder)) {
+        if (row.inUse == QLatin1String("1"))
+            return row.year;
+    }
+    return {};
+}
+
+// Gives every file of the backup the same moment, the newest file a later one: the backup's date.
+QDateTime dateFiles(const QString &backup, const QString &newest)
+{
+    const QDateTime taken(QDate(2012, 10, 1), QTime(9, 45));
+    for (const QString &name : QDir(backup).entryList(QDir::Files)) {
+        QFile file(QDir(backup).filePath(name));
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(name == newest ? taken : taken.addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    return taken;
 }
 
 } // namespace
@@ -149,64 +218,114 @@ private slots:
         QCOMPARE(f.prompter().last().icon, Prompter::Icon::Information);
     }
 
-    // A backup restored over a folder that changed since gives back its files byte for byte; the
-    // files it replaced wait in a folder of their own; files it does not hold stay.
-    void backupThenRestore()
+    // A backup restored over a folder that changed since, or over another installation, gives back its
+    // files byte for byte and leaves the folder holding nothing else: the files it replaces and the
+    // year databases it does not hold wait in a folder of their own, the year list names exactly the
+    // years present, and the next year opens. The office is asked first, with the backup's date and
+    // the year whose data go, and told where the files went.
+    void restoreLeavesTheBackupsFiles_data()
     {
-        ArchivesFixture f;
+        QTest::addColumn<QStringList>("backedUp"); // the operations before the backup
+        QTest::addColumn<QStringList>("replaced"); // the operations on the folder it is restored into
+        QTest::addColumn<bool>("withErased");
+        QTest::newRow("a backup from before a new year") << QStringList() << QStringList({"newyear"}) << true;
+        QTest::newRow("a backup from after a new year") << QStringList({"newyear"}) << QStringList() << true;
+        QTest::newRow("a backup from before an erase and a clear") << QStringList() << QStringList({"erase", "clear"}) << true;
+        QTest::newRow("a backup from after an erase") << QStringList({"erase"}) << QStringList() << true;
+        QTest::newRow("after an erase, the erased years left out") << QStringList({"erase"}) << QStringList({"newyear"}) << false;
+        QTest::newRow("before an erase, the erased years left out") << QStringList() << QStringList({"erase", "clear"}) << false;
+    }
+    void restoreLeavesTheBackupsFiles()
+    {
+        QFETCH(QStringList, backedUp);
+        QFETCH(QStringList, replaced);
+        QFETCH(bool, withErased);
+        ArchivesFixture source;
+        play(source, backedUp);
         QTemporaryDir place;
-        const QString target = backUpClosed(f, place);
+        const QString backup = backUpClosed(source, place);
+        const QDateTime taken = dateFiles(backup, "ANNEES.mdb");
+        ArchivesFixture f;
+        play(f, replaced);
         const auto before = f.files();
-
-        QCOMPARE(eraseYear(f.context(), "2010-2011"), Erasure::Erased);
-        QVERIFY(clearWorkingYear(f.context()));
-        const auto changed = f.files();
+        const QString inUse = inUseOf(f.folder());
         int startedAgain = 0;
         f.context().setStartAgain([&startedAgain] { ++startedAgain; });
+        f.context().session().setPanel(Session::Year, inUse);
         f.context().year().cont1();
+        f.prompter().clear();
 
-        QVERIFY(restoreBackup(f.context(), target, true, {}));
-        QCOMPARE(f.prompter().last().text, texts::kSucceeded);
+        QVERIFY(restoreBackup(f.context(), backup, withErased, {}));
         QCOMPARE(startedAgain, 1);
         QVERIFY(!f.context().year().isOpen());
-        auto after = f.files();
-        // What the backup did not hold stays: the erased file and the stamped copies of the clear.
-        for (const QString &extra : {"2010-2011_1.txt", "1-10-2012-10-30-15.mdb", "C1-10-2012-10-30-15.mdb"}) {
-            QCOMPARE(after.take(extra), changed.value(extra));
-        }
-        QCOMPARE(after, before);
         const QString aside = f.file("before-restore-1-10-2012-10-30-15");
-        QCOMPARE(test::filesOf(aside).value("ANNEES.mdb"), changed.value("ANNEES.mdb"));
-        QCOMPARE(test::filesOf(aside).value("2012-2013.mdb"), changed.value("2012-2013.mdb"));
-        QVERIFY(!test::filesOf(aside).contains("R2010-2011.mdb"));
+        QCOMPARE(f.prompter().texts(),
+                 QStringList({texts::kConfirmRestore.arg(leftToRight("01/10/2012 09:45"), leftToRight(inUse)),
+                              texts::kSucceeded + u'\n' + texts::kRestoreKeptAside.arg(leftToRight(aside))}));
+        QCOMPARE(f.prompter().last().icon, Prompter::Icon::Information);
+        QVERIFY(taken.isValid());
+
+        // The folder: the backup's files, and the erased years' files it kept when they were left out.
+        const auto backupFiles = databases(test::filesOf(backup), withErased);
+        QMap<QString, QByteArray> expected = backupFiles;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!withErased && yearfiles::familyOf(it.key()) == yearfiles::Family::Erased)
+                expected.insert(it.key(), it.value());
+        }
+        QCOMPARE(databases(f.files(), true), expected);
+        checkListedFiles(f.folder());
+        // Aside: every program file the folder held that the backup replaced or lacks, as it was.
+        QCOMPARE(test::filesOf(aside), databases(before, withErased));
         QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+
+        // The next year opens on the restored files.
+        const QString year = inUseOf(f.folder());
+        const int first = year.left(4).toInt() + 1;
+        const QString next = yearfiles::yearName(first);
+        f.context().session().setStartYear(year);
+        f.context().session().setPanel(Session::Year, year);
+        QCOMPARE(openNewYear(f.context(), {year, next, next, QDate(first, 10, 1)},
+                             {Money::fromCents(0), Money::fromCents(0), Money::fromCents(0)}),
+                 NewYearOutcome::Opened);
     }
 
     // A backup folder the program could not have made is refused whole: nothing of it comes in,
-    // nothing of the folder changes, nothing is left behind.
+    // nothing of the folder changes, nothing is left behind. Every file is looked at where it lies
+    // first, so the refusal comes before a byte is copied; only a file damaged inside its pages is
+    // found once copied, by SQLite's check.
     void hostileBackupsAreRefusedWhole_data()
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown name") << "unknown" << texts::kNotOurFile.arg(leftToRight("notes.doc"));
-        QTest::newRow("journal beside a file") << "journal" << texts::kNotOurFile.arg(leftToRight("ANNEES.mdb-journal"));
-        QTest::newRow("a folder inside") << "folder" << texts::kNotOurFile.arg(leftToRight("R2009-2010.mdb"));
-        QTest::newRow("a link") << "link" << texts::kNotOurFile.arg(leftToRight("R2009-2010.mdb"));
-        QTest::newRow("damaged file") << "damaged" << QStringLiteral("الملف %1 تالف").arg(leftToRight("R2011-2012.mdb"));
-        QTest::newRow("truncated file") << "truncated" << QStringLiteral("R2011-2012.mdb");
-        QTest::newRow("trigger") << "trigger" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb"));
-        QTest::newRow("view") << "view" << texts::kForeignContent.arg(leftToRight("C2011-2012.mdb"));
-        QTest::newRow("newer program") << "newer" << QStringLiteral("أحدث");
-        QTest::newRow("table missing") << "table" << QStringLiteral("ناقص");
-        QTest::newRow("cards where a year belongs") << "swapped" << QStringLiteral("ناقص");
-        QTest::newRow("no year list") << "nolist" << texts::kNoYearList.arg(leftToRight("ANNEES.mdb"));
-        QTest::newRow("no year in use") << "noyear" << texts::kNoYearInUse;
-        QTest::newRow("year in use missing") << "noinuse" << texts::kYearFilesMissing.arg(leftToRight("2012-2013"));
+        QTest::addColumn<bool>("copied");
+        const QString damaged = QStringLiteral("الملف %1 تالف");
+        QTest::newRow("unknown name") << "unknown" << texts::kNotOurFile.arg(leftToRight("notes.doc")) << false;
+        QTest::newRow("journal beside a file") << "journal" << texts::kNotOurFile.arg(leftToRight("ANNEES.mdb-journal")) << false;
+        QTest::newRow("a folder inside") << "folder" << texts::kNotOurFile.arg(leftToRight("R2009-2010.mdb")) << false;
+        QTest::newRow("a link") << "link" << texts::kNotOurFile.arg(leftToRight("R2009-2010.mdb")) << false;
+        QTest::newRow("damaged header") << "damaged" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("truncated file") << "truncated" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("bytes after the last page") << "grown" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("a write-ahead log file") << "wal" << damaged.arg(leftToRight("C2011-2012.mdb")) << false;
+        QTest::newRow("huge file") << "huge" << texts::kFileTooLarge.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("damaged inside") << "pages" << damaged.arg(leftToRight("R2011-2012.mdb")) << true;
+        QTest::newRow("trigger") << "trigger" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("view") << "view" << texts::kForeignContent.arg(leftToRight("C2011-2012.mdb")) << false;
+        QTest::newRow("foreign table") << "table" << texts::kForeignContent.arg(leftToRight("ANNEES.mdb")) << false;
+        QTest::newRow("foreign table of blobs") << "blobs" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("newer program") << "newer" << QStringLiteral("أحدث") << false;
+        QTest::newRow("table missing") << "missing" << QStringLiteral("ناقص") << false;
+        QTest::newRow("cards where a year belongs") << "swapped" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("no year list") << "nolist" << texts::kNoYearList.arg(leftToRight("ANNEES.mdb")) << false;
+        QTest::newRow("no year in use") << "noyear" << texts::kNoYearInUse << false;
+        QTest::newRow("year in use missing") << "noinuse" << texts::kYearFilesMissing.arg(leftToRight("2012-2013")) << false;
+        QTest::newRow("listed year missing") << "nolisted" << texts::kListedYearMissing.arg(leftToRight("2010-2011")) << false;
     }
     void hostileBackupsAreRefusedWhole()
     {
         QFETCH(QString, damage);
         QFETCH(QString, reason);
+        QFETCH(bool, copied);
         // Every row meets the same folder: a refused restore leaves it as it was, which each row checks.
         static ArchivesFixture f;
         static QTemporaryDir pristinePlace;
@@ -231,13 +350,43 @@ private slots:
         }
         if (damage == QLatin1String("truncated"))
             writeFile(in("R2011-2012.mdb"), test::bytesOf(in("R2011-2012.mdb")).left(5000));
+        if (damage == QLatin1String("grown"))
+            writeFile(in("R2011-2012.mdb"), test::bytesOf(in("R2011-2012.mdb")) + QByteArray(4096, '\0'));
+        if (damage == QLatin1String("wal")) {
+            QByteArray bytes = test::bytesOf(in("C2011-2012.mdb"));
+            bytes[18] = 2;
+            bytes[19] = 2;
+            writeFile(in("C2011-2012.mdb"), bytes);
+        }
+        // Sparse: past the largest a year can grow to while taking no room, refused by its size alone.
+        if (damage == QLatin1String("huge"))
+            QVERIFY(QFile::resize(in("R2011-2012.mdb"), kLargestBackupFile + 4096));
+        if (damage == QLatin1String("pages")) {
+            qint64 page = 0;
+            qint64 root = 0;
+            {
+                const auto db = Database::open(in("R2011-2012.mdb"));
+                page = db->value("PRAGMA page_size").toLongLong();
+                root = db->value("SELECT rootpage FROM sqlite_master WHERE name = 'Tetudiants'").toLongLong();
+            }
+            QByteArray bytes = test::bytesOf(in("R2011-2012.mdb"));
+            bytes.replace((root - 1) * page, page, QByteArray(page, '\xff'));
+            writeFile(in("R2011-2012.mdb"), bytes);
+        }
         if (damage == QLatin1String("trigger"))
             Database::open(in("R2011-2012.mdb"))->run("CREATE TRIGGER t AFTER INSERT ON Tclasses BEGIN DELETE FROM Tetudiants; END");
         if (damage == QLatin1String("view"))
             Database::open(in("C2011-2012.mdb"))->run("CREATE VIEW v AS SELECT 1");
+        if (damage == QLatin1String("table"))
+            Database::open(in("ANNEES.mdb"))->run("CREATE TABLE Tnotes_old (x)");
+        if (damage == QLatin1String("blobs")) {
+            const auto db = Database::open(in("R2011-2012.mdb"));
+            db->run("CREATE TABLE photos (b BLOB)");
+            db->run("INSERT INTO photos VALUES (zeroblob(3000000))");
+        }
         if (damage == QLatin1String("newer"))
             Database::open(in("R2011-2012.mdb"))->setUserVersion(schema::currentVersion(schema::Kind::Year) + 1);
-        if (damage == QLatin1String("table"))
+        if (damage == QLatin1String("missing"))
             Database::open(in("R2011-2012.mdb"))->run("DROP TABLE Tclasses");
         if (damage == QLatin1String("swapped")) {
             QFile::remove(in("R2011-2012.mdb"));
@@ -249,16 +398,28 @@ private slots:
             Database::open(in("ANNEES.mdb"))->run("UPDATE Tannees SET act = '0'");
         if (damage == QLatin1String("noinuse"))
             QFile::remove(in("C2012-2013.mdb"));
+        if (damage == QLatin1String("nolisted"))
+            QFile::remove(in("R2010-2011.mdb"));
 
         const auto files = f.files();
         const QStringList entries = entriesOf(f.folder());
         int startedAgain = 0;
         f.context().setStartAgain([&startedAgain] { ++startedAgain; });
-        QVERIFY(!restoreBackup(f.context(), backup, true, {}));
+        f.prompter().clear();
+        bool copyBegan = false;
+        // A copy that should not begin is stopped at its first bytes.
+        const filesteps::Progress progress = [&copyBegan, copied](qint64, qint64) {
+            copyBegan = true;
+            return copied;
+        };
+        QVERIFY(!restoreBackup(f.context(), backup, true, progress));
         f.context().setStartAgain({});
+        QCOMPARE(copyBegan, copied);
         const QString shown = f.prompter().last().text;
         QVERIFY2(shown.startsWith(texts::kRestoreFailed + u'\n') && shown.contains(reason), qPrintable(shown));
         QCOMPARE(f.prompter().last().icon, Prompter::Icon::Warning);
+        // The office is asked only about a backup that passed the checks made where it lies.
+        QCOMPARE(f.prompter().shown.size(), copied ? 2 : 1);
         QCOMPARE(f.files(), files);
         QCOMPARE(entriesOf(f.folder()), entries);
         QCOMPARE(startedAgain, 0);
@@ -284,11 +445,100 @@ private slots:
         QVERIFY(!restoreBackup(f.context(), f.file("nowhere"), true, {}));
         QCOMPARE(f.prompter().last().text, texts::kRestoreFailed);
         QCOMPARE(f.files(), files);
+        // Answered No: nothing is copied and nothing more is said.
+        f.prompter().clear();
+        f.prompter().yesNoAnswers = {false};
+        bool copyBegan = false;
+        QVERIFY(!restoreBackup(f.context(), backup, true, [&copyBegan](qint64, qint64) { return copyBegan = true; }));
+        QCOMPARE(f.prompter().shown.size(), 1);
+        QCOMPARE(f.prompter().last().kind, ScriptedPrompter::Kind::YesNo);
+        QVERIFY(!copyBegan);
+        QCOMPARE(f.files(), files);
+        QCOMPARE(entriesOf(f.folder()).filter("before-restore"), QStringList());
 
         QCOMPARE(restoreFolder(f.folder(), backup, false, kLater).kind, Kind::Restored);
         QVERIFY(!QFile::exists(f.file("2010-2011_1.txt")));
         QCOMPARE(restoreFolder(f.folder(), backup, true, kLater.addSecs(1)).kind, Kind::Restored);
         QCOMPARE(test::bytesOf(f.file("2010-2011_1.txt")), test::bytesOf(QDir(backup).filePath("2010-2011_1.txt")));
+    }
+
+    // A disk that fails once the swap has begun: the office is told that the restore will be finished
+    // when the program starts again, the program starts again, and that start finishes it. A crash at
+    // the same moment tells nothing, and the next start finishes it the same way.
+    void aSwapThatStopsIsFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("stopsAfter");
+        QTest::addColumn<bool>("crash");
+        for (const bool crash : {false, true}) {
+            const char *const how = crash ? "crash" : "failure";
+            QTest::addRow("%s after a file the backup lacks moved aside", how) << "2013-2014.mdb" << crash;
+            QTest::addRow("%s after the first file in place", how) << "2012-2013.mdb" << crash;
+            QTest::addRow("%s after the last file in place", how) << "R2011-2012.mdb" << crash;
+        }
+    }
+    void aSwapThatStopsIsFinishedAtTheNextStart()
+    {
+        QFETCH(QString, stopsAfter);
+        QFETCH(bool, crash);
+        ArchivesFixture f;
+        QTemporaryDir place;
+        const QString backup = backUpClosed(f, place);
+        play(f, {"newyear"});
+        const auto before = f.files();
+        int startedAgain = 0;
+        f.context().setStartAgain([&startedAgain] { ++startedAgain; });
+        f.prompter().clear();
+
+        struct Crash {};
+        const RestoreFault fault = [&stopsAfter, crash](const QString &file) {
+            if (crash && file == stopsAfter)
+                throw Crash{};
+            return file != stopsAfter;
+        };
+        try {
+            QVERIFY(!restoreBackup(f.context(), backup, true, {}, fault));
+            QVERIFY(!crash);
+        } catch (const Crash &) {
+            QVERIFY(crash);
+        }
+        QCOMPARE(startedAgain, crash ? 0 : 1);
+        if (!crash) {
+            QCOMPARE(f.prompter().last().icon, Prompter::Icon::Error);
+            QVERIFY2(f.prompter().last().text.startsWith(texts::kRestoreUnfinished + u'\n'), qPrintable(f.prompter().last().text));
+        }
+        QCOMPARE(f.prompter().shown.size(), crash ? 1 : 2);
+        QVERIFY(yearfiles::pendingWork(f.folder()));
+
+        finishInterruptedWork(f.folder());
+        QVERIFY(!yearfiles::pendingWork(f.folder()));
+        QCOMPARE(databases(f.files(), true), databases(test::filesOf(backup), true));
+        QCOMPARE(test::filesOf(f.file("before-restore-1-10-2012-10-30-15")), databases(before, true));
+        checkListedFiles(f.folder());
+        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+    }
+
+    // What a killed backup or restore leaves goes: a backup's hidden folder of copies with the next
+    // backup to the same place, an empty folder for replaced files at the next start. What is not
+    // theirs stays.
+    void leftoversOfKilledWorkGo()
+    {
+        ArchivesFixture f;
+        f.context().year().close();
+        QTemporaryDir place;
+        const auto in = [&place](const QString &name) { return QDir(place.path()).filePath(name); };
+        for (const QString &folder : {".Qalvor.partial-a1B2c3", ".Qalvor.partial-keep00", ".Other.partial-x1y2z3"})
+            QVERIFY(QDir().mkdir(in(folder)));
+        writeFile(in(".Qalvor.partial-a1B2c3/2012-2013.mdb"), "half a copy");
+        writeFile(in(".Qalvor.partial-a1B2c3/.qalvor-tmp-Zx81Ab"), "a copy in progress");
+        writeFile(in(".Qalvor.partial-keep00/notes.doc"), "not a backup's");
+        QVERIFY(backUpFolder(f.folder(), in("Qalvor"), true).ok());
+        QCOMPARE(entriesOf(place.path()), QStringList({".Other.partial-x1y2z3", ".Qalvor.partial-keep00", "Qalvor"}));
+
+        QVERIFY(QDir().mkdir(f.file("before-restore-1-1-2012-8-0-0")));
+        QVERIFY(QDir().mkdir(f.file("before-restore-2-1-2012-8-0-0")));
+        writeFile(f.file("before-restore-2-1-2012-8-0-0/ANNEES.mdb"), "kept");
+        finishInterruptedWork(f.folder());
+        QCOMPARE(entriesOf(f.folder()).filter("before-restore"), QStringList({"before-restore-2-1-2012-8-0-0"}));
     }
 };
 

@@ -31,8 +31,9 @@ using namespace qalvor::years;
 using qalvor::yearfiles::pendingWork;
 
 // A child erases an archived year and restores it under its own name, restores two backups in turn,
-// opens one new school year after the other or clears the working year, again and again; the parent kills it at random moments and, after each kill, runs what the
-// next start runs and checks that the folder holds the state before an operation or after it, whole.
+// backs the folder up, opens one new school year after the other or clears the working year, again
+// and again; the parent kills it at random moments and, after each kill, runs what the next start
+// runs and checks that the folder holds the state before an operation or after it, whole.
 // QALVOR_YEARS_KILLS sets the number of kills of each run (a few by default; the full run asks for
 // more).
 namespace {
@@ -54,6 +55,23 @@ int killsWanted()
 QStringList leftovers(const QString &folder)
 {
     return QDir(folder).entryList({".qalvor*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The program's files of the folder, by name.
+QStringList programFiles(const QString &folder)
+{
+    QStringList names;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (yearfiles::familyOf(name) != yearfiles::Family::Unknown)
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The bytes of the files of `folder` that `names` names.
@@ -101,7 +119,8 @@ private slots:
         qInfo("%d of the kills left the year erased", erased);
     }
 
-    // Killed in a restore, the folder holds the files of one backup or of the other, whole.
+    // Killed in a restore, the folder holds the files of one backup or of the other, whole, and no
+    // file of the other; no empty folder for replaced files stays.
     void killedRestores()
     {
         if (!qEnvironmentVariableIsEmpty(kFolder))
@@ -116,19 +135,44 @@ private slots:
         QVERIFY(clearWorkingYear(f.context()));
         f.context().year().close();
         QVERIFY(backUpFolder(f.folder(), second, true).ok());
-        const QStringList firstNames = QDir(first).entryList(QDir::Files);
-        const QStringList secondNames = QDir(second).entryList(QDir::Files);
+        const QStringList firstNames = programFiles(first);
+        const QStringList secondNames = programFiles(second);
         const auto firstFiles = filesNamed(first, firstNames);
         const auto secondFiles = filesNamed(second, secondNames);
         QVERIFY(firstFiles != filesNamed(second, firstNames));
         int seconds = 0;
         runKills(f.folder(), "restore", first + u'\n' + second, [&](const QString &folder) {
-            const bool isFirst = filesNamed(folder, firstNames) == firstFiles;
-            const bool isSecond = filesNamed(folder, secondNames) == secondFiles;
-            QVERIFY(isFirst || isSecond);
+            const QStringList present = programFiles(folder);
+            const bool isFirst = present == firstNames && filesNamed(folder, firstNames) == firstFiles;
+            const bool isSecond = present == secondNames && filesNamed(folder, secondNames) == secondFiles;
+            QVERIFY2(isFirst || isSecond, qPrintable(present.join(' ')));
             seconds += isSecond ? 1 : 0;
+            for (const QString &name : entriesOf(folder).filter("before-restore-"))
+                QVERIFY2(!entriesOf(QDir(folder).filePath(name)).isEmpty(), qPrintable(name));
         });
         qInfo("%d of the kills left the second backup in place", seconds);
+    }
+
+    // Killed in a backup, the hidden folder of its copies goes with the next backup to the same place,
+    // which leaves nothing but the backup there.
+    void killedBackups()
+    {
+        if (!qEnvironmentVariableIsEmpty(kFolder))
+            QSKIP("inside the child");
+        test::ArchivesFixture f;
+        f.context().year().close();
+        QTemporaryDir place;
+        const QString target = QDir(place.path()).filePath("Qalvor");
+        int leftBehind = 0;
+        runKills(f.folder(), "backup", place.path(), [&](const QString &folder) {
+            QStringList left = entriesOf(place.path());
+            left.removeAll("Qalvor");
+            leftBehind += left.isEmpty() ? 0 : 1;
+            QVERIFY(QDir(target).removeRecursively());
+            QVERIFY(backUpFolder(folder, target, true).ok());
+            QCOMPARE(entriesOf(place.path()), QStringList({"Qalvor"}));
+        });
+        qInfo("%d of the kills left a backup's copies behind", leftBehind);
     }
 
     // Killed while a new school year opens, the folder holds the past year in use or the new one, each
@@ -276,6 +320,10 @@ private slots:
                 const NewYearChoice choice{past, next, next, QDate(first, 10, 1)};
                 QCOMPARE(openNewYear(context, choice, {Money::fromCents(100), Money::fromCents(250), Money::fromCents(75)}),
                          NewYearOutcome::Opened);
+            } else if (mode == QLatin1String("backup")) {
+                const QString target = QDir(backups.first()).filePath("Qalvor");
+                QVERIFY(QDir(target).removeRecursively());
+                QVERIFY(backUpFolder(folder, target, true).ok());
             } else if (mode == QLatin1String("clear")) {
                 QVERIFY(clearWorkingYear(context));
             } else if (mode == QLatin1String("erase")) {

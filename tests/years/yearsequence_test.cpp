@@ -229,13 +229,8 @@ private slots:
                     continue;
                 const auto &[source, saved] = backups.at(random() % backups.size());
                 QVERIFY(restoreBackup(f.context(), source, true, {}));
+                // The folder holds the backup's files and nothing else.
                 Model restored = saved;
-                for (auto it = m.marked.cbegin(); it != m.marked.cend(); ++it) {
-                    if (!restored.marked.contains(it.key()))
-                        restored.marked.insert(it.key(), it.value());
-                }
-                restored.cards.unite(m.cards);
-                restored.working.unite(m.working);
                 restored.viewing = inUse;
                 m = restored;
                 done << "restore a backup";

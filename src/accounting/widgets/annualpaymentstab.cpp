@@ -5,8 +5,8 @@
 #include "accounting/paymentsheetexport.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
+#include "core/typedamount.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/outputfile.h"
@@ -57,7 +57,7 @@ AnnualPaymentsTab::AnnualPaymentsTab(AppContext &context, const QStringList &cla
     for (int count = 1; count <= 12; ++count)
         m_months->addItem(QString::number(count));
     m_months->setCurrentText(QStringLiteral("9"));
-    m_fee->setValidator(keyfilters::amount(m_fee));
+    filterAmount(m_fee);
     m_fee->installEventFilter(this);
     m_showMonths->setObjectName(QStringLiteral("Check2"));
     m_showMonths->setAccessibleName(texts::kShowMonths);
@@ -124,8 +124,9 @@ bool AnnualPaymentsTab::inputsChosen()
         m_context.prompter().error(texts::kPickClass);
         return false;
     }
-    if (m_fee->text().isEmpty()) {
-        m_context.prompter().error(texts::kTypeFee);
+    const AmountFault fee = typedAmountFault(m_fee->text());
+    if (fee == AmountFault::Empty || fee == AmountFault::NotAmount || fee == AmountFault::Beyond) {
+        m_context.prompter().error(fee == AmountFault::Beyond ? amountBeyondLimit() : texts::kTypeFee);
         m_fee->setFocus();
         return false;
     }

@@ -236,7 +236,7 @@ void ReceiptChecksTab::quickEntry()
             m_context.prompter().error(entry.refusal);
             return;
         }
-        addVerified(entry.aut, entry.number, m_note->text());
+        addVerified(entry.aut, entry.number, entry.amount);
         m_receipt->setText(entry.next);
         m_note->clear();
         m_note->setFocus();
@@ -276,21 +276,21 @@ void ReceiptChecksTab::correct(int row, int column)
     const std::optional<qint64> aut = keyed ? std::optional<qint64>(key) : std::nullopt;
     const QString rec = grid::text(m_verified, row, 1);
     const QString third = grid::text(m_verified, row, 2);
-    const auto answer = column == 1 ? m_context.prompter().input(third, texts::kAskReceipt, rec)
-                                    : m_context.prompter().input(rec, texts::kAskAmount, third);
+    const auto answer = column == 1 ? m_context.prompter().inputNumber(third, texts::kAskReceipt, rec)
+                                    : m_context.prompter().inputNumber(rec, texts::kAskAmount, third);
     if (!answer)
         return;
     try {
         YearDatabase &year = m_context.year();
-        const Correction outcome = column == 1 ? correctCheckNumber(year, aut, *answer, m_context.today())
-                                               : correctCheckAmount(year, aut, *answer, m_context.today());
-        if (outcome == Correction::Ignored)
+        const CorrectionOutcome outcome = column == 1 ? correctCheckNumber(year, aut, *answer, m_context.today())
+                                                      : correctCheckAmount(year, aut, *answer, m_context.today());
+        if (outcome.kind == Correction::Ignored)
             return;
-        if (outcome == Correction::Taken) {
-            m_context.prompter().error(texts::kReceiptTaken);
+        if (outcome.kind == Correction::Refused) {
+            m_context.prompter().error(outcome.refusal);
             return;
         }
-        grid::setText(m_verified, row, column, *answer);
+        grid::setText(m_verified, row, column, answer->trimmed());
         m_note->clear();
         m_note->setFocus();
     } catch (const DatabaseError &error) {

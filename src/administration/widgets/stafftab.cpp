@@ -90,7 +90,7 @@ QWidget *StaffTab::buildRegister()
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
     m_name = textBox(QStringLiteral("Text7"), frame);
-    m_phone = textBox(QStringLiteral("Text8"), frame);
+    m_phone = numberTextBox(QStringLiteral("Text8"), frame);
     m_job = textBox(QStringLiteral("Text9"), frame);
     m_key = plainLabel(QString(), frame, QStringLiteral("Label27"));
     m_key->hide();
@@ -133,7 +133,7 @@ QWidget *StaffTab::buildPay()
     m_month = listBox(QStringLiteral("Combo4"), frame);
     m_monthCaption = plainLabel(texts::kMonth, frame, QStringLiteral("Label31(10)"));
     m_code = listBox(QStringLiteral("Combo8"), frame);
-    m_amount = textBox(QStringLiteral("Text10"), frame);
+    m_amount = amountBox(QStringLiteral("Text10"), frame);
     m_date = datePicker(QStringLiteral("DT11"), m_context.today(), frame);
     m_payments = historyGrid(QStringLiteral("grd12"), frame);
     m_settlements = historyGrid(QStringLiteral("grd13"), frame);

@@ -5,7 +5,6 @@
 #include "bank/banktexts.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/sharedtexts.h"
@@ -100,7 +99,7 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
     , m_print(namedButton(kPrint, QStringLiteral("Command30"), m_printHolder))
 {
     m_code->setObjectName(QStringLiteral("Combo11"));
-    m_amount->setValidator(keyfilters::amount(m_amount));
+    filterAmount(m_amount);
     QPushButton *save = nullptr;
     QPushButton *showButton = nullptr;
     auto *layout = new QVBoxLayout(this);

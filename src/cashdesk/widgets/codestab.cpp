@@ -6,7 +6,6 @@
 #include "cashdesk/widgets/cashparts.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -55,7 +54,7 @@ CodesTab::CodesTab(AppContext &context, QWidget *hiddenPanel, QWidget *parent)
 {
     m_grid->setObjectName(QStringLiteral("grd6"));
     m_code->setObjectName(QStringLiteral("Text1"));
-    m_code->setValidator(keyfilters::digitsOnly(m_code));
+    filterDigits(m_code);
     m_statement->setObjectName(QStringLiteral("Text2"));
     m_mode->setObjectName(QStringLiteral("Check2"));
     m_bankType->hide();

@@ -6,7 +6,6 @@
 #include "classes/widgets/cardsunavailable.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -55,9 +54,9 @@ SubjectsPanel::SubjectsPanel(AppContext &context, classes::StudentUpkeep upkeep,
     m_classes->setFont(listFont);
     m_subject->setObjectName(QStringLiteral("Text2"));
     m_coefficient->setObjectName(QStringLiteral("Text3"));
-    m_coefficient->setValidator(keyfilters::amount(m_coefficient));
+    filterAmount(m_coefficient);
     m_count->setObjectName(QStringLiteral("Text4"));
-    m_count->setValidator(keyfilters::digitsOnly(m_count));
+    filterDigits(m_count);
     m_changeCount->setEnabled(false);
     auto *saveButton = namedButton(classes::texts::kSave, QStringLiteral("Command6"), this);
     auto *refreshButton = namedButton(classes::texts::kRefresh, QStringLiteral("Command4"), this);

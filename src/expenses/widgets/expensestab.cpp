@@ -2,7 +2,6 @@
 
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "expenses/expensereport.h"
@@ -61,7 +60,7 @@ ExpensesTab::ExpensesTab(AppContext &context, QWidget *parent)
 {
     QWidget *entry = panel(QStringLiteral("Picture15"), this);
     QWidget *history = panel(QStringLiteral("Picture16"), this);
-    m_amount->setValidator(keyfilters::amount(m_amount));
+    filterAmount(m_amount);
     m_grid->setObjectName(QStringLiteral("grd19"));
     m_grid->setModel(m_lines);
     grid::prepareView(m_grid, {0, twips(4700), twips(2000), twips(3000), twips(2000), twips(1200), twips(800)});

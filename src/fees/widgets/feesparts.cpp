@@ -1,10 +1,7 @@
 #include "fees/widgets/feesparts.h"
 
-#include "core/keyfilters.h"
-#include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
 
-#include <QLineEdit>
 #include <QTableWidget>
 
 namespace qalvor::fees {
@@ -22,13 +19,6 @@ void setRows(QTableWidget *grid, const QList<QStringList> &rows)
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < rows[row].size(); ++column)
             grid::setText(grid, row, column, rows[row][column]);
-}
-
-QLineEdit *amountBox(const QString &objectName, QWidget *parent)
-{
-    QLineEdit *box = textBox(objectName, parent);
-    box->setValidator(keyfilters::amount(box));
-    return box;
 }
 
 } // namespace qalvor::fees

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QStringList>
 
-class QLineEdit;
 class QTableWidget;
 class QWidget;
 
@@ -14,7 +13,5 @@ namespace qalvor::fees {
 QTableWidget *namedGrid(const QString &objectName, QWidget *parent);
 // Makes the grid hold exactly these rows of cells.
 void setRows(QTableWidget *grid, const QList<QStringList> &rows);
-// A named one-line box for an amount: digits with at most one "." and two decimals, typed or pasted.
-QLineEdit *amountBox(const QString &objectName, QWidget *parent);
 
 } // namespace qalvor::fees

@@ -3,7 +3,6 @@
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
 #include "core/displaytext.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "ledger/amounts.h"
@@ -92,7 +91,7 @@ PartnerCashTab::PartnerCashTab(AppContext &context, QWidget *parent)
     m_received->setObjectName(QStringLiteral("grd17"));
     m_paidIn->setObjectName(QStringLiteral("grd18"));
     m_number->hide();
-    m_amount->setValidator(keyfilters::amount(m_amount));
+    filterAmount(m_amount);
     m_print->setEnabled(false);
     for (QLabel *amount : {m_paidSum, m_receivedSum, m_balance})
         amount->setLayoutDirection(Qt::LeftToRight);

@@ -4,6 +4,9 @@
 #include "core/numberreading.h"
 
 #include "platform/widgets/applicationlook.h"
+#include "platform/widgets/entrytexts.h"
+#include "platform/widgets/refusalhint.h"
+#include "platform/widgets/typeddateedit.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -196,8 +199,27 @@ QLineEdit *textBox(const QString &objectName, QWidget *parent)
 QLineEdit *digitsBox(const QString &objectName, QWidget *parent)
 {
     QLineEdit *box = textBox(objectName, parent);
-    box->setValidator(keyfilters::digitsOnly(box));
+    filterDigits(box);
     return box;
+}
+
+QLineEdit *amountBox(const QString &objectName, QWidget *parent)
+{
+    QLineEdit *box = textBox(objectName, parent);
+    filterAmount(box);
+    return box;
+}
+
+void filterDigits(QLineEdit *box)
+{
+    box->setValidator(keyfilters::digitsOnly(box));
+    explainRefusals(box, entrytexts::kDigitsOnly);
+}
+
+void filterAmount(QLineEdit *box)
+{
+    box->setValidator(keyfilters::amount(box));
+    explainRefusals(box, entrytexts::kAmountOnly);
 }
 
 QLineEdit *numberTextBox(const QString &objectName, QWidget *parent)
@@ -267,104 +289,9 @@ protected:
 
 } // namespace
 
-namespace {
-
-// A date box the office types into: digits fill the day, then the month, then the year, each section
-// taken as soon as it is whole (or can take no further digit), the whole date when all is selected
-// (Ctrl+A) and the day first. A day beyond the end of the month becomes its last day. Arabic-Indic
-// digits are typed like Latin ones. Arrows, Up and Down and the calendar work as in any date box.
-class TypedDateEdit : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const QString typed = latinDigits(event->text());
-        const bool digit = typed.size() == 1 && typed.at(0).isDigit() && typed.at(0).unicode() < 128
-            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (!digit) {
-            if (event->key() != Qt::Key_Shift)
-                m_buffer.clear();
-            QDateEdit::keyPressEvent(event);
-            return;
-        }
-        const QLineEdit *line = lineEdit();
-        if (line->hasSelectedText() && line->selectedText().size() == line->text().size()) {
-            m_buffer.clear();
-            setCurrentSection(DaySection);
-        }
-        typeDigit(typed.at(0).unicode() - u'0');
-        event->accept();
-    }
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        m_buffer.clear();
-        QDateEdit::focusOutEvent(event);
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_buffer.clear();
-        QDateEdit::mousePressEvent(event);
-    }
-
-private:
-    void typeDigit(int digit)
-    {
-        const Section section = currentSection();
-        const int width = section == YearSection ? 4 : 2;
-        if (section != DaySection && section != MonthSection && section != YearSection)
-            return;
-        if (m_section != section)
-            m_buffer.clear();
-        m_section = section;
-        m_buffer += QChar(u'0' + digit);
-        const int value = m_buffer.toInt();
-        const int limit = section == DaySection ? 31 : 12;
-        bool whole = m_buffer.size() == width;
-        if (section != YearSection) {
-            if (value > limit) {
-                // A digit that cannot follow the one before starts the section again.
-                m_buffer = QString(QChar(u'0' + digit));
-                whole = digit * 10 > limit;
-                apply(section, digit);
-            } else {
-                whole = whole || value * 10 > limit;
-                apply(section, value);
-            }
-        } else if (whole) {
-            apply(section, value);
-        }
-        if (whole) {
-            m_buffer.clear();
-            if (section != YearSection)
-                setCurrentSection(section == DaySection ? MonthSection : YearSection);
-        }
-        setSelectedSection(currentSection());
-    }
-    void apply(Section section, int value)
-    {
-        if (value == 0 && section != YearSection)
-            return;
-        const QDate now = date();
-        const int year = section == YearSection ? value : now.year();
-        const int month = section == MonthSection ? value : now.month();
-        const int day = section == DaySection ? value : now.day();
-        const QDate first(year, month, 1);
-        const QDate typed(year, month, qMin(day, first.daysInMonth()));
-        if (typed.isValid() && typed >= minimumDate() && typed <= maximumDate())
-            setDate(typed);
-    }
-
-    QString m_buffer;
-    Section m_section = NoSection;
-};
-
-} // namespace
-
 QDateEdit *datePicker(const QString &objectName, const QDate &initial, QWidget *parent)
 {
-    auto *picker = new TypedDateEdit(initial, parent);
+    QDateEdit *picker = typedDateEdit(initial, parent);
     picker->setObjectName(objectName);
     // Latin digits whatever the machine's language.
     picker->setLocale(programLocale());

@@ -29,9 +29,14 @@ QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectNa
 // keeps its sign in front.
 QLabel *figureLabel(const QString &objectName, QWidget *parent);
 QPushButton *namedButton(const QString &text, const QString &objectName, QWidget *parent);
-// A named one-line box; the digits variant takes the digits 0 to 9 only, typed or pasted.
+// A named one-line box; the digits variant takes the digits 0 to 9 only, typed or pasted, and the
+// amount variant an amount (see core/keyfilters.h). A key or a paste they refuse is told beside the box.
 QLineEdit *textBox(const QString &objectName, QWidget *parent);
 QLineEdit *digitsBox(const QString &objectName, QWidget *parent);
+QLineEdit *amountBox(const QString &objectName, QWidget *parent);
+// The same filters on a box built otherwise.
+void filterDigits(QLineEdit *box);
+void filterAmount(QLineEdit *box);
 // A named one-line box for a number that has no key filter of its own (a serial looked up, a national
 // number): any character, Arabic-Indic digits written as Latin ones.
 QLineEdit *numberTextBox(const QString &objectName, QWidget *parent);

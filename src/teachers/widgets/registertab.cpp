@@ -3,7 +3,6 @@
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
 #include "core/displaytext.h"
-#include "core/keyfilters.h"
 #include "core/prompter.h"
 #include "core/schoolhours.h"
 #include "core/schoolmonths.h"
@@ -125,7 +124,7 @@ QString picked(const QComboBox *box)
 QLineEdit *amountBox(const char *name, QWidget *parent)
 {
     QLineEdit *box = textBox(QLatin1String(name), parent);
-    box->setValidator(keyfilters::amount(box));
+    filterAmount(box);
     box->setMaximumWidth(120);
     return box;
 }
@@ -458,11 +457,11 @@ void RegisterTab::popupEnded()
 
 void RegisterTab::focusFor(Outcome outcome)
 {
-    if (outcome == Outcome::NoValue)
+    if (outcome == Outcome::NoValue || outcome == Outcome::ValueBeyond)
         m_value->setFocus();
-    else if (outcome == Outcome::NoBonus)
+    else if (outcome == Outcome::NoBonus || outcome == Outcome::BonusBeyond)
         m_bonus->setFocus();
-    else if (outcome == Outcome::NoArrears)
+    else if (outcome == Outcome::NoArrears || outcome == Outcome::ArrearsBeyond)
         m_arrears->setFocus();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// A refused key is never dropped without a word: a note under the box, in the box's window, says for
+// a few seconds why what was typed or pasted was not taken. The window keeps one such note, the label
+// named kRefusalHintName, and shows the latest refusal in it.
+namespace qalvor {
+
+inline const QString kRefusalHintName = QStringLiteral("refusalHint");
+
+void showRefusal(QWidget *box, const QString &why);
+// Shows `why` every time the box's key filter refuses a key or a paste.
+void explainRefusals(QLineEdit *box, const QString &why);
+
+} // namespace qalvor

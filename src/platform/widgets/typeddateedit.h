@@ -1,0 +1,25 @@
+#pragma once
+
+class QDate;
+class QDateEdit;
+class QWidget;
+
+namespace qalvor {
+
+// A date box the office types into as dates are written on paper. Digits fill the day, then the
+// month, then the year; a day or a month is taken as soon as it is whole (two digits, or one that can
+// take no second) and the box moves on by itself, the whole date from the day when all of it is
+// selected (on entering it with Tab, or Ctrl+A). A separator ("/", "-" or ".") moves on to the next
+// part, or is taken as the move the box just made by itself: 15/9/2026, 15/09/2026 and 15092026 all
+// give 15 September 2026. Arabic-Indic digits are typed like Latin ones.
+//
+// Nothing typed is changed without a word: a date that cannot be read is refused whole, the box going
+// back to the date it held, and Enter then does not reach the form. A digit that cannot continue its
+// part (a day 35, a month 13, 00, the 31st of a month that never has it) refuses the date at once,
+// with the keys after it until the typing ends (another key, a click, leaving the box); a day its
+// month lacks in the year typed, a year of fewer than four digits or a lone 0 refuse it when its year
+// is typed or the typing ends. Each refusal is told beside the box. A month typed over a day that was not
+// typed keeps that day inside the month. Arrows, Up and Down and the calendar work as in any date box.
+QDateEdit *typedDateEdit(const QDate &initial, QWidget *parent);
+
+} // namespace qalvor

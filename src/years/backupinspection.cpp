@@ -1,0 +1,191 @@
+#include "years/backupinspection.h"
+
+#include "core/database.h"
+#include "core/displaytext.h"
+#include "core/filesteps.h"
+#include "core/schema.h"
+#include "core/yearfiles.h"
+#include "core/yearliststorage.h"
+#include "years/backupcheckstorage.h"
+#include "years/yearstexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace qalvor::years {
+namespace {
+
+using namespace yearfiles;
+using Reason = DatabaseError::Reason;
+
+// The first bytes of a SQLite file and the length of its header.
+const QByteArray kMagic = QByteArrayLiteral("SQLite format 3\0");
+constexpr int kHeaderSize = 100;
+
+schema::Kind kindOf(const QString &path)
+{
+    const Family family = familyOf(QFileInfo(path).fileName());
+    if (family == Family::YearList)
+        return schema::Kind::YearList;
+    return holdsYearTables(family) ? schema::Kind::Year : schema::Kind::Cards;
+}
+
+QString aboutFile(Reason reason, const QString &path, const QString &detail)
+{
+    return DatabaseError::aboutFile(reason, path, detail).userText();
+}
+
+quint32 bigEndianAt(const QByteArray &bytes, int at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+// Why the file's size and first bytes are not those of a database the program wrote; empty when they
+// are. Its files keep a rollback journal, and their header states their size.
+QString headerProblem(const QString &path)
+{
+    QFile file(path);
+    const qint64 size = file.size();
+    if (size > kLargestBackupFile)
+        return texts::kFileTooLarge.arg(leftToRight(QFileInfo(path).fileName()));
+    if (!file.open(QIODevice::ReadOnly))
+        return filesteps::Result::failure(filesteps::Result::Status::Failed, path, file.errorString()).userText();
+    const QByteArray header = file.read(kHeaderSize);
+    if (header.size() < kHeaderSize || !header.startsWith(kMagic))
+        return aboutFile(Reason::NotOurs, path, QStringLiteral("no SQLite header"));
+    const int stated = (uchar(header.at(16)) << 8) | uchar(header.at(17));
+    const qint64 pageSize = stated == 1 ? 65536 : stated;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return aboutFile(Reason::NotOurs, path, QStringLiteral("page size %1").arg(stated));
+    if (header.at(18) != 1 || header.at(19) != 1)
+        return aboutFile(Reason::NotOurs, path, QStringLiteral("not a rollback journal file"));
+    // The stated size holds only while the number beside it matches the change counter.
+    if (bigEndianAt(header, 92) != bigEndianAt(header, 24) || qint64(bigEndianAt(header, 28)) * pageSize != size)
+        return aboutFile(Reason::NotOurs, path, QStringLiteral("size differs from the header's"));
+    return {};
+}
+
+QString schemaProblem(const Database &db, const QString &path)
+{
+    const schema::Kind kind = kindOf(path);
+    const int version = db.userVersion();
+    if (version > schema::currentVersion(kind))
+        return aboutFile(Reason::Newer, path, QStringLiteral("written by a newer version of the program"));
+    if (version < 1)
+        return aboutFile(Reason::NotOurs, path, QStringLiteral("no schema version"));
+    const QStringList present = tableNames(db);
+    QStringList known;
+    for (const schema::Table &table : schema::tablesOf(kind))
+        known << QString::fromLatin1(table.name);
+    // An older file gains its missing tables when it is brought to the program's version.
+    if (version == schema::currentVersion(kind)) {
+        for (const QString &table : std::as_const(known)) {
+            if (!present.contains(table, Qt::CaseInsensitive))
+                return aboutFile(Reason::Incomplete, path, QStringLiteral("table missing: ") + table);
+        }
+    }
+    const bool foreignTable = std::any_of(present.cbegin(), present.cend(),
+                                          [&known](const QString &table) { return !known.contains(table, Qt::CaseInsensitive); });
+    if (foreignTable || triggersAndViews(db) > 0)
+        return texts::kForeignContent.arg(leftToRight(QFileInfo(path).fileName()));
+    return {};
+}
+
+QString problemInPlace(const QString &path)
+{
+    if (const QString problem = headerProblem(path); !problem.isEmpty())
+        return problem;
+    try {
+        const auto db = Database::open(path, Database::Mode::ReadOnly);
+        return schemaProblem(*db, path);
+    } catch (const DatabaseError &error) {
+        qWarning("restore: %s", error.what());
+        return userMessage(error, texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));
+    }
+}
+
+// The year list names a year in use, and every year it keeps has its databases in the backup.
+QString listedYearsProblem(const QString &yearList, const QStringList &names)
+{
+    QList<YearListRow> rows;
+    try {
+        const auto db = Database::open(yearList, Database::Mode::ReadOnly);
+        rows = yearListRows(*db);
+    } catch (const DatabaseError &error) {
+        qWarning("restore: %s", error.what());
+        return userMessage(error, texts::kNoYearInUse);
+    }
+    QString inUse;
+    QStringList archived;
+    for (const YearListRow &row : std::as_const(rows)) {
+        if (row.erased == QLatin1String("1"))
+            continue;
+        if (row.inUse == QLatin1String("1"))
+            inUse = row.year;
+        else
+            archived << row.year;
+    }
+    if (!isValidYearName(inUse))
+        return texts::kNoYearInUse;
+    if (!names.contains(yearDatabaseName(inUse)) || !names.contains(cardsDatabaseName(inUse)))
+        return texts::kYearFilesMissing.arg(leftToRight(inUse));
+    for (const QString &year : std::as_const(archived)) {
+        if (!isValidYearName(year) || !names.contains(archivedYearName(year)))
+            return texts::kListedYearMissing.arg(leftToRight(year));
+    }
+    return {};
+}
+
+} // namespace
+
+BackupInspection inspectBackup(const QString &source, bool withErased)
+{
+    const auto refused = [](const QString &reason) { return BackupInspection{{}, {}, reason}; };
+    const QDir dir(source);
+    if (!dir.exists())
+        return refused(filesteps::Result::failure(filesteps::Result::Status::Missing, source).userText());
+    BackupInspection backup;
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const Family family = familyOf(entry.fileName());
+        if (family == Family::Unknown || entry.isSymLink() || !entry.isFile())
+            return refused(texts::kNotOurFile.arg(leftToRight(entry.fileName())));
+        if (family != Family::Erased || withErased)
+            backup.names << entry.fileName();
+    }
+    if (!backup.names.contains(kYearList))
+        return refused(texts::kNoYearList.arg(leftToRight(kYearList)));
+    for (const QString &name : std::as_const(backup.names)) {
+        const QString path = dir.filePath(name);
+        if (const QString problem = problemInPlace(path); !problem.isEmpty())
+            return refused(problem);
+        const QDateTime written = QFileInfo(path).lastModified();
+        if (!backup.taken.isValid() || written > backup.taken)
+            backup.taken = written;
+    }
+    if (const QString problem = listedYearsProblem(dir.filePath(kYearList), backup.names); !problem.isEmpty())
+        return refused(problem);
+    return backup;
+}
+
+QString stagedCopyProblem(const QString &path)
+{
+    try {
+        const auto db = Database::open(path);
+        if (!passesQuickCheck(*db))
+            return aboutFile(Reason::NotOurs, path, QStringLiteral("quick check"));
+        if (const QString problem = schemaProblem(*db, path); !problem.isEmpty())
+            return problem;
+        schema::upgrade(*db, kindOf(path));
+    } catch (const DatabaseError &error) {
+        qWarning("restore: %s", error.what());
+        return userMessage(error, texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));
+    }
+    return {};
+}
+
+} // namespace qalvor::years
