@@ -35,12 +35,6 @@ struct Window {
     {
         context->setTimeScale(0);
         window = std::make_unique<MainWindow>(*context);
-        Session &session = context->session();
-        session.setPanel(Session::Year, school.folder.year());
-        for (int n = 1; n <= 8; ++n)
-            session.setPanel(n, QStringLiteral("1"));
-        session.setPanel(Session::User, QStringLiteral("someone"));
-        session.setLoggedIn(true);
         window->resize(1366, 768);
         window->show();
         window->activateWindow();
@@ -51,11 +45,9 @@ struct Window {
     // Opens the page of that toolbar key as its click does and lets it slide in.
     QWidget *open(const QString &key)
     {
-        window->findChild<QAction *>(key)->trigger();
-        for (int i = 0; i < 20 && window->isSliding(); ++i)
-            window->slideStep();
+        QWidget *page = test::openWithEveryRight(*window, *context, school.folder.year(), key);
         QCoreApplication::processEvents();
-        return window->currentPage();
+        return page;
     }
 };
 
