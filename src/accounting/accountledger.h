@@ -29,11 +29,8 @@ struct AccountLedger {
     QList<QStringList> creditGrid() const;
 };
 
-// The accounts a ledger can be shown for, in the list's order.
-QStringList ledgerAccounts();
-
-// Each line of the account is paired with the adjacent line of the same operation number on the
-// other side, which names the other account; a line with no such neighbour shows no other account.
+// Each line of the account names the account of the line it pairs with (ledger::visitAccountLines);
+// a line that pairs with none names no other account.
 AccountLedger accountLedger(YearDatabase &year, const QString &account, const Period &period);
 
 } // namespace qalvor::accounting

@@ -1,10 +1,10 @@
 #include "accounting/balancesheet.h"
 
-#include "accounting/statementtexts.h"
 #include "bank/bankstorage.h"
 #include "expenses/expensestorage.h"
 #include "ledger/amounts.h"
 #include "ledger/cashlinestorage.h"
+#include "ledger/ledgertexts.h"
 #include "partnercash/partnercashstorage.h"
 #include "teacherpay/teacherpaystorage.h"
 
@@ -12,7 +12,7 @@
 
 namespace qalvor::accounting {
 
-using namespace statementtexts;
+using namespace ledger::texts;
 
 namespace {
 
@@ -44,11 +44,11 @@ BalanceSheet balanceSheet(const Database &db, const Period &period, const Summar
             paidToTeachers = paidToTeachers + paid;
     }
     // A capital row is a bank receipt as well as the capital.
-    sheet.capital = bank.value(kBankCapital);
-    sheet.bank = bank.value(kBankDeposit) + sheet.capital - bank.value(kBankWithdrawal);
+    sheet.capital = bank.value(kCapital);
+    sheet.bank = bank.value(kDeposit) + sheet.capital - bank.value(kWithdrawal);
     sheet.cash = cash.value(kCashIn) - cash.value(kCashOut);
 
-    const ExactNumber partnersNet = partners.value(kPaidByCash) - partners.value(kPaidInByPartner);
+    const ExactNumber partnersNet = partners.value(kPayerCash) - partners.value(kPayerPartner);
     sheet.partnersOnAssets = !partnersNet.isNegative();
     if (sheet.partnersOnAssets)
         sheet.partnersOwing = partnersNet;

@@ -2,15 +2,14 @@
 
 #include "core/yeardatabase.h"
 
-#include "accounting/statementtexts.h"
 #include "ledger/amounts.h"
+#include "ledger/chartofaccounts.h"
 #include "ledger/journalstorage.h"
 
 #include <QHash>
 
 namespace qalvor::accounting {
 
-using namespace statementtexts;
 using ledger::storedAmount;
 using ledger::StoredJournalLine;
 
@@ -44,12 +43,6 @@ Money sumOver(const QList<AccountTotals> &accounts, Part part)
 
 } // namespace
 
-QStringList trialBalanceAccounts()
-{
-    return {kAccountCapital,  kAccountBank,     kAccountCash,    kAccountStudents, kAccountTeachers,
-            kAccountExpenses, kAccountPartners, kAccountProfits, kAccountStaff};
-}
-
 Money TrialBalance::debit() const
 {
     return sumOver(accounts, [](const AccountTotals &a) { return a.debit; });
@@ -79,12 +72,11 @@ TrialBalance trialBalance(const Database &db, const Period &period)
 {
     TrialBalance balance;
     QHash<QString, qsizetype> rowOf;
-    for (const QString &caption : trialBalanceAccounts()) {
-        rowOf.insert(caption, balance.accounts.size());
-        balance.accounts.append({caption, Money(), Money()});
+    for (const ledger::ChartAccount &account : ledger::chartOfAccounts()) {
+        for (const QString &word : account.counted)
+            rowOf.insert(word, balance.accounts.size());
+        balance.accounts.append({account.name, Money(), Money()});
     }
-    // Losses count in the profits' row.
-    rowOf.insert(kAccountLosses, rowOf.value(kAccountProfits));
     balance.journal = listing(db, period, [&](const QString &account, Money debit, Money credit) {
         const auto row = rowOf.constFind(account);
         if (row == rowOf.cend())

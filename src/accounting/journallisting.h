@@ -11,7 +11,7 @@ class Database;
 class YearDatabase;
 }
 
-// The general journal of a period and the trial balance of the nine accounts, read in one pass over
+// The general journal of a period and the trial balance of the chart of accounts, read in one pass over
 // the journal in its stored order.
 namespace qalvor::accounting {
 
@@ -33,7 +33,7 @@ struct AccountTotals {
 
 struct TrialBalance {
     JournalListing journal;
-    QList<AccountTotals> accounts; // the nine accounts, in the rows' order
+    QList<AccountTotals> accounts; // the chart's accounts, in its order
     Money debit() const;
     Money credit() const;
     Money debitBalances() const;
@@ -43,8 +43,5 @@ struct TrialBalance {
 // Nothing is listed when the period's first day comes after its last.
 JournalListing journalListing(YearDatabase &year, const Period &period);
 TrialBalance trialBalance(const Database &db, const Period &period);
-
-// The nine account captions, in the trial balance's order.
-QStringList trialBalanceAccounts();
 
 } // namespace qalvor::accounting

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The words of the statements tabs of the accounting page.
+// The words of the statements tabs of the accounting page. The account names and the words the ledger
+// stores are the ledger's own (ledger/ledgertexts.h, ledger/chartofaccounts.h).
 namespace qalvor::accounting::statementtexts {
 
 inline const QString kJournalDebit = QStringLiteral("مدين");
@@ -15,16 +16,6 @@ inline const QString kJournalDate = QStringLiteral("التاريخ");
 inline const QString kJournalTime = QStringLiteral("الساعة");
 inline const QString kJournalUser = QStringLiteral("المنفذ");
 inline const QString kTotal = QStringLiteral("المجموع");
-inline const QString kAccountCapital = QStringLiteral("رأس المال");
-inline const QString kAccountBank = QStringLiteral("البنك");
-inline const QString kAccountCash = QStringLiteral("الصندوق");
-inline const QString kAccountStudents = QStringLiteral("التلاميذ");
-inline const QString kAccountTeachers = QStringLiteral("الأساتذة");
-inline const QString kAccountExpenses = QStringLiteral("المصروفات");
-inline const QString kAccountPartners = QStringLiteral("الشركاء");
-inline const QString kAccountProfits = QStringLiteral("الأرباح");
-inline const QString kAccountLosses = QStringLiteral("الخسائر");
-inline const QString kAccountStaff = QStringLiteral("العمال");
 inline const QString kDebitSums = QStringLiteral("مجموع الجانب المدين");
 inline const QString kCreditSums = QStringLiteral("مجموع الجانب الدائن");
 inline const QString kDebitBalances = QStringLiteral("مجموع الأرصدة المدينة");
@@ -70,18 +61,8 @@ inline const QString kLiabilities = QStringLiteral("الخصوم");
 inline const QString kBalancingLine = QStringLiteral("دائنوا توزيعات");
 inline const QString kTotalLiabilities = QStringLiteral("إجمالي الخصوم");
 inline const QString kEquity = QStringLiteral("الحقوق الملكية");
-inline const QString kProfits = QStringLiteral("الأرباح");
 inline const QString kTotalEquity = QStringLiteral("إجمالي الحقوق الملكية");
 inline const QString kTotalLiabilitiesAndEquity = QStringLiteral("إجمالي الخصوم و الحقوق الملكية");
 inline const QString kNewYear = QStringLiteral("فتح سنة دراسية جديدة");
-inline const QString kBankDeposit = QStringLiteral("ايداع");
-inline const QString kBankCapital = QStringLiteral("رأس المال");
-inline const QString kBankWithdrawal = QStringLiteral("سحب");
-inline const QString kCashIn = QStringLiteral("داخل");
-inline const QString kCashOut = QStringLiteral("خارج");
-inline const QString kPaidByCash = QStringLiteral("الصندوق");
-inline const QString kPaidInByPartner = QStringLiteral("الشريك");
-inline const QString kStaffPayment = QStringLiteral("دفع مبلغ");
-inline const QString kStaffSettlement = QStringLiteral("تسديد راتب");
 
 } // namespace qalvor::accounting::statementtexts

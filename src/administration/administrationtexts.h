@@ -73,15 +73,11 @@ inline const QString kStaffName = QStringLiteral("اسم الموظف");
 inline const QString kStaffPhone = QStringLiteral("رقم الهاتف");
 inline const QString kStaffJob = QStringLiteral("الوظيفة");
 inline const QString kShow = QStringLiteral("عرض");
-inline const QString kPayAmount = QStringLiteral("دفع مبلغ");
-inline const QString kSettleSalary = QStringLiteral("تسديد راتب");
 inline const QString kOperationKind = QStringLiteral("نوع العملية");
 inline const QString kMonth = QStringLiteral("الشهر");
 inline const QString kCode = QStringLiteral(" الكود");
 inline const QString kDate = QStringLiteral("التاريخ");
 inline const QString kClass = QStringLiteral("القسم");
-inline const QString kStaffAccount = QStringLiteral("حساب العمال");
-inline const QString kExpenses = QStringLiteral("المصروفات");
 
 // Staff register
 inline const QString kEnterStaffName = QStringLiteral("ادخل اسم الموظف");

@@ -1,6 +1,5 @@
 #include "administration/staffpay.h"
 
-#include "administration/administrationtexts.h"
 #include "administration/staffstorage.h"
 #include "ledger/amounts.h"
 #include "expenses/expensebooking.h"
@@ -21,7 +20,7 @@ StaffHistory staffHistory(YearDatabase &year, qint64 mtr)
     for (const expenses::StaffPayRow &row : expenses::staffPayRows(year.cont1(), mtr)) {
         const StaffPayLine line{row.aut, row.dat, row.moi, row.mon};
         const Money amount = ledger::storedAmount(row.mon);
-        if (row.cas == texts::kPayAmount) {
+        if (row.cas == ledger::texts::kStaffPayment) {
             history.payments.append(line);
             history.paid = history.paid + amount;
         } else {

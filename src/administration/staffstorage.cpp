@@ -1,7 +1,7 @@
 #include "administration/staffstorage.h"
 
-#include "administration/administrationtexts.h"
 #include "ledger/codestorage.h"
+#include "ledger/ledgertexts.h"
 #include "core/database.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
@@ -55,7 +55,7 @@ QStringList staffPayCodes(YearDatabase &year, bool salarySettlement)
 {
     const Database &db = year.cont1();
     const bool showCodes = readSettings(db).cdc == 1;
-    return ledger::codeTextsOf(db, salarySettlement ? texts::kExpenses : texts::kStaffAccount, showCodes);
+    return ledger::codeTextsOf(db, salarySettlement ? ledger::texts::kExpenses : ledger::texts::kStaff, showCodes);
 }
 
 } // namespace qalvor::administration

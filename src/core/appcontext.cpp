@@ -49,4 +49,9 @@ void AppContext::startAgain()
         m_startAgain();
 }
 
+bool hasAccountingRight(AppContext &context)
+{
+    return context.session().granted(Session::RightAccounting);
+}
+
 } // namespace qalvor

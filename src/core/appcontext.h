@@ -95,4 +95,9 @@ private:
     bool m_maintenance = false;
 };
 
+// The accounting right of the logged-in user as the session holds it at this moment. The handlers of
+// the accounting page and of the cash desk's accounting tabs, codes and reversals ask it at each click,
+// so that a right withdrawn while the page is open stops them.
+bool hasAccountingRight(AppContext &context);
+
 } // namespace qalvor

@@ -94,6 +94,12 @@ void BulkReader::readDriverText(int column, QString &into) const
         readText(column, into);
 }
 
+std::string_view BulkReader::utf8(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return text ? std::string_view(text, std::size_t(sqlite3_column_bytes(m_statement, column))) : std::string_view();
+}
+
 int BulkReader::columnCount() const
 {
     return sqlite3_column_count(m_statement);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <string_view>
+
 struct sqlite3_stmt;
 
 namespace qalvor {
@@ -29,6 +31,8 @@ public:
     // A cell as the Qt driver's value reads as text: the same as readText but for a stored real number,
     // which is written in its shortest form where SQLite's own text may round it.
     void readDriverText(int column, QString &into) const;
+    // A cell as SQLite holds it, UTF-8 with no copy: valid until the next step; a stored Null is empty.
+    std::string_view utf8(int column) const;
     int columnCount() const;
     QString columnName(int column) const;
     qint64 integer(int column) const;

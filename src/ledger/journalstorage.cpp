@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <string>
+#include <unordered_map>
+
 namespace qalvor::ledger {
 
 void addEntry(const Database &db, const JournalEntry &entry, const std::function<void(qsizetype)> &afterLine)
@@ -85,7 +88,90 @@ void visitPeriod(const Database &db, const QDate &from, const QDate &to, bool pa
     }
 }
 
+struct Utf8Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// Values made from stored texts, each made once per distinct text and then shared.
+template <class Value>
+using MadeOnce = std::unordered_map<std::string, Value, Utf8Hash, std::equal_to<>>;
+
+template <class Value, class Make>
+const Value &madeOnce(MadeOnce<Value> &made, std::string_view utf8, Make make)
+{
+    auto found = made.find(utf8);
+    if (found == made.end())
+        found = made.emplace(std::string(utf8), make(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())))).first;
+    return found->second;
+}
+
+struct ReadAmount {
+    QString text;
+    Money amount;
+};
+
 } // namespace
+
+void visitAccountLines(const Database &db, const QDate &from, const QDate &to, const QString &account,
+                       const std::function<void(const AccountLine &)> &visit)
+{
+    BulkReader reader(db,
+                      QStringLiteral("SELECT ord, dem, com, cre, deb, dat FROM Tjournal NOT INDEXED "
+                                     "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                      {from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+    const QByteArray ownUtf8 = account.toUtf8();
+    const std::string_view own(ownUtf8.constData(), std::size_t(ownUtf8.size()));
+    MadeOnce<QString> texts;
+    MadeOnce<ReadAmount> amounts;
+    const auto text = [](const QString &read) { return read; };
+    const auto amount = [](const QString &read) { return ReadAmount{read, storedAmount(read)}; };
+    // What pairing reads of the line before, and whether that line is still free to pair.
+    struct {
+        bool free = false;
+        qint64 ord = 0;
+        std::string side;
+        std::string account;
+    } before;
+    // The account's line that waits for the next one to know its pair.
+    AccountLine line;
+    bool waiting = false;
+    while (reader.next()) {
+        const qint64 ord = reader.integer(0);
+        const std::string_view side = reader.utf8(1);
+        const std::string_view com = reader.utf8(2);
+        const bool pairs = before.free && before.ord == ord && before.side != side;
+        if (waiting) {
+            line.otherAccount = pairs ? madeOnce(texts, com, text) : QString();
+            visit(line);
+            waiting = false;
+        }
+        if (com == own) {
+            const ReadAmount &debit = madeOnce(amounts, reader.utf8(3), amount);
+            const ReadAmount &credit = madeOnce(amounts, reader.utf8(4), amount);
+            line.debit = debit.text;
+            line.debitAmount = debit.amount;
+            line.credit = credit.text;
+            line.creditAmount = credit.amount;
+            reader.readText(0, line.ord);
+            line.date = madeOnce(texts, reader.utf8(5), text);
+            if (pairs) {
+                line.otherAccount = madeOnce(texts, before.account, text);
+                visit(line);
+            } else {
+                waiting = true;
+            }
+        }
+        before.free = !pairs;
+        before.ord = ord;
+        before.side.assign(side);
+        before.account.assign(com);
+    }
+    if (waiting) {
+        line.otherAccount.clear();
+        visit(line);
+    }
+}
 
 void visitJournalLines(const Database &db, const QDate &from, const QDate &to,
                        const std::function<void(const StoredJournalLine &)> &visit)

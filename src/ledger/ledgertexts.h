@@ -28,7 +28,8 @@ inline const QString kDeposit = QStringLiteral("ايداع");
 inline const QString kCapital = QStringLiteral("رأس المال");
 inline const QStringList kBankOperations = {kWithdrawal, kDeposit, kCapital};
 
-// Journal accounts
+// Journal accounts, as the journal stores them in com; the chart of accounts (chartofaccounts.h) orders
+// them for the statements.
 inline const QString kAccountCash = QStringLiteral("الصندوق");
 inline const QString kAccountStudents = QStringLiteral("التلاميذ");
 inline const QString kAccountTeachers = QStringLiteral("الأساتذة");
@@ -37,6 +38,8 @@ inline const QString kAccountExpenses = QStringLiteral("المصروفات");
 inline const QString kAccountBank = QStringLiteral("البنك");
 inline const QString kAccountCapital = QStringLiteral("رأس المال");
 inline const QString kAccountStaff = QStringLiteral("العمال");
+inline const QString kAccountProfits = QStringLiteral("الأرباح");
+inline const QString kAccountLosses = QStringLiteral("الخسائر");
 
 // Journal sides and cash directions
 inline const QString kDebitSide = QStringLiteral("من حـ");

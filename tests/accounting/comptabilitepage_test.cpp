@@ -38,6 +38,7 @@ struct Page {
     explicit Page(const test::accounting::Year &y)
         : year(y)
     {
+        test::accounting::logInWithAccounting(*year.context);
         page.resize(1366, 680);
         page.show();
     }

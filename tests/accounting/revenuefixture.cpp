@@ -78,4 +78,12 @@ School::School()
     expense("50", QDate(2013, 3, 1));
 }
 
+void logInWithAccounting(AppContext &context)
+{
+    Session &session = context.session();
+    session.setPanel(Session::RightAccounting, QStringLiteral("1"));
+    session.setPanel(Session::User, QStringLiteral("admin"));
+    session.setLoggedIn(true);
+}
+
 } // namespace qalvor::test::accounting

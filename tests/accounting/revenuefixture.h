@@ -39,6 +39,9 @@ struct Year {
     void expense(const QString &mon, const QDate &dat) const;
 };
 
+// The session of a logged-in user who holds the accounting right, the one right that opens the page.
+void logInWithAccounting(AppContext &context);
+
 // The year with the worked examples' data.
 struct School : Year {
     School();

@@ -255,6 +255,37 @@ private slots:
         QVERIFY(!cash.open());
     }
 
+    // Older files hold a reversal under its operation's own number: each line pairs within its own
+    // entry, the "من حـ" line with the "إلى حـ" line after it, never across the operation and its reversal.
+    void ledgerPairsAReversalUnderItsOperationsNumber_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("debitRows");
+        QTest::addColumn<QStringList>("creditRows");
+        QTest::newRow("students") << "التلاميذ" << QStringList{"100|الصندوق|5|2012-10-01"}
+                                  << QStringList{"100|الصندوق|5|2012-10-01"};
+        QTest::newRow("cash box") << "الصندوق" << QStringList{"100|التلاميذ|5|2012-10-01"}
+                                  << QStringList{"100|التلاميذ|5|2012-10-01", "30|المصروفات|6|2012-10-01"};
+        QTest::newRow("expenses") << "المصروفات" << QStringList{"30|الصندوق|6|2012-10-01"} << QStringList{};
+    }
+    void ledgerPairsAReversalUnderItsOperationsNumber()
+    {
+        QFETCH(QString, account);
+        QFETCH(QStringList, debitRows);
+        QFETCH(QStringList, creditRows);
+        CashFixture f;
+        const Money paid = Money::fromCents(10000);
+        const Money spent = Money::fromCents(3000);
+        const QString cash = QStringLiteral("الصندوق");
+        const QString students = QStringLiteral("التلاميذ");
+        addLines(f, 5, {{Side::Debit, cash, paid}, {Side::Credit, students, paid}});
+        addLines(f, 5, {{Side::Debit, students, paid}, {Side::Credit, cash, paid}});
+        addLines(f, 6, {{Side::Debit, QStringLiteral("المصروفات"), spent}, {Side::Credit, cash, spent}});
+        const AccountLedger ledger = accountLedger(f.context->year(), account, kYear);
+        QCOMPARE(cells(ledger.debitSide), debitRows);
+        QCOMPARE(cells(ledger.creditSide), creditRows);
+    }
+
     // The worked shares: B = F + (R - T - F) x P / 100 - E, each share to one decimal, halves to even.
     void incomeStatementShares_data()
     {

@@ -2,6 +2,7 @@
 #include "cashdesk/cashfixture.h"
 #include "core/session.h"
 #include "core/sharedtexts.h"
+#include "revenuefixture.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -43,6 +44,7 @@ struct Page {
     explicit Page(AppContext &context, const QSize &size = QSize(1366, 680))
         : page(context)
     {
+        test::accounting::logInWithAccounting(context);
         page.resize(size);
         page.show();
     }

@@ -109,7 +109,7 @@ private slots:
         auto *code = control<QComboBox>(page.get(), "Combo8");
         auto *amount = control<QLineEdit>(page.get(), "Text10");
         auto *save = control<QPushButton>(page.get(), "Command13");
-        QCOMPARE(operation->currentText(), texts::kPayAmount);
+        QCOMPARE(operation->currentText(), ledger::texts::kStaffPayment);
         QVERIFY(month->isHidden());
 
         save->click();
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(amount->text(), QString());
         QCOMPARE(code->currentIndex(), -1);
 
-        choose(operation, texts::kSettleSalary);
+        choose(operation, ledger::texts::kStaffSettlement);
         QVERIFY(!month->isHidden());
         QCOMPARE(code->itemText(0), QStringLiteral("31"));
         choose(code, QStringLiteral("31"));
@@ -135,7 +135,7 @@ private slots:
         choose(month, QStringLiteral("11"));
         save->click();
         QCOMPARE(prompterOf(*f.context).last().text, texts::kDone);
-        QCOMPARE(operation->currentText(), texts::kPayAmount);
+        QCOMPARE(operation->currentText(), ledger::texts::kStaffPayment);
         QVERIFY(month->isHidden());
 
         QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd12"), 1), (QStringList{QStringLiteral("2012-10-01|300")}));

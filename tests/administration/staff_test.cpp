@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(f.db().value(QStringLiteral("SELECT dec FROM Tdepenses")).toString(), QStringLiteral("تسديد راتب الموظف علي"));
         // A stored amount that is no number counts 0.
         f.db().run(QStringLiteral("INSERT INTO Tpayfonctionnaires (mtr, aut, nom, mon, cas, moi) VALUES (?, 999, 'علي', 'x', ?, '')"),
-                   {f.member, texts::kPayAmount});
+                   {f.member, ledger::texts::kStaffPayment});
 
         const StaffHistory history = staffHistory(f.context->year(), f.member);
         QCOMPARE(history.payments.size(), 3);

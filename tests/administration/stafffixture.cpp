@@ -1,7 +1,7 @@
 #include "stafffixture.h"
 
-#include "administration/administrationtexts.h"
 #include "administration/staffstorage.h"
+#include "ledger/ledgertexts.h"
 
 namespace qalvor::test {
 
@@ -11,7 +11,7 @@ StaffFixture::StaffFixture()
 {
     db().run(QStringLiteral("UPDATE Tseries SET dat = '2012-09-15', dtf = '2013-09-14', cdc = 1, cca = 1000"));
     db().run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas, der) VALUES (61, 'أجور العمال', ?, ''), (31, 'مصروفات عامة', ?, '')"),
-             {texts::kStaffAccount, texts::kExpenses});
+             {ledger::texts::kStaff, ledger::texts::kExpenses});
     member = addStaffMember(db(), QStringLiteral("علي"), QStringLiteral("22334455"), QStringLiteral("حارس"));
 }
 
@@ -20,7 +20,7 @@ StaffPayForm StaffFixture::form(const QString &amount, const QString &month) con
     StaffPayForm f;
     f.member = QString::number(member);
     f.name = QStringLiteral("علي");
-    f.operation = month.isEmpty() ? texts::kPayAmount : texts::kSettleSalary;
+    f.operation = month.isEmpty() ? ledger::texts::kStaffPayment : ledger::texts::kStaffSettlement;
     f.month = month;
     f.monthShown = !month.isEmpty();
     f.amount = amount;

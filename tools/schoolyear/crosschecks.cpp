@@ -167,10 +167,7 @@ QStringList booksAgree(YearDatabase &opened, const YearView &year)
     expect(found, QStringLiteral("trial balance debit and journal"), trial.debit(), debit);
     expect(found, QStringLiteral("trial balance credit and journal"), trial.credit(), credit);
     expect(found, QStringLiteral("trial balance debit and credit balances"), trial.debitBalances(), trial.creditBalances());
-    const QStringList ledgers = accounting::ledgerAccounts();
     for (const accounting::AccountTotals &account : trial.accounts) {
-        if (!ledgers.contains(account.caption))
-            continue;
         const accounting::AccountLedger ledgerOf = accounting::accountLedger(opened, account.caption, year.period);
         expect(found, account.caption + QStringLiteral(" ledger debit and trial balance"), ledgerOf.debitTotal, account.debit);
         expect(found, account.caption + QStringLiteral(" ledger credit and trial balance"), ledgerOf.creditTotal, account.credit);

@@ -107,6 +107,8 @@ void AnnualPaymentsTab::clearSheet()
 
 void AnnualPaymentsTab::chooseClass()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     clearSheet();
     m_fee->clear();
     if (m_class->currentIndex() < 0)
@@ -139,6 +141,8 @@ bool AnnualPaymentsTab::inputsChosen()
 
 void AnnualPaymentsTab::build()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     m_fee->setText(m_fee->text().trimmed());
     if (!inputsChosen())
         return;
@@ -173,6 +177,8 @@ void AnnualPaymentsTab::showMonths()
 
 void AnnualPaymentsTab::exportSheet()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     if (!inputsChosen())
         return;
     if (m_rows.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "accounting/balancesheet.h"
 #include "accounting/statementtexts.h"
 #include "accounting/widgets/statementgrids.h"
+#include "ledger/ledgertexts.h"
 #include "platform/widgets/controls.h"
 
 #include <QFrame>
@@ -16,6 +17,13 @@ namespace qalvor {
 
 using namespace accounting;
 using namespace accounting::statementtexts;
+using ledger::texts::kAccountBank;
+using ledger::texts::kAccountCapital;
+using ledger::texts::kAccountCash;
+using ledger::texts::kAccountPartners;
+using ledger::texts::kAccountProfits;
+using ledger::texts::kAccountStaff;
+using ledger::texts::kAccountTeachers;
 
 namespace {
 
@@ -51,7 +59,7 @@ const Line kLiabilityLines[] = {
     {"Label31(31)", kTotalLiabilities, "Label14", Place::Total},
     {"Label31(32)", kEquity, nullptr, Place::Heading},
     {"Label31(33)", kAccountCapital, "Label15", Place::Item},
-    {"Label31(34)", kProfits, "Label16", Place::Item},
+    {"Label31(34)", kAccountProfits, "Label16", Place::Item},
     {"Label31(37)", kTotalEquity, "Label17", Place::Total},
     {"Label31(35)", kTotalLiabilitiesAndEquity, "Label18", Place::Wide},
 };

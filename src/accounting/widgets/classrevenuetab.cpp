@@ -154,6 +154,8 @@ void ClassRevenueTab::show(const RevenueView &view, const RevenueRequest &reques
 
 void ClassRevenueTab::showAllOverYear()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     const Period period{m_from->date(), m_to->date()};
     show(m_view[AllOverYear], {QString(), std::nullopt, period}, true);
 }
@@ -173,6 +175,8 @@ void ClassRevenueTab::chooseMonthOfAll()
 
 void ClassRevenueTab::showAllInMonth()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     if (m_monthOfAll->currentText().isEmpty()) {
         m_context.prompter().error(texts::kChooseMonth);
         return;
@@ -184,6 +188,8 @@ void ClassRevenueTab::showAllInMonth()
 
 void ClassRevenueTab::showClassOverMonths()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     const QString cla = m_oneClass->currentText();
     if (cla.isEmpty()) {
         m_context.prompter().error(texts::kChooseClass);
@@ -195,6 +201,8 @@ void ClassRevenueTab::showClassOverMonths()
 
 void ClassRevenueTab::showClassInMonth()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     const QString cla = m_classOfMonth->currentText();
     if (cla.isEmpty()) {
         m_context.prompter().error(texts::kChooseClass);

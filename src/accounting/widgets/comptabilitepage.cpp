@@ -75,6 +75,8 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     focusFirstBoxOnTabChange(tabs);
 
     connect(statements, &QPushButton::clicked, this, [=, &context] {
+        if (!hasAccountingRight(context))
+            return;
         const Period period{from->date(), to->date()};
         try {
             const Statements shown = statementsOf(context.year(), incomeStatement->percentLabel()->text(), period);

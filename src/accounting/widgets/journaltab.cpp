@@ -62,6 +62,8 @@ void JournalTab::showListing(JournalListing listing)
 
 void JournalTab::listPeriod()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     try {
         showListing(journalListing(m_context.year(), {m_from->date(), m_to->date()}));
     } catch (const DatabaseError &error) {

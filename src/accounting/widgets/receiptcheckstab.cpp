@@ -142,6 +142,8 @@ void ReceiptChecksTab::clearReceipt()
 
 void ReceiptChecksTab::lookUp()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     m_receipt->setText(m_receipt->text().trimmed());
     if (m_receipt->text().isEmpty()) {
         m_context.prompter().error(texts::kTypeReceipt);
@@ -182,6 +184,8 @@ bool ReceiptChecksTab::receiptShown()
 
 void ReceiptChecksTab::confirmNote()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     m_receipt->setText(m_receipt->text().trimmed());
     m_note->setText(m_note->text().trimmed());
     if (!receiptShown())
@@ -196,6 +200,8 @@ void ReceiptChecksTab::confirmNote()
 
 void ReceiptChecksTab::judge(const QString &verdict)
 {
+    if (!hasAccountingRight(m_context))
+        return;
     if (!receiptShown())
         return;
     const QString rec = m_receipt->text();
@@ -226,7 +232,7 @@ void ReceiptChecksTab::addVerified(qint64 aut, const QString &rec, const QString
 
 void ReceiptChecksTab::quickEntry()
 {
-    if (m_note->text().isEmpty())
+    if (m_note->text().isEmpty() || !hasAccountingRight(m_context))
         return;
     try {
         const QuickEntry entry = accounting::quickEntry(m_context.year(), m_receipt->text(), m_note->text(),
@@ -247,6 +253,8 @@ void ReceiptChecksTab::quickEntry()
 
 void ReceiptChecksTab::list()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     m_paid->setRowCount(0);
     m_verified->setRowCount(0);
     try {
@@ -269,7 +277,7 @@ void ReceiptChecksTab::list()
 
 void ReceiptChecksTab::correct(int row, int column)
 {
-    if (column != 1 && column != 2)
+    if ((column != 1 && column != 2) || !hasAccountingRight(m_context))
         return;
     bool keyed = false;
     const qint64 key = grid::text(m_verified, row, 0).toLongLong(&keyed);

@@ -9,6 +9,7 @@
 #include "core/databaseerror.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
+#include "ledger/chartofaccounts.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 
@@ -88,12 +89,14 @@ void TrialBalanceTab::showTrialBalance(const TrialBalance &balance)
 void TrialBalanceTab::fillAccounts()
 {
     m_accounts->clear();
-    m_accounts->addItems(ledgerAccounts());
+    m_accounts->addItems(ledger::ledgerListAccounts());
     m_accounts->setCurrentIndex(-1);
 }
 
 void TrialBalanceTab::showLedger()
 {
+    if (!hasAccountingRight(m_context))
+        return;
     try {
         const AccountLedger ledger =
             accountLedger(m_context.year(), m_accounts->currentText(), {m_from->date(), m_to->date()});

@@ -10,6 +10,7 @@
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
+#include "ledger/ledgertexts.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
@@ -208,7 +209,7 @@ void StaffTab::fillStaffList()
 
 void StaffTab::fillOperations()
 {
-    fillQuietly(m_operation, {texts::kPayAmount, texts::kSettleSalary});
+    fillQuietly(m_operation, {ledger::texts::kStaffPayment, ledger::texts::kStaffSettlement});
 }
 
 void StaffTab::fillMonths()
@@ -224,7 +225,7 @@ void StaffTab::startPay()
     m_monthCaption->hide();
     showHistory();
     // Choosing the payment runs the operation choice, which fills the code list.
-    m_operation->setCurrentIndex(m_operation->findText(texts::kPayAmount));
+    m_operation->setCurrentIndex(m_operation->findText(ledger::texts::kStaffPayment));
 }
 
 void StaffTab::clickStaffList(int row, int column)
@@ -360,7 +361,7 @@ void StaffTab::chooseOperation()
 {
     m_month->hide();
     m_monthCaption->hide();
-    const bool settlement = m_operation->currentText() == texts::kSettleSalary;
+    const bool settlement = m_operation->currentText() == ledger::texts::kStaffSettlement;
     try {
         fillQuietly(m_code, staffPayCodes(m_context.year(), settlement));
     } catch (const DatabaseError &error) {
@@ -413,7 +414,7 @@ void StaffTab::finishPay()
     {
         // Back to a payment with no code chosen, the operation choice run even when it was one already.
         const QSignalBlocker blocker(m_operation);
-        m_operation->setCurrentIndex(m_operation->findText(texts::kPayAmount));
+        m_operation->setCurrentIndex(m_operation->findText(ledger::texts::kStaffPayment));
     }
     chooseOperation();
     m_bar->setValue(0);

@@ -18,9 +18,4 @@ void reportWriteFailure(AppContext &context, const std::exception &error)
     context.prompter().error(databaseError ? userMessage(*databaseError, texts::kWriteFailed) : texts::kWriteFailed);
 }
 
-bool hasAccountingRight(AppContext &context)
-{
-    return context.session().granted(Session::RightAccounting);
-}
-
 } // namespace qalvor::cashdesk

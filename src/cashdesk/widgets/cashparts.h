@@ -21,7 +21,4 @@ constexpr int twips(int length)
 // The office is told that a write was refused and rolled back whole; the reason goes to the log.
 void reportWriteFailure(AppContext &context, const std::exception &error);
 
-// The accounting right of the logged-in user: the accounting tabs, the codes and the reversals need it.
-bool hasAccountingRight(AppContext &context);
-
 } // namespace qalvor::cashdesk

@@ -35,8 +35,10 @@ QWidget *newAccountingPage(AppContext &context, QWidget *parent)
     };
     auto *panel = new years::NewYearPanel(context, closing, opened, sheet);
     sheet->addNewYearPanel(panel);
-    QObject::connect(sheet->newYearButton(), &QPushButton::clicked, panel,
-                     [sheet, panel] { panel->start(openBalancesShown(*sheet)); });
+    QObject::connect(sheet->newYearButton(), &QPushButton::clicked, panel, [&context, sheet, panel] {
+        if (hasAccountingRight(context))
+            panel->start(openBalancesShown(*sheet));
+    });
     return page;
 }
 
