@@ -1,8 +1,11 @@
 #include "administration/annualdecisions.h"
 
 #include "administration/administrationtexts.h"
+#include "core/appcontext.h"
 #include "core/database.h"
 #include "core/numberreading.h"
+#include "core/rightcheck.h"
+#include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "students/reportcardstorage.h"
 
@@ -22,9 +25,11 @@ QString decide(const std::optional<DecimalNumber> &average, const DecimalNumber 
 
 } // namespace
 
-std::optional<DecisionRefusal> writeAnnualDecisions(YearDatabase &year, const QString &passMark, const QString &expelMark)
+std::optional<DecisionRefusal> writeAnnualDecisions(AppContext &context, const QString &passMark, const QString &expelMark)
 {
-    const Database &db = year.withCards();
+    if (!rightHeld(context, Session::RightAdministration))
+        return DecisionRefusal{sharedtexts::kDenied, DecisionRefusal::Field::None};
+    const Database &db = context.year().withCards();
     const auto pass = readNumber(passMark);
     if (!pass)
         return DecisionRefusal{texts::kEnterPassMark, DecisionRefusal::Field::PassMark};

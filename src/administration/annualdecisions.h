@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace qalvor {
-class YearDatabase;
+class AppContext;
 }
 
 // The year's decision of every student of the school, from his general average and the two marks
@@ -14,13 +14,14 @@ class YearDatabase;
 namespace qalvor::administration {
 
 struct DecisionRefusal {
-    enum class Field { PassMark, ExpelMark };
+    enum class Field { None, PassMark, ExpelMark };
     QString message;
     Field focus;
 };
 
-// Writes the decision of every report-card row of the school in one transaction. A mark that is not a
-// number is refused with nothing written. Throws DatabaseError with nothing written.
-std::optional<DecisionRefusal> writeAnnualDecisions(YearDatabase &year, const QString &passMark, const QString &expelMark);
+// Writes the decision of every report-card row of the school in one transaction. A user who no longer
+// holds the administration right (read again from the year's users) and a mark that is not a number
+// are refused with nothing written. Throws DatabaseError with nothing written.
+std::optional<DecisionRefusal> writeAnnualDecisions(AppContext &context, const QString &passMark, const QString &expelMark);
 
 } // namespace qalvor::administration

@@ -246,6 +246,15 @@ Result removeFile(const QString &path)
     return Result::done();
 }
 
+bool sameContent(const QString &left, const QString &right)
+{
+    const Descriptor a(::open(native(left).constData(), O_RDONLY | O_CLOEXEC));
+    const Descriptor b(::open(native(right).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat sa, sb;
+    return a.valid() && b.valid() && ::fstat(a.get(), &sa) == 0 && ::fstat(b.get(), &sb) == 0 && sa.st_size == sb.st_size
+        && sameBytes(a.get(), b.get());
+}
+
 bool syncFolder(const QString &folder)
 {
     const Descriptor fd(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

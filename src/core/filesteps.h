@@ -40,6 +40,8 @@ Result copyNew(const QString &from, const QString &to, const Progress &progress 
 Result renameNew(const QString &from, const QString &to);
 // Deletes a file and syncs its folder.
 Result removeFile(const QString &path);
+// Whether the two files hold the same bytes; false when either cannot be read.
+bool sameContent(const QString &left, const QString &right);
 // Makes the folder's entries (new, renamed or deleted files) durable.
 bool syncFolder(const QString &folder);
 // Writes the bytes to a new temporary file of the folder, synced, and renames it over `to`: for

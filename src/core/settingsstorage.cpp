@@ -117,6 +117,14 @@ void copyCounters(const Database &db, const QString &fromSchema)
                    {row->value(0), row->value(1), row->value(2), row->value(3), row->value(4)});
 }
 
+void copyYearSettings(const Database &db, const QString &fromSchema)
+{
+    const auto row = db.firstRow(QStringLiteral("SELECT eco, pou, ann FROM %1.Tseries ORDER BY rowid LIMIT 1").arg(fromSchema));
+    if (!row)
+        throw DatabaseError(QStringLiteral("the settings row to copy is missing"));
+    updateFirstRow(db, QStringLiteral("eco = ?, pou = ?, ann = ?"), {row->value(0), row->value(1), row->value(2)});
+}
+
 void carrySettings(const Database &db, const QString &fromSchema, const QString &year, const QString &dat,
                    const QString &dtf)
 {

@@ -72,6 +72,10 @@ void setCodeDisplayMode(const Database &db, long long mode);
 // deleted-student number, receipt number and journal operation number) from the settings row of
 // another schema of the connection (an attached year).
 void copyCounters(const Database &db, const QString &fromSchema);
+// Writes the institution's name and percent and the school year's name from the settings row of another
+// schema of the connection (the copy a clear kept of the year): a cleared year goes on as the same year
+// of the same institution. Its dates stay as they are, so the office confirms them first.
+void copyYearSettings(const Database &db, const QString &fromSchema);
 // Adds the settings row of a new year: the first row of another schema of the connection (the past
 // year), copied by position, with the new year's name and its first and last day (ISO text). Throws
 // DatabaseError when the past year has no settings row.

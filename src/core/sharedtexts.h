@@ -14,6 +14,8 @@ inline const QString kNoData = QStringLiteral("لا توجد بيانات");
 inline const QString kChooseCode = QStringLiteral("قم باختيار كود العملية");
 inline const QString kSerialNotStored = QStringLiteral("الرقم التسلسلي المدخل غير مخزن .. يرجى التأكد منه");
 inline const QString kClickRowToDelete = QStringLiteral("قم بالضغط على البيانات المراد حذفها");
+// A user without the page's right, or whose right was taken away while the page was open.
+inline const QString kDenied = QStringLiteral("عفوا ...هذا المستخدم غير مسموح له بدخول هذه الصفحة");
 
 // Status-bar panel 10: the working year is the year in use, or an archived year is viewed.
 inline const QString kYearKindInUse = QStringLiteral("السنة الدراسية");

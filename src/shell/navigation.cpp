@@ -79,7 +79,7 @@ Decision decide(const QString &key, const Session &session)
 
 bool needsStartDate(const QString &page)
 {
-    return page != QLatin1String("direction") && page != QLatin1String("contact");
+    return page != QLatin1String("direction") && page != QLatin1String("contact") && page != QLatin1String("archives");
 }
 
 bool startDateSet(AppContext &context)

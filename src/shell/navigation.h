@@ -37,7 +37,9 @@ struct Decision {
 // What a click on the key does once the open page is closed.
 Decision decide(const QString &key, const Session &session);
 
-// Every page but the administration and help pages waits for the school year's start date.
+// Every page but the administration, help and archives pages waits for the school year's start date:
+// the archives page stays open to a cleared year, so that a clear made by mistake can be undone from a
+// backup.
 bool needsStartDate(const QString &page);
 
 // Reopens the working year and tells whether its start date is set; a year that cannot be read counts

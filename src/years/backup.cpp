@@ -152,6 +152,8 @@ Result backUpFolder(const QString &folder, const QString &target, bool withErase
 void backUp(AppContext &context, bool withErased, const filesteps::Progress &progress)
 {
     Prompter &prompter = context.prompter();
+    if (!archivesRightHeldOrTell(context))
+        return;
     const QString target = prompter.saveFile(texts::kChooseBackupPlace, proposedBackupPlace());
     if (target.isEmpty()) {
         prompter.message(texts::kBackupFailed, Prompter::Icon::Warning);

@@ -23,7 +23,8 @@ QString proposedBackupPlace();
 filesteps::Result backUpFolder(const QString &folder, const QString &target, bool withErased,
                                const filesteps::Progress &progress = {});
 
-// The backup button: asks where, copies with progress, and tells the office how it ended.
+// The backup button: refuses a user who no longer holds the archives right, asks where, copies with
+// progress, and tells the office how it ended.
 void backUp(AppContext &context, bool withErased, const filesteps::Progress &progress);
 
 } // namespace qalvor::years

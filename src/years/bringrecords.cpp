@@ -41,7 +41,7 @@ void bringWaiting(AppContext &context, const QString &source, PickList &list, co
         prompter.error(words.noRows);
         return;
     }
-    if (!prompter.askYesNo(words.question, Prompter::Icon::Information))
+    if (!prompter.askYesNo(words.question, Prompter::Icon::Information) || !archivesRightHeldOrTell(context))
         return;
     const QList<int> waiting = list.pendingRows();
     if (waiting.isEmpty()) {

@@ -32,7 +32,8 @@ QStringList teacherCells(const teachers::storage::TeacherRow &teacher);
 // automatic number; each teacher as an active teacher under his serial, joining today, the serial
 // counter untouched. The rows brought are held rows then, and the office is told how many. Refused,
 // with its message and nothing written: while an archived year is viewed, with no source year, with an
-// empty list. A failed write brings nothing and is told.
+// empty list, and after the question when the user no longer holds the archives right. A failed write
+// brings nothing and is told.
 void bringClasses(AppContext &context, const QString &source, PickList &list);
 void bringTeachers(AppContext &context, const QString &source, PickList &list);
 

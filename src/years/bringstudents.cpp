@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 #include "years/bringshow.h"
 #include "years/picklist.h"
+#include "years/yearlistaccess.h"
 #include "years/yearstexts.h"
 #include "years/yearswitch.h"
 
@@ -142,7 +143,7 @@ void bringStudents(AppContext &context, const QString &source, const QString &ta
         prompter.error(texts::kNoStudents);
         return;
     }
-    if (!prompter.askYesNo(texts::kConfirmBringStudents, Prompter::Icon::Information))
+    if (!prompter.askYesNo(texts::kConfirmBringStudents, Prompter::Icon::Information) || !archivesRightHeldOrTell(context))
         return;
     const QList<int> waiting = list.pendingRows();
     if (waiting.isEmpty()) {

@@ -43,8 +43,9 @@ void pickStudent(AppContext &context, const QString &targetClass, PickList &list
 // whose serial a stored student of the receiving year holds (deleted students included) stops the
 // bring there: the office is told in which class he is, and the students above him are brought. The
 // lines brought show their numbers; the office is told how many. Refused, with its message and
-// nothing written: with no source year, an empty list. A failed write brings nothing and is told. The
-// working year is back at the end.
+// nothing written: with no source year, an empty list, and after the question when the user no longer
+// holds the archives right. A failed write brings nothing and is told. The working year is back at the
+// end.
 void bringStudents(AppContext &context, const QString &source, const QString &target, const QString &targetClass,
                    PickList &list);
 

@@ -1,9 +1,12 @@
 #include "years/interruptedwork.h"
 
+#include "core/database.h"
 #include "core/filesteps.h"
 #include "core/pendingwork.h"
+#include "core/superjournals.h"
 #include "core/yearfiles.h"
 #include "core/yearfolder.h"
+#include "core/yearliststorage.h"
 #include "years/backuprestore.h"
 #include "years/erasedyears.h"
 #include "years/newyear.h"
@@ -42,6 +45,35 @@ void removeLeftovers(const QString &folder)
     QDir(dir.filePath(kRestoreStaging)).removeRecursively();
 }
 
+// An archived year's working copy, made when it was viewed or read for a bring-over, is made afresh
+// from its archived database whenever it is needed again: one that still holds exactly those bytes
+// carries nothing of its own. One that differs may hold work done on the viewed year, and stays.
+void removeIdleWorkingCopies(const QString &folder)
+{
+    QList<YearListRow> rows;
+    try {
+        rows = readYearList(folder);
+    } catch (const DatabaseError &error) {
+        qWarning("working copies kept: %s", error.what());
+        return;
+    }
+    QStringList inUse;
+    for (const YearListRow &row : rows) {
+        if (row.inUse == QLatin1String("1"))
+            inUse << row.year;
+    }
+    const YearFolder files(folder);
+    for (const YearListRow &row : rows) {
+        const QString copy = yearDatabaseName(row.year);
+        const QString archived = archivedYearName(row.year);
+        if (inUse.contains(row.year) || copy.isEmpty() || !files.exists(copy) || !files.exists(archived)
+            || !filesteps::sameContent(files.path(copy), files.path(archived)))
+            continue;
+        if (const filesteps::Result r = files.remove(copy); !r.ok())
+            qWarning("working copy %s kept: %s", qPrintable(copy), qPrintable(r.detail));
+    }
+}
+
 // A restore cut short between making the folder for the files it replaces and recording its work
 // leaves that folder empty; one that holds files keeps them for the office.
 void removeEmptyAsideFolders(const QString &folder)
@@ -57,6 +89,7 @@ void removeEmptyAsideFolders(const QString &folder)
 
 void finishInterruptedWork(const QString &folder)
 {
+    superjournals::removeOrphans(folder);
     if (const auto work = pendingWork(folder)) {
         const filesteps::Result result = finish(YearFolder(folder), *work);
         if (!result.ok()) {
@@ -67,6 +100,7 @@ void finishInterruptedWork(const QString &folder)
     }
     removeLeftovers(folder);
     removeEmptyAsideFolders(folder);
+    removeIdleWorkingCopies(folder);
 }
 
 } // namespace qalvor::years

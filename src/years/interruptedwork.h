@@ -7,9 +7,11 @@ namespace qalvor::years {
 // Run at start, before the year list is read: finishes or undoes the year-file operation a crash
 // interrupted (a view, an erasure, a restoration of an erased year, a clearing, a restore of a
 // backup), so the program starts on the files as they were before it or as it left them, never on a
-// mixture; then removes what copies in progress left behind, and the empty folder for replaced files
-// of a restore cut short before it recorded its work. An operation it cannot finish yet (the
-// year list unreadable) keeps its record for the next start.
+// mixture; then removes what copies in progress left behind, the empty folder for replaced files of a
+// restore cut short before it recorded its work, and the archived years' working copies that hold
+// nothing but their archived database's bytes. An operation it cannot finish yet (the year list
+// unreadable) keeps its record, and everything else, for the next start. SQLite's super-journals that
+// no journal names go first, whatever else is pending.
 void finishInterruptedWork(const QString &folder);
 
 } // namespace qalvor::years

@@ -7,6 +7,7 @@
 #include "core/displaytext.h"
 #include "core/pendingwork.h"
 #include "core/prompter.h"
+#include "core/rightcheck.h"
 #include "core/schema.h"
 #include "core/settingsstorage.h"
 #include "core/userstorage.h"
@@ -198,6 +199,9 @@ NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, con
                            const std::function<void()> &waiting, const NewYearFault &fault, const NewYearProgress &progress)
 {
     Prompter &prompter = context.prompter();
+    // The opening is the accounting page's: a right taken away while it was open stops it.
+    if (!rightHeldOrTell(context, Session::RightAccounting))
+        return NewYearOutcome::Refused;
     const YearFolder folder(context.folder());
     std::optional<CalendarYear> chosen;
     QString pastFile;

@@ -38,7 +38,8 @@ using BalancesSource = std::function<CarriedBalances()>;
 enum class NewYearStep { TemplatesCopied, DatabaseBuilt, PastArchived, YearListWritten, FilesSwapped };
 using NewYearFault = std::function<bool(NewYearStep)>; // false: the step fails
 
-// Runs the checks in their order, then the checks that the files allow the opening (templates there,
+// Checks that the user still holds the accounting right (read again from the year's users), runs the
+// checks in their order, then the checks that the files allow the opening (templates there,
 // the past year's settings and coefficients rows, no archived file of the past year yet, the names
 // free, room on the disk), tells `waiting` that the long part begins, asks about a year other than
 // the expected one, and opens the year. All or nothing: the new databases are built under working

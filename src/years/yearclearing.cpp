@@ -25,8 +25,8 @@ const QString kPreparing = QStringLiteral("preparing");
 const QString kSwapping = QStringLiteral("swapping");
 const QString kKept = QStringLiteral("kept");
 
-// The year goes on with the users and counters of the copy kept of it.
-Result carryUsersAndCounters(const YearFolder &folder, const QString &cleared, const QString &kept)
+// The year goes on with the users, counters and settings of the copy kept of it.
+Result carryIntoClearedYear(const YearFolder &folder, const QString &cleared, const QString &kept)
 {
     try {
         const auto db = Database::open(folder.path(cleared));
@@ -35,6 +35,7 @@ Result carryUsersAndCounters(const YearFolder &folder, const QString &cleared, c
         Transaction transaction(*db);
         copyUsers(*db, kKept);
         copyCounters(*db, kKept);
+        copyYearSettings(*db, kKept);
         transaction.commit();
     } catch (const DatabaseError &error) {
         return Result::failure(Status::Failed, folder.path(cleared), error.text());
@@ -53,7 +54,14 @@ Result prepare(const YearFolder &folder, const QString &year, const QString &sta
         if (const Result r = folder.copy(from, to); !r.ok())
             return r;
     }
-    return carryUsersAndCounters(folder, clearedYear, stampedYearName(stamp));
+    return carryIntoClearedYear(folder, clearedYear, stampedYearName(stamp));
+}
+
+// Whether the folder's record of the operation says that its files are being swapped.
+bool recordsSwapping(const YearFolder &folder, const PendingWork &work)
+{
+    const auto recorded = pendingWork(folder.folder());
+    return recorded && recorded->operation == kClearWork && recorded->phase == kSwapping && recorded->values == work.values;
 }
 
 } // namespace
@@ -113,17 +121,23 @@ bool clearWorkingYear(AppContext &context)
     Result result = recordPendingWork(folder.folder(), work);
     if (result.ok())
         result = prepare(folder, year, stamp);
-    if (result.ok()) {
-        work.phase = kSwapping;
-        result = recordPendingWork(folder.folder(), work);
+    if (result.ok())
+        result = recordPendingWork(folder.folder(), {kClearWork, kSwapping, work.values, {}});
+    // The record on the disk decides, as it will at the next start: once it says the files are being
+    // swapped the year is cleared, now or then; before that the preparation is undone.
+    work.phase = recordsSwapping(folder, work) ? kSwapping : kPreparing;
+    const Result finished = finishClear(folder, work);
+    if (finished.ok()) {
+        if (const Result cleared = clearPendingWork(folder.folder()); !cleared.ok())
+            qWarning("clear: record left for the next start: %s", qPrintable(cleared.detail));
     }
-    // Swapping goes to its end; preparing that failed is undone.
-    if (const Result finished = finishClear(folder, work); finished.ok())
-        clearPendingWork(folder.folder());
-    else if (result.ok())
-        result = finished;
-    if (!result.ok()) {
-        prompter.error(withReason(failed, result));
+    if (work.phase != kSwapping) {
+        prompter.error(withReason(failed, result.ok() ? finished : result));
+        return false;
+    }
+    if (!finished.ok()) {
+        prompter.error(withReason(texts::kClearUnfinished.arg(leftToRight(year), leftToRight(stamp)), finished));
+        context.startAgain();
         return false;
     }
     prompter.message(texts::kClearDonePrefix + leftToRight(stamp), Prompter::Icon::None);

@@ -4,9 +4,8 @@
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/prompter.h"
+#include "core/rightcheck.h"
 #include "core/sharedtexts.h"
-#include "core/userstorage.h"
-#include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "core/yearliststorage.h"
 #include "years/yearstexts.h"
@@ -31,19 +30,7 @@ std::unique_ptr<Database> openYearListOrTell(AppContext &context)
 
 bool archivesRightHeldOrTell(AppContext &context)
 {
-    constexpr int kArchives = Session::RightArchives - Session::RightAdministration;
-    bool held = false;
-    if (context.session().loggedIn()) {
-        try {
-            const auto rights = rightsOfUser(context.year().cont1(), context.session().panel(Session::User));
-            held = rights && (*rights)[kArchives];
-        } catch (const DatabaseError &error) {
-            qWarning("archives: users: %s", error.what());
-        }
-    }
-    if (!held)
-        context.prompter().error(texts::kDenied);
-    return held;
+    return rightHeldOrTell(context, Session::RightArchives);
 }
 
 bool archiveModeRefused(AppContext &context)

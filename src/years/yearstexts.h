@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sharedtexts.h"
+
 #include <QString>
 
 // The archives page's texts, exactly as the office knows them (blanks included).
@@ -128,7 +130,7 @@ inline const QString kChooseDeletedTeacher = QStringLiteral("قم بالضغط �
 inline const QString kConfirmUndeleteStudent = QStringLiteral("هل تريد حقا نزع الحذف عن هذا التلميذ؟");
 inline const QString kConfirmUndeleteTeacher = QStringLiteral("هل تريد حقا نزع الحذف عن هذا الأستاذ ؟");
 // Refusal of a page the user has no right to.
-inline const QString kDenied = QStringLiteral("عفوا ...هذا المستخدم غير مسموح له بدخول هذه الصفحة");
+inline const QString &kDenied = sharedtexts::kDenied;
 
 // Our own words, where the page had none: what a refused or failed step tells the office.
 inline const QString kEraseNote = QStringLiteral(
@@ -141,6 +143,8 @@ inline const QString kEraseFailed = QStringLiteral("لم تتم ازالة ال�
 inline const QString kUneraseFailed = QStringLiteral("لم يتم نزع الحذف عن السنة الدراسية %1، وبقي كل شيء كما كان.");
 inline const QString kFileTaken = QStringLiteral("غير ممكن .. الملف %1 موجود من قبل في مجلد البرنامج");
 inline const QString kClearFailed = QStringLiteral("لم يتم مسح محتويات السنة الدراسية %1، وبقيت كما كانت.");
+inline const QString kClearUnfinished = QStringLiteral(
+    "لم يكتمل مسح محتويات السنة الدراسية %1، وسيكتمل عند تشغيل البرنامج من جديد. وقد تم تخزين محتوياتها تحت الاسم %2");
 inline const QString kBackupFolderTaken =
     QStringLiteral("المكان %1 يحتوي على ملفات، احذف النسخة السابقة منه أو اختر اسما آخر.");
 inline const QString kChooseRestoreFolder = QStringLiteral("اختر مجلد النسخة الاحتياطية");

@@ -58,6 +58,8 @@ bool viewYear(AppContext &context, const QString &chosen)
         prompter.error(texts::kAlreadyWorkingOn + leftToRight(chosen));
         return false;
     }
+    if (!archivesRightHeldOrTell(context))
+        return false;
     const auto list = openYearListOrTell(context);
     if (!list)
         return false;

@@ -12,8 +12,9 @@ inline const QString kViewWork = QStringLiteral("view");
 // Views the chosen year in place of the working year: an archived year through a fresh copy of its
 // archived database, the year in use through its own. Writes the working year (the start label and
 // panel 9) and its kind (panel 10) and tells the office. Refuses, with its message and nothing
-// changed, an empty choice, the working year itself, a year whose file is missing, an unreadable year
-// list and a copy that fails. True when the year is viewed.
+// changed, an empty choice, the working year itself, a user who no longer holds the archives right, a
+// year whose file is missing, an unreadable year list and a copy that fails. True when the year is
+// viewed.
 bool viewYear(AppContext &context, const QString &chosen);
 
 // Makes the year's working copy afresh from its archived database, through a copy beside it that then

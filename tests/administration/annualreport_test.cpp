@@ -21,6 +21,8 @@ namespace {
 
 // A year whose cards database holds the given report cards.
 struct CardsFixture {
+    CardsFixture() { test::logIn(*context); }
+
     test::TestFolder folder;
     std::unique_ptr<AppContext> context = folder.context();
 
@@ -77,7 +79,7 @@ private slots:
         CardsFixture f;
         const qint64 other = f.add(QStringLiteral("2"), QStringLiteral("عمر"), QStringLiteral("20"));
         const qint64 num = f.add(QStringLiteral("1"), QStringLiteral("زيد"), moy);
-        QVERIFY(!writeAnnualDecisions(f.context->year(), pass, expel));
+        QVERIFY(!writeAnnualDecisions(*f.context, pass, expel));
         QTEST(f.decision(num), "decision");
         QCOMPARE(f.decision(other), texts::kPassed);
     }
@@ -97,7 +99,7 @@ private slots:
         QFETCH(QString, expel);
         CardsFixture f;
         const qint64 num = f.add(QStringLiteral("1"), QStringLiteral("زيد"), QStringLiteral("12"));
-        const auto refusal = writeAnnualDecisions(f.context->year(), pass, expel);
+        const auto refusal = writeAnnualDecisions(*f.context, pass, expel);
         QVERIFY(refusal);
         QTEST(refusal->message, "message");
         QCOMPARE(f.decision(num), QString());
@@ -173,7 +175,7 @@ private slots:
         f.add(QStringLiteral("2"), QStringLiteral("عمر"), QStringLiteral("4"));
         f.add(QStringLiteral("1"), QStringLiteral("زيد"), QStringLiteral("12.25"));
         f.add(QStringLiteral("1"), QStringLiteral("سعاد"), QString());
-        QVERIFY(!writeAnnualDecisions(f.context->year(), QStringLiteral("8"), QStringLiteral("5")));
+        QVERIFY(!writeAnnualDecisions(*f.context, QStringLiteral("8"), QStringLiteral("5")));
         test::CapturedReports shown(*f.context);
         QVERIFY(reports::open(*f.context, kDecisionReport));
         QCOMPARE(shown.documents.size(), std::size_t(1));

@@ -188,6 +188,7 @@ private slots:
     void annualReportTab()
     {
         StaffFixture f;
+        test::logIn(*f.context);
         const Database &cards = f.context->year().withCards();
         for (const char *cla : {"1", "11"}) {
             QCOMPARE(classes::addClass(f.context->year(), QString::fromUtf8(cla)), classes::RegisterOutcome::Done);

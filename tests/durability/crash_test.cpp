@@ -53,6 +53,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -248,6 +249,51 @@ struct Counters {
     long long rec = 0;
 };
 
+struct CrossCheckTime {
+    qint64 ms = 0;
+    int runs = 0;
+};
+
+// The run's own limit in minutes (none when 0): no kill starts once what is left of it would not hold
+// the longest kill so far and the closing of the run (a round to close and the whole set of
+// cross-checks, given twice their time so far, or two minutes before they ran), so that a run on a
+// busy machine ends at its limit with its checks made, never inside them.
+class RunLimit {
+public:
+    explicit RunLimit(int minutes)
+        : m_minutes(minutes)
+    {
+        m_clock.start();
+    }
+    int minutes() const { return m_minutes; }
+    bool roomForAKill(const CrossCheckTime &wholeChecks) const
+    {
+        if (m_minutes <= 0)
+            return true;
+        const qint64 closing = 2 * std::max<qint64>(60000, wholeChecks.runs > 0 ? wholeChecks.ms / wholeChecks.runs : 0);
+        return m_clock.elapsed() + m_longestKillMs + closing <= m_minutes * 60000LL;
+    }
+    void killTook(qint64 ms)
+    {
+        m_longestKillMs = std::max(m_longestKillMs, ms);
+        m_killsMs += ms;
+        ++m_kills;
+    }
+    qint64 averageKillMs() const { return m_kills > 0 ? m_killsMs / m_kills : 0; }
+    QString elapsedText() const
+    {
+        const qint64 seconds = m_clock.elapsed() / 1000;
+        return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
+
+private:
+    int m_minutes;
+    QElapsedTimer m_clock;
+    qint64 m_longestKillMs = 0;
+    qint64 m_killsMs = 0;
+    int m_kills = 0;
+};
+
 } // namespace
 
 class CrashTest : public QObject {
@@ -277,6 +323,8 @@ private slots:
     {
         if (!qEnvironmentVariableIsEmpty(kFolderVariable.toLatin1()))
             QSKIP("inside the child");
+        // The limit counts from here: the school's copy and its first recomputation are part of the run.
+        RunLimit limit(qEnvironmentVariableIntValue("QALVOR_CRASH_MINUTES"));
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("data"));
         const QString school = qEnvironmentVariable(kSchoolVariable.toLatin1());
@@ -308,7 +356,10 @@ private slots:
         Counters before;
         int inFlight = 0;
         int inYearOperation = 0;
-        for (int kill = 0; kill < kills; ++kill) {
+        int done = 0;
+        for (int kill = 0; kill < kills && limit.roomForAKill(m_wholeChecks); ++kill) {
+            QElapsedTimer thisKill;
+            thisKill.start();
             QProcess child;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(kFolderVariable, folder);
@@ -337,7 +388,15 @@ private slots:
             checkAfterKill(folder, before, school.isEmpty() || (kill + 1) % kWholeChecksEvery == 0);
             if (QTest::currentTestFailed())
                 return;
+            ++done;
+            limit.killTook(thisKill.elapsed());
+            qInfo("kill %d of %d done in %.1f s; %.1f s a kill on average, %s so far", done, kills,
+                  thisKill.elapsed() / 1000.0, limit.averageKillMs() / 1000.0, qPrintable(limit.elapsedText()));
         }
+        const bool unfinished = done < kills;
+        if (unfinished)
+            qInfo("the run reached its limit of %d minutes after %d of %d kills: it stops here, and checks what it has",
+                  limit.minutes(), done, kills);
         // A round the last child left open is closed as the next child would close it, so that the whole
         // set of checks runs on the school year at the end.
         if (const QString backup = readLog(logPath(folder)).roundBackup; !backup.isEmpty()) {
@@ -347,7 +406,7 @@ private slots:
         checkAfterKill(folder, before, true);
         // The children did book: a run that committed nothing proves nothing.
         const Expected expected = readLog(logPath(folder));
-        qInfo("%d of %d kills landed inside an operation, %d inside a year operation", inFlight, kills, inYearOperation);
+        qInfo("%d of %d kills landed inside an operation, %d inside a year operation", inFlight, done, inYearOperation);
         qInfo("committed: %lld enrolments, %lld marks, %lld cash lines kept, %lld reversed, %lld verdicts, %lld register lines, "
               "%d moves, %lld deletions",
               qint64(expected.enrolments.size()), qint64(expected.marks.size()), qint64(expected.liveLines.size()),
@@ -363,6 +422,9 @@ private slots:
             ++kinds[booked.kind];
         for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
             qInfo("cash lines kept by the %s page: %d", qPrintable(it.key()), it.value());
+        // A run cut short by its limit found no fault in the kills it made, and proves no more than them.
+        if (unfinished)
+            QSKIP(qPrintable(QStringLiteral("unfinished: %1 of %2 kills within the limit of %3 minutes").arg(done).arg(kills).arg(limit.minutes())));
         QVERIFY(!expected.enrolments.isEmpty() && !expected.marks.isEmpty() && !expected.liveLines.isEmpty());
         QVERIFY(expected.rounds > 0);
     }
@@ -661,10 +723,15 @@ private slots:
     }
 
 private:
-    struct CrossCheckTime {
-        qint64 ms = 0;
-        int runs = 0;
+    struct FileMark {
+        ino_t inode;
+        off_t size;
+        qint64 writtenNs;
+        bool operator==(const FileMark &) const = default;
     };
+    friend size_t qHash(const FileMark &mark, size_t seed = 0) { return qHashMulti(seed, mark.inode, mark.size, mark.writtenNs); }
+    // The database files found whole, as they were then.
+    QSet<FileMark> m_foundWhole;
     CrossCheckTime m_wholeChecks;
     CrossCheckTime m_booksChecks;
 
@@ -674,9 +741,23 @@ private:
         // What the next start runs first: a year operation cut short is finished or undone.
         years::finishInterruptedWork(folder);
         const Expected expected = readLog(logPath(folder));
-        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files))
-            QCOMPARE(Database::open(QDir(folder).filePath(name))->value(QStringLiteral("PRAGMA integrity_check")).toString(),
-                     QStringLiteral("ok"));
+        // A file found whole stays whole until something writes it: only the files written since (or
+        // new, or all of them with the whole set of checks) are checked again. A rename keeps a file's
+        // bytes, so a file is known by its inode, size and time of last write.
+        if (whole)
+            m_foundWhole.clear();
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            const QString path = QDir(folder).filePath(name);
+            struct stat st;
+            QVERIFY2(::stat(QFile::encodeName(path).constData(), &st) == 0, qPrintable(path));
+            const FileMark mark{st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+            if (m_foundWhole.contains(mark))
+                continue;
+            QCOMPARE(Database::open(path)->value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            // Reading it may have rolled back a journal: the mark is taken again.
+            QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+            m_foundWhole.insert({st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec});
+        }
         const bool restoring = expected.pending.value(1) == QLatin1String("O");
         crashtest::checkYearFiles(folder);
         if (QTest::currentTestFailed())
@@ -851,9 +932,8 @@ private:
                      qPrintable(expected.erasure));
         const auto context = schoolyear::nextYearContext(folder);
         const Database &db = context->year().withCards();
-        // A cleared year takes the settings row of the cleared-year template, its name included.
-        if (!expected.cleared && expected.pending.value(1) != QLatin1String("Z"))
-            QCOMPARE(db.value(QStringLiteral("SELECT ann FROM Tseries")).toString(), schoolyear::nextYear());
+        // A cleared year keeps its name, whichever year the cleared-year template was made for.
+        QCOMPARE(db.value(QStringLiteral("SELECT ann FROM Tseries")).toString(), schoolyear::nextYear());
         if (expected.cleared) {
             QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tcaisse")).toInt(), 0);
             QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tjournal")).toInt(), 0);

@@ -206,7 +206,9 @@ private slots:
         QTest::addColumn<bool>("stays");
         QTest::newRow("administration") << "dirc" << true;
         QTest::newRow("help") << "con" << true;
-        for (const char *key : {"part", "classe", "etud", "prof", "caiss", "comp", "arch"})
+        // A clear made by mistake is undone from a backup on the archives page.
+        QTest::newRow("archives") << "arch" << true;
+        for (const char *key : {"part", "classe", "etud", "prof", "caiss", "comp"})
             QTest::newRow(key) << QString::fromLatin1(key) << false;
     }
     void startDateGate()

@@ -146,7 +146,8 @@ private slots:
     {
         QVERIFY(!needsStartDate(QStringLiteral("direction")));
         QVERIFY(!needsStartDate(QStringLiteral("contact")));
-        for (const char *page : {"classes", "etudiants", "professeurs", "caisse", "comptabilite", "partenaires", "archives"})
+        QVERIFY(!needsStartDate(QStringLiteral("archives")));
+        for (const char *page : {"classes", "etudiants", "professeurs", "caisse", "comptabilite", "partenaires"})
             QVERIFY(needsStartDate(QString::fromLatin1(page)));
 
         const TestFolder folder;

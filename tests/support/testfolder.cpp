@@ -90,4 +90,14 @@ ScriptedPrompter &prompterOf(AppContext &context)
     return dynamic_cast<ScriptedPrompter &>(context.prompter());
 }
 
+void logIn(AppContext &context)
+{
+    Session &session = context.session();
+    for (int panel = Session::RightAdministration; panel <= Session::RightArchives; ++panel)
+        session.setPanel(panel, QStringLiteral("1"));
+    session.setPanel(Session::User, TestFolder::kUser);
+    session.setPanel(Session::YearKind, QStringLiteral("السنة الدراسية"));
+    session.setLoggedIn(true);
+}
+
 } // namespace qalvor::test

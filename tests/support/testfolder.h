@@ -40,4 +40,7 @@ void copyFolder(const QString &from, const QString &to);
 // The scripted prompter of a context made by TestFolder.
 ScriptedPrompter &prompterOf(AppContext &context);
 
+// Logs the installation's first user in, who holds every right: the session as login leaves it.
+void logIn(AppContext &context);
+
 } // namespace qalvor::test

@@ -29,16 +29,6 @@ QMap<QString, QByteArray> filesOf(const QString &folder)
     return files;
 }
 
-void logIn(AppContext &context)
-{
-    Session &session = context.session();
-    for (int panel = Session::RightAdministration; panel <= Session::RightArchives; ++panel)
-        session.setPanel(panel, QStringLiteral("1"));
-    session.setPanel(Session::User, TestFolder::kUser);
-    session.setPanel(Session::YearKind, QStringLiteral("السنة الدراسية"));
-    session.setLoggedIn(true);
-}
-
 ArchivesFixture::ArchivesFixture(const QStringList &archived)
     : m_context(m_folder.context())
 {

@@ -40,7 +40,5 @@ private:
 QByteArray bytesOf(const QString &path);
 // The files of a folder with their bytes, the hidden ones included.
 QMap<QString, QByteArray> filesOf(const QString &folder);
-// Logs the first user in: the session as login leaves it.
-void logIn(AppContext &context);
 
 } // namespace qalvor::test

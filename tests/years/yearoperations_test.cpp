@@ -324,11 +324,13 @@ private slots:
     }
 
     // Clearing keeps the year's two databases byte for byte under the stamp, then the year goes on
-    // empty with its users (who still log in) and the counters that keep serials and receipts unique.
+    // empty with its users (who still log in), the counters that keep serials and receipts unique, and
+    // its name, institution and percent.
     void clearingKeepsACopyAndTheUsers()
     {
         ArchivesFixture f;
-        f.context().year().cont1().run("UPDATE Tseries SET num = 41, mtr = 7, nes = 1000003, rec = 88, ord = 120, dat = '2012-09-16'");
+        f.context().year().cont1().run("UPDATE Tseries SET num = 41, mtr = 7, nes = 1000003, rec = 88, ord = 120, dat = '2012-09-16', "
+                                       "eco = 'مدرسة الغد', pou = '12.5'");
         f.context().year().cont1().run("INSERT INTO Tclasses (cla, num, act) VALUES ('قسم 1', 1, '1')");
         f.context().year().cont1().run("INSERT INTO Tutilisateurs (uti, mot, Dir, par, cla, etu, pro, cai, com, Arc) "
                                        "VALUES ('second', 'hash', 0, 0, 0, 0, 0, 0, 0, 1)");
@@ -350,7 +352,9 @@ private slots:
 
         const Database &db = f.context().year().cont1();
         QCOMPARE(db.value("SELECT count(*) FROM Tclasses").toInt(), 0);
-        QCOMPARE(db.value("SELECT dat FROM Tseries").toString(), QStringLiteral("Rien"));
+        // The same year of the same institution, its start date to be confirmed before the pages open.
+        QCOMPARE(db.value("SELECT eco || '|' || ann || '|' || pou || '|' || dat FROM Tseries").toString(),
+                 QStringLiteral("مدرسة الغد|2012-2013|12.5|Rien"));
         QCOMPARE(db.value("SELECT num || ',' || mtr || ',' || nes || ',' || rec || ',' || ord FROM Tseries").toString(),
                  QStringLiteral("41,7,1000003,88,120"));
         QCOMPARE(userNames(db), users);
@@ -371,7 +375,8 @@ private slots:
         QCOMPARE(test::bytesOf(f.file("1-10-2012-10-30-15.mdb")), archived);
         QCOMPARE(test::bytesOf(f.file("R2010-2011.mdb")), archived);
         QCOMPARE(test::bytesOf(f.file("2012-2013.mdb")), inUse);
-        QCOMPARE(yearMark(f.file("2010-2011.mdb")), QStringLiteral("2012-2013")); // the template's settings row
+        // The cleared copy goes on as the year it was, not as the template's year.
+        QCOMPARE(yearMark(f.file("2010-2011.mdb")), kArchived);
     }
 
     void clearRefusals_data()

@@ -24,7 +24,7 @@ std::vector<TimedAction> annualReportActions(AppContext &context, floor::PlainCo
     return {
         {"annual decisions of every report card",
          [&context] {
-             if (writeAnnualDecisions(context.year(), QStringLiteral("10"), QStringLiteral("5")))
+             if (writeAnnualDecisions(context, QStringLiteral("10"), QStringLiteral("5")))
                  throw std::runtime_error("annual report: the marks were refused");
          },
          {}, Goal{500, 0}},

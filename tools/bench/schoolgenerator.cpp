@@ -326,6 +326,12 @@ std::unique_ptr<AppContext> schoolContext(const QString &folder)
     context->session().setStartYear(year);
     context->session().setPanel(Session::Year, year);
     context->session().setPanel(Session::Institution, QStringLiteral("مدرسة المستقبل"));
+    // Logged in as the school's first user, who holds every right: the operations that read the
+    // user's right again find it, as they do for the office.
+    for (int right = Session::RightAdministration; right <= Session::RightArchives; ++right)
+        context->session().setPanel(right, QStringLiteral("1"));
+    context->session().setPanel(Session::User, kSchoolUser);
+    context->session().setLoggedIn(true);
     return context;
 }
 

@@ -50,7 +50,8 @@ QDate yearStart();
 inline const QString kSchoolUser = QStringLiteral("admin");
 inline const QString kSchoolPassword = QStringLiteral("bench-pass");
 
-// A context over the folder's year, with a prompter that answers nothing and a fixed clock.
+// A context over the folder's year, with a prompter that answers nothing and a fixed clock, logged in
+// as the school's user.
 std::unique_ptr<AppContext> schoolContext(const QString &folder);
 
 // Builds the school into an empty folder. Throws std::runtime_error when a step is refused.

@@ -158,14 +158,15 @@ void AnnualReportTab::writeDecisions()
 {
     std::optional<DecisionRefusal> refusal;
     try {
-        refusal = writeAnnualDecisions(m_context.year(), m_pass->text(), m_expel->text());
+        refusal = writeAnnualDecisions(m_context, m_pass->text(), m_expel->text());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kWriteFailed, error);
         return;
     }
     if (refusal) {
         m_context.prompter().error(refusal->message);
-        (refusal->focus == DecisionRefusal::Field::PassMark ? m_pass : m_expel)->setFocus();
+        if (refusal->focus != DecisionRefusal::Field::None)
+            (refusal->focus == DecisionRefusal::Field::PassMark ? m_pass : m_expel)->setFocus();
         return;
     }
     reports::open(m_context, kDecisionReport);
