@@ -253,6 +253,32 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), again.findChild<QLineEdit *>(QStringLiteral("Text1")));
     }
 
+    // Typing a name in the closed list finds it letter by letter and leaves the focus on the list, so
+    // that the rest of the name never lands in the password box.
+    void typingANameStaysOnTheList()
+    {
+        const auto context = m_folder->context();
+        auto *panel = new LoginPanel(*context, nullptr);
+        const QPointer<LoginPanel> alive(panel);
+        panel->show();
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        auto *users = panel->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        auto *password = panel->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        QTest::keyClicks(users, QStringLiteral("Omar"));
+        QCOMPARE(users->currentText(), QStringLiteral("Omar"));
+        QCOMPARE(QApplication::focusWidget(), users);
+        QVERIFY(password->text().isEmpty());
+        QTest::keyClick(users, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), password);
+        typeInto(password, QStringLiteral("Pass"));
+        QTest::keyClick(password, Qt::Key_Return);
+        QVERIFY(prompterOf(*context).shown.isEmpty());
+        QCOMPARE(context->session().panel(Session::User), QStringLiteral("Omar"));
+        QTRY_VERIFY(alive.isNull());
+        context->session().setLoggedIn(false);
+    }
+
     void starClosesWithoutLogin()
     {
         const auto context = m_folder->context();
