@@ -51,4 +51,9 @@ void installKeyboardRules(QApplication &app)
     app.installEventFilter(new KeyboardRules(&app));
 }
 
+QString focusedButtonRule()
+{
+    return QStringLiteral("\nQPushButton:focus { border: 2px solid #0f2916; }\n");
+}
+
 } // namespace qalvor

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/yearfiles.h"
+#include "platform/widgets/keyboardrules.h"
 #include "platform/widgets/tabstrip.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ void applySkin(QWidget *, const AppContext &context)
 {
     // Set once on the application, the sheet styles every widget from its birth; set on a window after
     // its controls exist, it would polish every one of them again.
-    const QString sheet = skinStyleSheet(context.folder()) + tabsAsDrawnRule();
+    const QString sheet = skinStyleSheet(context.folder()) + tabsAsDrawnRule() + focusedButtonRule();
     if (qApp->styleSheet() != sheet)
         qApp->setStyleSheet(sheet);
 }
