@@ -6,6 +6,7 @@
 #include "classes/classstorage.h"
 #include "core/schoolmonths.h"
 #include "core/yeardatabase.h"
+#include "teacherpay/remainderreads.h"
 #include "teachers/registerstorage.h"
 
 #include <QHash>
@@ -29,21 +30,6 @@ ExactNumber amount(const QString &text)
     return ExactNumber::read(text).value_or(ExactNumber());
 }
 
-// Stored amounts repeat a few values (fees, hours, rates): each distinct text is read once.
-class AmountReader {
-public:
-    ExactNumber operator()(const QString &text)
-    {
-        auto found = m_read.constFind(text);
-        if (found == m_read.cend())
-            found = m_read.insert(text, amount(text));
-        return found.value();
-    }
-
-private:
-    QHash<QString, ExactNumber> m_read;
-};
-
 // Summed by distinct text, each one read and multiplied once.
 ExactNumber sum(const QList<QString> &amounts)
 {
@@ -56,27 +42,10 @@ ExactNumber sum(const QList<QString> &amounts)
     return total;
 }
 
-QList<classremainder::Payment> payments(const Database &db, const QString &cla, const QList<int> &months)
+// One class, or every class when empty.
+QStringList classesOf(const QString &cla)
 {
-    AmountReader read;
-    QList<classremainder::Payment> found;
-    for (const fees::PaymentLine &line : fees::monthPayments(db, cla, months))
-        found << classremainder::Payment{line.cla, int(line.mois), false, read(line.pay) * line.count};
-    return found;
-}
-
-// Lines alike come gathered: their pay and hours count once per line they stand for.
-QList<classremainder::RegisterLine> registerLines(const Database &db, const QString &cla, const QList<int> &months)
-{
-    AmountReader read;
-    QList<classremainder::RegisterLine> found;
-    for (const teachers::registers::storage::ClassLine &line :
-         teachers::registers::storage::classLinesGathered(db, cla, months)) {
-        found << classremainder::RegisterLine{line.cla, int(line.mois), line.moi, line.cas == QLatin1String("p"),
-                                              (read(line.tot) + read(line.prm) + read(line.rtr)) * line.count,
-                                              read(line.nbr) * line.count};
-    }
-    return found;
+    return cla.isEmpty() ? QStringList() : QStringList{cla};
 }
 
 // The rows of the keys and their totals, from the payments and lines read.
@@ -98,7 +67,8 @@ RevenueTable tableFrom(const QList<Key> &keys, const Scope &scope, const ExactNu
 RevenueTable tableOf(const QList<Key> &keys, const Scope &scope, const ExactNumber &percent, const Database &db,
                      const QString &cla, const QList<int> &months)
 {
-    return tableFrom(keys, scope, percent, payments(db, cla, months), registerLines(db, cla, months));
+    return tableFrom(keys, scope, percent, classremainder::readPayments(db, classesOf(cla), months),
+                     classremainder::readRegisterLines(db, classesOf(cla), months));
 }
 
 QList<Key> keysOf(const QList<classes::ClassRow> &classes, int month)
@@ -155,10 +125,10 @@ QList<RevenueTable> allClassesInMonths(const Database &db, const ExactNumber &pe
     }
     // Read once, then handed to each month by the month they are booked to, in reading order.
     QHash<int, QList<classremainder::Payment>> paidIn;
-    for (const classremainder::Payment &payment : payments(db, QString(), read))
+    for (const classremainder::Payment &payment : classremainder::readPayments(db, {}, read))
         paidIn[payment.mois] << payment;
     QHash<int, QList<classremainder::RegisterLine>> linesOf;
-    for (const classremainder::RegisterLine &line : registerLines(db, QString(), read))
+    for (const classremainder::RegisterLine &line : classremainder::readRegisterLines(db, {}, read))
         linesOf[line.mois] << line;
     const QList<classes::ClassRow> classRows = classes::allClasses(db);
     // The registrations of every month in one pass, each counted in the months whose period holds its date.

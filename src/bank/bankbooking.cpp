@@ -3,6 +3,7 @@
 #include "bank/bankstorage.h"
 #include "ledger/amounts.h"
 #include "ledger/ledgertexts.h"
+#include "ledger/yearopening.h"
 
 namespace qalvor::bank {
 namespace {
@@ -46,6 +47,13 @@ ledger::PageWork bankWork()
 ledger::PageRows bankRows()
 {
     return {openingBankRow, {}, removeBankRows};
+}
+
+void bookOpening(const Database &db, const ledger::YearOpening &opening)
+{
+    ledger::bookYearOpening(db, opening, [](const Database &d, const ledger::OpeningBankRow &row) {
+        addBankRow(d, {row.aut, row.dec, row.mod, row.mon, row.dat, row.heu, QString(), QStringLiteral("1")});
+    });
 }
 
 } // namespace qalvor::bank

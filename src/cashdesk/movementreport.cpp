@@ -25,7 +25,7 @@ QString dayOf(const QString &iso)
 
 reports::Definition movementReport()
 {
-    return {kMovementReport, QStringLiteral("Tcaisses"), texts::kTabMovement, {}, &movementLayout};
+    return {kMovementReport, QStringLiteral("Tcaisses"), texts::kTabMovement, {}, &movementLayout, reports::Reading::ByPage};
 }
 
 reports::Document movementLayout(const QString &name, const reports::ReportInput &input)
@@ -44,35 +44,33 @@ reports::Document movementLayout(const QString &name, const reports::ReportInput
         {"heu", kColTime, 1.1, Qt::AlignCenter},
         {"ger", kColOperator, 1.3, Qt::AlignCenter},
     };
-    reports::Table lines;
+    std::vector<reports::TableColumn> lines;
     std::vector<qsizetype> fields;
+    qsizetype dateField = -1;
     for (const Shown &column : columns) {
-        lines.columns.push_back({column.caption, column.weight, column.alignment});
+        lines.push_back({column.caption, column.weight, column.alignment});
         fields.push_back(rows.fields.indexOf(QLatin1String(column.field)));
+        if (qstrcmp(column.field, "dat") == 0)
+            dateField = fields.back();
     }
-    // Lines of one day follow each other: the day is written once for them all.
-    QString storedDay;
-    QString shownDay;
-    lines.rows.reserve(std::size_t(rows.count()));
-    for (const QStringList &row : rows.values) {
-        QStringList cells;
-        cells.reserve(qsizetype(fields.size()));
-        for (std::size_t column = 0; column < fields.size(); ++column) {
-            const QString text = row.value(fields[column]);
-            if (qstrcmp(columns[column].field, "dat") != 0) {
-                cells << text;
-                continue;
-            }
-            // Dates as the screens and the heading show them.
-            if (text != storedDay || shownDay.isNull()) {
-                storedDay = text;
-                shownDay = dayOf(text);
-            }
-            cells << shownDay;
-        }
-        lines.rows.push_back(std::move(cells));
-    }
-    builder.addTable(lines);
+    // Lines of one day follow each other: the day is written once for them all, as the screens and
+    // the heading show it.
+    builder.addTable(std::move(lines), input.staged,
+                     [fields, dateField, storedDay = QString(), shownDay = QString()](const QStringList &values,
+                                                                                      QStringList &cells) mutable {
+                         for (const qsizetype field : fields) {
+                             const QString text = values.value(field);
+                             if (field != dateField) {
+                                 cells << text;
+                                 continue;
+                             }
+                             if (text != storedDay || shownDay.isNull()) {
+                                 storedDay = text;
+                                 shownDay = dayOf(text);
+                             }
+                             cells << shownDay;
+                         }
+                     });
     builder.addText(QString());
 
     reports::Table totals;

@@ -162,7 +162,8 @@ std::vector<Table> buildYearTables()
                           decimal("nbr"), className("cla"), decimal("mon"), decimal("tot"), date("dat"), text("moi"),
                           decimal("prm"), decimal("rtr"), integer("mois")},
               .orderBy = "mois",
-              .indexes = {on({"mois"}), on({"ser"}), on({"cla"}), on({"dat"})}},
+              .indexes = {on({"mois"}), on({"ser"}), on({"cla"}), on({"dat"}),
+                          on({"cla", "mois", "moi", "cas", "tot", "prm", "rtr", "nbr"})}},
         // Copied by position into the next year.
         Table{.name = "Tcodes",
               .columns = {autoNumber("aut"), integer("cod"), text("dec"), text("cas"), text("der")},
@@ -174,7 +175,7 @@ std::vector<Table> buildYearTables()
                           decimal("res"), integer("mois"), date("dat")},
               .indexes = {on({"ser"}), on({"rec"}), on({"cla", "moi"}), on({"CAST(ser AS INTEGER)"}),
                           on({"cla", "mois", "pay", "moi"}), on({"moi", "dat", "cla", "mois", "pay"}),
-                          on({"mois", "cla", "pay", "moi"})}},
+                          on({"mois", "cla", "pay", "moi"}), on({"cla"})}},
         Table{.name = "Trecus",
               .columns = {integer("aut"), text("rec"), text("ser"), className("cla"), text("num"), text("nom"),
                           decimal("mon"), text("mois"), date("dat"), text("cas")},

@@ -239,13 +239,31 @@ void revenueReads(const Database &db, const QString &schemaName)
         db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tdepenses_i3 ON Tdepenses (dat, mon)").arg(schemaName));
 }
 
+// A class's latest account line (the class fees shown with a student's account) is found through an
+// index on the class, whose entries follow the lines' order, without reading the class's other lines.
+void classLatestLine(const Database &db, const QString &schemaName)
+{
+    if (db.hasTable(QStringLiteral("Tcompteetudiants"), schemaName))
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tcompteetudiants_i8 ON Tcompteetudiants (cla)").arg(schemaName));
+}
+
+// The register lines of classes and months are read gathered from an index that holds every field
+// the class remainder asks, in the order they are gathered, without reading the lines.
+void gatheredRegisterLines(const Database &db, const QString &schemaName)
+{
+    if (db.hasTable(QStringLiteral("Tpresences"), schemaName))
+        db.run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.Tpresences_i5 ON Tpresences (cla, mois, moi, cas, tot, prm, rtr, nbr)")
+                   .arg(schemaName));
+}
+
 } // namespace
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {
     static const std::vector<UpgradeStep> year = {{2, uniqueYearKeys, repeatedYearKeys}, {3, teacherRegisters},
                                                   {4, studentSerialsAndPhotographs}, {5, feeLookups}, {6, journalLinks},
-                                                  {7, classPayments}, {8, revenueReads}};
+                                                  {7, classPayments}, {8, revenueReads}, {9, classLatestLine},
+                                                  {10, gatheredRegisterLines}};
     static const std::vector<UpgradeStep> cards = {{2, uniqueCardKeys, repeatedCardKeys}, {3, printRowLookups}};
     static const std::vector<UpgradeStep> yearList = {};
     switch (kind) {

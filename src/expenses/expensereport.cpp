@@ -7,7 +7,7 @@ namespace qalvor::expenses {
 
 reports::Definition expenseReport()
 {
-    return {kExpenseReport, QStringLiteral("Tdepenses"), texts::kTitle, {}, &expenseLayout};
+    return {kExpenseReport, QStringLiteral("Tdepenses"), texts::kTitle, {}, &expenseLayout, reports::Reading::ByPage};
 }
 
 reports::Document expenseLayout(const QString &name, const reports::ReportInput &input)
@@ -21,16 +21,17 @@ reports::Document expenseLayout(const QString &name, const reports::ReportInput 
                                        + kTo + u' ' + shownDay(rows.at(0, QStringLiteral("dat2")))),
                         reports::DocumentBuilder::kBodySize * 1.1, true);
     }
-    reports::Table lines;
-    lines.columns = {{kStatement, 4.4, Qt::AlignRight | Qt::AlignAbsolute},
-                     {kSpentAmount, 1.5, Qt::AlignCenter},
-                     {kOperationAccount, 2.6, Qt::AlignRight | Qt::AlignAbsolute},
-                     {kDate, 1.5, Qt::AlignCenter}};
-    for (int row = 0; row < rows.count(); ++row) {
-        lines.rows.push_back({rows.at(row, QStringLiteral("dec")), rows.at(row, QStringLiteral("mon")),
-                              rows.at(row, QStringLiteral("com")), shownDay(rows.at(row, QStringLiteral("dat")))});
-    }
-    builder.addTable(lines);
+    const auto field = [&rows](const char *name) { return rows.fields.indexOf(QLatin1String(name)); };
+    builder.addTable({{kStatement, 4.4, Qt::AlignRight | Qt::AlignAbsolute},
+                      {kSpentAmount, 1.5, Qt::AlignCenter},
+                      {kOperationAccount, 2.6, Qt::AlignRight | Qt::AlignAbsolute},
+                      {kDate, 1.5, Qt::AlignCenter}},
+                     input.staged,
+                     [dec = field("dec"), mon = field("mon"), com = field("com"), dat = field("dat")](
+                         const QStringList &values, QStringList &cells) {
+                         cells << values.value(dec) << values.value(mon) << values.value(com)
+                               << shownDay(values.value(dat));
+                     });
     builder.addText(QString());
     const QString total = rows.count() > 0 ? rows.at(0, QStringLiteral("tos")) : QStringLiteral("0");
     builder.addText(kTotal + QStringLiteral(" : ") + leftToRight(total), reports::DocumentBuilder::kBodySize * 1.1, true);

@@ -331,16 +331,16 @@ void removeReceiptRows(const Database &db, qint64 aut)
     db.run(QStringLiteral("DELETE FROM main.Trecus WHERE aut = ?"), {aut});
 }
 
-QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const QList<int> &months)
+QList<PaymentLine> monthPayments(const Database &db, const QStringList &classes, const QList<int> &months)
 {
     // An index holds every field read, in the order they are grouped: (mois, cla, pay, moi) for months,
-    // (cla, mois, pay, moi) for a class over the year. The rows themselves are never read and nothing
-    // is sorted.
+    // (cla, mois, pay, moi) for classes. The rows themselves are never read.
     QString sql = QStringLiteral("SELECT cla, mois, pay, COUNT(*) FROM Tcompteetudiants WHERE moi IS NOT ?");
     QVariantList values{kRegistrationMonth};
-    if (!cla.isEmpty()) {
-        sql += QStringLiteral(" AND cla = ?");
-        values << cla;
+    if (!classes.isEmpty()) {
+        sql += QStringLiteral(" AND cla IN (%1)").arg(QStringList(classes.size(), QStringLiteral("?")).join(u','));
+        for (const QString &cla : classes)
+            values << cla;
     }
     if (!months.isEmpty()) {
         sql += QStringLiteral(" AND mois IN (%1)").arg(QStringList(months.size(), QStringLiteral("?")).join(u','));

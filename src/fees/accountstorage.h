@@ -199,10 +199,10 @@ struct PaymentLine {
     qint64 count = 0;
 };
 
-// The month payments (registration lines left out) of a class (every class when empty) and of the
-// given month numbers (every month when none is given), gathered by amount: a school's payments of a
-// month mostly repeat a few fees.
-QList<PaymentLine> monthPayments(const Database &db, const QString &cla, const QList<int> &months);
+// The month payments (registration lines left out) of the given classes (every class when none is
+// given) and of the given month numbers (every month when none is given), gathered by amount: a
+// school's payments of a month mostly repeat a few fees.
+QList<PaymentLine> monthPayments(const Database &db, const QStringList &classes, const QList<int> &months);
 
 // The amounts of the registration lines dated from `from` to `to`, both days included, of a class and a
 // month number when given.

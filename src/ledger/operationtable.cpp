@@ -60,9 +60,6 @@ QMap<Form, QList<FieldCheck>> buildChecks()
         {Field::Amount, Rule::NotPositive, kEnterAmount, Field::Amount},
         code,
     };
-    checks[Form::Opening] = {
-        {Field::Amount, Rule::NotAmount, kEnterAmount, Field::Amount},
-    };
     return checks;
 }
 
@@ -106,9 +103,6 @@ QMap<Operation, OperationRule> buildOperations()
         {Operation::SalarySettlement, kExpenses, CashEffect::None, {{Side::Debit, kAccountExpenses}, {Side::Credit, kAccountStaff}},
          pieces({{kSettlesSalary}, amount, {kToStaff}, {QString(), Field::Name}, {kForMonth}, {QString(), Field::Month}}),
          {StoredCheck::Date}},
-        {Operation::OpeningCash, QString(), CashEffect::Set, {{Side::Debit, kAccountCash}, {Side::Credit, kAccountCash}},
-         pieces({{QString(), Field::Statement}}),
-         {}},
     };
     QMap<Operation, OperationRule> byOperation;
     for (const OperationRule &rule : std::as_const(rules))
@@ -136,7 +130,7 @@ QList<Operation> allOperations()
 {
     return {Operation::StudentPayment, Operation::TeacherPayment, Operation::Expense, Operation::PartnerPaidByCash,
             Operation::PartnerPaysIn, Operation::BankWithdrawal, Operation::BankDeposit, Operation::Capital,
-            Operation::StaffPayment, Operation::SalarySettlement, Operation::OpeningCash};
+            Operation::StaffPayment, Operation::SalarySettlement};
 }
 
 std::optional<Operation> operationOf(Form form, const QString &bankType, const QString &payer, const QString &staffOperation)
@@ -165,8 +159,6 @@ std::optional<Operation> operationOf(Form form, const QString &bankType, const Q
         if (staffOperation == kStaffSettlement)
             return Operation::SalarySettlement;
         return std::nullopt;
-    case Form::Opening:
-        return Operation::OpeningCash;
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@
 namespace qalvor::ledger {
 
 // The entry forms of the pages.
-enum class Form { Student, Teacher, Expense, Partner, Bank, Staff, Opening };
+enum class Form { Student, Teacher, Expense, Partner, Bank, Staff };
 
 enum class Operation {
     StudentPayment,
@@ -24,10 +24,9 @@ enum class Operation {
     Capital,
     StaffPayment,
     SalarySettlement,
-    OpeningCash,
 };
 
-enum class CashEffect { In, Out, None, Set };
+enum class CashEffect { In, Out, None };
 
 // The inputs a page gives; each is a text as the page holds it.
 enum class Field {

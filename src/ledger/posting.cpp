@@ -80,7 +80,7 @@ std::optional<Outcome> storedRefusal(StoredCheck check, Money amount, const Coun
     return std::nullopt;
 }
 
-Money moveOf(CashEffect effect, Money amount, const QString &ccaBefore)
+Money moveOf(CashEffect effect, Money amount)
 {
     switch (effect) {
     case CashEffect::In:
@@ -89,8 +89,6 @@ Money moveOf(CashEffect effect, Money amount, const QString &ccaBefore)
         return -amount;
     case CashEffect::None:
         return Money();
-    case CashEffect::Set:
-        return amount - storedAmount(ccaBefore);
     }
     return Money();
 }
@@ -165,27 +163,17 @@ Outcome postUnder(const Database &db, const OperationRule &rule, const PostingRe
         fields[Field::Receipt] = QString::number(leadingNumber(fields.value(Field::Receipt)));
 
     Booked booked{operation, fields, 0, fields.value(Field::Amount), request.date.toString(Qt::ISODate),
-                  booker.now.time().toString(QStringLiteral("HH:mm:ss")), QString(), QString()};
-    const bool opening = operation == Operation::OpeningCash;
-    booked.user = opening ? QString() : booker.user;
+                  booker.now.time().toString(QStringLiteral("HH:mm:ss")), booker.user, QString()};
     try {
         Transaction transaction(db);
-        QString cod;
-        QString com;
-        if (opening) {
-            cod = QStringLiteral("0000");
-            booked.statement = kOpening;
-            com = kOpening;
-        } else {
-            // The typed text, resolved now among the codes of the operation's own category: a stale
-            // choice or a code of another category is never booked.
-            const auto match = findCode(db, rule.category, fields.value(Field::Code));
-            if (!match || (rule.category == kBank && match->row.der != fields.value(Field::BankType)))
-                return refused(kChooseCode);
-            cod = QString::number(match->row.cod);
-            booked.statement = match->row.dec;
-            com = match->row.cas;
-        }
+        // The typed text, resolved now among the codes of the operation's own category: a stale
+        // choice or a code of another category is never booked.
+        const auto match = findCode(db, rule.category, fields.value(Field::Code));
+        if (!match || (rule.category == kBank && match->row.der != fields.value(Field::BankType)))
+            return refused(kChooseCode);
+        const QString cod = QString::number(match->row.cod);
+        booked.statement = match->row.dec;
+        const QString com = match->row.cas;
         if (request.pages.check) {
             if (const auto refusal = request.pages.check(db, operation, fields, amount))
                 return refused(refusal->message, refusal->focus, refusal->rightToLeft);
@@ -202,12 +190,11 @@ Outcome postUnder(const Database &db, const OperationRule &rule, const PostingRe
         line.dec = booked.statement;
         line.mem = description;
         line.mon = rule.effect == CashEffect::None ? QStringLiteral("0") : booked.amount;
-        line.cas = rule.effect == CashEffect::In || rule.effect == CashEffect::Set ? kCashIn : kCashOut;
+        line.cas = rule.effect == CashEffect::In ? kCashIn : kCashOut;
         line.dat = booked.date;
         line.heu = booked.time;
         line.ger = booked.user;
         line.com = com;
-        line.act = opening ? QStringLiteral("1") : QString();
         booked.aut = addCashLine(db, line);
         if (hook)
             hook(Step::CashLine);
@@ -227,7 +214,7 @@ Outcome postUnder(const Database &db, const OperationRule &rule, const PostingRe
         if (kJournalWithTheLine)
             bookJournal();
 
-        const Money move = moveOf(rule.effect, amount, counters.cca);
+        const Money move = moveOf(rule.effect, amount);
         const QString cca = (storedAmount(counters.cca) + move).toText();
         long long rec = counters.rec;
         if (operation == Operation::StudentPayment)

@@ -36,7 +36,7 @@ struct Booked {
     QString amount;    // shortest form
     QString date;
     QString time;
-    QString user;      // empty for an opening
+    QString user;
     QString statement; // the statement of the code booked
 };
 

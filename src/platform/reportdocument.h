@@ -7,12 +7,11 @@
 #include <QRectF>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <variant>
 #include <vector>
 
-// A laid-out report: pages of drawing items in layout units, ready to be painted onto any device.
+// Printed reports: pages of drawing items in layout units, ready to be painted onto any device.
 namespace qalvor::reports {
 
 // Layout unit: a tenth of a typographic point, so that sizes stay exact on any device.
@@ -63,30 +62,57 @@ struct Page {
     }
 };
 
-// Lays out at least one more page of a report onto the pages laid out so far; false once the last
-// page is laid out (page numbers included).
-using MorePages = std::function<bool(std::vector<Page> &pages)>;
+// Where a page of a written-down report starts: enough to lay that page out again alone.
+struct PageStart {
+    std::size_t block = 0; // the first block the page holds
+    qint64 row = -1;       // the block's next row; -1 while its header is not placed
+    qint64 key = 0;        // a table of staged rows: the key of the last row read before the page, 0 for none
+    // The staged rows the page holds, as they were when the page was found, so that a page laid out
+    // again from rows changed since is refused rather than printed.
+    std::size_t rowsHash = 0;
+};
 
-// A report is laid out as its pages are asked for, so that the first page of a long report shows at
-// once; printing and saving lay out the rest first.
-struct Document {
+struct LayoutPlan;
+
+// A report ready to be painted onto any device. A written-down report (DocumentBuilder) holds what it
+// is made of and where each of its pages starts; a page is laid out when it is shown or printed and
+// kept no longer, so that a report of thousands of pages takes no more memory than one. Where its
+// pages start is found as they are asked for, so that the first page shows at once.
+class Document {
+public:
     QString name;  // the report's name in the registry
     QString title; // shown on every page and in the preview's caption
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    std::vector<Page> pages; // laid out so far: every page once complete()
-    MorePages more;          // empty once every page is laid out
+    // The pages of a report that draws them itself (the cards), kept whole; none for a written-down one.
+    std::vector<Page> drawn;
+
+    Document() = default;
+    // A written-down report, none of its pages found yet.
+    explicit Document(std::shared_ptr<const LayoutPlan> plan);
 
     // The A4 sheet in layout units, turned as the orientation says.
     QSizeF pageSize() const;
 
-    bool complete() const { return !more; }
-    // A page is final once the layout has moved past it (the last one once the layout is complete).
+    // The pages found so far, the last one still being filled until the document is complete.
+    int pageCount() const;
+    bool complete() const;
+    // A page is final once the search has moved past it (the last one once the document is complete).
     bool ready(int page) const;
-    // Lays out pages until `page` is final or every page is laid out.
-    void layOutThrough(int page);
-    // Lays out one more page; false once every page is laid out.
+    // Finds where one more page ends; false once every page is found. Throws DatabaseError when the
+    // staged rows cannot be read.
     bool layOutNext();
+    // Finds pages until `page` is final or every page is found.
+    void layOutThrough(int page);
     void layOutAll();
+
+    // A final page laid out, with its number once every page is found; an empty page when it is not
+    // final. Throws DatabaseError when its staged rows cannot be read or changed since it was found.
+    Page page(int index) const;
+
+private:
+    std::shared_ptr<const LayoutPlan> m_plan;
+    std::vector<PageStart> m_starts;
+    bool m_found = false;
 };
 
 } // namespace qalvor::reports

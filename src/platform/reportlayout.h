@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reportdocument.h"
+#include "platform/reportrows.h"
 
 #include <QDate>
 #include <QStringList>
@@ -35,12 +36,8 @@ struct Table {
 // "صفحة 1 من 3"
 QString pageNumberText(int page, int count);
 
-// What a report is made of, in order, before it is laid out on pages.
-struct LayoutPlan;
-
 // Writes down a report from the top of its first page down; its pages are laid out when they are
-// asked for (Document::layOutThrough): a block that does not fit on the page starts the next one,
-// headed again.
+// asked for (Document::page): a block that does not fit on the page starts the next one, headed again.
 class DocumentBuilder {
 public:
     static constexpr double kBodySize = 100.0; // 10 pt
@@ -52,6 +49,9 @@ public:
     void addText(const QString &text, double size = kBodySize, bool bold = false,
                  Qt::Alignment alignment = Qt::AlignLeading);
     void addTable(Table table);
+    // A table of the report's staged rows, read a page's rows at a time; `cells` gives what each row
+    // prints.
+    void addTable(std::vector<TableColumn> columns, ReadRows rows, RowCells cells);
     void addImage(const QImage &image, const QSizeF &size, Qt::Alignment alignment = Qt::AlignHCenter);
 
     // The report, its pages not laid out yet; each page gets its number.

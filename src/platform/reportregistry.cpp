@@ -36,12 +36,6 @@ Filter Filter::fromText(FilterField field, const QString &number)
     return filter;
 }
 
-QString Rows::at(int row, const QString &field) const
-{
-    const qsizetype column = fields.indexOf(field);
-    return column < 0 ? QString() : values.value(row).value(column);
-}
-
 void Registry::add(Definition definition)
 {
     m_definitions.append(std::move(definition));

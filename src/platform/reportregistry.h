@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/reportlayout.h"
+#include "platform/reportrows.h"
 
 #include <QByteArray>
 #include <QList>
@@ -38,19 +39,16 @@ private:
     bool m_valid = true;
 };
 
-// The rows a report reads, all values as text, in the table's reading order.
-struct Rows {
-    QStringList fields;
-    QList<QStringList> values;
-
-    int count() const { return int(values.size()); }
-    // The value of a field in a row; empty when the table has no such field.
-    QString at(int row, const QString &field) const;
-};
+// How a report reads its table: whole before it is laid out, or a page's rows at a time as each page
+// is laid out, so that a report of a whole year neither waits for nor holds all of its rows.
+enum class Reading { Whole, ByPage };
 
 struct ReportInput {
     Heading heading;
+    // Every row read Whole; only the first row (what a heading takes from it) read ByPage.
     Rows rows;
+    // Read ByPage: the table's rows a run at a time, for the tables of the layout.
+    ReadRows staged;
     // Pictures that go with the rows and are not stored in the table (the photographs of cards), as
     // encoded image bytes, in the order the layout expects.
     QList<QByteArray> pictures;
@@ -64,6 +62,7 @@ struct Definition {
     QString title;
     QList<FilterField> filters; // the filters the report accepts; none always is
     Layout layout;
+    Reading reading = Reading::Whole;
 };
 
 class Registry {

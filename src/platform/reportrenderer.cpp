@@ -75,17 +75,15 @@ QFont reportFont(double size, bool bold)
     return font;
 }
 
-void paintPage(QPainter &painter, const Document &document, int page, double scale)
+void paintPage(QPainter &painter, const Page &page, double scale)
 {
-    if (page < 0 || page >= int(document.pages.size()))
-        return;
     painter.save();
     painter.scale(scale, scale);
     painter.setLayoutDirection(Qt::RightToLeft);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     std::optional<std::pair<double, bool>> font;
-    for (const Item &item : document.pages.at(page).items)
+    for (const Item &item : page.items)
         std::visit(ItemPainter{painter, font}, item);
     painter.restore();
 }
@@ -101,11 +99,11 @@ bool paintDocument(QPagedPaintDevice &device, const Document &document, const Pa
     if (!painter.begin(&device))
         return false;
     const double scale = device.logicalDpiX() / kUnitsPerInch;
-    const int total = int(document.pages.size());
+    const int total = document.pageCount();
     for (int page = 0; page < total; ++page) {
         if (page > 0 && !device.newPage())
             return false;
-        paintPage(painter, document, page, scale);
+        paintPage(painter, document.page(page), scale);
         if (progress && !progress(page + 1, total)) {
             painter.end();
             return false;

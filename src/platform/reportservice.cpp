@@ -9,6 +9,21 @@
 #include "platform/reportviewer.h"
 
 namespace qalvor::reports {
+namespace {
+
+// The report's rows as its pages read them, from the year the report was opened in: rows read after
+// the working year changed would belong to another year.
+ReadRows stagedRows(AppContext &context, const QString &year, const QString &table, const Filter &filter)
+{
+    return [&context, year, table, filter](qint64 after, int count) {
+        if (context.session().workingYear() != year)
+            throw DatabaseError(DatabaseError::Reason::Failed, QStringLiteral("working year changed under a report"),
+                                texts::kRowsChanged);
+        return readRowsAfter(context.year().withCards(), table, filter, after, count);
+    };
+}
+
+} // namespace
 
 Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter,
             const QList<QByteArray> &pictures)
@@ -24,7 +39,12 @@ Built build(AppContext &context, const Registry &registry, const QString &name, 
     const QString year = context.session().workingYear();
     ReportInput input;
     try {
-        input.rows = readRows(context.year().withCards(), definition->table, filter);
+        if (definition->reading == Reading::Whole) {
+            input.rows = readRows(context.year().withCards(), definition->table, filter);
+        } else {
+            input.staged = stagedRows(context, year, definition->table, filter);
+            input.rows = input.staged(0, 1).rows;
+        }
     } catch (const DatabaseError &error) {
         qWarning("report %s: %s", qPrintable(name), error.what());
         return {std::nullopt, texts::cardsUnavailable(year)};

@@ -17,7 +17,8 @@ struct Built {
 };
 
 // Reads the report's rows from the working year's cards database and lays them out under the
-// heading of the institution, the year and today's date.
+// heading of the institution, the year and today's date. A report read by page goes on reading them
+// through the context as its pages are laid out: the document must not outlive the context.
 Built build(AppContext &context, const Registry &registry, const QString &name, const Filter &filter = {},
             const QList<QByteArray> &pictures = {});
 

@@ -18,6 +18,8 @@ inline const QString kSavePdfTitle = QStringLiteral("حفظ التقرير");
 inline const QString kPrinting = QStringLiteral("جاري طبع التقرير...");
 inline const QString kSavingPdf = QStringLiteral("جاري حفظ التقرير...");
 inline const QString kStop = QStringLiteral("إيقاف");
+// A page of an open report read again from rows that changed since the report was opened.
+inline const QString kRowsChanged = QStringLiteral("تغيرت بيانات التقرير بعد فتحه: أعد فتحه من صفحته ثم اطبعه");
 
 // The preview's page number while the report's later pages are still being laid out.
 inline QString pageOfUnknown(int page)

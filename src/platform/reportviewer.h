@@ -2,7 +2,7 @@
 
 namespace qalvor::reports {
 
-struct Document;
+class Document;
 
 // Whoever shows a built report to the user: the main window's preview windows in the program, a
 // recorder in tests.

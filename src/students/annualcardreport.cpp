@@ -86,8 +86,8 @@ void addCard(reports::Document &document, const QString &name, const reports::Re
     builder.addTable(summary);
     reports::Document card = builder.finish();
     card.layOutAll();
-    for (reports::Page &page : card.pages)
-        document.pages.push_back(std::move(page));
+    for (int page = 0; page < card.pageCount(); ++page)
+        document.drawn.push_back(card.page(page));
 }
 
 } // namespace
@@ -131,8 +131,8 @@ reports::Document annualCardLayout(const QString &name, const reports::ReportInp
     });
     for (const int row : order)
         addCard(document, name, input, row);
-    if (document.pages.empty())
-        document.pages.emplace_back();
+    if (document.drawn.empty())
+        document.drawn.emplace_back();
     return document;
 }
 

@@ -105,7 +105,7 @@ reports::Document blankDocument(const QString &name, const QString &title)
     reports::Document document;
     document.name = name;
     document.title = title;
-    document.pages.emplace_back();
+    document.drawn.emplace_back();
     return document;
 }
 
@@ -132,14 +132,14 @@ reports::Document cardLayout(const QString &name, const reports::ReportInput &in
     // A card half again as large as the sheet's, at the top of the page.
     const QRectF card(document.pageSize().width() / 2 - 70 * kMillimetre, 20 * kMillimetre, 140 * kMillimetre,
                       78 * kMillimetre);
-    drawCard(document.pages.front(), card, face);
+    drawCard(document.drawn.front(), card, face);
     return document;
 }
 
 reports::Document sheetLayout(const QString &name, const reports::ReportInput &input)
 {
     reports::Document document = blankDocument(name, texts::kEntryCard);
-    reports::Page &page = document.pages.front();
+    reports::Page &page = document.drawn.front();
     const reports::Rows &rows = input.rows;
     const QSizeF sheet = document.pageSize();
     const double margin = 8 * kMillimetre;

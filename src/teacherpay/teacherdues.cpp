@@ -2,14 +2,15 @@
 
 #include "core/yeardatabase.h"
 
-#include "fees/accountstorage.h"
 #include "teacherpay/classremainder.h"
+#include "teacherpay/remainderreads.h"
 #include "teachers/registerstorage.h"
 #include "teachers/teacherrecords.h"
 #include "teachers/teacherstorage.h"
 
 #include <QHash>
 #include <QPair>
+#include <QStringList>
 
 namespace qalvor::teacherpay {
 namespace {
@@ -27,33 +28,23 @@ FoundTeacher foundOf(const teachers::storage::TeacherRow &row)
     return {row.ser, row.nom, row.tel};
 }
 
-// The class remainders of the teacher's classes and months, read class by class through the indexes.
+// The class remainders of the teacher's classes and months. The payments and lines of all his
+// classes are read at once, each gathered through its index: a class and month he does not teach in
+// is read with the others but asked of no row.
 QList<classremainder::Row> remaindersOf(const Database &db, const QList<PercentageRow> &rows, const ExactNumber &percent)
 {
     QList<classremainder::Key> keys;
-    QHash<QString, QList<int>> monthsOfClass;
+    QStringList classes;
+    QList<int> months;
     for (const PercentageRow &row : rows) {
         keys << classremainder::Key{row.cla, row.month};
-        QList<int> &months = monthsOfClass[row.cla];
+        if (!classes.contains(row.cla))
+            classes << row.cla;
         if (!months.contains(row.month))
             months << row.month;
     }
-    QList<classremainder::Payment> payments;
-    QList<classremainder::RegisterLine> lines;
-    for (auto it = monthsOfClass.cbegin(); it != monthsOfClass.cend(); ++it) {
-        for (const fees::PaymentLine &line : fees::monthPayments(db, it.key(), it.value()))
-            payments << classremainder::Payment{line.cla, int(line.mois), false, amount(line.pay) * line.count};
-        const QList<registers::ClassLine> classLines = registers::classLines(db, it.key(), it.value());
-        // A percentage line counts by its hours, any other by its pay: only that is read.
-        for (const registers::ClassLine &line : classLines) {
-            const bool percentage = line.cas == QLatin1String("p");
-            lines << classremainder::RegisterLine{
-                line.cla, int(line.mois), line.moi, percentage,
-                percentage ? ExactNumber() : amount(line.tot) + amount(line.prm) + amount(line.rtr),
-                percentage ? amount(line.nbr) : ExactNumber()};
-        }
-    }
-    return classremainder::compute(keys, {}, percent, payments, lines);
+    return classremainder::compute(keys, {}, percent, classremainder::readPayments(db, classes, months),
+                                   classremainder::readRegisterLines(db, classes, months));
 }
 
 } // namespace

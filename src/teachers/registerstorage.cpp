@@ -86,20 +86,25 @@ QString selectionCondition(const Selection &selection)
 
 namespace {
 
-// The condition on a class (every class when empty) and month numbers (every month when none).
-QString classAndMonths(const QString &cla, const QList<int> &months, QVariantList &values)
+QString placeholders(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(u',');
+}
+
+// The condition on classes (every class when none) and month numbers (every month when none).
+QString classAndMonths(const QStringList &classes, const QList<int> &months, QVariantList &values)
 {
     QStringList conditions;
-    if (!cla.isEmpty()) {
-        conditions << QStringLiteral("cla = ?");
-        values << cla;
+    if (!classes.isEmpty()) {
+        conditions << QStringLiteral("cla IN (%1)").arg(placeholders(classes.size()));
+        for (const QString &cla : classes)
+            values << cla;
     }
     if (!months.isEmpty()) {
-        // A class's lines are found by the class index; the months only filter them ("+" keeps the
-        // month index, which would read every class's lines of the month, out of the choice).
+        // The classes' lines are found by an index led by the class; the months only filter them ("+"
+        // keeps the month index, which would read every class's lines of the month, out of the choice).
         conditions << QStringLiteral("%1mois IN (%2)")
-                          .arg(cla.isEmpty() ? QString() : QStringLiteral("+"),
-                               QStringList(months.size(), QStringLiteral("?")).join(u','));
+                          .arg(classes.isEmpty() ? QString() : QStringLiteral("+"), placeholders(months.size()));
         for (const int month : months)
             values << month;
     }
@@ -128,19 +133,19 @@ const QString kClassLineFields = QStringLiteral("cla, mois, moi, cas, tot, prm, 
 
 } // namespace
 
-QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months)
+QList<ClassLine> classLines(const Database &db, const QStringList &classes, const QList<int> &months)
 {
     QVariantList values;
-    const QString where = classAndMonths(cla, months, values);
+    const QString where = classAndMonths(classes, months, values);
     BulkReader rows(db, QStringLiteral("SELECT ") + kClassLineFields + QStringLiteral(" FROM Tpresences") + where + readingOrder(),
                     values);
     return classLinesOf(rows, false);
 }
 
-QList<ClassLine> classLinesGathered(const Database &db, const QString &cla, const QList<int> &months)
+QList<ClassLine> classLinesGathered(const Database &db, const QStringList &classes, const QList<int> &months)
 {
     QVariantList values;
-    const QString where = classAndMonths(cla, months, values);
+    const QString where = classAndMonths(classes, months, values);
     // The registers' reading order (month, then as added) taken by the first line of each group.
     BulkReader rows(db,
                     QStringLiteral("SELECT ") + kClassLineFields + QStringLiteral(", COUNT(*) FROM Tpresences") + where

@@ -71,12 +71,12 @@ struct ClassLine {
     QString nbr;
     qint64 count = 1; // the lines alike that it stands for
 };
-// The lines of every teacher, in reading order, of a class (every class when empty) and of the given
-// month numbers (every month when none is given).
-QList<ClassLine> classLines(const Database &db, const QString &cla, const QList<int> &months);
+// The lines of every teacher, in reading order, of the given classes (every class when none is given)
+// and of the given month numbers (every month when none is given).
+QList<ClassLine> classLines(const Database &db, const QStringList &classes, const QList<int> &months);
 // The same lines with the lines alike (same class, month, case and amounts) gathered into one that
 // counts them, in the reading order of the first of each: a school's lines mostly repeat a few rates.
-QList<ClassLine> classLinesGathered(const Database &db, const QString &cla, const QList<int> &months);
+QList<ClassLine> classLinesGathered(const Database &db, const QStringList &classes, const QList<int> &months);
 // A line's key (its aut) with the parts of its due as stored.
 struct DueAmounts {
     qint64 aut = 0;

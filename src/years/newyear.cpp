@@ -1,6 +1,6 @@
 #include "years/newyear.h"
 
-#include "bank/bankstorage.h"
+#include "bank/bankbooking.h"
 #include "core/appcontext.h"
 #include "core/coefficientstorage.h"
 #include "core/database.h"
@@ -101,9 +101,7 @@ Result buildNewYear(const YearFolder &folder, const QString &pastFile, const New
             report(progress, NewYearPhase::Booking);
             const ledger::YearOpening opening{choice.pastYear, choice.firstDay, time, balances.capital, balances.bank,
                                               balances.cash};
-            ledger::bookYearOpening(*db, opening, [](const Database &d, const ledger::OpeningBankRow &row) {
-                bank::addBankRow(d, {row.aut, row.dec, row.mod, row.mon, row.dat, row.heu, QString(), QStringLiteral("1")});
-            });
+            bank::bookOpening(*db, opening);
             if (const Result r = stepFault(fault, NewYearStep::DatabaseBuilt); !r.ok())
                 return r;
             transaction.commit();

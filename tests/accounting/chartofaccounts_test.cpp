@@ -1,6 +1,6 @@
 #include "accounting/accountledger.h"
 #include "accounting/journallisting.h"
-#include "bank/bankstorage.h"
+#include "bank/bankbooking.h"
 #include "cashdesk/cashfixture.h"
 #include "ledger/chartofaccounts.h"
 #include "ledger/journalstorage.h"
@@ -58,23 +58,15 @@ private slots:
     void bookedAccountsAreInTheChart_data()
     {
         QTest::addColumn<Operation>("operation");
-        for (const Operation operation : allOperations()) {
-            // The year's cash is set by the year's opening entries, booked in every row.
-            if (operationRule(operation).effect != CashEffect::Set)
-                QTest::addRow("operation %d", int(operation)) << operation;
-        }
+        for (const Operation operation : allOperations())
+            QTest::addRow("operation %d", int(operation)) << operation;
     }
     void bookedAccountsAreInTheChart()
     {
         QFETCH(Operation, operation);
         CashFixture f;
-        bookYearOpening(f.db(),
-                        {QStringLiteral("2011-2012"), kYear.from, QStringLiteral("08:00:00"), Money::fromCents(300000),
-                         Money::fromCents(200000), Money::fromCents(500000)},
-                        [](const Database &d, const OpeningBankRow &row) {
-                            bank::addBankRow(d, {row.aut, row.dec, row.mod, row.mon, row.dat, row.heu, QString(),
-                                                 QStringLiteral("1")});
-                        });
+        bank::bookOpening(f.db(), {QStringLiteral("2011-2012"), kYear.from, QStringLiteral("08:00:00"), Money::fromCents(300000),
+                                   Money::fromCents(200000), Money::fromCents(500000)});
         // A staff member's pay, which a salary settlement needs before it.
         QVERIFY(f.post(Operation::StaffPayment, QStringLiteral("100")).done());
         const Outcome posted = f.post(operation, QStringLiteral("100"));

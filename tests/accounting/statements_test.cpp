@@ -104,8 +104,8 @@ QStringList listedRows(const QList<qint64> &keys, YearDatabase &year, DetailRows
 class StatementsTest : public QObject {
     Q_OBJECT
 private slots:
-    // Debit and credit sums and balances of the nine accounts, worked by hand; the opening posts the
-    // cash box on both sides.
+    // Debit and credit sums and balances of the nine accounts, worked by hand; the year's opening
+    // posts the cash box on both sides, and the past year's capital and bank of nothing.
     void trialBalanceOfWorkedJournal()
     {
         CashFixture f;
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(t.credit().toText(), QStringLiteral("13550"));
         QCOMPARE(t.debitBalances().toText(), QStringLiteral("5050"));
         QCOMPARE(t.creditBalances().toText(), QStringLiteral("5050"));
-        QCOMPARE(t.journal.lines.size(), 22);
+        QCOMPARE(t.journal.lines.size(), 28);
         QCOMPARE(t.journal.debit.toText(), QStringLiteral("13550"));
         QCOMPARE(t.journal.credit.toText(), QStringLiteral("13550"));
     }
@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("day after") << QDate(2012, 9, 21) << QDate(2012, 10, 1) << 2;
         QTest::newRow("day before") << QDate(2012, 9, 16) << QDate(2012, 9, 19) << 0;
         QTest::newRow("reversed") << QDate(2012, 10, 1) << QDate(2012, 9, 15) << 0;
-        QTest::newRow("whole year") << kYear.from << kYear.to << 6;
+        QTest::newRow("whole year") << kYear.from << kYear.to << 12;
     }
     void journalPeriod()
     {
@@ -172,7 +172,8 @@ private slots:
         }
     }
 
-    // The rows of the worked ledger: debit lines of 1500 and 2000 and a credit line of 500.
+    // The rows of the worked ledger: debit lines of 1500 and 2000 and a credit line of 500, numbered
+    // after the year's four opening entries.
     void ledgerClosingRows_data()
     {
         QTest::addColumn<QString>("account");
@@ -180,14 +181,14 @@ private slots:
         QTest::addColumn<QStringList>("creditRows");
         QTest::addColumn<bool>("open");
         QTest::newRow("larger debit") << "الصندوق"
-                                      << QStringList{"1500|التلاميذ|2|2012-10-01", "2000|التلاميذ|3|2012-10-01", "|||",
+                                      << QStringList{"1500|التلاميذ|5|2012-10-01", "2000|التلاميذ|6|2012-10-01", "|||",
                                                      "3500|المجموع||", "3000|رصيد منقول||"}
-                                      << QStringList{"500|المصروفات|4|2012-10-01", "|||", "3000|رصيد محول||",
+                                      << QStringList{"500|المصروفات|7|2012-10-01", "|||", "3000|رصيد محول||",
                                                      "3500|المجموع||", "|||"}
                                       << true;
         QTest::newRow("larger credit") << "التلاميذ"
                                        << QStringList{"|||", "|||", "3500|رصيد محول||", "3500|المجموع||", "|||"}
-                                       << QStringList{"1500|الصندوق|2|2012-10-01", "2000|الصندوق|3|2012-10-01", "|||",
+                                       << QStringList{"1500|الصندوق|5|2012-10-01", "2000|الصندوق|6|2012-10-01", "|||",
                                                       "3500|المجموع||", "3500|رصيد منقول||"}
                                        << true;
         QTest::newRow("no line") << "الأرباح" << QStringList{"|||", "0|المجموع||", "|||"}
@@ -401,7 +402,6 @@ private slots:
         CashFixture f;
         f.openWith(QStringLiteral("5000"));
         QList<Operation> ops = allOperations();
-        ops.removeAll(Operation::OpeningCash);
         QList<qint64> posted;
         for (int step = 0; step < 60; ++step) {
             if (!posted.isEmpty() && random.bounded(4) == 0) {

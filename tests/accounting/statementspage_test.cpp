@@ -97,9 +97,10 @@ private slots:
         books.context->session().setPanel(Session::YearKind, yearKind);
         const Page p(*books.context);
         p.click("Command31");
-        QCOMPARE(p.rows("grd1").size(), 7);
+        // The year's four opening entries, then the two postings and the totals.
+        QCOMPARE(p.rows("grd1").size(), 13);
         QCOMPARE(p.rows("grd1").last(), QStringLiteral("1850|1850|||المجموع||||"));
-        QCOMPARE(p.rows("grd1").at(2).section(u'|', 0, 3), QStringLiteral("1500|0|من حـ|الصندوق"));
+        QCOMPARE(p.rows("grd1").at(8).section(u'|', 0, 3), QStringLiteral("1500|0|من حـ|الصندوق"));
         QCOMPARE(p.rows("grd2").at(2), QStringLiteral("1600|350|الصندوق"));
         QCOMPARE(p.rows("grd2").last(), QStringLiteral("1850|1850|المجموع"));
         QCOMPARE(p.rows("grd3").at(2), QStringLiteral("1250|0|الصندوق"));
@@ -146,17 +147,18 @@ private slots:
         p.child<QDateEdit>("DT23")->setDate(QDate(2012, 9, 15));
         p.child<QDateEdit>("DT24")->setDate(QDate(2012, 9, 15));
         p.click("Command17");
-        QCOMPARE(p.rows("grd1").size(), 3);
+        // The opening day holds the year's four opening entries; the cash box's comes last.
+        QCOMPARE(p.rows("grd1").size(), 9);
         QCOMPARE(p.rows("grd1").last(), QStringLiteral("100|100|||المجموع||||"));
         auto *grid = p.child<QTableView>("grd1");
         p.child<QTabWidget>("SSTab1")->setCurrentIndex(6);
-        test::clickGridCell(grid, 0, 3);
+        test::clickGridCell(grid, 6, 3);
         QCOMPARE(grid->toolTip(), QStringLiteral("الصندوق"));
         p.child<QDateEdit>("DT24")->setDate(QDate(2012, 9, 14));
         p.click("Command17");
         QCOMPARE(p.rows("grd1"), QStringList({"0|0|||المجموع||||"}));
         p.click("Command31");
-        QCOMPARE(p.rows("grd1").size(), 7);
+        QCOMPARE(p.rows("grd1").size(), 13);
     }
 
     // ">" and "<" switch the panels and change nothing.

@@ -376,9 +376,14 @@ private slots:
         const Period period{QDate(2012, 9, 1), QDate(2012, 10, 5)};
         const ShownFigures figures{shown.deposited.toText(), shown.withdrawn.toText(), shown.balance().toText()};
         const QString common = QStringLiteral("2012-09-01|2012-10-05|600|75.5|524.5|");
-        const QStringList expected = {common + QStringLiteral("بيان|300|2012-10-01|||"),
+        // The year's opening rows, of nothing carried, stand first on their sides.
+        const QString capital = QStringLiteral("رأس مال من السنةالدراسية 2011-2012|0|2012-09-15");
+        const QStringList expected = {common + capital + QStringLiteral("|||"),
+                                      common + QStringLiteral("رصيد البنك من السنة الدراسية 2011-2012|0|2012-09-15|||"),
+                                      common + QStringLiteral("بيان|300|2012-10-01|||"),
                                       common + QStringLiteral("بيان|200|2012-10-01|||"),
                                       common + QStringLiteral("بيان|100|2012-10-01|||"),
+                                      common + QStringLiteral("|||") + capital,
                                       common + QStringLiteral("|||بيان|50|2012-10-01"),
                                       common + QStringLiteral("|||بيان|25.5|2012-10-01")};
         stageBankList(f.context->year(), shown, period, figures);

@@ -64,8 +64,8 @@ void enter(QWidget *page, const QString &code, const QString &statement, const Q
 class BankTabTest : public QObject {
     Q_OBJECT
 private slots:
-    // A deposit typed with Arabic-Indic digits, then the popup: boxes emptied, the whole history, the
-    // new cash balance in the status bar and the print button disabled.
+    // A deposit typed with Arabic-Indic digits, then the popup: boxes emptied, the whole history (the
+    // year's opening rows first), the new cash balance in the status bar and the print button disabled.
     void saveAndPopup()
     {
         CashFixture f;
@@ -79,7 +79,9 @@ private slots:
         QCOMPARE(control<QLineEdit>(page.get(), "Text12")->text(), QString());
         QVERIFY(control<QLineEdit>(page.get(), "Text13")->hasFocus());
         QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd21"), 1),
-                 QStringList{QStringLiteral("إيداع|40.5|01/10/2012|") + texts::kDeleteCell + u'|'});
+                 QStringList({QStringLiteral("رأس مال من السنةالدراسية 2011-2012|0|15/09/2012|") + texts::kDeleteCell + QStringLiteral("|1"),
+                              QStringLiteral("رصيد البنك من السنة الدراسية 2011-2012|0|15/09/2012|") + texts::kDeleteCell + QStringLiteral("|1"),
+                              QStringLiteral("إيداع|40.5|01/10/2012|") + texts::kDeleteCell + u'|'}));
         QCOMPARE(control<QLabel>(page.get(), "Label33")->text(), QStringLiteral("40.5"));
         QCOMPARE(control<QLabel>(page.get(), "Label30")->text(), QStringLiteral("40.5"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("59.5"));
@@ -105,11 +107,12 @@ private slots:
         QFETCH(QString, message);
         CashFixture f;
         f.openWith(QStringLiteral("100"));
+        const long long opening = f.count(QStringLiteral("Tbank"));
         const auto page = openBankTab(f);
         enter(page.get(), QStringLiteral("52"), QStringLiteral("إيداع"), typed);
         QCOMPARE(prompterOf(*f.context).texts(), QStringList{isolateNumbers(message)});
         QVERIFY(control<QLineEdit>(page.get(), "Text12")->hasFocus());
-        QCOMPARE(f.count(QStringLiteral("Tbank")), 0LL);
+        QCOMPARE(f.count(QStringLiteral("Tbank")), opening);
         QCOMPARE(f.cca(), QStringLiteral("100"));
     }
 
@@ -148,8 +151,11 @@ private slots:
         print->click();
         QVERIFY(print->isEnabled());
         QCOMPARE(shown.documents.back().name, QStringLiteral("Tbanks"));
-        QCOMPARE(f.count(QStringLiteral("cards.Tbanks")), 1LL);
-        QCOMPARE(f.value(QStringLiteral("SELECT dat1 || '|' || ded || '|' || Mod FROM cards.Tbanks")).toString(),
+        // The deposit after the year's three opening rows.
+        QCOMPARE(f.count(QStringLiteral("cards.Tbanks")), 4LL);
+        QCOMPARE(f.value(QStringLiteral("SELECT dat1 || '|' || ded || '|' || Mod FROM cards.Tbanks WHERE rowid = "
+                                        "(SELECT max(rowid) FROM cards.Tbanks WHERE ded IS NOT NULL AND ded <> '')"))
+                     .toString(),
                  QStringLiteral("2012-09-02|بيان|30"));
 
         // A staging that fails opens no report, and the office is told.
@@ -172,16 +178,17 @@ private slots:
                             {}, {}, QStringLiteral("1")});
         f.context->setTimeScale(1);
         const auto page = openBankTab(f);
+        // The year's two opening deposits come first, then the deposit and the row added here.
         auto *deposits = control<QTableWidget>(page.get(), "grd21");
         ScriptedPrompter &prompter = prompterOf(*f.context);
-        test::clickGridCell(deposits, 0, 1);
+        test::clickGridCell(deposits, 2, 1);
         QVERIFY(prompter.shown.isEmpty());
-        test::clickGridCell(deposits, 1, 4);
+        test::clickGridCell(deposits, 3, 4);
         QCOMPARE(prompter.texts(), QStringList{texts::kCannotDeleteLine});
         prompter.clear();
-        test::clickGridCell(deposits, 0, 4);
+        test::clickGridCell(deposits, 2, 4);
         QCOMPARE(prompter.texts(), QStringList{texts::kConfirmAmountDelete + QStringLiteral("40")});
-        QCOMPARE(deposits->rowCount(), 1);
+        QCOMPARE(deposits->rowCount(), 3);
         QCOMPARE(f.count(QStringLiteral("Tbank"), QStringLiteral("aut = ?"), {booked.aut}), 0LL);
         auto *ramp = control<QProgressBar>(page.get(), "ProgressBar7")->findChild<ProgressRamp *>();
         for (int tick = 0; tick < 12; ++tick)
@@ -196,11 +203,11 @@ private slots:
         prompter.clear();
         prompter.yesNoAnswers = {false};
         deposits->setFocus();
-        deposits->setCurrentCell(1, 4);
+        deposits->setCurrentCell(3, 4);
         QTest::keyClick(deposits, Qt::Key_Return);
         QCOMPARE(prompter.texts(), QStringList{texts::kConfirmAmountDelete + QStringLiteral("7")});
-        QCOMPARE(deposits->rowCount(), 2);
-        QCOMPARE(f.count(QStringLiteral("Tbank")), 2LL);
+        QCOMPARE(deposits->rowCount(), 4);
+        QCOMPARE(f.count(QStringLiteral("Tbank")), 5LL);
     }
 
     // Without the accounting right no handler writes, even when reached.
@@ -208,11 +215,12 @@ private slots:
     {
         CashFixture f;
         f.openWith(QStringLiteral("100"));
+        const long long opening = f.count(QStringLiteral("Tbank"));
         const auto page = openBankTab(f);
         f.context->session().setPanel(Session::RightAccounting, QStringLiteral("0"));
         enter(page.get(), QStringLiteral("52"), QStringLiteral("s"), QStringLiteral("10"));
         control<QPushButton>(page.get(), "Command29")->click();
-        QCOMPARE(f.count(QStringLiteral("Tbank")), 0LL);
+        QCOMPARE(f.count(QStringLiteral("Tbank")), opening);
         QVERIFY(!control<QPushButton>(page.get(), "Command30")->isEnabled());
         QVERIFY(prompterOf(*f.context).shown.isEmpty());
     }

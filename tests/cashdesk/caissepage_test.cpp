@@ -243,9 +243,10 @@ private slots:
         const auto page = openPage(f);
         control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(1);
         control<QPushButton>(page.get(), "Command36")->click();
+        // The year's four opening lines, then the expense.
         auto *lines = control<QTableView>(page.get(), "grd22");
-        QCOMPARE(lines->model()->rowCount(), 2);
-        const QString expenseRow = test::gridRows(lines, 1).at(1);
+        QCOMPARE(lines->model()->rowCount(), 5);
+        const QString expenseRow = test::gridRows(lines, 1).at(4);
         QVERIFY2(expenseRow.startsWith(QStringLiteral("صرف مبلغ 40 من أجل أدوات|40|")), qPrintable(expenseRow));
         QVERIFY2(expenseRow.endsWith(texts::kCashOut + QStringLiteral("|2012-10-01|10:30:15|admin|") + texts::kDeleteCell),
                  qPrintable(expenseRow));
@@ -259,14 +260,14 @@ private slots:
         QCOMPARE(prompter.last().text, texts::kCannotDeleteLine);
         prompter.clear();
         prompter.yesNoAnswers = {false};
-        test::clickGridCell(lines, 1, 9);
+        test::clickGridCell(lines, 4, 9);
         QCOMPARE(prompter.texts(), QStringList({texts::kConfirmAmountDelete + QStringLiteral("40")}));
-        QCOMPARE(lines->model()->rowCount(), 2);
+        QCOMPARE(lines->model()->rowCount(), 5);
         prompter.clear();
-        test::clickGridCell(lines, 1, 9);
+        test::clickGridCell(lines, 4, 9);
         QCOMPARE(prompter.texts(), QStringList({texts::kConfirmAmountDelete + QStringLiteral("40"), texts::kDone}));
         QCOMPARE(prompter.last().icon, Icon::Information);
-        QCOMPARE(lines->model()->rowCount(), 1);
+        QCOMPARE(lines->model()->rowCount(), 4);
         QCOMPARE(control<QLabel>(page.get(), "Label36")->text(), QStringLiteral("100"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("100"));
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);
@@ -297,8 +298,14 @@ private slots:
                 cells << rows.value(i).toString();
             staged << cells.join(u'|');
         }
-        QCOMPARE(staged, QStringList({QStringLiteral("رصيد|100|2012-09-15|10:30:15||0|59.5|100|40.5|59.5|2012-09-15|2012-09-30"),
-                                      QStringLiteral("صرف مبلغ 40.5 من أجل أدوات|40.5|2012-10-01|10:30:15|admin|0|59.5|100|40.5|59.5|2012-09-15|2012-09-30")}));
+        // The year's four opening lines, of nothing carried but the cash, then the expense.
+        const QString figures = QStringLiteral("|0|59.5|100|40.5|59.5|2012-09-15|2012-09-30");
+        const QString capital = QStringLiteral("رأس مال من السنةالدراسية 2011-2012|0|2012-09-15|08:00:00|");
+        QCOMPARE(staged, QStringList({capital + figures,
+                                      QStringLiteral("رصيد البنك من السنة الدراسية 2011-2012|0|2012-09-15|08:00:00|") + figures,
+                                      capital + figures,
+                                      QStringLiteral("رصيد الصندوق من السنةالدراسية 2011-2012|100|2012-09-15|08:00:00|") + figures,
+                                      QStringLiteral("صرف مبلغ 40.5 من أجل أدوات|40.5|2012-10-01|10:30:15|admin") + figures}));
         auto *ramp = control<QProgressBar>(page.get(), "ProgressBar9")->findChild<ProgressRamp *>();
         for (int tick = 0; tick < 11; ++tick)
             ramp->step();

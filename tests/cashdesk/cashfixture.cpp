@@ -96,11 +96,6 @@ PostingRequest CashFixture::request(Operation operation, const QString &amount) 
         }
         r.pages = expenses::staffWork();
         break;
-    case Operation::OpeningCash:
-        r.form = Form::Opening;
-        f[Field::Statement] = QStringLiteral("رصيد");
-        r.date = QDate(2012, 9, 15);
-        break;
     }
     return r;
 }
@@ -118,9 +113,7 @@ ReversalRequest CashFixture::reversal(ReversalSource source, qint64 aut, const Q
 
 void CashFixture::openWith(const QString &cash)
 {
-    const Outcome outcome = post(Operation::OpeningCash, cash);
-    if (!outcome.done())
-        qFatal("opening failed: %s", qPrintable(outcome.message));
+    openYearWith(db(), QDate(2012, 9, 15), cash);
 }
 
 QString CashFixture::cca()

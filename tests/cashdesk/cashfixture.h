@@ -5,6 +5,7 @@
 #include "ledger/cashlinestorage.h"
 #include "core/database.h"
 #include "core/yeardatabase.h"
+#include "support/cashopening.h"
 #include "support/testfolder.h"
 
 #include <QSqlQuery>
@@ -27,7 +28,7 @@ struct CashFixture {
     ledger::Outcome post(ledger::Operation operation, const QString &amount = QStringLiteral("100"));
     // A deletion from the grid of that source.
     static ledger::ReversalRequest reversal(ledger::ReversalSource source, qint64 aut, const QString &shown = QString());
-    // Sets the cash balance by an opening entry.
+    // Sets the cash balance by the year's opening, as a new year books it.
     void openWith(const QString &cash);
 
     QString cca();

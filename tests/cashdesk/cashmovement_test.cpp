@@ -62,7 +62,7 @@ private slots:
     void periodTotals()
     {
         CashFixture f;
-        postOn(f, Operation::OpeningCash, QStringLiteral("100"), QDate(2012, 9, 15));
+        f.openWith(QStringLiteral("100"));
         postOn(f, Operation::PartnerPaysIn, QStringLiteral("50.25"), QDate(2012, 9, 20));
         postOn(f, Operation::TeacherPayment, QStringLiteral("30"), QDate(2012, 9, 25));
         postOn(f, Operation::Capital, QStringLiteral("999"), QDate(2012, 9, 25));

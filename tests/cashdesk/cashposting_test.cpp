@@ -106,8 +106,8 @@ private slots:
         const Outcome outcome = post(f.db(), request, f.booker());
         QCOMPARE(outcome.status, Outcome::Status::Refused);
         QCOMPARE(outcome.message, message);
-        QCOMPARE(f.count(QStringLiteral("Tcaisse")), 1LL);
-        QCOMPARE(f.count(QStringLiteral("Tjournal")), 2LL);
+        QCOMPARE(f.count(QStringLiteral("Tcaisse")), test::kOpeningCashLines);
+        QCOMPARE(f.count(QStringLiteral("Tjournal")), test::kOpeningJournalRows);
     }
 
     // A statement that only begins like the salary words is an ordinary expense.
@@ -345,8 +345,8 @@ private slots:
         });
         QCOMPARE(outcome.status, Outcome::Status::Failed);
         QCOMPARE(outcome.message, texts::kWriteFailed);
-        QCOMPARE(f.count(QStringLiteral("Tcaisse")), 1LL);
-        QCOMPARE(f.count(QStringLiteral("Tjournal")), 2LL);
+        QCOMPARE(f.count(QStringLiteral("Tcaisse")), test::kOpeningCashLines);
+        QCOMPARE(f.count(QStringLiteral("Tjournal")), test::kOpeningJournalRows);
         QCOMPARE(f.count(QStringLiteral("Tpayprofesseurs")), 0LL);
         QCOMPARE(readCounters(f.db()).ord, before.ord);
         QCOMPARE(f.cca(), before.cca);
@@ -380,7 +380,7 @@ private slots:
         });
         QCOMPARE(outcome.status, Outcome::Status::Failed);
         QCOMPARE(outcome.message, texts::kWriteFailed);
-        QCOMPARE(f.count(QStringLiteral("Tjournal")), 2LL);
+        QCOMPARE(f.count(QStringLiteral("Tjournal")), test::kOpeningJournalRows);
         QCOMPARE(f.count(QStringLiteral("Tpayprofesseurs")), 0LL);
         QCOMPARE(f.cca(), before.cca);
     }

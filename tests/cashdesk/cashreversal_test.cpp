@@ -274,8 +274,8 @@ private slots:
         QCOMPARE(outcome.status, Outcome::Status::Failed);
         QCOMPARE(outcome.message, texts::kWriteFailed);
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 1LL);
-        QCOMPARE(f.count(QStringLiteral("Tcaisse")), 2LL);
-        QCOMPARE(f.count(QStringLiteral("Tjournal")), 4LL);
+        QCOMPARE(f.count(QStringLiteral("Tcaisse")), test::kOpeningCashLines + 1);
+        QCOMPARE(f.count(QStringLiteral("Tjournal")), test::kOpeningJournalRows + 2);
         QCOMPARE(readCounters(f.db()).ord, before.ord);
         QCOMPARE(f.cca(), before.cca);
     }

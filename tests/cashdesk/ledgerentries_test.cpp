@@ -68,7 +68,6 @@ private slots:
         f.openWith(QStringLiteral("5000"));
         QVERIFY(f.post(Operation::Capital, QStringLiteral("3000")).done());
         QList<Operation> ops = allOperations();
-        ops.removeAll(Operation::OpeningCash);
         QList<QPair<qint64, Operation>> posted;
         int receipt = 1;
         int reversals = 0;
@@ -110,8 +109,8 @@ private slots:
         const Outcome outcome = postUnder(f.db(), rule, f.request(Operation::Expense), f.booker());
         QCOMPARE(outcome.status, Outcome::Status::Failed);
         QCOMPARE(outcome.message, texts::kWriteFailed);
-        QCOMPARE(f.count(QStringLiteral("Tcaisse")), 1LL);
-        QCOMPARE(f.count(QStringLiteral("Tjournal")), 2LL);
+        QCOMPARE(f.count(QStringLiteral("Tcaisse")), test::kOpeningCashLines);
+        QCOMPARE(f.count(QStringLiteral("Tjournal")), test::kOpeningJournalRows);
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);
         QCOMPARE(readCounters(f.db()).ord, before.ord);
         QCOMPARE(f.cca(), before.cca);

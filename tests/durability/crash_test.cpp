@@ -313,8 +313,9 @@ private slots:
         QCOMPARE(counts.absences, size.absences);
         QCOMPARE(counts.teachers, size.teachers);
         QCOMPARE(counts.registerLines, size.registerLines);
-        // The opening entry, then every receipt and expense: one cash line and two journal lines each.
-        QCOMPARE(counts.cashLines, 1 + size.receipts + size.expenses);
+        // The year's four opening entries, then every receipt and expense: one cash line and two journal
+        // lines each.
+        QCOMPARE(counts.cashLines, 4 + size.receipts + size.expenses);
         QCOMPARE(counts.journalLines, 2 * counts.cashLines);
         QCOMPARE(counts.accountRows, size.receipts * size.accountRowsPerReceipt);
     }

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "core/sqlitehandle.h"
 #include "core/yeardatabase.h"
 #include "fees/accountstorage.h"
 #include "fees/batchimport.h"
@@ -13,6 +14,8 @@
 
 #include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace qalvor;
 using namespace qalvor::fees;
@@ -57,6 +60,32 @@ struct FeesData {
                                 "VALUES (?, ?, ?, ?, '2', 'n', ?, 'm', ?, ?)"),
                  {aut, rec, ser, kClass, mon, dat, cas});
     }
+};
+
+// The steps of SQLite's machine over every statement run on the connection while the count lives: a
+// statement that reads more rows takes more steps.
+class StepCount {
+public:
+    explicit StepCount(const Database &db)
+        : m_handle(sqliteHandle(db))
+    {
+        sqlite3_trace_v2(m_handle, SQLITE_TRACE_PROFILE, &StepCount::onEnd, this);
+    }
+    ~StepCount() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    StepCount(const StepCount &) = delete;
+    StepCount &operator=(const StepCount &) = delete;
+    long long steps() const { return m_steps; }
+
+private:
+    static int onEnd(unsigned, void *self, void *statement, void *)
+    {
+        static_cast<StepCount *>(self)->m_steps +=
+            sqlite3_stmt_status(static_cast<sqlite3_stmt *>(statement), SQLITE_STMTSTATUS_VM_STEP, 1);
+        return 0;
+    }
+
+    sqlite3 *m_handle;
+    long long m_steps = 0;
 };
 
 } // namespace
@@ -147,6 +176,32 @@ private slots:
                                      "('8', '0000124', 'غيره')"));
         QCOMPARE(fees::lastRemark(data.db(), QStringLiteral("123")), QStringLiteral("ثاني"));
         QCOMPARE(fees::lastRemark(data.db(), QStringLiteral("555")), QString());
+    }
+
+    // Finding a student by serial with his account reads his own rows through indexes: the class's
+    // other account lines, however many, cost nothing, and the class fees are still its latest line's.
+    void findBySerialReadsNoMoreInALargerClass()
+    {
+        QList<long long> steps;
+        for (const int others : {0, 300}) {
+            FeesData data;
+            data.line("0000123", "12", texts::kRegistration, "1000", "1000", "0");
+            data.line("123", "7", kOctober, "500", "300", "200");
+            data.receipt(1, "12", "0000123", "1000", "2012-10-01");
+            for (int n = 0; n < others; ++n)
+                data.line("0000124", QString::number(100 + n), kOctober, "500", "500", "0", texts::kComplete, "10");
+            data.line("0000124", "99", kOctober, "500", "500", "0", texts::kComplete, "10", "900", "450");
+            const StepCount count(data.db());
+            const auto found = fees::studentBySerial(data.context->year(), QStringLiteral("123"));
+            QVERIFY(found);
+            const Account account = fees::accountOf(data.db(), QStringLiteral("123"), found->cla);
+            fees::receiptsOf(data.db(), QStringLiteral("123"));
+            fees::lastRemark(data.db(), QStringLiteral("123"));
+            QCOMPARE(account.lines.size(), 2);
+            QCOMPARE(account.classFees, std::make_optional(std::make_pair(QStringLiteral("900"), QStringLiteral("450"))));
+            steps << count.steps();
+        }
+        QCOMPARE(steps.last(), steps.first());
     }
 
     void receiptsOfPeriodAndListFile()

@@ -40,7 +40,8 @@ QString broken(CashFixture &f, const QStringList &partners)
     }
     if (ledger::storedAmount(f.cca()) != cash || cash.isNegative())
         return QStringLiteral("the balance %1 is not the lines' %2").arg(f.cca(), cash.toText());
-    if (f.count(QStringLiteral("Tcaisse")) != 1 + f.count(QStringLiteral("Tdepenses")) + f.count(QStringLiteral("Tpaypartenaires")))
+    if (f.count(QStringLiteral("Tcaisse"))
+        != test::kOpeningCashLines + f.count(QStringLiteral("Tdepenses")) + f.count(QStringLiteral("Tpaypartenaires")))
         return QStringLiteral("a cash line without its tab row, or the reverse");
     Money accounts;
     for (const QString &mtr : partners)

@@ -10,6 +10,7 @@
 #include "platform/reporttexts.h"
 #include "students/classlistreport.h"
 #include "support/reportcapture.h"
+#include "support/stagedreport.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -20,6 +21,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <numeric>
+#include <optional>
 
 using namespace qalvor;
 using namespace qalvor::reports;
@@ -61,6 +65,68 @@ QStringList names(const Rows &rows)
         found << rows.at(row, QStringLiteral("nom"));
     return found;
 }
+
+// What a page draws, item by item with where it stands, so that two layouts of a page compare.
+QStringList textsOf(const Page &page)
+{
+    const auto at = [](const QRectF &box) {
+        return QStringLiteral("@%1,%2 %3x%4").arg(box.top()).arg(box.left()).arg(box.width()).arg(box.height());
+    };
+    QStringList drawn;
+    for (const Item &item : page.items) {
+        if (const auto *text = std::get_if<TextItem>(&item))
+            drawn << text->text + at(text->box) + QStringLiteral(" %1%2").arg(text->size).arg(text->wrap ? " wrap" : "");
+        else if (const auto *rules = std::get_if<RowRulesItem>(&item))
+            drawn << QStringLiteral("rules") + at(rules->box);
+        else if (const auto *fill = std::get_if<FillItem>(&item))
+            drawn << QStringLiteral("fill") + at(fill->box);
+        else if (const auto *line = std::get_if<LineItem>(&item))
+            drawn << QStringLiteral("line") + at(QRectF(line->line.p1(), line->line.p2()));
+        else
+            drawn << QStringLiteral("image") + at(std::get<ImageItem>(item).box);
+    }
+    return drawn;
+}
+
+QList<QStringList> pagesOf(const Document &document)
+{
+    QList<QStringList> pages;
+    for (int page = 0; page < document.pageCount(); ++page)
+        pages << textsOf(document.page(page));
+    return pages;
+}
+
+// Staged rows held as the cards database holds them, keyed with gaps as rowids may be, read a run at
+// a time as the database reads them; counts the rows read.
+struct StagedFake {
+    QList<QStringList> rows;
+    // A row that appears before the row at its place once set, with the key between theirs.
+    std::optional<std::pair<int, QStringList>> inserted;
+    int read = 0;
+
+    ReadRows reader()
+    {
+        return [this](qint64 after, int count) {
+            QList<std::pair<qint64, QStringList>> keyed;
+            for (int row = 0; row < rows.size(); ++row) {
+                if (inserted && inserted->first == row)
+                    keyed.append({10 * row + 5, inserted->second});
+                keyed.append({10 * (row + 1), rows.at(row)});
+            }
+            RowPiece piece;
+            for (const auto &[key, values] : keyed) {
+                if (key <= after)
+                    continue;
+                if (int(piece.keys.size()) == count)
+                    break;
+                piece.keys.push_back(key);
+                piece.rows.values.append(values);
+            }
+            read += int(piece.keys.size());
+            return piece;
+        };
+    }
+};
 
 constexpr int kNone = -1;
 constexpr int kNum = int(FilterField::Num);
@@ -183,6 +249,108 @@ private slots:
         QCOMPARE(rows.at(1, QStringLiteral("moi")), QStringLiteral("0.30000000000000004"));
     }
 
+    // Runs read after a key, one after the other, give the rows the whole read gives, filter included.
+    void rowsReadAfterAKey_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one at a time") << kNone << "" << 1;
+        QTest::newRow("two at a time") << kNone << "" << 2;
+        QTest::newRow("all at once") << kNone << "" << 100;
+        QTest::newRow("receipt 7, one at a time") << kRec << "7" << 1;
+        QTest::newRow("no such receipt") << kRec << "9" << 3;
+    }
+    void rowsReadAfterAKey()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, number);
+        QFETCH(int, count);
+        const Database &db = m_context->year().withCards();
+        for (const auto &[rec, nom] : {std::pair{"7", "هدى"}, {"8", "ليلى"}, {"7", "سمير"}, {"70", "رشيد"}})
+            db.run(QStringLiteral("INSERT INTO cards.Trecus (rec, nom) VALUES (?, ?)"), {QString::fromUtf8(rec), QString::fromUtf8(nom)});
+        const Filter filter = filterOf(field, number);
+        const Rows whole = readRows(db, QStringLiteral("Trecus"), filter);
+        Rows pieces;
+        qint64 after = 0;
+        for (int guard = 0; guard < 20; ++guard) {
+            const RowPiece piece = readRowsAfter(db, QStringLiteral("Trecus"), filter, after, count);
+            QCOMPARE(piece.rows.fields, whole.fields);
+            QCOMPARE(qsizetype(piece.keys.size()), piece.rows.values.size());
+            QVERIFY(piece.rows.count() <= count);
+            pieces.values.append(piece.rows.values);
+            if (piece.keys.empty())
+                break;
+            QVERIFY(piece.keys.front() > after);
+            after = piece.keys.back();
+        }
+        QCOMPARE(pieces.values, whole.values);
+    }
+
+    void tableReadInAnotherOrderIsNotReadByPage()
+    {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 readRowsAfter(m_context->year().withCards(), QStringLiteral("Tnni"), Filter(), 0, 10));
+    }
+
+    // A report read a page at a time prints what the same report prints from its rows read whole.
+    void reportReadByPagePrintsAsReadWhole()
+    {
+        test::stageCashLines(m_context->year().withCards(), 240);
+        QStringList texts;
+        QList<int> pages;
+        for (const QString &name : {QStringLiteral("whole"), QStringLiteral("pages")}) {
+            const Built built = build(*m_context, test::cashLinesReports(), name);
+            QVERIFY(built.document);
+            const QString path = m_folder->file(name + QStringLiteral(".pdf"));
+            QVERIFY(writePdf(*built.document, path));
+            pages << test::pdfPageCount(path);
+            texts << test::pdfText(path);
+        }
+        QVERIFY(pages.front() > 3);
+        QCOMPARE(pages.back(), pages.front());
+        QCOMPARE(texts.back(), texts.front());
+        QVERIFY(test::squeezed(texts.front()).contains(QStringLiteral("دفعمبلغ240منطرفتلميذ")));
+    }
+
+    // Rows staged again or another working year under an open report: its pages are refused rather
+    // than printed from rows it was not opened with.
+    void reportOfChangedRowsIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("unchanged") << "";
+        QTest::newRow("staged again") << "staged";
+        QTest::newRow("a row deleted") << "deleted";
+        QTest::newRow("another working year") << "year";
+    }
+    void reportOfChangedRowsIsRefused()
+    {
+        QFETCH(QString, change);
+        const Database &db = m_context->year().withCards();
+        test::stageCashLines(db, 120);
+        Built built = build(*m_context, test::cashLinesReports(), QStringLiteral("pages"));
+        QVERIFY(built.document);
+        Document &document = *built.document;
+        document.layOutAll();
+        QVERIFY(document.pageCount() > 1);
+        if (change == u"staged") {
+            db.run(QStringLiteral("UPDATE cards.Tcaisses SET mon = '6'"));
+        } else if (change == u"deleted") {
+            db.run(QStringLiteral("DELETE FROM cards.Tcaisses WHERE rowid = (SELECT max(rowid) FROM cards.Tcaisses)"));
+        } else if (change == u"year") {
+            m_context->session().setStartYear(QStringLiteral("2013-2014"));
+        }
+        const QString path = m_folder->file(QStringLiteral("changed.pdf"));
+        try {
+            QVERIFY(writePdf(document, path));
+            QVERIFY(change.isEmpty());
+        } catch (const DatabaseError &error) {
+            QVERIFY(!change.isEmpty());
+            QCOMPARE(error.userText(), texts::kRowsChanged);
+            QVERIFY(!QFile::exists(path));
+        }
+    }
+
     void unreadableCardsDatabaseIsTold_data()
     {
         QTest::addColumn<QString>("fault");
@@ -265,7 +433,8 @@ private slots:
         Document document = builder.finish();
         document.layOutAll();
         int texts = 0;
-        for (const Page &page : document.pages) {
+        for (int number = 0; number < document.pageCount(); ++number) {
+            const Page page = document.page(number);
             for (const Item &item : page.items) {
                 const auto *text = std::get_if<TextItem>(&item);
                 if (!text)
@@ -289,7 +458,8 @@ private slots:
         Document document = builder.finish();
         document.layOutAll();
         QList<QRectF> captions;
-        for (const Item &item : document.pages.front().items)
+        const Page page = document.page(0);
+        for (const Item &item : page.items)
             if (const auto *text = std::get_if<TextItem>(&item);
                 text && QStringList{"أول", "ثان", "ثالث"}.contains(text->text))
                 captions << text->box;
@@ -343,8 +513,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("01/10/2012")));
     }
 
-    // A long report is laid out as its pages are asked for: the first page is final after a page or
-    // two of work, and laying out in steps, or from a copy taken halfway, gives the pages laid out at once.
+    // A long report finds where its pages start as they are asked for: the first page is final after a
+    // page or two of work; a page laid out alone, in any order, from a copy taken halfway or not, is the
+    // page a full pass lays out.
     void pagesAreLaidOutAsTheyAreAskedFor()
     {
         DocumentBuilder builder(QStringLiteral("long"), Heading{QStringLiteral("مدرسة"), QStringLiteral("2012-2013"),
@@ -357,34 +528,187 @@ private slots:
         builder.addText(QStringLiteral("النهاية"));
         const Document lazy = builder.finish();
         QVERIFY(!lazy.complete());
-        QVERIFY(lazy.pages.empty());
+        QCOMPARE(lazy.pageCount(), 0);
 
         Document stepped = lazy;
         stepped.layOutThrough(0);
         QVERIFY(stepped.ready(0));
         QVERIFY(!stepped.ready(1));
-        QCOMPARE(int(stepped.pages.size()), 2);
+        QCOMPARE(stepped.pageCount(), 2);
+        QVERIFY(stepped.page(1).items.empty());
+        // Before the count is known, a page carries no number.
+        const QStringList firstAlone = textsOf(stepped.page(0));
+        QVERIFY(firstAlone.join(u' ').contains(QStringLiteral("سطر 1@")));
+        QVERIFY(!firstAlone.join(u' ').contains(QStringLiteral("صفحة")));
         Document halfway = stepped;
         stepped.layOutThrough(3);
-        QCOMPARE(int(stepped.pages.size()), 5);
+        QCOMPARE(stepped.pageCount(), 5);
         halfway.layOutAll();
         stepped.layOutAll();
         Document whole = lazy;
         whole.layOutAll();
-        QVERIFY(whole.complete() && whole.pages.size() > 5);
-        const auto textsOf = [](const Document &document) {
-            QStringList texts;
-            for (const Page &page : document.pages) {
-                for (const Item &item : page.items)
-                    if (const auto *text = std::get_if<TextItem>(&item))
-                        texts << text->text + u'@' + QString::number(text->box.top());
-                texts << QStringLiteral("--");
+        QVERIFY(whole.complete() && whole.pageCount() > 5);
+        const QList<QStringList> pages = pagesOf(whole);
+        QCOMPARE(pagesOf(stepped), pages);
+        QCOMPARE(pagesOf(halfway), pages);
+        for (const int page : {3, 0, whole.pageCount() - 1, 1})
+            QCOMPARE(textsOf(whole.page(page)), pages.at(page));
+        QCOMPARE(firstAlone, pages.front().mid(0, firstAlone.size()));
+        // Every row once, in order, under the header row each page repeats.
+        QList<int> printed;
+        for (const QStringList &page : pages) {
+            QCOMPARE(page.filter(QRegularExpression(QStringLiteral("^البيان@"))).size(), 1);
+            for (const QString &text : page.filter(QRegularExpression(QStringLiteral("^سطر \\d+@"))))
+                printed << text.mid(4, text.indexOf(u'@') - 4).toInt();
+        }
+        QList<int> expected(400);
+        std::iota(expected.begin(), expected.end(), 1);
+        QCOMPARE(printed, expected);
+        QVERIFY(pages.back().join(u' ').contains(pageNumberText(whole.pageCount(), whole.pageCount())));
+        QVERIFY(pages.back().join(u' ').contains(QStringLiteral("النهاية")));
+        QVERIFY(whole.page(whole.pageCount()).items.empty());
+    }
+
+    // A table of staged rows read a run at a time is laid out as the same rows held whole: same pages,
+    // same page breaks, header rows repeated, wrapped rows and empty tables included.
+    void stagedRowsLaidOutAsTheSameRowsHeld_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("longEvery"); // 0: no statement long enough to wrap
+        QTest::newRow("no row") << 0 << 0;
+        QTest::newRow("one row") << 1 << 0;
+        QTest::newRow("a run and one more") << 65 << 0;
+        QTest::newRow("many pages") << 300 << 0;
+        QTest::newRow("wrapped rows") << 300 << 7;
+        QTest::newRow("every row wrapped") << 120 << 1;
+    }
+    void stagedRowsLaidOutAsTheSameRowsHeld()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, longEvery);
+        StagedFake staged;
+        for (int n = 1; n <= rows; ++n) {
+            const QString statement = longEvery > 0 && n % longEvery == 0
+                ? QStringLiteral("دفع مبلغ %1 من طرف عبد الرحمن بن محمد الأمين بن عبد القادر بن مصطفى الشريف الإدريسي قسم %1").arg(n)
+                : QStringLiteral("سطر %1").arg(n);
+            staged.rows.push_back({statement, QString::number(n * 25), QStringLiteral("15/09/2012")});
+        }
+        const RowCells cells = [](const QStringList &values, QStringList &shown) { shown << values.at(0) << values.at(1); };
+        const std::vector<TableColumn> columns{{QStringLiteral("البيان"), 3.0, Qt::AlignRight | Qt::AlignAbsolute},
+                                               {QStringLiteral("المبلغ"), 1.0}};
+        const auto documentOf = [&](bool read) {
+            DocumentBuilder builder(QStringLiteral("rows"), Heading{QStringLiteral("مدرسة"), QStringLiteral("2012-2013"),
+                                                                    QStringLiteral("حركة"), QDate(2012, 10, 1)});
+            builder.addText(QStringLiteral("من 01/09/2012 إلى 31/08/2013"));
+            if (read) {
+                builder.addTable(columns, staged.reader(), cells);
+            } else {
+                Table held{columns, {}};
+                for (const QStringList &values : staged.rows) {
+                    QStringList shown;
+                    cells(values, shown);
+                    held.rows.push_back(shown);
+                }
+                builder.addTable(held);
             }
-            return texts;
+            builder.addText(QStringLiteral("المجموع"));
+            Document document = builder.finish();
+            document.layOutAll();
+            return document;
         };
-        QCOMPARE(textsOf(stepped), textsOf(whole));
-        QCOMPARE(textsOf(halfway), textsOf(whole));
-        QVERIFY(textsOf(whole).last(2).first().contains(pageNumberText(int(whole.pages.size()), int(whole.pages.size()))));
+        const Document held = documentOf(false);
+        const Document read = documentOf(true);
+        QCOMPARE(read.pageCount(), held.pageCount());
+        QCOMPARE(pagesOf(read), pagesOf(held));
+        if (rows >= 120)
+            QVERIFY(read.pageCount() > 3);
+    }
+
+    // The first page of a long report is found and laid out from its own rows, long before the last
+    // row is read; every page after it reads about its own rows.
+    void firstPageReadsItsOwnRows()
+    {
+        StagedFake staged;
+        for (int n = 1; n <= 5000; ++n)
+            staged.rows.push_back({QStringLiteral("سطر %1").arg(n), QString::number(n)});
+        DocumentBuilder builder(QStringLiteral("rows"), Heading{});
+        builder.addTable({{QStringLiteral("البيان"), 3.0}, {QStringLiteral("المبلغ"), 1.0}}, staged.reader(),
+                         [](const QStringList &values, QStringList &shown) { shown = values; });
+        Document document = builder.finish();
+        document.layOutThrough(0);
+        QVERIFY(!document.complete());
+        QVERIFY(document.ready(0));
+        const QString first = textsOf(document.page(0)).join(u' ');
+        QVERIFY(first.contains(QStringLiteral("سطر 1@")));
+        const int onFirst = int(first.count(QStringLiteral("سطر ")));
+        QVERIFY(onFirst > 10);
+        QVERIFY2(staged.read < 4 * onFirst, qPrintable(QString::number(staged.read)));
+        QVERIFY(!first.contains(QStringLiteral("سطر 5000@")));
+
+        staged.read = 0;
+        document.layOutAll();
+        QVERIFY(document.pageCount() >= 5000 / onFirst);
+        QVERIFY2(staged.read < 5000 * 3, qPrintable(QString::number(staged.read)));
+        staged.read = 0;
+        const QString last = textsOf(document.page(document.pageCount() - 1)).join(u' ');
+        QVERIFY(last.contains(QStringLiteral("سطر 5000@")));
+        QVERIFY(last.contains(pageNumberText(document.pageCount(), document.pageCount())));
+        QVERIFY2(staged.read < 3 * onFirst, qPrintable(QString::number(staged.read)));
+    }
+
+    // A page laid out again from staged rows changed since its pages were found is refused, whatever
+    // the change; the pages whose rows are as they were still lay out.
+    void pageOfChangedRowsIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("refused"); // "second" or "last": the page refused; "": none
+        QTest::newRow("no change") << "none" << "";
+        QTest::newRow("a row of the second page changed") << "edit" << "second";
+        QTest::newRow("a total on every row changed") << "total" << "all";
+        QTest::newRow("a row added after the last") << "append" << "last";
+        QTest::newRow("the last row removed") << "remove" << "last";
+        QTest::newRow("a row put between two") << "insert" << "second";
+    }
+    void pageOfChangedRowsIsRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, refused);
+        StagedFake staged;
+        for (int n = 1; n <= 200; ++n)
+            staged.rows.push_back({QStringLiteral("سطر %1").arg(n), QString::number(n), QStringLiteral("5000")});
+        DocumentBuilder builder(QStringLiteral("rows"), Heading{});
+        builder.addTable({{QStringLiteral("البيان"), 3.0}, {QStringLiteral("المبلغ"), 1.0}}, staged.reader(),
+                         [](const QStringList &values, QStringList &shown) { shown = values.mid(0, 2); });
+        Document document = builder.finish();
+        document.layOutAll();
+        const int pages = document.pageCount();
+        QVERIFY(pages > 3);
+        // The first row of the second page.
+        const QString second = textsOf(document.page(1)).filter(QStringLiteral("سطر")).value(0);
+        const int row = second.mid(4, second.indexOf(u'@') - 4).toInt() - 1;
+        QVERIFY(row > 10);
+        if (change == u"edit")
+            staged.rows[row][1] = QStringLiteral("7");
+        else if (change == u"total")
+            for (QStringList &values : staged.rows)
+                values[2] = QStringLiteral("5001");
+        else if (change == u"append")
+            staged.rows.push_back({QStringLiteral("سطر 201"), QStringLiteral("1"), QStringLiteral("5000")});
+        else if (change == u"remove")
+            staged.rows.removeLast();
+        else if (change == u"insert")
+            staged.inserted = {row + 1, {QStringLiteral("سطر جديد"), QStringLiteral("1"), QStringLiteral("5000")}};
+        for (int page = 0; page < pages; ++page) {
+            const bool refusedHere = refused == u"all" || (refused == u"second" && page == 1)
+                || (refused == u"last" && page == pages - 1);
+            try {
+                QVERIFY(!document.page(page).items.empty());
+                QVERIFY2(!refusedHere, qPrintable(QString::number(page)));
+            } catch (const DatabaseError &error) {
+                QVERIFY2(refusedHere, qPrintable(QString::number(page)));
+                QCOMPARE(error.userText(), texts::kRowsChanged);
+            }
+        }
     }
 
     // Copied or searched, a PDF's text is the letters typed, not the shapes drawn.
@@ -467,7 +791,7 @@ private slots:
     {
         Document document;
         document.name = QStringLiteral("long");
-        document.pages.resize(5);
+        document.drawn.resize(5);
         const QString path = m_folder->file(QStringLiteral("long.pdf"));
         QList<int> told;
         QVERIFY(writePdf(document, path, [&told](int done, int total) {
@@ -477,7 +801,7 @@ private slots:
         QCOMPARE(told, QList<int>({1, 2, 3, 4, 5}));
         QCOMPARE(test::pdfPageCount(path), 5);
 
-        document.pages.resize(8);
+        document.drawn.resize(8);
         told.clear();
         QVERIFY(!writePdf(document, path, [&told](int done, int) {
             told << done;

@@ -1,10 +1,13 @@
 #include "platform/reportservice.h"
 #include "platform/reporttexts.h"
+#include "core/database.h"
 #include "core/displaytext.h"
+#include "core/yeardatabase.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/reportpreview.h"
 #include "platform/widgets/reportpreviews.h"
 #include "support/reportcapture.h"
+#include "support/stagedreport.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -224,6 +227,58 @@ private slots:
         QCOMPARE(number->text(), isolateNumbers(pageNumberText(3, pages)));
         QVERIFY(test::squeezed(test::pdfText(m_folder->file(QStringLiteral("long.pdf")), pages, pages))
                     .contains(test::squeezed(pageNumberText(pages, pages))));
+    }
+
+    // A report read by page shows its first page at once, laid out from its first rows alone; where the
+    // other pages start is found while the window waits.
+    void reportReadByPageShowsItsFirstPageAtOnce()
+    {
+        test::stageCashLines(m_context->year().withCards(), 3000);
+        QWidget owner;
+        Previews previews(*m_context, &owner);
+        QVERIFY(open(*m_context, test::cashLinesReports(), QStringLiteral("pages")));
+        PreviewWindow *window = previews.windows().front();
+        QVERIFY(!window->document().complete());
+        QCOMPARE(window->pageCount(), 2);
+        QCOMPARE(control<QLabel>(window, "reportPageNumber")->text(), texts::pageOfUnknown(1));
+        QVERIFY(!control<PageView>(window, "reportPage")->grab().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(window->document().complete(), 20000);
+        QVERIFY(window->pageCount() > 50);
+        QCOMPARE(control<QLabel>(window, "reportPageNumber")->text(),
+                 isolateNumbers(pageNumberText(1, window->pageCount())));
+    }
+
+    // A page turned to or saved from rows staged again since it was found is refused: the user is told
+    // and the window closes, nothing written.
+    void rowsStagedAgainCloseThePreview_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("page turned back to") << "previous";
+        QTest::newRow("saved as PDF") << "pdf";
+    }
+    void rowsStagedAgainCloseThePreview()
+    {
+        QFETCH(QString, action);
+        const Database &db = m_context->year().withCards();
+        test::stageCashLines(db, 300);
+        QWidget owner;
+        Previews previews(*m_context, &owner);
+        QVERIFY(open(*m_context, test::cashLinesReports(), QStringLiteral("pages")));
+        PreviewWindow *window = previews.windows().front();
+        QTest::mouseClick(control<QPushButton>(window, "reportNext"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "reportNext"), Qt::LeftButton);
+        QCOMPARE(window->currentPage(), 2);
+        db.run(QStringLiteral("UPDATE cards.Tcaisses SET mon = '6'"));
+        const QString pdf = m_folder->file(QStringLiteral("changed.pdf"));
+        if (action == u"previous") {
+            QTest::mouseClick(control<QPushButton>(window, "reportPrevious"), Qt::LeftButton);
+        } else {
+            prompterOf(*m_context).fileAnswers.push_back(pdf);
+            QTest::mouseClick(control<QPushButton>(window, "reportSavePdf"), Qt::LeftButton);
+        }
+        QCOMPARE(prompterOf(*m_context).texts(), QStringList{texts::kRowsChanged});
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void previewClosesOnEscape()

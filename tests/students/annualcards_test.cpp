@@ -211,7 +211,7 @@ private slots:
         test::CapturedReports shown(year.context());
         QVERIFY(openAnnualCards(year.context(), 3, request, result));
         QCOMPARE(int(shown.documents.size()), 1);
-        QCOMPARE(shown.documents.front().pages.size(), std::size_t(1));
+        QCOMPARE(shown.documents.front().pageCount(), 1);
     }
 
     // A class's cards: one page each, holding the student's name, average, rank and subjects.
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(int(shown.documents.size()), 1);
         const reports::Document &document = shown.documents.front();
         QCOMPARE(document.name, kAnnualCardLarge);
-        QCOMPARE(document.pages.size(), std::size_t(2));
+        QCOMPARE(document.pageCount(), 2);
         QTemporaryDir dir;
         const QString path = dir.filePath("cards.pdf");
         QVERIFY(reports::writePdf(document, path));
@@ -262,7 +262,7 @@ private slots:
         const QString path = dir.filePath("cards.pdf");
         QVERIFY(reports::writePdf(document, path));
         QStringList order;
-        for (int page = 1; page <= int(document.pages.size()); ++page) {
+        for (int page = 1; page <= document.pageCount(); ++page) {
             const QString text = test::squeezed(test::pdfText(path, page, page));
             for (const auto &[mtr, nom] : students)
                 if (text.contains(test::squeezed(nom)))

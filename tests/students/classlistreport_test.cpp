@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(int(m_shown->documents.size()), 1);
         const reports::Document &document = m_shown->documents.front();
         QCOMPARE(document.name, QStringLiteral("Tetudiants"));
-        QCOMPARE(document.pages.size(), std::size_t(1));
+        QCOMPARE(document.pageCount(), 1);
 
         const QString path = m_folder->file(QStringLiteral("list.pdf"));
         QVERIFY(reports::writePdf(document, path));

@@ -67,7 +67,8 @@ QList<QPoint> photoCentres(const reports::Document &document)
 {
     QList<QPoint> centres;
     bool photo = true; // each card draws its photograph, then its barcode
-    for (const auto &item : document.pages.front().items) {
+    const reports::Page page = document.page(0);
+    for (const auto &item : page.items) {
         if (const auto *image = std::get_if<reports::ImageItem>(&item)) {
             if (photo)
                 centres << (image->box.center() * 150.0 / reports::kUnitsPerInch).toPoint();
@@ -164,7 +165,7 @@ private slots:
             serials << s.ser;
         }
         const reports::Document document = cards::sheetLayout(cards::texts::kSheetReport, input);
-        QCOMPARE(int(document.pages.size()), 1);
+        QCOMPARE(document.pageCount(), 1);
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
         QVERIFY(reports::writePdf(document, pdf));
         const QString text = test::squeezed(test::pdfText(pdf));

@@ -64,7 +64,8 @@ QList<QColor> photoColours(const reports::Document &document)
 {
     QList<QColor> colours;
     bool photo = true; // each card draws its photograph, then its barcode
-    for (const auto &item : document.pages.front().items)
+    const reports::Page page = document.page(0);
+    for (const auto &item : page.items)
         if (const auto *image = std::get_if<reports::ImageItem>(&item)) {
             if (photo)
                 colours << image->image.pixelColor(image->image.width() / 2, image->image.height() / 2);

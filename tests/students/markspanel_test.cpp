@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(f.prompter().texts().size(), 1);
         QCOMPARE(int(shown.documents.size()), 1);
         QCOMPARE(shown.documents.front().name, students::kAnnualCardSmall);
-        QCOMPARE(shown.documents.front().pages.size(), std::size_t(1));
+        QCOMPARE(shown.documents.front().pageCount(), 1);
         QCOMPARE(f.label("Label33"), QStringLiteral("13"));
         QCOMPARE(f.label("Label42"), QStringLiteral("2"));
         QCOMPARE(f.year.reportCard("A", "1", {"nom", "ser", "dat", "ran"}),

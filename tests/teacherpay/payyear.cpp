@@ -1,6 +1,7 @@
 #include "payyear.h"
 
 #include "ledger/ledgertexts.h"
+#include "support/cashopening.h"
 
 namespace qalvor::test {
 
@@ -39,13 +40,7 @@ void PayYear::studentPay(const QString &csv)
 
 void PayYear::open(const QString &cash)
 {
-    ledger::PostingRequest request;
-    request.form = ledger::Form::Opening;
-    request.date = QDate(2012, 9, 15);
-    request.fields = {{ledger::Field::Statement, QStringLiteral("رصيد")}, {ledger::Field::Amount, cash}};
-    const ledger::Outcome outcome = ledger::post(db(), request, booker());
-    if (!outcome.done())
-        qFatal("opening failed: %s", qPrintable(outcome.message));
+    openYearWith(db(), QDate(2012, 9, 15), cash);
 }
 
 QVariant PayYear::value(const QString &sql, const QVariantList &values)

@@ -28,7 +28,7 @@ struct PayYear {
     void line(const QString &csv);
     // A student's payment from "cla,mois,moi,pay".
     void studentPay(const QString &csv);
-    // Puts cash into the box by the year's opening.
+    // Puts cash into the box by the year's opening, as a new year books it.
     void open(const QString &cash);
     QVariant value(const QString &sql, const QVariantList &values = {});
 };

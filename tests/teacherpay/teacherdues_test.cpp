@@ -49,6 +49,15 @@ private slots:
         QTest::newRow("whole remainder to the institution") << "100"
             << QStringList{"0000001,p,A,10,1,0,0"} << QStringList{"A,10,اكتوبر,100.5"} << "0|0|0|0"
             << QStringList{"10|A|100.5|0|100.5|100.5|0|1|0|1|0"};
+        // His classes are read together over all his months: another class's month, paid and taught in
+        // by others, stays out of each row.
+        QTest::newRow("classes of different months") << "0"
+            << QStringList{"0000001,p,A,10,1,0,0", "0000001,p,B,11,1,0,0", "0000002,h,A,11,300,0,0",
+                           "0000002,h,B,10,400,0,0", "0000003,p,A,11,2,0,0"}
+            << QStringList{"A,10,اكتوبر,1000", "A,11,نوفمبر,2000", "A,12,ديسمبر,4000", "B,10,اكتوبر,500",
+                           "B,11,نوفمبر,700", "B,12,ديسمبر,800"}
+            << "0|0|1700|1700"
+            << QStringList{"10|A|1000|0|1000|0|1000|1|1000|1|1000", "11|B|700|0|700|0|700|1|700|1|700"};
         QTest::newRow("no lines") << "30" << QStringList{"0000002,h,A,10,50,0,0"} << QStringList{} << "0|0|0|0"
                                   << QStringList{};
     }

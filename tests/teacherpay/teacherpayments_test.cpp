@@ -2,6 +2,7 @@
 
 #include "ledger/cashlinestorage.h"
 #include "ledger/ledgertexts.h"
+#include "support/cashopening.h"
 #include "support/testregistry.h"
 #include "teacherpay/teacherfollowup.h"
 #include "teacherpay/teacherpayments.h"
@@ -120,7 +121,7 @@ private slots:
         const long long journal = count(year, "Tjournal");
         QCOMPARE(reversePayment(year.context->year(), paid.aut, kSerial, year.booker()).status, ledger::Outcome::Status::NotFound);
         QCOMPARE(count(year, "Tjournal"), journal);
-        QCOMPARE(count(year, "Tcaisse"), 2);
+        QCOMPARE(count(year, "Tcaisse"), test::kOpeningCashLines + 1);
     }
 
     void periodListingIncludesBothEnds()

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <stdexcept>
 #include <utility>
 
 namespace qalvor::bench::floor {
@@ -41,6 +42,25 @@ QString coefficientColumns()
 
 } // namespace
 
+// The statements of a student's opening: the student by serial value, his identity, his marks, his
+// class's subjects and the coefficients.
+struct PlainConnection::StudentStatements {
+    explicit StudentStatements(const plain::Connection &db)
+        : student(db, QStringLiteral("SELECT cla, num, ser, aut, nom, sex, tel, adr, dat, act, pho FROM Tetudiants "
+                                     "WHERE CAST(ser AS INTEGER) = ? ORDER BY rowid LIMIT 1"))
+        , identity(db, QStringLiteral("SELECT liu, dat FROM cards.Tnni WHERE ser = ? ORDER BY aut LIMIT 1"))
+        , marks(db, QStringLiteral("SELECT * FROM Tnotes WHERE cla = ? AND num = ?"))
+        , subjects(db, QStringLiteral("SELECT * FROM Tmatiers WHERE cla = ?"))
+        , coefficients(db, QStringLiteral("SELECT * FROM Tcoffdevoirs"))
+    {
+    }
+    plain::Statement student;
+    plain::Statement identity;
+    plain::Statement marks;
+    plain::Statement subjects;
+    plain::Statement coefficients;
+};
+
 PlainConnection::PlainConnection(const QString &yearFile, const QString &cardsFile)
     : m_yearFile(yearFile)
     , m_cardsFile(cardsFile)
@@ -48,8 +68,11 @@ PlainConnection::PlainConnection(const QString &yearFile, const QString &cardsFi
     reopen();
 }
 
+PlainConnection::~PlainConnection() = default;
+
 void PlainConnection::reopen()
 {
+    m_student.reset();
     m_db.reset();
     m_db = std::make_unique<plain::Connection>(m_yearFile);
     m_db->exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA");
@@ -78,20 +101,17 @@ void PlainConnection::classRoster(const QString &cla)
 
 void PlainConnection::openStudent(long long serial)
 {
-    const QStringList found = m_db->column(QStringLiteral("SELECT cla || char(1) || num || char(1) || ser, aut, nom, sex, tel, "
-                                                          "adr, dat, act, pho FROM Tetudiants WHERE CAST(ser AS INTEGER) = ? "
-                                                          "ORDER BY rowid LIMIT 1"),
-                                           {serial});
-    const QStringList key = found.value(0).split(QChar(1));
-    m_db->readAll(QStringLiteral("SELECT liu, dat FROM cards.Tnni WHERE ser = ? ORDER BY aut LIMIT 1"), {key.value(2)});
-    studentMarks(key.value(0), key.value(1));
-}
-
-void PlainConnection::studentMarks(const QString &cla, const QString &num)
-{
-    m_db->readAll(QStringLiteral("SELECT * FROM Tnotes WHERE cla = ? AND num = ?"), {cla, num});
-    m_db->readAll(QStringLiteral("SELECT * FROM Tmatiers WHERE cla = ?"), {cla});
-    m_db->readAll(QStringLiteral("SELECT * FROM Tcoffdevoirs"));
+    if (!m_student)
+        m_student = std::make_unique<StudentStatements>(*m_db);
+    StudentStatements &s = *m_student;
+    // The class, number and serial the other reads need.
+    const QStringList key = s.student.firstCells({serial}, 3);
+    if (key.size() < 3)
+        throw std::runtime_error("plain SQLite: no student");
+    s.identity.run({key.at(2)});
+    s.marks.run({key.at(0), key.at(1)});
+    s.subjects.run({key.at(0)});
+    s.coefficients.run({});
 }
 
 void PlainConnection::syncedCommit(bool withCards)
@@ -175,6 +195,17 @@ void PlainConnection::yearMovement(const QString &from, const QString &to, const
                           .arg(QStringLiteral("?,").repeated(int(first.size())).chopped(1)),
                       first);
     }
+}
+
+void PlainConnection::movementPrint(const QString &from, const QString &to, int firstRows)
+{
+    m_db->exec("BEGIN; DELETE FROM cards.Tcaisses");
+    m_db->readAll(QStringLiteral("INSERT INTO cards.Tcaisses (dec, mon, dat, heu, ger, crp, cra, moe, mos, dif, dat1, dat2) "
+                                 "SELECT mem, mon, dat, heu, ger, '0', '0', '0', '0', '0', ?, ? FROM Tcaisse NOT INDEXED "
+                                 "WHERE dat >= ? AND dat <= ? ORDER BY aun"),
+                  {from, to, from, to});
+    m_db->exec("COMMIT");
+    m_db->readAll(QStringLiteral("SELECT rowid, * FROM cards.Tcaisses ORDER BY rowid LIMIT ?"), {firstRows});
 }
 
 void PlainConnection::openTeacher(long long serial)

@@ -15,6 +15,7 @@ class PlainConnection {
 public:
     // The year's file with its cards file attached, committed with a full disk sync as the program does.
     PlainConnection(const QString &yearFile, const QString &cardsFile);
+    ~PlainConnection();
 
     // Closes and opens the files again: SQLite's own cache of pages is gone, as in a new process.
     void reopen();
@@ -22,9 +23,9 @@ public:
     void openYear();                                     // the counters and the classes
     void countYear();                                    // every row the start panel counts
     void classRoster(const QString &cla);                // the class's live students
-    // The student whose serial has this value, through the serial index, with his marks.
+    // The student whose serial has this value, through the serial index, with his identity and marks;
+    // its statements are prepared on the first call and kept until the connection closes.
     void openStudent(long long serial);
-    void studentMarks(const QString &cla, const QString &num);
     void syncedCommit(bool withCards);                   // a page written in the year (and cards) file, one commit
     // A coefficient changed, every value the recomputation reads read, and as many marks rows and
     // report cards rewritten as it rewrote, in one commit.
@@ -34,6 +35,9 @@ public:
     // absence hours and rewritten, the class ranked, one commit, then the cards read back for printing.
     void classCards(const QString &cla, const QString &today);
     void yearMovement(const QString &from, const QString &to, const QString &cashIn);
+    // The period's lines copied into the print's staging table in one commit, then the rows of a first
+    // page read back.
+    void movementPrint(const QString &from, const QString &to, int firstRows);
     // The active teacher of a serial typed without its zeros, found through the serial index, with
     // every line of his registers.
     void openTeacher(long long serial);
@@ -43,9 +47,12 @@ public:
     const plain::Connection &connection() const { return *m_db; }
 
 private:
+    struct StudentStatements;
+
     QString m_yearFile;
     QString m_cardsFile;
     std::unique_ptr<plain::Connection> m_db;
+    std::unique_ptr<StudentStatements> m_student;
 };
 
 } // namespace qalvor::bench::floor

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace qalvor::bench::plain {
 namespace {
@@ -34,19 +35,64 @@ void bind(sqlite3 *db, sqlite3_stmt *statement, const QList<Value> &values)
     }
 }
 
-// Steps through every row, touching every cell as text as a reader of the rows does.
-int drain(sqlite3 *db, sqlite3_stmt *statement, QStringList *firstColumn = nullptr)
+QString textOf(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+// What a reader keeps of the rows beside touching every cell.
+struct Kept {
+    QStringList *firstColumn = nullptr; // the first cell of every row, as text
+    QStringList *firstRow = nullptr;    // the first `count` cells of the first row, as text
+    int count = 0;
+};
+
+enum class Cell { Text, Blob, Key };
+
+// How each column is read, decided once for the statement: a column declared as a blob as its bytes,
+// with `keyed` the first as a whole number, and any other as text.
+std::vector<Cell> cellsOf(sqlite3_stmt *statement, bool keyed)
+{
+    std::vector<Cell> cells;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const char *declared = sqlite3_column_decltype(statement, column);
+        if (column == 0 && keyed)
+            cells.push_back(Cell::Key);
+        else if (declared && sqlite3_stricmp(declared, "BLOB") == 0)
+            cells.push_back(Cell::Blob);
+        else
+            cells.push_back(Cell::Text);
+    }
+    return cells;
+}
+
+// Steps through every row, touching every cell as a reader of the rows does.
+int drain(sqlite3 *db, sqlite3_stmt *statement, bool keyed = false, const Kept &kept = {})
 {
     int rows = 0;
-    const int columns = sqlite3_column_count(statement);
+    const std::vector<Cell> cells = cellsOf(statement, keyed);
+    const int columns = int(cells.size());
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        ++rows;
         for (int column = 0; column < columns; ++column) {
-            const unsigned char *text = sqlite3_column_text(statement, column);
-            if (column == 0 && firstColumn)
-                *firstColumn << QString::fromUtf8(reinterpret_cast<const char *>(text), sqlite3_column_bytes(statement, 0));
+            switch (cells[column]) {
+            case Cell::Key:
+                sqlite3_column_int64(statement, column);
+                break;
+            case Cell::Blob:
+                sqlite3_column_blob(statement, column);
+                break;
+            case Cell::Text:
+                sqlite3_column_text(statement, column);
+                break;
+            }
         }
+        if (kept.firstColumn)
+            *kept.firstColumn << textOf(statement, 0);
+        for (int column = 0; rows == 0 && kept.firstRow && column < kept.count; ++column)
+            *kept.firstRow << textOf(statement, column);
+        ++rows;
     }
     if (step != SQLITE_DONE)
         fail(db, QString::fromUtf8(sqlite3_sql(statement)));
@@ -75,10 +121,20 @@ void Connection::exec(const char *sql) const
 
 int Connection::readAll(const QString &sql, const QList<Value> &values) const
 {
+    return read(sql, values, false);
+}
+
+int Connection::readKeyed(const QString &sql, const QList<Value> &values) const
+{
+    return read(sql, values, true);
+}
+
+int Connection::read(const QString &sql, const QList<Value> &values, bool keyed) const
+{
     sqlite3_stmt *statement = prepare(m_db, sql);
     try {
         bind(m_db, statement, values);
-        const int rows = drain(m_db, statement);
+        const int rows = drain(m_db, statement, keyed);
         sqlite3_finalize(statement);
         return rows;
     } catch (...) {
@@ -93,7 +149,7 @@ QStringList Connection::column(const QString &sql, const QList<Value> &values) c
     QStringList first;
     try {
         bind(m_db, statement, values);
-        drain(m_db, statement, &first);
+        drain(m_db, statement, false, {&first});
     } catch (...) {
         sqlite3_finalize(statement);
         throw;
@@ -139,6 +195,14 @@ int Statement::run(const QList<Value> &values)
 {
     bind(m_db, m_statement, values);
     return drain(m_db, m_statement);
+}
+
+QStringList Statement::firstCells(const QList<Value> &values, int count)
+{
+    bind(m_db, m_statement, values);
+    QStringList cells;
+    drain(m_db, m_statement, false, {nullptr, &cells, count});
+    return cells;
 }
 
 } // namespace qalvor::bench::plain

@@ -7,7 +7,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // SQLite through its own interface, with none of Qt's layers: UTF-8 texts, prepared statements, each
-// cell read as SQLite hands it. The floor every measured action is held against.
+// cell read as SQLite hands it (a blob as its bytes). The floor every measured action is held against.
 namespace qalvor::bench::plain {
 
 // A value bound to a statement: a text, a whole number when `isNumber`, or bytes when `isBlob`.
@@ -43,6 +43,8 @@ public:
     void exec(const char *sql) const;
     // Runs one statement with its values and reads every cell of every row; gives the rows read.
     int readAll(const QString &sql, const QList<Value> &values = {}) const;
+    // The same with the first cell of each row read as a whole number (a key, an operation number).
+    int readKeyed(const QString &sql, const QList<Value> &values = {}) const;
     // The first column of every row, as text.
     QStringList column(const QString &sql, const QList<Value> &values = {}) const;
     // The first column of the first row as bytes, every cell of that row read; empty without a row.
@@ -50,6 +52,8 @@ public:
     sqlite3 *handle() const { return m_db; }
 
 private:
+    int read(const QString &sql, const QList<Value> &values, bool keyed) const;
+
     sqlite3 *m_db = nullptr;
 };
 
@@ -62,6 +66,8 @@ public:
     Statement &operator=(const Statement &) = delete;
     // Binds the values, runs it and reads every cell of every row; gives the rows read.
     int run(const QList<Value> &values);
+    // The same; gives the first `count` cells of the first row as text, none without a row.
+    QStringList firstCells(const QList<Value> &values, int count);
 
 private:
     sqlite3 *m_db;

@@ -23,7 +23,11 @@ PreviewTimes movementPreview(AppContext &context, const QDate &from, const QDate
     QElapsedTimer timer;
     timer.start();
     const Database &db = context.year().withCards();
+    // The tab lists the period before its print button is clicked.
     const cashdesk::Movement movement = cashdesk::movementOf(context.year(), from, to);
+    times.listed = timer.nsecsElapsed() / 1e6;
+
+    timer.restart();
     {
         Transaction transaction(db);
         ledger::stageMovementPrint(context.year(), movement.lines,
@@ -47,7 +51,7 @@ PreviewTimes movementPreview(AppContext &context, const QDate &from, const QDate
     reports::Document whole = window->document();
     whole.layOutAll();
     times.rest = timer.nsecsElapsed() / 1e6;
-    times.pages = int(whole.pages.size());
+    times.pages = whole.pageCount();
     return times;
 }
 

@@ -4,11 +4,13 @@
 #include "teacherschool.h"
 
 #include "administration/partnerstorage.h"
+#include "bank/bankbooking.h"
 #include "bank/bankdesk.h"
 #include "expenses/expensebooking.h"
 #include "fees/feebooking.h"
 #include "ledger/ledgertexts.h"
 #include "ledger/posting.h"
+#include "ledger/yearopening.h"
 #include "partnercash/partneraccount.h"
 #include "classes/classstorage.h"
 #include "classes/subjects.h"
@@ -215,12 +217,9 @@ void bookTheYear(AppContext &context, const SchoolSize &size, const QList<Studen
 {
     const ledger::Booker booker{kSchoolUser, context.now()};
     const Database &db = context.year().withCards();
-    ledger::PostingRequest opening;
-    opening.form = ledger::Form::Opening;
-    opening.date = yearStart();
-    opening.fields[ledger::Field::Amount] = QStringLiteral("100000");
-    opening.fields[ledger::Field::Statement] = QStringLiteral("رصيد");
-    require(ledger::post(db, opening, booker).done(), "opening refused");
+    // The year opened as the new year opens it, with the cash the past year left.
+    bank::bookOpening(db, {yearfiles::schoolYearOf(yearStart().addYears(-1)), yearStart(), QStringLiteral("08:00:00"), Money(),
+                           Money(), Money::fromCents(10000000)});
     const int total = size.receipts + size.expenses;
     const qint64 days = yearStart().daysTo(schoolToday());
     int receipts = 0;

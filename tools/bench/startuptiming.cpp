@@ -171,16 +171,16 @@ void addLine(Lines &lines, const char *name, const QList<double> &times, double 
     result.name = QString::fromLatin1(name);
     if (!lines.wanted(result.name))
         return;
-    result.actionMs = median(times);
-    result.floorMs = median(floors);
+    result.action = median(times);
+    result.floor = median(floors);
     QList<double> ratios;
     for (int i = 0; i < times.size(); ++i)
         ratios << times.at(i) / std::max(floors.at(i), 1e-3);
     result.ratio = median(ratios);
     result.ratioLow = *std::min_element(ratios.begin(), ratios.end());
     result.ratioHigh = *std::max_element(ratios.begin(), ratios.end());
-    result.coldMs = coldMs;
-    result.coldFloorMs = coldFloorMs;
+    result.cold = coldMs;
+    result.coldFloor = coldFloorMs;
     result.goal = {goalMs, 0};
     lines.add(result);
 }

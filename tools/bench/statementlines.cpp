@@ -19,11 +19,21 @@ using plain::Value;
 // Rows a grid shows on the office's screen.
 constexpr int kScreenRows = 40;
 
+// The period's journal lines in stored order with their key as a number: the account and amounts, as
+// the journal and the trial balance read them.
 void readJournal(const plain::Connection &db, const QString &from, const QString &to)
 {
-    db.readAll(QStringLiteral("SELECT rowid, ord, dem, com, cre, deb, dat FROM Tjournal NOT INDEXED "
-                              "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
-               {from, to});
+    db.readKeyed(QStringLiteral("SELECT rowid, com, cre, deb FROM Tjournal NOT INDEXED WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                 {from, to});
+}
+
+// The period's journal lines in stored order as an account's ledger pairs them: the operation number
+// as a number, the side, account, amounts and date.
+void readJournalPaired(const plain::Connection &db, const QString &from, const QString &to)
+{
+    db.readKeyed(QStringLiteral("SELECT ord, dem, com, cre, deb, dat FROM Tjournal NOT INDEXED "
+                                "WHERE dat >= ? AND dat <= ? ORDER BY rowid"),
+                 {from, to});
 }
 
 void readIncome(const plain::Connection &db, const QString &from, const QString &to)
@@ -89,7 +99,7 @@ std::vector<TimedAction> statementActions(AppContext &context, floor::PlainConne
              ledger.debitGrid();
              ledger.creditGrid();
          },
-         [&plain, from, to] { readJournal(plain.connection(), from, to); }, Goal{300, 0}},
+         [&plain, from, to] { readJournalPaired(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the income statement", [&context, db, year, percent] { showFirstScreens({}, incomeStatement(db(), percent, year), context.year()); },
          [&plain, from, to] { readIncome(plain.connection(), from, to); }, Goal{300, 0}},
         {"statements: the balance sheet", [db, year] { balanceSheet(db(), year, {}); },

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -22,25 +24,30 @@ QString shortNumber(double value)
     return QString::number(value, 'f', 2);
 }
 
+const char *unitText(Unit unit)
+{
+    return unit == Unit::Megabytes ? "MB" : "ms";
+}
+
 void appendTsv(const QString &path, const LineResult &line)
 {
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Text))
         throw std::runtime_error("cannot write " + path.toStdString());
     QTextStream out(&file);
-    out << line.name << '\t' << shortNumber(line.actionMs) << '\t' << shortNumber(line.floorMs) << '\t'
+    out << line.name << '\t' << shortNumber(line.action) << '\t' << shortNumber(line.floor) << '\t'
         << shortNumber(line.ratio) << '\t' << shortNumber(line.ratioLow) << '\t' << shortNumber(line.ratioHigh) << '\t'
-        << shortNumber(line.coldMs) << '\t' << shortNumber(line.coldFloorMs) << '\t' << line.goal.maxMs << '\t'
-        << line.goal.maxRatio << '\n';
+        << shortNumber(line.cold) << '\t' << shortNumber(line.coldFloor) << '\t' << line.goal.most << '\t'
+        << line.goal.maxRatio << '\t' << unitText(line.unit) << '\n';
 }
 
 } // namespace
 
-QString Goal::text() const
+QString Goal::text(Unit unit) const
 {
     QStringList parts;
-    if (maxMs > 0)
-        parts << QStringLiteral("< %1 ms").arg(maxMs);
+    if (most > 0)
+        parts << QStringLiteral("< %1 %2").arg(most).arg(QLatin1String(unitText(unit)));
     if (maxRatio > 0)
         parts << QStringLiteral("< %1x floor").arg(maxRatio);
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
@@ -48,7 +55,7 @@ QString Goal::text() const
 
 bool LineResult::overGoal() const
 {
-    const bool slow = goal.maxMs > 0 && std::max(actionMs, coldMs) > goal.maxMs;
+    const bool slow = goal.most > 0 && std::max(action, cold) > goal.most;
     return slow || (goal.maxRatio > 0 && ratio > goal.maxRatio);
 }
 
@@ -96,8 +103,8 @@ void Lines::measure(const QString &name, const Measured &action, const Measured 
         m_dropCache();
         return what();
     };
-    line.coldMs = cold(action);
-    line.coldFloorMs = cold(floor);
+    line.cold = cold(action);
+    line.coldFloor = cold(floor);
     QList<double> actions, floors, ratios;
     for (int run = 0; run < m_runs; ++run) {
         const double a = action();
@@ -106,8 +113,8 @@ void Lines::measure(const QString &name, const Measured &action, const Measured 
         floors << f;
         ratios << (f > 0 ? a / f : 0);
     }
-    line.actionMs = median(actions);
-    line.floorMs = median(floors);
+    line.action = median(actions);
+    line.floor = median(floors);
     line.ratio = median(ratios);
     line.ratioLow = *std::min_element(ratios.begin(), ratios.end());
     line.ratioHigh = *std::max_element(ratios.begin(), ratios.end());
@@ -125,10 +132,27 @@ void Lines::add(const LineResult &line)
 void printLine(const LineResult &line)
 {
     const QByteArray name = line.name.toUtf8();
-    std::printf("%-46s %9.2f ms  floor %8.2f ms  ratio %5.1f [%4.1f-%4.1f]  cold %9.2f / %8.2f ms  goal %s%s\n",
-                name.constData(), line.actionMs, line.floorMs, line.ratio, line.ratioLow, line.ratioHigh, line.coldMs,
-                line.coldFloorMs, qPrintable(line.goal.text()), line.overGoal() ? "  OVER" : "");
+    if (line.unit == Unit::Megabytes) {
+        std::printf("%-46s %9.1f MB  goal %s%s\n", name.constData(), line.action, qPrintable(line.goal.text(line.unit)),
+                    line.overGoal() ? "  OVER" : "");
+    } else {
+        std::printf("%-46s %9.2f ms  floor %8.2f ms  ratio %5.1f [%4.1f-%4.1f]  cold %9.2f / %8.2f ms  goal %s%s\n",
+                    name.constData(), line.action, line.floor, line.ratio, line.ratioLow, line.ratioHigh, line.cold,
+                    line.coldFloor, qPrintable(line.goal.text()), line.overGoal() ? "  OVER" : "");
+    }
     std::fflush(stdout);
+}
+
+void addPeakMemory(Lines &lines, double goalMegabytes)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    LineResult line;
+    line.name = QStringLiteral("peak memory");
+    line.unit = Unit::Megabytes;
+    line.action = usage.ru_maxrss / 1024.0;
+    line.goal = {goalMegabytes, 0};
+    lines.add(line);
 }
 
 void printSummary(const QList<LineResult> &lines)
@@ -136,10 +160,13 @@ void printSummary(const QList<LineResult> &lines)
     std::printf("\nsummary\n");
     const LineResult *worst = nullptr;
     for (const LineResult &line : lines) {
-        if (line.overGoal())
+        if (line.overGoal() && line.unit == Unit::Megabytes)
+            std::printf("  over its goal: %s (%.1f MB; goal %s)\n", qPrintable(line.name), line.action,
+                        qPrintable(line.goal.text(line.unit)));
+        else if (line.overGoal())
             std::printf("  over its goal: %s (%.2f ms warm, %.2f ms cold, ratio %.1f; goal %s)\n", qPrintable(line.name),
-                        line.actionMs, line.coldMs, line.ratio, qPrintable(line.goal.text()));
-        if (line.floorMs > 0 && (!worst || line.ratio > worst->ratio))
+                        line.action, line.cold, line.ratio, qPrintable(line.goal.text()));
+        if (line.floor > 0 && (!worst || line.ratio > worst->ratio))
             worst = &line;
     }
     if (worst)
@@ -160,14 +187,15 @@ QList<LineResult> readTsv(const QString &path)
             continue;
         LineResult line;
         line.name = f.at(0);
-        line.actionMs = number(f.at(1));
-        line.floorMs = number(f.at(2));
+        line.action = number(f.at(1));
+        line.floor = number(f.at(2));
         line.ratio = number(f.at(3));
         line.ratioLow = number(f.at(4));
         line.ratioHigh = number(f.at(5));
-        line.coldMs = number(f.at(6));
-        line.coldFloorMs = number(f.at(7));
+        line.cold = number(f.at(6));
+        line.coldFloor = number(f.at(7));
         line.goal = {number(f.at(8)), number(f.at(9))};
+        line.unit = f.value(10) == QLatin1String(unitText(Unit::Megabytes)) ? Unit::Megabytes : Unit::Milliseconds;
         lines << line;
     }
     return lines;
@@ -187,7 +215,8 @@ void printGrowth(const QList<std::pair<QString, QList<LineResult>>> &sizes)
     QString worstRatioSize;
     QStringList over;
     for (const LineResult &first : sizes.first().second) {
-        std::printf("%-46s", first.name.toUtf8().constData());
+        const QString shownName = first.unit == Unit::Megabytes ? first.name + QStringLiteral(" (MB)") : first.name;
+        std::printf("%-46s", shownName.toUtf8().constData());
         double smallest = -1;
         double largest = -1;
         for (const auto &[label, lines] : sizes) {
@@ -196,13 +225,16 @@ void printGrowth(const QList<std::pair<QString, QList<LineResult>>> &sizes)
                 std::printf(" %20s", "-");
                 continue;
             }
-            std::printf(" %9.2f / %8.2f", found->actionMs, found->coldMs);
+            if (found->cold < 0)
+                std::printf(" %9.2f / %8s", found->action, "-");
+            else
+                std::printf(" %9.2f / %8.2f", found->action, found->cold);
             if (smallest < 0)
-                smallest = found->actionMs;
-            largest = found->actionMs;
+                smallest = found->action;
+            largest = found->action;
             if (found->overGoal())
                 over << QStringLiteral("%1 at %2").arg(found->name, label);
-            if (found->floorMs > 0 && (!worstRatio || found->ratio > worstRatio->ratio)) {
+            if (found->floor > 0 && (!worstRatio || found->ratio > worstRatio->ratio)) {
                 worstRatio = &*found;
                 worstRatioSize = label;
             }

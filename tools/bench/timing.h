@@ -10,22 +10,26 @@
 // disk or the machine touches both alike; a cold run of each comes first, after the page cache went.
 namespace qalvor::bench {
 
-// What a line must stay under: a time, a ratio to its floor, or both; none when zero.
+// What a line's figures count: the time of an action, or the peak memory of the benchmark's process.
+enum class Unit { Milliseconds, Megabytes };
+
+// What a line must stay under: a figure in the line's unit, a ratio to its floor, or both; none when zero.
 struct Goal {
-    double maxMs = 0;
+    double most = 0;
     double maxRatio = 0;
-    QString text() const;
+    QString text(Unit unit = Unit::Milliseconds) const;
 };
 
 struct LineResult {
     QString name;
-    double actionMs = 0;  // warm median
-    double floorMs = 0;   // warm median
+    Unit unit = Unit::Milliseconds;
+    double action = 0;    // warm median
+    double floor = 0;     // warm median; 0: no floor
     double ratio = 0;     // median of the runs' ratios, with their spread
     double ratioLow = 0;
     double ratioHigh = 0;
-    double coldMs = -1;   // negative: not measured cold
-    double coldFloorMs = -1;
+    double cold = -1;     // negative: not measured cold
+    double coldFloor = -1;
     Goal goal;
     // Over its goal, warm or cold.
     bool overGoal() const;
@@ -63,13 +67,15 @@ private:
 };
 
 void printLine(const LineResult &line);
-// The lines over their goal and the worst ratio to the floor, for the end of a run.
+// The process's peak memory so far as a line, printed and kept, held against its goal.
+void addPeakMemory(Lines &lines, double goalMegabytes);
+// Every line over its goal, memory included, and the worst ratio to the floor, for the end of a run.
 void printSummary(const QList<LineResult> &lines);
 
 // Reads lines back from a file written by Lines.
 QList<LineResult> readTsv(const QString &path);
 // The growth table of several sizes (label, lines), smallest first, then its summary: the lines
-// over their goal at any size, the worst ratio to the floor and the worst growth.
+// over their goal at any size, memory included, the worst ratio to the floor and the worst growth.
 void printGrowth(const QList<std::pair<QString, QList<LineResult>>> &sizes);
 
 } // namespace qalvor::bench

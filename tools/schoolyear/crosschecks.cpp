@@ -109,7 +109,7 @@ SchoolInputs engineInputs(const Database &db, const QStringList &classes)
             inputs.byClass[cla].payments << payment;
         }
     }
-    for (const auto &line : teachers::registers::storage::classLines(db, QString(), {})) {
+    for (const auto &line : teachers::registers::storage::classLines(db, {}, {})) {
         const classremainder::RegisterLine read{line.cla, int(line.mois), line.moi, line.cas == QLatin1String("p"),
                                                 figure(line.tot) + figure(line.prm) + figure(line.rtr), figure(line.nbr)};
         inputs.all.lines << read;

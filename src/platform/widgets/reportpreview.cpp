@@ -2,6 +2,7 @@
 
 #include "core/displaytext.h"
 #include "core/appcontext.h"
+#include "core/databaseerror.h"
 #include "core/prompter.h"
 #include "platform/reportlayout.h"
 #include "platform/reportrenderer.h"
@@ -44,10 +45,10 @@ PageView::PageView(QWidget *parent)
     setObjectName(QStringLiteral("reportPage"));
 }
 
-void PageView::show(const Document *document, int page, double zoom)
+void PageView::show(const Page *page, const QSizeF &size, double zoom)
 {
-    m_document = document;
     m_page = page;
+    m_size = size;
     m_zoom = zoom;
     setFixedSize(sizeHint());
     update();
@@ -60,23 +61,23 @@ double PageView::scale() const
 
 QSize PageView::sizeHint() const
 {
-    if (!m_document)
+    if (!m_page)
         return QSize(kPageFrame * 2, kPageFrame * 2);
-    const QSizeF page = m_document->pageSize() * scale();
+    const QSizeF page = m_size * scale();
     return QSize(qCeil(page.width()) + 2 * kPageFrame, qCeil(page.height()) + 2 * kPageFrame);
 }
 
 void PageView::paintEvent(QPaintEvent *)
 {
-    if (!m_document)
+    if (!m_page)
         return;
     QPainter painter(this);
-    const QSizeF page = m_document->pageSize() * scale();
+    const QSizeF page = m_size * scale();
     const QRectF sheet(QPointF(kPageFrame, kPageFrame), page);
     painter.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 60));
     painter.fillRect(sheet, Qt::white);
     painter.translate(sheet.topLeft());
-    paintPage(painter, *m_document, m_page, scale());
+    paintPage(painter, *m_page, scale());
 }
 
 PreviewWindow::PreviewWindow(AppContext &context, QWidget *owner)
@@ -121,56 +122,115 @@ PreviewWindow::PreviewWindow(AppContext &context, QWidget *owner)
     layout->addWidget(scroll, 1);
 }
 
-void PreviewWindow::setDocument(Document document)
+bool PreviewWindow::setDocument(Document document)
 {
     m_document = std::move(document);
-    m_document.layOutThrough(0);
     setWindowTitle(m_document.title);
     m_page = 0;
+    m_failed = false;
+    m_layout->stop();
+    try {
+        m_document.layOutThrough(0);
+    } catch (const DatabaseError &error) {
+        fail(error, texts::kNoViewer);
+        return false;
+    }
+    if (!layOutShown())
+        return false;
     refresh();
-    if (m_document.complete())
-        m_layout->stop();
-    else
+    if (!m_document.complete())
         m_layout->start(0);
+    return true;
+}
+
+bool PreviewWindow::layOutShown()
+{
+    try {
+        m_shown = m_document.page(m_page);
+    } catch (const DatabaseError &error) {
+        fail(error, texts::kNoViewer);
+        return false;
+    }
+    return true;
+}
+
+void PreviewWindow::fail(const DatabaseError &error, const QString &text)
+{
+    qWarning("report %s: %s", qPrintable(m_document.name), error.what());
+    m_failed = true;
+    m_layout->stop();
+    m_shown = {};
+    refresh();
+    m_context.prompter().error(userMessage(error, text));
+    close();
 }
 
 void PreviewWindow::layOutWhileIdle()
 {
     QElapsedTimer slice;
     slice.start();
-    while (!m_document.complete() && slice.elapsed() < kLayoutSlice)
-        m_document.layOutNext();
+    try {
+        while (!m_document.complete() && slice.elapsed() < kLayoutSlice)
+            m_document.layOutNext();
+    } catch (const DatabaseError &error) {
+        fail(error, texts::kNoViewer);
+        return;
+    }
     if (!m_document.complete()) {
         showPageNumber();
         return;
     }
     // The pages now carry their numbers.
     m_layout->stop();
-    refresh();
+    if (layOutShown())
+        refresh();
 }
 
 bool PreviewWindow::layOutRest(const QString &text)
 {
     if (m_document.complete())
         return true;
+    // Found here, not also while the window waits.
+    m_layout->stop();
     QProgressDialog progress(text, texts::kStop, 0, 0, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.show();
-    while (!m_document.complete() && !progress.wasCanceled()) {
-        m_document.layOutNext();
-        QCoreApplication::processEvents();
+    try {
+        while (!m_document.complete() && !progress.wasCanceled()) {
+            m_document.layOutNext();
+            QCoreApplication::processEvents();
+        }
+    } catch (const DatabaseError &error) {
+        progress.close();
+        fail(error, texts::kNoViewer);
+        return false;
     }
+    if (m_failed)
+        return false;
+    if (!m_document.complete()) {
+        showPageNumber();
+        m_layout->start(0);
+        return false;
+    }
+    if (!layOutShown())
+        return false;
     refresh();
-    return m_document.complete();
+    return true;
 }
 
 void PreviewWindow::showPage(int page)
 {
-    m_document.layOutThrough(page);
+    try {
+        m_document.layOutThrough(page);
+    } catch (const DatabaseError &error) {
+        fail(error, texts::kNoViewer);
+        return;
+    }
     const int lastReady = m_document.complete() ? pageCount() - 1 : pageCount() - 2;
     m_page = qBound(0, page, qMax(0, lastReady));
-    refresh();
+    if (layOutShown())
+        refresh();
 }
 
 void PreviewWindow::zoomBy(double factor)
@@ -181,7 +241,7 @@ void PreviewWindow::zoomBy(double factor)
 
 void PreviewWindow::refresh()
 {
-    m_view->show(&m_document, m_page, m_zoom);
+    m_view->show(&m_shown, m_document.pageSize(), m_zoom);
     showPageNumber();
 }
 
@@ -242,11 +302,10 @@ void PreviewWindow::print()
     if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
         file->setText(proposedPdf(m_document.name));
     dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 0)));
-    if (dialog.exec() != QDialog::Accepted || !layOutRest(texts::kPrinting))
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    PageProgressDialog progress(texts::kPrinting, int(m_document.pages.size()), this);
-    if (!paintDocument(printer, m_document, progress.reporter()) && !progress.wasCanceled())
-        m_context.prompter().error(texts::kPrintFailed);
+    writeAll(texts::kPrinting, texts::kPrintFailed,
+             [&](const PageProgress &progress) { return paintDocument(printer, m_document, progress); });
 }
 
 void PreviewWindow::savePdf()
@@ -256,11 +315,23 @@ void PreviewWindow::savePdf()
         return;
     if (QFileInfo(path).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
-    if (!layOutRest(texts::kSavingPdf))
+    writeAll(texts::kSavingPdf, texts::kPdfFailed,
+             [&](const PageProgress &progress) { return writePdf(m_document, path, progress); });
+}
+
+void PreviewWindow::writeAll(const QString &text, const QString &failure,
+                             const std::function<bool(const PageProgress &)> &write)
+{
+    if (!layOutRest(text))
         return;
-    PageProgressDialog progress(texts::kSavingPdf, int(m_document.pages.size()), this);
-    if (!writePdf(m_document, path, progress.reporter()) && !progress.wasCanceled())
-        m_context.prompter().error(texts::kPdfFailed);
+    PageProgressDialog progress(text, pageCount(), this);
+    try {
+        if (!write(progress.reporter()) && !progress.wasCanceled())
+            m_context.prompter().error(failure);
+    } catch (const DatabaseError &error) {
+        progress.close();
+        fail(error, failure);
+    }
 }
 
 } // namespace qalvor::reports

@@ -38,7 +38,8 @@ void Previews::show(const Document &document)
         window = new PreviewWindow(m_context, m_owner);
         m_windows << window;
     }
-    window->setDocument(document);
+    if (!window->setDocument(document))
+        return;
     window->show();
     window->raise();
     window->activateWindow();
