@@ -30,4 +30,12 @@ QStringList gridRows(const QTableView *grid, int firstColumn = 0);
 // A left click in the middle of a cell, scrolled into view first.
 void clickGridCell(QTableView *grid, int row, int column);
 
+// The controls the Tab key reaches inside `area`, pressed from the area itself until the focus leaves
+// the area or comes back to the first control (a date box's sections count once). Each is named by
+// its objectName, a tab bar by its strip's ("SSTab1.bar"), a nameless control by its class. The
+// area's window is made active first.
+QStringList tabRound(QWidget *area);
+// The name tabRound gives the control.
+QString controlName(const QWidget *control);
+
 } // namespace qalvor::test
