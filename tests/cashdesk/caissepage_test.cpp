@@ -199,7 +199,9 @@ private slots:
     {
         CashFixture f;
         const auto page = openPage(f);
+        control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(2);
         auto *bank = control<QComboBox>(page.get(), "Combo11");
+        bank->setFocus();
         bank->setEditText(QStringLiteral("5"));
         QCOMPARE(control<QComboBox>(page.get(), "Combo12")->currentText(), QString());
         bank->setEditText(QStringLiteral("51"));

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -415,6 +416,64 @@ private slots:
         p.f.context->setOpener([&opened](const QString &path) { opened = path; });
         p.at<QPushButton>("Command43")->click();
         QCOMPARE(opened, p.f.folder.file(QStringLiteral("Recus/Recus.txt")));
+    }
+
+    // A click in the serial or the phone box drops the student shown, as typing does: the panel and the
+    // student's row go, and the account needs a new lookup; the phone box empties the serial box too.
+    void clickInASearchBoxDropsTheStudent_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("serialLeft");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("serial box") << "Text3" << "123" << texts::kPressEnter;
+        QTest::newRow("phone box") << "Text17" << "" << texts::kEnterSerial;
+    }
+    void clickInASearchBoxDropsTheStudent()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, serialLeft);
+        QFETCH(QString, refusal);
+        FeesPage p;
+        p.find(QStringLiteral("123"));
+        p.at<QPushButton>("Command5")->click();
+        QVERIFY(p.at<QWidget>("Picture6")->isVisible());
+        QTest::mouseClick(p.page->findChild<QLineEdit *>(box), Qt::LeftButton);
+        QVERIFY(!p.at<QWidget>("Picture6")->isVisible());
+        QCOMPARE(gridRows(p.at<QTableWidget>("grd1"), 1), QStringList{"||"});
+        QCOMPARE(p.at<QLineEdit>("Text3")->text(), serialLeft);
+        p.prompter().clear();
+        p.at<QPushButton>("Command5")->click();
+        QCOMPARE(p.prompter().texts(), QStringList{refusal});
+        QVERIFY(!p.at<QWidget>("Picture6")->isVisible());
+    }
+
+    // A click anywhere in an empty list of receipts, its header too, tells that there is no receipt,
+    // and does nothing else.
+    void clickInAnEmptyReceiptList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("onHeader");
+        for (const char *list : {"grd7", "grd8", "grd9"}) {
+            QTest::addRow("%s", list) << QString::fromLatin1(list) << false;
+            QTest::addRow("%s header", list) << QString::fromLatin1(list) << true;
+        }
+    }
+    void clickInAnEmptyReceiptList()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, onHeader);
+        FeesPage p;
+        p.f.openWith(QStringLiteral("100"));
+        p.at<QTabWidget>("SSTab2")->setCurrentIndex(0);
+        p.at<QTabWidget>("SSTab3")->setCurrentIndex(1);
+        p.at<QPushButton>("Command11")->click();
+        auto *grid = p.page->findChild<QTableWidget *>(list);
+        QCOMPARE(grid->rowCount(), 0);
+        QWidget *clicked = onHeader ? grid->horizontalHeader()->viewport() : grid->viewport();
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
+        QCOMPARE(p.prompter().texts(), QStringList{QStringLiteral("لا يوجد أي وصل ")});
+        QCOMPARE(p.prompter().last().icon, Prompter::Icon::Error);
+        QCOMPARE(p.f.cca(), QStringLiteral("100"));
     }
 
     // The tab with a long account and a full pending grid at the office's two screen sizes.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -263,6 +264,58 @@ private slots:
         QTest::mouseClick(p.child<QCheckBox>("Check31(0)"), Qt::LeftButton);
         QCOMPARE(p.text("Label8"), QStringLiteral("0"));
         QCOMPARE(p.child<QTableWidget>("grd14")->rowCount(), 0);
+    }
+
+    // After the yearly account the month tab stands on the last month ticked, as that month's own
+    // account leaves it: the month, its year and period, its class rows, its partners and the button
+    // to its classes. With nothing ticked the month tab is left alone.
+    void monthTabAfterTheYearlyAccount_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("November and February") << QStringList{"Check31(1)", "Check31(4)"} << QStringLiteral("فبراير") << QStringLiteral("2013");
+        QTest::newRow("October alone") << QStringList{"Check31(0)"} << QStringLiteral("اكتوبر") << QStringLiteral("2012");
+        QTest::newRow("December and November") << QStringList{"Check31(2)", "Check31(1)"} << QStringLiteral("ديسمبر") << QStringLiteral("2012");
+        QTest::newRow("nothing ticked") << QStringList{} << QString() << QStringLiteral("2013");
+    }
+    void monthTabAfterTheYearlyAccount()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        const Page p;
+        const auto monthTab = [&p] {
+            return QStringList{p.child<QComboBox>("Combo1")->currentText(), p.child<QLineEdit>("Text2")->text(),
+                               p.child<QDateEdit>("DT11")->date().toString(Qt::ISODate),
+                               p.child<QDateEdit>("DT12")->date().toString(Qt::ISODate), p.text("Label27"),
+                               gridRows(p.child<QTableWidget>("grd13")).join(u'/'),
+                               p.child<QTableWidget>("grd16")->isHidden() ? QStringLiteral("list hidden") : QStringLiteral("list shown"),
+                               p.child<QPushButton>("Command2")->isHidden() ? QStringLiteral("button hidden") : QStringLiteral("button shown")};
+        };
+        auto *tabs = p.child<QTabWidget>("SSTab1");
+        tabs->setCurrentIndex(0);
+        for (const QString &box : ticked)
+            QTest::mouseClick(p.page->findChild<QCheckBox *>(box), Qt::LeftButton);
+        // Pressed from the keyboard: the focus stays on the button once the account is done.
+        auto *compute = p.child<QPushButton>("Command3");
+        compute->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(compute, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), compute);
+        QCOMPARE(p.child<QTableWidget>("grd14")->rowCount(), ticked.size());
+        const QStringList afterYear = monthTab();
+        QCOMPARE(afterYear.at(0), month);
+        QCOMPARE(afterYear.at(1), year);
+        if (month.isEmpty()) {
+            QCOMPARE(afterYear.mid(4), (QStringList{QString(), QString(), "list hidden", "button hidden"}));
+            return;
+        }
+        // The same month's account, built on its own from the month tab.
+        tabs->setCurrentIndex(1);
+        p.chooseMonth(month);
+        p.child<QPushButton>("Command15")->click();
+        QCOMPARE(afterYear, monthTab());
+        QVERIFY(!afterYear.at(5).isEmpty());
     }
 };
 

@@ -104,6 +104,24 @@ private slots:
         QVERIFY(!page.second->isEnabled());
     }
 
+    // Pressed from the keyboard, the print button has the focus again once the wait is over, however
+    // the focus moved on while it was disabled.
+    void printWaitGivesTheFocusBack()
+    {
+        m_context->setTimeScale(1000);
+        PrintingPage page;
+        page.widget.show();
+        page.widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.widget));
+        PrintWait wait(page.bar, *m_context, {page.first, page.second});
+        page.second->setFocus(Qt::TabFocusReason);
+        QVERIFY(wait.start([] {}));
+        QVERIFY(!page.second->hasFocus());
+        for (int tick = 1; tick <= 12; ++tick)
+            wait.step();
+        QVERIFY(page.second->hasFocus());
+    }
+
     void printWaitRunsAtOnceInTests()
     {
         PrintingPage page;

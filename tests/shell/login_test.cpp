@@ -215,10 +215,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), panel.findChild<QComboBox *>(QStringLiteral("Combo1")));
     }
 
-    // Stepping through the names with the arrow keys leaves the focus on the list: Tab then goes to the
-    // password, the password typed there is the one checked. Choosing in the open list moves on.
+    // Reaching a name in the closed list, with the arrow keys or by typing its first letters, leaves the
+    // focus on the list (the rest of a typed name never lands in the password box): Tab then goes to
+    // the password, the password typed there is the one checked. Choosing in the open list moves on.
+    void focusMovesAsTheUserMovesIt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("arrow keys") << QString() << QStringLiteral("سعاد") << QStringLiteral("كلمة 1");
+        QTest::newRow("first letters") << QStringLiteral("Omar") << QStringLiteral("Omar") << QStringLiteral("Pass");
+    }
     void focusMovesAsTheUserMovesIt()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
         const auto context = m_folder->context();
         // A successful login closes and deletes the panel.
         auto *panel = new LoginPanel(*context, nullptr);
@@ -227,17 +239,22 @@ private slots:
         panel->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(panel));
         auto *users = panel->findChild<QComboBox *>(QStringLiteral("Combo1"));
-        auto *password = panel->findChild<QLineEdit *>(QStringLiteral("Text1"));
-        QTest::keyClick(users, Qt::Key_Down);
-        QTest::keyClick(users, Qt::Key_Down);
-        QCOMPARE(users->currentText(), QStringLiteral("سعاد"));
+        auto *passwordBox = panel->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        if (typed.isEmpty()) {
+            QTest::keyClick(users, Qt::Key_Down);
+            QTest::keyClick(users, Qt::Key_Down);
+        } else {
+            QTest::keyClicks(users, typed);
+        }
+        QCOMPARE(users->currentText(), user);
         QCOMPARE(QApplication::focusWidget(), users);
+        QVERIFY(passwordBox->text().isEmpty());
         QTest::keyClick(users, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), password);
-        typeInto(password, QStringLiteral("كلمة 1"));
-        QTest::keyClick(password, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), passwordBox);
+        typeInto(passwordBox, password);
+        QTest::keyClick(passwordBox, Qt::Key_Return);
         QVERIFY(prompterOf(*context).shown.isEmpty());
-        QVERIFY(context->session().loggedIn());
+        QCOMPARE(context->session().panel(Session::User), user);
         QTRY_VERIFY(alive.isNull());
         context->session().setLoggedIn(false);
 

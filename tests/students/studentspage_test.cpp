@@ -5,6 +5,7 @@
 #include "students/studentstexts.h"
 #include "studentsfixture.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,23 +14,6 @@
 using namespace qalvor;
 using qalvor::test::StudentsPageFixture;
 namespace texts = qalvor::students::texts;
-
-namespace {
-
-// The controls that Tab reaches from the page's tab strip, in order, once round: those shown, enabled
-// and taking focus themselves (a strip passes it on to its tab bar).
-QStringList tabRound(QWidget *page)
-{
-    QStringList names;
-    QWidget *start = page->findChild<QWidget *>(QStringLiteral("SSTab1"));
-    for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-            names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
-    }
-    return names;
-}
-
-} // namespace
 
 class StudentsPageTest : public QObject {
     Q_OBJECT
@@ -122,14 +106,16 @@ private slots:
     {
         QTest::addColumn<int>("studentTab");
         QTest::addColumn<QStringList>("order");
-        const QString bar = QStringLiteral("qt_tabwidget_tabbar");
+        const QString bar = QStringLiteral("SSTab1.bar");
+        const QString studentBar = QStringLiteral("SSTab2.bar");
         QTest::newRow("class list") << -1 << QStringList{bar, "Combo5", "Text1", "grd25", "Command10", "Command43", "Command44", "Command1"};
         QTest::newRow("record") << 2 << QStringList{bar, "Combo5", "Text1", "Text9", "Text13", "Text16", "Combo2", "Text6", "Text7", "Combo3",
-                                                    "Text8", "DT2", "Command9", "Command26", "Command15", "Command11", "Command12", "Command1", bar};
-        QTest::newRow("absences") << 0 << QStringList{bar, "Combo5", "Text1", "Command24", "Command1", bar};
+                                                    "Text8", "DT2", "Command9", "Command26", "Command15", "Command11", "Command12", "Command1",
+                                                    studentBar};
+        QTest::newRow("absences") << 0 << QStringList{bar, "Combo5", "Text1", "Command24", "Command1", studentBar};
         QTest::newRow("marks") << 1 << QStringList{bar, "Combo5", "Text1", "Command21", "Command16", "Command42", "Text17", "grd1", "Command13",
                                                    "Command17", "Check2", "Check3", "Check4", "Check5", "Command35", "Command37", "QScrollArea",
-                                                   "Command1", bar};
+                                                   "Command1", studentBar};
     }
     void tabOrder()
     {
@@ -145,7 +131,7 @@ private slots:
             f.child<QTabWidget>("SSTab2")->setCurrentIndex(studentTab);
         }
         QCoreApplication::processEvents();
-        QCOMPARE(tabRound(f.page.get()), order);
+        QCOMPARE(test::tabRound(f.page.get()), order);
     }
 
     void oneStudentTabEmptiesSerialBox()

@@ -1,8 +1,9 @@
 #include "widgetdriver.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -53,6 +54,40 @@ bool everyColumnInView(const QTableView *grid)
             return false;
     }
     return true;
+}
+
+QString controlName(const QWidget *control)
+{
+    if (qobject_cast<const QTabBar *>(control) && control->parentWidget())
+        return control->parentWidget()->objectName() + QStringLiteral(".bar");
+    return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className()) : control->objectName();
+}
+
+QStringList tabRound(QWidget *area)
+{
+    QWidget *window = area->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return {QStringLiteral("<window not active>")};
+    area->setFocus(Qt::OtherFocusReason);
+    QStringList names;
+    const QWidget *first = nullptr;
+    const QWidget *focused = area;
+    // A round has at most as many stops as the area has widgets; a date box stops once per section.
+    const qsizetype limit = 3 * area->findChildren<QWidget *>().size() + 3;
+    for (qsizetype press = 0; press < limit; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget *previous = focused;
+        focused = QApplication::focusWidget();
+        if (focused == previous)
+            continue;
+        if (!focused || !area->isAncestorOf(focused) || focused == first)
+            break;
+        if (!first)
+            first = focused;
+        names << controlName(focused);
+    }
+    return names;
 }
 
 } // namespace qalvor::test

@@ -33,4 +33,12 @@ void clickGridCell(QTableView *grid, int row, int column);
 // once the grid has been fitted to its width.
 bool everyColumnInView(const QTableView *grid);
 
+// The controls the Tab key reaches inside `area`, pressed from the area itself until the focus leaves
+// the area or comes back to the first control (a date box's sections count once). Each is named by
+// its objectName, a tab bar by its strip's ("SSTab1.bar"), a nameless control by its class. The
+// area's window is made active first.
+QStringList tabRound(QWidget *area);
+// The name tabRound gives the control.
+QString controlName(const QWidget *control);
+
 } // namespace qalvor::test

@@ -11,15 +11,18 @@
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "platform/widgets/waitcursor.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace qalvor {
@@ -99,6 +102,13 @@ ClassRevenueTab::ClassRevenueTab(AppContext &context, const FrameStart &start, Q
         classes->addItems(start.classes);
     for (QComboBox *list : {m_monthOfAll, m_oneClass, m_classOfMonth, m_monthOfClass})
         list->setCurrentIndex(-1);
+    // A view's lists come before its show button, its grid and its chart.
+    const RevenueView &allInMonth = m_view[AllInMonth];
+    const RevenueView &classOverMonths = m_view[ClassOverMonths];
+    const RevenueView &classInMonth = m_view[ClassInMonth];
+    setTabOrderChain({m_monthOfAll, allInMonth.show, allInMonth.grid, allInMonth.chart});
+    setTabOrderChain({m_oneClass, classOverMonths.show, classOverMonths.grid, classOverMonths.chart});
+    setTabOrderChain({m_classOfMonth, m_monthOfClass, classInMonth.show, classInMonth.grid, classInMonth.chart});
 
     // The one-month view's period, kept out of sight.
     auto *hidden = panel(QStringLiteral("Picture17"), m_view[AllInMonth].page);
@@ -110,7 +120,7 @@ ClassRevenueTab::ClassRevenueTab(AppContext &context, const FrameStart &start, Q
     for (qsizetype i = 0; i < m_view.size(); ++i)
         m_views->addTab(m_view.at(i).page, kLayouts[i].caption);
     placeTabsAsDrawn(m_views);
-    keepFocusInStrip(m_views);
+    focusFirstBoxOnTabChange(m_views);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_views);

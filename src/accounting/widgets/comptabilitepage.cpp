@@ -18,6 +18,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "platform/widgets/waitcursor.h"
 
@@ -72,7 +73,7 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     tabs->addTab(trialBalance, texts::kTabTrialBalance);
     tabs->addTab(journal, texts::kTabJournal);
     placeTabsAsDrawn(tabs);
-    keepFocusInStrip(tabs);
+    focusFirstBoxOnTabChange(tabs);
 
     connect(statements, &QPushButton::clicked, this, [=, &context] {
         if (!hasAccountingRight(context))

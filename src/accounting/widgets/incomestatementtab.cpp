@@ -108,19 +108,19 @@ IncomeStatementTab::IncomeStatementTab(AppContext &context, const QString &perce
     auto *toSummary = switchButton(kShowSummary, QStringLiteral("Command12"), detail);
     auto *divider = new QFrame(detail);
     divider->setFrameShape(QFrame::HLine);
+    QTableView *receipts = detailGrid(QStringLiteral("grd6"), m_receipts, detail);
+    QTableView *expenses = detailGrid(QStringLiteral("grd8"), m_expenses, detail);
+    QTableView *dues = detailGrid(QStringLiteral("grd7"), m_dues, detail);
     auto *detailLayout = new QGridLayout(detail);
     detailLayout->addWidget(toSummary, 0, 1, Qt::AlignTrailing);
-    detailLayout->addWidget(captioned("Label31(1)", kStudentsReceipts, detailGrid(QStringLiteral("grd6"), m_receipts, detail),
-                                      detail),
-                            1, 0);
+    detailLayout->addWidget(captioned("Label31(1)", kStudentsReceipts, receipts, detail), 1, 0);
     detailLayout->addWidget(captioned("Label31(11)", kPartnersShares, m_partners, detail), 1, 1);
     detailLayout->addWidget(divider, 2, 0, 1, 2);
-    detailLayout->addWidget(captioned("Label31(12)", kInstitutionExpenses,
-                                      detailGrid(QStringLiteral("grd8"), m_expenses, detail), detail),
-                            3, 0);
-    detailLayout->addWidget(captioned("Label31(2)", kTeachersDues, detailGrid(QStringLiteral("grd7"), m_dues, detail), detail),
-                            3, 1);
+    detailLayout->addWidget(captioned("Label31(12)", kInstitutionExpenses, expenses, detail), 3, 0);
+    detailLayout->addWidget(captioned("Label31(2)", kTeachersDues, dues, detail), 3, 1);
     detail->hide();
+    // Each panel's button stands above its grids.
+    setTabOrderChain({toDetail, m_summary, toSummary, receipts, m_partners, expenses, dues});
 
     connect(toDetail, &QPushButton::clicked, this, [summary, detail] {
         summary->hide();

@@ -54,6 +54,7 @@ JournalTab::JournalTab(AppContext &context, const QDate &today, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(line);
     layout->addWidget(m_grid, 1);
+    setTabOrderChain({m_from, m_to, show, m_grid});
 }
 
 void JournalTab::showListing(JournalListing listing)

@@ -10,6 +10,7 @@
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 
 #include <QTabWidget>
@@ -40,6 +41,7 @@ DirectionPage::DirectionPage(AppContext &context, QWidget *parent)
     tabs->addTab(institution, texts::kTabInstitution);
     tabs->setCurrentWidget(institution);
     placeTabsAsDrawn(tabs);
+    focusFirstBoxOnTabChange(tabs);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(twips(120), twips(120), twips(120), twips(120));

@@ -109,7 +109,7 @@ BankTab::BankTab(AppContext &context, QWidget *parent)
     fill(m_withdrawals, {});
     fill(m_deposits, {});
     setPrintable(false);
-    setTabOrderChain({m_code, m_statement, m_amount, m_date, save, m_from, m_to, showButton, m_print});
+    setTabOrderChain({m_code, m_statement, m_amount, m_date, save, m_from, m_to, showButton, m_print, m_withdrawals, m_deposits});
     makeDefaultButton(save, {m_statement, m_amount, m_date});
 
     connect(save, &QPushButton::clicked, this, &BankTab::save);

@@ -18,6 +18,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "teacherpay/widgets/teacherpaytab.h"
 
@@ -71,6 +72,7 @@ CaissePage::CaissePage(AppContext &context, QWidget *parent)
     host(m_fees, texts::kTabStudents);
     m_tabs->setCurrentIndex(kStudentsTab);
     placeTabsAsDrawn(m_tabs);
+    focusFirstBoxOnTabChange(m_tabs);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

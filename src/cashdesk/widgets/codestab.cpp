@@ -92,6 +92,8 @@ CodesTab::CodesTab(AppContext &context, QWidget *hiddenPanel, QWidget *parent)
     layout->addWidget(entry);
     layout->addWidget(m_grid, 1);
 
+    setTabOrderChain({m_code, m_statement, m_category, m_bankType, m_mode, saveButton, cancelButton, m_grid});
+
     connect(saveButton, &QPushButton::clicked, this, &CodesTab::save);
     makeDefaultButton(saveButton, {m_code, m_statement, m_category, m_bankType});
     connect(cancelButton, &QPushButton::clicked, this, &CodesTab::cancel);

@@ -112,6 +112,8 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     grid::fitColumnsToWidth(m_lines);
     grid::prepare(m_totals, {texts::kColAccount, texts::kColSumIn, texts::kColSumOut, texts::kColBalance},
                   {twips(3400), twips(2800), twips(2800), twips(2800)});
+    // The period and its listings, the print of what they show, then the lines.
+    setTabOrderChain({m_from, m_to, between, today, month, year, m_print, m_lines, m_totals});
 
     connect(between, &QPushButton::clicked, this, [this] { showPeriod(texts::kNetPeriod); });
     connect(today, &QPushButton::clicked, this, [this] {

@@ -13,6 +13,7 @@
 #include "core/yearsettings.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 
 #include <QHBoxLayout>
@@ -62,10 +63,10 @@ QWidget *emptyPanel(const QString &name, QWidget *parent)
 ClassesPage::ClassesPage(AppContext &context, const classes::StudentUpkeep &upkeep, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_tabs(new QTabWidget(this))
     , m_register(new ClassRegisterPanel(context, upkeep, this))
     , m_subjects(new SubjectsPanel(context, upkeep, this))
     , m_timetable(new TimetableTab(context, this))
-    , m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("classes"));
 
@@ -96,6 +97,7 @@ ClassesPage::ClassesPage(AppContext &context, const classes::StudentUpkeep &upke
     tabs->addTab(tabPage(m_register, headings[1], tabs), classes::texts::kClassesTab);
     tabs->setCurrentIndex(2);
     placeTabsAsDrawn(tabs);
+    focusFirstBoxOnTabChange(tabs);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     // After the fonts: a style sheet fixes the fonts its widgets have when it is applied.

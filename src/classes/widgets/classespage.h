@@ -41,10 +41,11 @@ private:
     void refreshHeadings();
 
     AppContext &m_context;
+    // The strip comes first, so that Tab reaches its tab bar before the panels in it.
+    QTabWidget *m_tabs;
     ClassRegisterPanel *m_register;
     SubjectsPanel *m_subjects;
     TimetableTab *m_timetable;
-    QTabWidget *m_tabs;
     QList<QLabel *> m_institutionLabels;
     QList<QLabel *> m_yearLabels;
 };

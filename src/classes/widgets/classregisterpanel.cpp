@@ -57,6 +57,7 @@ ClassRegisterPanel::ClassRegisterPanel(AppContext &context, classes::StudentUpke
     layout->addWidget(m_bar, 2, 0, 1, 2);
     layout->addWidget(m_grid, 3, 0, 1, 2);
     layout->setRowStretch(3, 1);
+    setTabOrderChain({m_name, saveButton, refreshButton, m_grid});
 
     connect(saveButton, &QPushButton::clicked, this, &ClassRegisterPanel::save);
     makeDefaultButton(saveButton, {m_name});

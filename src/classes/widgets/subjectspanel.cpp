@@ -87,6 +87,7 @@ SubjectsPanel::SubjectsPanel(AppContext &context, classes::StudentUpkeep upkeep,
     layout->addWidget(m_bar, 6, 0, 1, 3);
     layout->addWidget(m_grid, 7, 0, 1, 3);
     layout->setRowStretch(7, 1);
+    setTabOrderChain({m_classes, m_subject, m_coefficient, m_count, m_changeCount, saveButton, deleteButton, refreshButton, m_grid});
 
     // Every choice of the office resets the panel, the same class chosen again included; filling
     // the list chooses nothing.

@@ -10,6 +10,7 @@
 #include "core/yeardatabase.h"
 #include "platform/outputfile.h"
 #include "platform/widgets/failurereport.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/grid.h"
 
 #include <QHBoxLayout>
@@ -131,6 +132,10 @@ TimetableTab::TimetableTab(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addLayout(grids, 1);
+    // The labels are the grid's own first columns, held in place: one stop with the grid. The cells
+    // come first, then their save.
+    m_labels->setFocusPolicy(Qt::NoFocus);
+    setTabOrderChain({m_grid, m_save, m_export});
 
     grid::onCellClick(m_grid, [this](int row, int column) { enterCell(row, column); });
     connect(m_save, &QPushButton::clicked, this, &TimetableTab::save);

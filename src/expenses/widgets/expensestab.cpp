@@ -86,7 +86,6 @@ ExpensesTab::ExpensesTab(AppContext &context, QWidget *parent)
     form->addRow(plainLabel(texts::kSpentAmount, entry), m_amount);
     form->addRow(save);
     makeDefaultButton(save, {m_statement, m_amount, m_date});
-    setTabOrderChain({m_code, m_statement, m_date, m_amount, save});
 
     auto *show = namedButton(texts::kShow, QStringLiteral("Command20"), history);
     auto *bar = new QProgressBar(history);
@@ -114,6 +113,7 @@ ExpensesTab::ExpensesTab(AppContext &context, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(entry);
     layout->addWidget(history, 1);
+    setTabOrderChain({m_code, m_statement, m_date, m_amount, save, m_from, m_to, show, m_print, m_grid});
 
     connect(save, &QPushButton::clicked, this, &ExpensesTab::save);
     connect(show, &QPushButton::clicked, this, &ExpensesTab::showPeriod);

@@ -4,6 +4,7 @@
 #include "fees/widgets/owingpanel.h"
 #include "fees/widgets/paymentcorner.h"
 #include "fees/widgets/receiptspanel.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 
 #include <QPushButton>
@@ -34,7 +35,7 @@ FeesTab::FeesTab(AppContext &context, QWidget *parent)
         // Two short tabs always fit: a strip laid out before the page has its width would otherwise
         // stay scrolled and cut the first tab.
         strip->tabBar()->setUsesScrollButtons(false);
-        keepFocusInStrip(strip);
+        focusFirstBoxOnTabChange(strip);
         connect(strip->tabBar(), &QTabBar::tabBarClicked, this, &FeesTab::clearFollowUp);
     }
     auto *layout = new QVBoxLayout(this);

@@ -63,6 +63,7 @@ OwingPanel::OwingPanel(AppContext &context, QWidget *parent)
     layout->addWidget(m_owing, 1, 1);
     layout->addWidget(m_print, 2, 1, Qt::AlignLeading);
     clearLists();
+    setTabOrderChain({m_class, m_month, show, m_students, m_owing, m_print});
 
     for (QComboBox *list : {m_class, m_month})
         connect(list, &QComboBox::currentIndexChanged, this, &OwingPanel::clearLists);

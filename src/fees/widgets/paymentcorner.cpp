@@ -21,6 +21,7 @@
 #include "platform/spreadsheeterror.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
 #include "ledger/ledgertexts.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -185,12 +187,16 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     layout->addWidget(m_panel, 1);
     // Takes the height while the panels below are hidden, so that the strip stays at the top.
     layout->addStretch();
-    setTabOrderChain({m_phone, m_serial, showAccount, m_state, m_registrationFee, m_monthlyFee, m_paymentDate, refresh,
-                      m_months, m_payAll, m_clearAll, m_pendingGrid, m_done, m_receipt, m_save, m_receipts, m_withCopy,
-                      print, m_remark, m_history});
+    setTabOrderChain({m_phone, m_serial, showAccount, m_found, m_state, m_registrationFee, m_monthlyFee, m_paymentDate,
+                      refresh, m_months, m_payAll, m_clearAll, m_pendingGrid, m_done, m_debts, m_receipt, m_save, m_receipts,
+                      m_withCopy, print, m_remark, m_history});
+    // A student is most often found by his serial.
+    setFirstBox(this, m_serial);
     showPending();
     showDone();
 
+    for (QLineEdit *box : {m_serial, m_phone})
+        box->installEventFilter(this);
     connect(m_serial, &QLineEdit::textChanged, this, &PaymentCorner::clearShown);
     connect(m_phone, &QLineEdit::textChanged, this, [this] {
         clearShown();
@@ -215,6 +221,18 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     connect(print, &QPushButton::clicked, this, &PaymentCorner::printReceipt);
     connect(m_history, &QPushButton::clicked, this, &PaymentCorner::exportHistory);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+}
+
+bool PaymentCorner::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click in either box drops the student shown, as typing in it does; in the phone box it empties
+    // the serial box too.
+    if (event->type() == QEvent::MouseButtonPress) {
+        clearShown();
+        if (watched == m_phone)
+            m_serial->clear();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PaymentCorner::clearShown()

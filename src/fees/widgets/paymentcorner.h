@@ -54,6 +54,9 @@ public:
     void showReceiptLines(const QList<AccountLine> &lines, const std::optional<std::pair<QString, QString>> &classFees);
     void showLabels(const PendingTotals &sums);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void clearShown();
     void searchPhone();

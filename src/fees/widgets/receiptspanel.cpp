@@ -100,13 +100,16 @@ ReceiptsPanel::ReceiptsPanel(AppContext &context, QWidget *parent)
     layout->setColumnStretch(2, 4);
     layout->addWidget(note, 3, 0, 1, 3);
     clearLists();
+    setTabOrderChain({m_from, m_to, show, exportButton, m_complete, m_exempt, m_withdrawn});
 
     for (QDateEdit *picker : {m_from, m_to})
         connect(picker, &QDateEdit::dateChanged, this, &ReceiptsPanel::clearLists);
     connect(show, &QPushButton::clicked, this, &ReceiptsPanel::list);
     connect(exportButton, &QPushButton::clicked, this, &ReceiptsPanel::exportList);
-    for (QTableWidget *grid : {m_complete, m_exempt, m_withdrawn})
+    for (QTableWidget *grid : {m_complete, m_exempt, m_withdrawn}) {
         grid::onCellClick(grid, [this, grid](int row, int column) { clicked(grid, row, column); });
+        grid::onEmptyClick(grid, [this, grid] { clicked(grid, -1, -1); });
+    }
 }
 
 void ReceiptsPanel::clearLists()

@@ -84,7 +84,9 @@ void CodePicker::resolve()
         const QString type = m_bankType->currentText();
         m_amountCaption->setText((type == texts::kCapital ? texts::kAmountOf : texts::kAmountOfThe) + type);
     }
-    if (m_focusTarget && (m_focusAfterAnyMatch || !match->byNumber))
+    // Only the user's own choice moves the focus on: a picker preset or refilled out of sight (the
+    // hidden pickers of the payments, a tab not shown) leaves it where the user has it.
+    if (m_focusTarget && m_picker->hasFocus() && (m_focusAfterAnyMatch || !match->byNumber))
         m_focusTarget->setFocus();
 }
 

@@ -30,7 +30,8 @@ public:
                Preset preset = Preset::None);
     // Bank picker only.
     void setBankControls(QComboBox *bankType, QLabel *amountCaption);
-    // The box the focus moves to after a match: after any match, or only after a statement match.
+    // The box the focus moves to after a match the user made in the picker: after any match, or only
+    // after a statement match.
     void setFocusTarget(QWidget *target, bool afterAnyMatch);
 
     void refill();

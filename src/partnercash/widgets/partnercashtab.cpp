@@ -130,7 +130,6 @@ PartnerCashTab::PartnerCashTab(AppContext &context, QWidget *parent)
     entry->addRow(plainLabel(texts::kDate, box), m_date);
     entry->addRow(save);
     makeDefaultButton(save, {m_amount, m_date});
-    setTabOrderChain({m_code, m_amount, m_payer, m_date, save});
 
     // Each date with its button beside it, so that the three columns fit a 1024-pixel screen.
     auto *range = new QGridLayout;
@@ -168,6 +167,9 @@ PartnerCashTab::PartnerCashTab(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box);
+    // The partner, the operation ending on its save, then his account of the period.
+    setTabOrderChain({m_partners, m_code, m_amount, m_payer, m_date, save, m_from, m_to, show, refresh, m_print, m_received,
+                      m_paidIn});
 
     fillPayers();
     connect(m_payer, &QComboBox::activated, this, [this] {

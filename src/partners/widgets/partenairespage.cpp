@@ -17,6 +17,7 @@
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -127,7 +129,7 @@ PartenairesPage::PartenairesPage(AppContext &context, QWidget *parent)
     m_tabs->setCurrentIndex(1);
     m_tabs->setFixedWidth(twips(2800) + 60);
     placeTabsAsDrawn(m_tabs);
-    keepFocusInStrip(m_tabs);
+    focusFirstBoxOnTabChange(m_tabs);
     m_year->setText(QString::number(today.year()));
 
     auto *layout = new QHBoxLayout(this);
@@ -337,6 +339,12 @@ void PartenairesPage::computeMonth()
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
     }
+    showMonthRows(account);
+    showFigures(m_panel, account.figures);
+}
+
+void PartenairesPage::showMonthRows(const MonthAccount &account)
+{
     const QList<QStringList> lines = accounting::gridLines(account.table);
     grid::prepare(m_classes, classHeaders(), kClassWidths);
     m_classes->setRowCount(int(lines.size()));
@@ -344,9 +352,18 @@ void PartenairesPage::computeMonth()
         for (int column = 0; column < lines.at(row).size(); ++column)
             grid::setText(m_classes, row, column, lines.at(row).at(column));
     }
-    showFigures(m_panel, account.figures);
     m_monthList->show();
     m_showClasses->show();
+}
+
+void PartenairesPage::standOnMonth(const MonthAccount &account)
+{
+    m_month->setCurrentIndex(m_month->findText(schoolmonths::nameOf(account.month)));
+    m_year->setText(account.month >= 10 ? m_firstYear->text() : m_secondYear->text());
+    m_monthFrom->setDate(account.period.from);
+    m_monthTo->setDate(account.period.to);
+    m_monthNumber->setText(QString::number(account.month));
+    showMonthRows(account);
 }
 
 void PartenairesPage::computeYear()
@@ -357,14 +374,20 @@ void PartenairesPage::computeYear()
             chosen << schoolmonths::months().at(i).number;
     }
     reset();
+    // The button is off while the account runs; the focus it had comes back to it.
+    const bool focused = m_computeYear->hasFocus();
     m_computeYear->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this, focused] {
+        m_computeYear->setEnabled(true);
+        if (focused)
+            m_computeYear->setFocus();
+    });
     YearAccount account;
     try {
         account = yearAccount(m_context.year(), accounting::percentOf(m_percent->text()), chosen,
                               {m_firstYear->text().toInt(), m_secondYear->text().toInt()},
                               [this](int place) { m_progress->setValue(place * 8); });
     } catch (const DatabaseError &error) {
-        m_computeYear->setEnabled(true);
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;
     }
@@ -378,9 +401,11 @@ void PartenairesPage::computeYear()
             grid::setText(m_yearTable, row, column + 1, figures.at(column).toText());
         grid::setText(m_yearTable, row, kShareColumn, QString());
     }
+    // The account is built month by month on the month tab, which is left on the last month ticked.
+    if (!account.months.isEmpty())
+        standOnMonth(account.months.last());
     showFigures(m_panel, account.sums);
     m_yearList->show();
-    m_computeYear->setEnabled(true);
     m_showYear->show();
 }
 

@@ -17,6 +17,10 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace qalvor::partners {
+struct MonthAccount;
+}
+
 namespace qalvor {
 
 class AppContext;
@@ -35,6 +39,10 @@ private:
     void fillPartnerLists();
     void chooseMonth();
     void computeMonth();
+    // The month's class rows, its partners and the button to its classes.
+    void showMonthRows(const partners::MonthAccount &account);
+    // The month tab as the month's own account leaves it: the month chosen with its year and period.
+    void standOnMonth(const partners::MonthAccount &account);
     void computeYear();
     void tick();
     void choosePartner(QTableWidget *list, int row);

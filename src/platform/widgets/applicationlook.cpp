@@ -1,5 +1,7 @@
 #include "platform/widgets/applicationlook.h"
 
+#include "platform/widgets/keyboardrules.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -47,6 +49,7 @@ void applyApplicationLook(QApplication &app)
     font.setPointSize(10);
     QApplication::setFont(font);
     app.installEventFilter(new BoxAlignment(&app));
+    installKeyboardRules(app);
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

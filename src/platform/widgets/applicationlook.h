@@ -9,7 +9,7 @@ namespace qalvor {
 // language. Numbers are still formatted by our own functions, never by this locale.
 QLocale programLocale();
 
-// Right to left, the Arabic font, the Arabic standard buttons and the program's locale.
+// Right to left, the Arabic font, the Arabic standard buttons, the program's locale and its keyboard rules.
 void applyApplicationLook(QApplication &app);
 
 } // namespace qalvor

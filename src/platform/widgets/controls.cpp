@@ -120,7 +120,8 @@ void closeOnEscape(QWidget *form, QPushButton *close)
 
 namespace {
 
-// Tells whether the last key a closed list took stepped from entry to entry.
+// Tells whether the last key a closed list took stepped from entry to entry: an arrow key, or a letter
+// of the entry's beginning the user is typing (the rest of the name must not land in the next box).
 class SteppingKeys : public QObject {
 public:
     using QObject::QObject;
@@ -131,10 +132,11 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            const bool step = !(key->modifiers() & Qt::AltModifier)
-                && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp
-                    || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Home || key->key() == Qt::Key_End);
-            stepping = step;
+            const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp
+                || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
+            // Space opens the list, whose choice moves on.
+            const bool letter = !key->text().isEmpty() && key->text().at(0).isPrint() && !key->text().at(0).isSpace();
+            stepping = !(key->modifiers() & Qt::AltModifier) && (arrow || letter);
         } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel) {
             stepping = event->type() == QEvent::Wheel;
         }

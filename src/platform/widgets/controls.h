@@ -51,8 +51,8 @@ void makeDefaultButton(QPushButton *button, std::initializer_list<QWidget *> fie
 void closeOnEscape(QWidget *form, QPushButton *close);
 
 // Runs `chosen` whenever the user picks an entry of the list, then moves the focus to `next`, unless
-// the entry was reached by stepping through the closed list with the arrow keys: the focus moves as the
-// user moves it.
+// the entry was reached in the closed list with the arrow keys or by typing its first letters: the
+// focus moves as the user moves it.
 void onListChoice(QComboBox *list, QWidget *next, std::function<void()> chosen = {});
 
 // Tab (and Shift+Tab) moves through the controls in the order given: a form's visual order.

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -28,6 +29,30 @@ protected:
             pending = false;
         return QObject::eventFilter(watched, event);
     }
+};
+
+// A left click released over an empty grid or its header.
+class EmptyClicks : public QObject {
+public:
+    EmptyClicks(QTableView *grid, std::function<void()> handler)
+        : QObject(grid)
+        , m_grid(grid)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+            && m_grid->model() && m_grid->model()->rowCount() == 0)
+            m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView *m_grid;
+    std::function<void()> m_handler;
 };
 
 // Paints a cell's numbers left to right in the right-to-left grid ("-1" must not read "1-", a year in
@@ -168,6 +193,13 @@ std::function<void(int row, int column)> singleClicks(QTableView *grid, std::fun
 void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler)
 {
     QObject::connect(grid, &QTableWidget::cellClicked, grid, singleClicks(grid, std::move(handler)));
+}
+
+void onEmptyClick(QTableView *grid, std::function<void()> handler)
+{
+    auto *clicks = new EmptyClicks(grid, std::move(handler));
+    grid->viewport()->installEventFilter(clicks);
+    grid->horizontalHeader()->viewport()->installEventFilter(clicks);
 }
 
 void onCellClick(QTableView *grid, std::function<void(int row, int column)> handler)

@@ -34,6 +34,9 @@ QColor readableOn(const QColor &background);
 // double-click does not click again.
 void onCellClick(QTableWidget *grid, std::function<void(int row, int column)> handler);
 void onCellClick(QTableView *grid, std::function<void(int row, int column)> handler);
+// Runs `handler` on a click anywhere in the grid, its header included, while it has no rows: a list
+// with nothing in it still answers a click.
+void onEmptyClick(QTableView *grid, std::function<void()> handler);
 // Selects a whole row; QTableView::selectRow selects nothing in right-to-left layouts.
 void selectRow(QTableWidget *grid, int row);
 

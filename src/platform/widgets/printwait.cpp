@@ -28,12 +28,19 @@ bool PrintWait::start(std::function<void()> open)
     for (const QPointer<QAbstractButton> &button : std::as_const(m_buttons))
         if (button && !button->testAttribute(Qt::WA_ForceDisabled))
             usable << button;
+    // The button pressed from the keyboard gets the focus back: disabled, it gave it to the next control.
+    QPointer<QAbstractButton> focused;
+    for (const QPointer<QAbstractButton> &button : std::as_const(usable))
+        if (button->hasFocus())
+            focused = button;
     enableButtons(m_buttons, false);
-    m_ramp->start([this, usable, open = std::move(open)] {
+    m_ramp->start([this, usable, focused, open = std::move(open)] {
         m_bar->setValue(0);
         const WaitCursor busy;
         open();
         enableButtons(usable, true);
+        if (focused)
+            focused->setFocus();
     });
     return true;
 }

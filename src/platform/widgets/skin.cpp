@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/yearfiles.h"
+#include "platform/widgets/keyboardrules.h"
 #include "platform/widgets/tabstrip.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ QString skinStyleSheet(const QString &folder)
     QFile file(yearfiles::inFolder(folder, yearfiles::kSkin));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll()) + focusedButtonRule();
 }
 
 void applySkin(QWidget *, const AppContext &context)

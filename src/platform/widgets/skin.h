@@ -8,7 +8,8 @@ namespace qalvor {
 
 class AppContext;
 
-// The style sheet of the skin file "green.skn" in a data folder; empty when the folder has none.
+// The style sheet of the skin file "green.skn" in a data folder, with the ring of the focused button
+// its buttons need; empty when the folder has none.
 QString skinStyleSheet(const QString &folder);
 
 // Loads the skin of the data folder, with the rule that places tab strips as drawn, as the

@@ -16,8 +16,4 @@ void placeTabsAsDrawn(QTabWidget *tabs);
 // The style rule that places the marked strips.
 QString tabsAsDrawnRule();
 
-// When the keyboard switches tabs (Ctrl+Tab) from inside the strip, the focus moves on to the first
-// control of the new tab instead of staying on the hidden one, from where Tab would leave the strip.
-void keepFocusInStrip(QTabWidget *tabs);
-
 } // namespace qalvor

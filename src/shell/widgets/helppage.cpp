@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/prompter.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/skin.h"
 #include "shell/helptopics.h"
 #include "shell/shelltexts.h"
@@ -70,6 +71,7 @@ HelpPage::HelpPage(AppContext &context, QWidget *parent)
     tabs->addTab(makeInformationTab(), texts::kInformationTab);
     tabs->addTab(makeLessonsTab(), texts::kLessonsTab);
     tabs->setCurrentIndex(0);
+    focusFirstBoxOnTabChange(tabs);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

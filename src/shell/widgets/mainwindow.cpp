@@ -5,6 +5,7 @@
 #include "core/prompter.h"
 #include "core/session.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/reportpreviews.h"
 #include "platform/widgets/scaledtimer.h"
 #include "shell/clocktext.h"
@@ -108,17 +109,20 @@ void MainWindow::buildToolBar()
         "QToolBar#tbToolBar QToolButton { color: #ffffff; background: transparent; border: none; border-radius: 6px;"
         "  padding: 0px 2px; margin: 0px; min-width: 70px; font-size: 8pt; font-weight: bold; }"
         "QToolBar#tbToolBar QToolButton:hover { background-color: rgba(255, 255, 255, 0.16); }"
-        "QToolBar#tbToolBar QToolButton:pressed { background-color: rgba(0, 0, 0, 0.25); }"));
+        "QToolBar#tbToolBar QToolButton:pressed { background-color: rgba(0, 0, 0, 0.25); }"
+        "QToolBar#tbToolBar QToolButton:focus { border: 2px solid #ffffff; }"));
     for (const navigation::ToolbarButton &button : navigation::toolbarButtons()) {
         QAction *action = bar->addAction(toolbarIcon(button.key), button.caption);
         action->setObjectName(button.key);
         action->setToolTip(button.toolTip);
         connect(action, &QAction::triggered, this, [this, key = button.key] { clickKey(key); });
+        QWidget *widget = bar->widgetForAction(action);
+        // Tab reaches every key, so that each page opens from the keyboard too; a click leaves the
+        // focus where it was.
+        widget->setFocusPolicy(Qt::TabFocus);
         // A button without a tool tip shows none, not its caption.
-        if (button.toolTip.isEmpty()) {
-            if (QWidget *widget = bar->widgetForAction(action))
-                widget->installEventFilter(this);
-        }
+        if (button.toolTip.isEmpty())
+            widget->installEventFilter(this);
     }
     addToolBar(Qt::RightToolBarArea, bar);
     m_toolBar = bar;
@@ -223,6 +227,7 @@ void MainWindow::openPage(const QString &name)
     placePage();
     page->show();
     page->raise();
+    focusFirstBox(page);
     auto *timer = new QTimer(page);
     m_slideTimer = timer;
     connect(timer, &QTimer::timeout, this, &MainWindow::slideStep);

@@ -102,6 +102,7 @@ EntryCardsPanel::EntryCardsPanel(AppContext &context, StudentsPageState &state, 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_students, 1);
     layout->addLayout(side, 1);
+    setTabOrderChain({m_students, m_autoAdd, addButton, m_cards, printButton, clearButton});
 
     connect(m_students, &QTableWidget::cellClicked, this, &EntryCardsPanel::studentClicked);
     connect(addButton, &QPushButton::clicked, this, &EntryCardsPanel::add);

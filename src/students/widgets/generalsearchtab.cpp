@@ -120,6 +120,7 @@ GeneralSearchTab::GeneralSearchTab(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);
     layout->addWidget(results, 1);
+    setTabOrderChain({m_boxes[0], m_boxes[1], m_boxes[2], m_boxes[3], m_date, m_grid});
 }
 
 void GeneralSearchTab::boxChanged(int index)

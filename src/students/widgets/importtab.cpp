@@ -114,6 +114,7 @@ ImportTab::ImportTab(AppContext &context, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(classList, 3255);
     layout->addLayout(work, 10695);
+    setTabOrderChain({m_classes, m_open, m_show, m_check, m_save, m_startAgain, m_grid});
 
     connect(m_open, &QPushButton::clicked, this, &ImportTab::openSheet);
     connect(m_show, &QPushButton::clicked, this, &ImportTab::showSheet);

@@ -7,6 +7,7 @@
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/skin.h"
 #include "platform/widgets/tabstrip.h"
 #include "students/annualcardtexts.h"
@@ -88,6 +89,9 @@ StudentsPage::StudentsPage(AppContext &context, QWidget *parent)
     m_state.printKind = 0;
 
     connect(m_pageTabs, &QTabWidget::currentChanged, this, &StudentsPage::tabChosen);
+    // After the tab's own work, which builds its panels when first shown.
+    for (QTabWidget *strip : {m_pageTabs, m_classTabs, m_studentTabs})
+        focusFirstBoxOnTabChange(strip);
     connect(m_classTabClass, &QComboBox::activated, this, &StudentsPage::classTabClassChosen);
     connect(m_listClass, &QComboBox::activated, this, &StudentsPage::listClassChosen);
     connect(m_serial, &QLineEdit::textChanged, this, &StudentsPage::closeStudentView);
@@ -175,6 +179,8 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     m_listClass->setMinimumWidth(160);
     m_serial = numberTextBox(QStringLiteral("Text1"), bar);
     m_serial->setMaximumWidth(200);
+    // The tab is there to open a student by his serial.
+    setFirstBox(page, m_serial);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->addWidget(plainLabel(texts::kClass, bar));
     barLayout->addWidget(m_listClass);
@@ -203,7 +209,7 @@ void StudentsPage::buildOneStudentTab(QWidget *page)
     auto *newStudent = namedButton(texts::kNewStudent, QStringLiteral("Command1"), bar);
     m_newStudent = newStudent;
     barLayout->addWidget(newStudent);
-    QWidget::setTabOrder(newStudent, m_studentTabs->tabBar());
+    QWidget::setTabOrder(newStudent, m_studentTabs);
     connect(newStudent, &QPushButton::clicked, this, &StudentsPage::startNewStudent);
 
     auto *layout = new QGridLayout(page);

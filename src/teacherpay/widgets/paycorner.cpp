@@ -190,8 +190,9 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     layout->addWidget(m_panel, 1);
     // Takes the height while the panel is hidden, so that the strip stays at the top.
     layout->addStretch();
-    setTabOrderChain({m_serial, m_phone, showAccount, m_amount, m_payDate, save, cancel, m_from, m_to, period,
-                      m_printPayments, m_payments, m_printPercentage, m_details});
+    // The dues stand at the right, the payment at the left.
+    setTabOrderChain({m_serial, m_phone, showAccount, m_printPercentage, m_details, m_amount, m_payDate, save, cancel, m_from,
+                      m_to, period, m_printPayments, m_payments});
 
     grid::prepare(m_details,
                   {kMonthHeader, kClassHeader, kStudentsHeader, kTeachersHeader, kRemainderHeader, kInstitutionHeader,

@@ -1,5 +1,6 @@
 #include "teacherpay/widgets/teacherpaytab.h"
 
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "teacherpay/teacherpaytexts.h"
 #include "teacherpay/widgets/balancescorner.h"
@@ -25,7 +26,7 @@ TeacherPayTab::TeacherPayTab(AppContext &context, QWidget *parent)
     placeTabsAsDrawn(corners);
     // Two short tabs always fit: without scroll buttons the strip keeps room for the wider, chosen one.
     corners->tabBar()->setUsesScrollButtons(false);
-    keepFocusInStrip(corners);
+    focusFirstBoxOnTabChange(corners);
     // Either corner's tab, clicked, empties the follow-up; the pay corner keeps its state.
     connect(corners->tabBar(), &QTabBar::tabBarClicked, m_balances, &BalancesCorner::clear);
     auto *layout = new QVBoxLayout(this);

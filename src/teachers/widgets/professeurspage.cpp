@@ -7,6 +7,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "teachers/teacherrecords.h"
 #include "teachers/teachertexts.h"
@@ -59,6 +60,8 @@ ProfesseursPage::ProfesseursPage(AppContext &context, QWidget *parent)
     barLayout->addStretch(1);
     barLayout->addWidget(add);
     barLayout->addWidget(list);
+    // The bar's buttons stand on the serial's line, before the panels under it.
+    setTabOrderChain({m_serialBox, add, list});
 
     m_registers = new RegistersPanel(context, m_state, *m_list->printer(), m_teacherTabs);
     m_record = new TeacherRecordPanel(context, m_state, m_teacherTabs);
@@ -71,7 +74,7 @@ ProfesseursPage::ProfesseursPage(AppContext &context, QWidget *parent)
     m_teacherTabs->addTab(recordPage, texts::kRecordTab);
     m_teacherTabs->setCurrentIndex(RecordTab);
     placeTabsAsDrawn(m_teacherTabs);
-    keepFocusInStrip(m_teacherTabs);
+    focusFirstBoxOnTabChange(m_teacherTabs);
     m_teacherTabs->hide();
     auto *placeLayout = new QVBoxLayout(m_teacherPlace);
     placeLayout->setContentsMargins(0, 0, 0, 0);

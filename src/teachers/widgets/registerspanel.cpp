@@ -8,6 +8,7 @@
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "teachers/registerview.h"
 #include "teachers/teachertexts.h"
@@ -65,8 +66,10 @@ RegistersPanel::RegistersPanel(AppContext &context, PageState &state, TeacherPri
         connect(tab, &RegisterTab::registersToRefresh, this, &RegistersPanel::refresh);
     }
     placeTabsAsDrawn(m_strip);
-    keepFocusInStrip(m_strip);
+    focusFirstBoxOnTabChange(m_strip);
     m_strip->hide();
+    // The show button stands above the strip: Tab reaches it first.
+    QWidget::setTabOrder(show, m_strip);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

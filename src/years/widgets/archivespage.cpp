@@ -4,6 +4,7 @@
 #include "core/prompter.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/skin.h"
+#include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "years/archivelists.h"
 #include "years/widgets/archivesparts.h"
@@ -71,8 +72,10 @@ ArchivesPage::ArchivesPage(AppContext &context, QWidget *parent)
     outer->addTab(m_erase, texts::kTabErase);
     outer->addTab(m_view, texts::kTabView);
     outer->addTab(stripPanel(QStringLiteral("Picture9"), deleted, outer), texts::kTabRestoreDeleted);
-    for (QTabWidget *tabs : {outer, bring, deleted})
+    for (QTabWidget *tabs : {outer, bring, deleted}) {
         placeTabsAsDrawn(tabs);
+        focusFirstBoxOnTabChange(tabs);
+    }
     outer->setCurrentWidget(backup);
     bring->setCurrentIndex(2);
     deleted->setCurrentIndex(2);
