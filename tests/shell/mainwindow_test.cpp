@@ -11,6 +11,7 @@
 #include "support/testregistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
@@ -216,6 +217,12 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, stays);
         logInWithRights(*m_context, QStringLiteral("11111111"));
+        // The key pressed from the keyboard, as a user without a mouse does.
+        QToolBar *bar = m_window->findChild<QToolBar *>();
+        QWidget *keyButton = bar->widgetForAction(m_window->findChild<QAction *>(key));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        keyButton->setFocus();
         click(*m_window, key);
         QVERIFY(m_window->currentPage());
         // The check comes only once the page has slid in.
@@ -233,6 +240,8 @@ private slots:
         QCOMPARE(prompterOf(*m_context).last().text, kStartDate);
         QCOMPARE(prompterOf(*m_context).last().icon, Prompter::Icon::Error);
         QCOMPARE(prompterOf(*m_context).last().caption, QStringLiteral("Qalvor6"));
+        // The refused page gives the focus back to the key that opened it.
+        QCOMPARE(QApplication::focusWidget(), keyButton);
     }
 
     void clickDuringSlideClosesThatPage()

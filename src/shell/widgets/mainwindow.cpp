@@ -17,6 +17,7 @@
 #include "shell/widgets/toolbaricons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QStatusBar>
@@ -220,6 +221,8 @@ void MainWindow::closePages()
 
 void MainWindow::openPage(const QString &name)
 {
+    // Taken before the page is built, since a page may take the focus as its tabs are set up.
+    m_focusBeforePage = QApplication::focusWidget();
     QWidget *page = createPage(name, m_context, m_area);
     m_page = page;
     m_pageName = name;
@@ -256,6 +259,9 @@ void MainWindow::slideStep()
         page->hide();
         page->deleteLater();
     }
+    // A key pressed from the keyboard keeps the focus, so the user goes on from where he was.
+    if (m_focusBeforePage)
+        m_focusBeforePage->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::placePage()

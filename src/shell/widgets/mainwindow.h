@@ -80,6 +80,7 @@ private:
     QString m_pageName;
     std::optional<SlideIn> m_slide;
     QPointer<QTimer> m_slideTimer;
+    QPointer<QWidget> m_focusBeforePage;
     QPointer<LoginPanel> m_login;
     QPointer<DenialBanner> m_banner;
     // Report previews belong to the window, so they outlive the page that opened them.
