@@ -3,6 +3,7 @@
 #include "accounting/accountingframe.h"
 #include "accounting/statementtexts.h"
 #include "administration/partnerstorage.h"
+#include "core/displaytext.h"
 #include "expenses/expensestorage.h"
 #include "fees/accountstorage.h"
 #include "ledger/amounts.h"
@@ -68,7 +69,7 @@ QList<DetailRow> receiptRows(const Database &db, const QList<qint64> &keys)
 {
     QList<DetailRow> rows;
     for (const fees::PeriodReceipt &receipt : fees::receiptsByKey(db, keys))
-        rows.append({receipt.key, {receipt.mon, receipt.rec + kJoin + receipt.mois, receipt.dat}});
+        rows.append({receipt.key, {receipt.mon, receipt.rec + kJoin + receipt.mois, shownDay(receipt.dat)}});
     return rows;
 }
 
@@ -76,7 +77,7 @@ QList<DetailRow> dueRows(const Database &db, const QList<qint64> &keys)
 {
     QList<DetailRow> rows;
     for (const teachers::registers::storage::LineRow &line : teachers::registers::storage::linesByKey(db, keys))
-        rows.append({line.aut, {dueOf(line.tot, line.prm, line.rtr).toText(), line.ser + kJoin + line.nom, line.dat}});
+        rows.append({line.aut, {dueOf(line.tot, line.prm, line.rtr).toText(), line.ser + kJoin + line.nom, shownDay(line.dat)}});
     return rows;
 }
 
@@ -84,7 +85,7 @@ QList<DetailRow> expenseRows(const Database &db, const QList<qint64> &keys)
 {
     QList<DetailRow> rows;
     for (const expenses::ListedExpense &expense : expenses::expensesByKey(db, keys))
-        rows.append({expense.key, {expense.mon, expense.dec, expense.dat}});
+        rows.append({expense.key, {expense.mon, expense.dec, shownDay(expense.dat)}});
     return rows;
 }
 

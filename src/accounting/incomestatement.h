@@ -34,7 +34,7 @@ struct IncomeStatement {
 // his percent, to one decimal, halves to the even digit.
 IncomeStatement incomeStatement(const Database &db, const QString &percent, const Period &period);
 
-// A detail grid's row, three cells, under its key.
+// A detail grid's row, three cells (the date as on paper), under its key.
 struct DetailRow {
     qint64 key = 0;
     QStringList cells;

@@ -1,6 +1,7 @@
 #include "accounting/journallinesmodel.h"
 
 #include "accounting/statementtexts.h"
+#include "core/displaytext.h"
 #include "core/yeardatabase.h"
 
 namespace qalvor::accounting {
@@ -12,6 +13,8 @@ namespace {
 
 QString cellOf(const StoredJournalLine &line, int column)
 {
+    if (column == JournalLinesModel::Date)
+        return shownDay(line.date);
     const QString *const cells[JournalLinesModel::ColumnCount] = {&line.debit, &line.credit, &line.side,
                                                                   &line.account, &line.text, &line.ord,
                                                                   &line.date,  &line.time,   &line.user};

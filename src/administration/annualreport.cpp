@@ -45,6 +45,7 @@ students::SheetOutcome writeAnnualSheet(const QString &path, const QString &clas
         return students::SheetOutcome::Refused;
     try {
         XlsxWorkbook book(path);
+        book.setRightToLeft();
         const CellFormat header{.bold = true, .border = true, .horizontal = CellFormat::Horizontal::Centre};
         const CellFormat cell{.border = true, .horizontal = CellFormat::Horizontal::Centre};
         book.writeText(kClassRow, kClassColumn, className, CellFormat{.bold = true});

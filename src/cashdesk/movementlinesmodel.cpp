@@ -1,6 +1,7 @@
 #include "cashdesk/movementlinesmodel.h"
 
 #include "cashdesk/cashtexts.h"
+#include "core/displaytext.h"
 #include "core/yeardatabase.h"
 
 namespace qalvor::cashdesk {
@@ -24,7 +25,7 @@ QString cellOf(const MovementLine &line, int column)
     case MovementLinesModel::State:
         return line.cas;
     case MovementLinesModel::Date:
-        return line.dat;
+        return shownDay(line.dat);
     case MovementLinesModel::Time:
         return line.heu;
     case MovementLinesModel::Operator:

@@ -16,13 +16,13 @@ const QString kMonthsPaid = QStringLiteral("الشهور المدفوعة");
 const QString kCashier = QStringLiteral("أمين الصندوق");
 const QString kRemark = QStringLiteral("ملاحظات");
 
-void addReceipt(reports::DocumentBuilder &builder, const reports::Rows &rows, const QString &title)
+// The page's heading already names the institution, the year and the receipt: the receipt itself
+// starts with its lines, and the archive copy with its own title.
+void addReceipt(reports::DocumentBuilder &builder, const reports::Rows &rows)
 {
-    builder.addText(title, reports::DocumentBuilder::kBodySize * 1.4, true, Qt::AlignHCenter);
     if (rows.count() == 0)
         return;
     const auto at = [&rows](const char *field) { return rows.at(0, QLatin1String(field)); };
-    builder.addText(isolateNumbers(at("eco") + QStringLiteral("   ") + at("ann")), reports::DocumentBuilder::kBodySize, true);
     reports::Table table;
     // Two captions with their values on each line, so that a receipt and its copy share one page.
     const TableColumn caption{QString(), 1.0, Qt::AlignRight | Qt::AlignAbsolute};
@@ -50,19 +50,20 @@ void addReceipt(reports::DocumentBuilder &builder, const reports::Rows &rows, co
 reports::Document receiptLayout(const QString &name, const reports::ReportInput &input)
 {
     reports::DocumentBuilder builder(name, input.heading);
-    addReceipt(builder, input.rows, kReceiptTitle);
+    addReceipt(builder, input.rows);
     return builder.finish();
 }
 
 reports::Document receiptWithCopyLayout(const QString &name, const reports::ReportInput &input)
 {
     reports::DocumentBuilder builder(name, input.heading);
-    addReceipt(builder, input.rows, kReceiptTitle);
+    addReceipt(builder, input.rows);
     builder.addText(QString());
     builder.addText(QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -"),
                     reports::DocumentBuilder::kBodySize, false, Qt::AlignHCenter);
     builder.addText(QString());
-    addReceipt(builder, input.rows, kArchiveCopy);
+    builder.addText(kArchiveCopy, reports::DocumentBuilder::kBodySize * 1.4, true, Qt::AlignHCenter);
+    addReceipt(builder, input.rows);
     return builder.finish();
 }
 

@@ -2,11 +2,11 @@
 
 #include "fees/feesaccount.h"
 #include "fees/feestexts.h"
+#include "platform/outputfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-
 
 namespace qalvor::fees {
 
@@ -23,16 +23,17 @@ QByteArray receiptListBytes(const QList<ListedReceipt> &receipts)
 QString writeReceiptList(const QString &dataFolder, const QList<ListedReceipt> &receipts)
 {
     const QDir folder(dataFolder);
-    if (!folder.mkpath(QStringLiteral("Recus")))
+    const QString listFolder = folder.filePath(QStringLiteral("Recus"));
+    if (!folder.mkpath(listFolder)
+        || !QFile::setPermissions(listFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return QString();
     const QString path = folder.filePath(QStringLiteral("Recus/Recus.txt"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!outputfile::openOwnerOnly(file))
         return QString();
     const QByteArray bytes = receiptListBytes(receipts);
     if (file.write(bytes) != bytes.size() || !file.commit())
         return QString();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace qalvor::outputfile {
 namespace {
@@ -44,6 +45,13 @@ Status prepare(const QString &path)
     if (output.exists() && !output.isFile())
         return Status::NotAFile;
     return Status::Ready;
+}
+
+bool openOwnerOnly(QSaveFile &file)
+{
+    // Set on the file being written, before it is renamed over the old one: set afterwards, on a file
+    // the save has already replaced, it would not reach the output.
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace qalvor::outputfile

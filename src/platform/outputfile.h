@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSaveFile;
+
 // Getting the path of an export's output ready before the file is written.
 namespace qalvor::outputfile {
 
@@ -28,5 +30,9 @@ bool isHeldOpen(const QString &path);
 // Checks that the output may be replaced. The old file stays where it is: the workbook writer puts the
 // new one in its place at once when it is complete, so an export that fails keeps the previous output.
 Status prepare(const QString &path);
+
+// Opens an output for writing, readable by its owner only from the moment it takes its name, whatever
+// the file it replaces allowed. False when it cannot be opened or given that permission.
+bool openOwnerOnly(QSaveFile &file);
 
 } // namespace qalvor::outputfile

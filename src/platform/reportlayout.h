@@ -28,6 +28,7 @@ struct TableColumn {
     Qt::Alignment alignment = Qt::AlignCenter;
 };
 
+// A table whose columns all lack a caption has no header row.
 struct Table {
     std::vector<TableColumn> columns; // in reading order: the first stands at the right
     std::vector<QStringList> rows;

@@ -285,7 +285,9 @@ void PageMaker::enterTable(const std::vector<TableColumn> &columns)
     m_sourceAbove.clear();
     m_shownAbove.clear();
     m_captions = shownCells(captions);
-    m_headerHeight = rowHeight(m_captions, true);
+    // A table of captions and values has no captions over its columns, and no header row.
+    const bool headed = std::any_of(captions.cbegin(), captions.cend(), [](const QString &caption) { return !caption.isEmpty(); });
+    m_headerHeight = headed ? rowHeight(m_captions, true) : 0;
 }
 
 // A page that starts inside a table repeats the table's header row.
@@ -335,6 +337,8 @@ double PageMaker::rowHeight(const QStringList &shown, bool header) const
 
 void PageMaker::addRow(const QStringList &shown, const std::vector<TableColumn> &columns, double height, bool header)
 {
+    if (header && height == 0)
+        return;
     if (m_sheet) {
         const double right = DocumentBuilder::kMargin + contentWidth();
         const double left = right - std::accumulate(m_widths.begin(), m_widths.end(), 0.0);

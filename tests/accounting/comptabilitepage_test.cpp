@@ -190,11 +190,14 @@ private slots:
         test::typeText(receipt, "12");
         p.click("Command14");
         p.click("Command13");
-        QCOMPARE(p.figures({"Label30", "Label56", "Label58"}), QStringLiteral("0000001|300|2013-03-20"));
+        QCOMPARE(p.figures({"Label30", "Label56", "Label58"}), QStringLiteral("0000001|300|20/03/2013"));
         p.click("Command14");
         p.click("Command15");
         QCOMPARE(test::gridRows(verified, 1), QStringList{"12|غير سليم"});
         QVERIFY(!test::gridRows(verified).constFirst().startsWith(u'|'));
+        // Shown as on paper, the receipt's date is stored with the check as the receipt stores it.
+        QCOMPARE(year.db.value(QStringLiteral("SELECT dat FROM Tcontrolerecu WHERE rec = '12'")).toString(),
+                 QStringLiteral("2013-03-20"));
         test::typeText(note, "   ");
         p.click("Command16");
         receipt->setText("0013");

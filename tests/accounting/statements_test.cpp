@@ -328,9 +328,9 @@ private slots:
         for (const QStringList &row : s.partners)
             shown << row.at(2);
         QCOMPARE(shown, shares);
-        QCOMPARE(listedRows(s.receipts, year.context->year(), receiptRows), QStringList({"6000|1 : اكتوبر|2012-12-01", "4000|2 : اكتوبر|2013-06-30"}));
+        QCOMPARE(listedRows(s.receipts, year.context->year(), receiptRows), QStringList({"6000|1 : اكتوبر|01/12/2012", "4000|2 : اكتوبر|30/06/2013"}));
         // The register lines come in month order.
-        QCOMPARE(listedRows(s.dues, year.context->year(), dueRows), QStringList({"370|0000001 : أستاذ|2013-01-01", "3630|0000001 : أستاذ|2012-12-01"}));
+        QCOMPARE(listedRows(s.dues, year.context->year(), dueRows), QStringList({"370|0000001 : أستاذ|01/01/2013", "3630|0000001 : أستاذ|01/12/2012"}));
     }
 
     // The worked balance sheets: each pair of sides holds one figure, the other reads 0; the

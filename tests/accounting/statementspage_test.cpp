@@ -3,6 +3,8 @@
 #include "core/session.h"
 #include "core/sharedtexts.h"
 #include "revenuefixture.h"
+#include "support/scriptedprompter.h"
+#include "support/testfolder.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -11,6 +13,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -109,9 +113,99 @@ private slots:
         QCOMPARE(p.child<QComboBox>("Combo1")->count(), 9);
         QCOMPARE(p.child<QComboBox>("Combo1")->currentIndex(), -1);
         QCOMPARE(p.rows("grd6").size(), 1);
-        QCOMPARE(p.rows("grd8"), QStringList({"250|أدوات|2012-10-01"}));
+        QCOMPARE(p.rows("grd8"), QStringList({"250|أدوات|01/10/2012"}));
         QCOMPARE(p.figures({"Label8", "Label9", "Label19", "Label18"}), QStringLiteral("0|1350|1350|1350"));
         QCOMPARE(p.child<QPushButton>("Command8")->isEnabled(), newYear);
+    }
+
+    // The journal, the ledger and the income statement's details show every date as on paper, the
+    // books' expense of 1 October among them.
+    void datesAsOnPaper_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::newRow("journal") << QStringLiteral("grd1") << 6;
+        QTest::newRow("ledger") << QStringLiteral("grd4") << 3;
+        QTest::newRow("income statement's expenses") << QStringLiteral("grd8") << 2;
+    }
+    void datesAsOnPaper()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        Books books;
+        const Page p(*books.context);
+        p.click("Command31");
+        auto *accounts = p.child<QComboBox>("Combo1");
+        accounts->setCurrentIndex(accounts->findText(QStringLiteral("الصندوق")));
+        emit accounts->activated(accounts->currentIndex());
+        const QRegularExpression paper(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+        QStringList dates;
+        // Totals and blank rows have no date.
+        for (const QString &row : p.rows(qPrintable(grid))) {
+            const QString date = row.section(u'|', column, column);
+            QVERIFY2(date.isEmpty() || paper.match(date).hasMatch(), qPrintable(row));
+            dates << date;
+        }
+        QVERIFY2(dates.contains(QStringLiteral("01/10/2012")), qPrintable(dates.join(u',')));
+    }
+
+    // On the page as a 1024 by 680 screen leaves it, the trial balance shows its nine accounts and
+    // their totals whole, every name in full, with no scrolling.
+    void trialBalanceWholeOnASmallScreen_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("sums") << QStringLiteral("grd2");
+        QTest::newRow("balances") << QStringLiteral("grd3");
+    }
+    void trialBalanceWholeOnASmallScreen()
+    {
+        QFETCH(QString, grid);
+        Books books;
+        const Page p(*books.context, QSize(939, 640));
+        auto *tabs = p.child<QTabWidget>("SSTab1");
+        auto *table = p.child<QTableWidget>(qPrintable(grid));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->isAncestorOf(table))
+                tabs->setCurrentIndex(tab);
+        }
+        p.click("Command31");
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(table->rowCount(), 10);
+        QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY(table->rowViewportPosition(row) + table->rowHeight(row) <= table->viewport()->height());
+            QVERIFY(table->columnWidth(2) > table->fontMetrics().horizontalAdvance(table->item(row, 2)->text()));
+        }
+    }
+
+    // Work that reads a whole period shows the wait cursor while it runs (seen here from the message of
+    // a read that fails), and the cursor comes back however it ends.
+    void longWorkShowsTheWaitCursor_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("statements") << QStringLiteral("Command31");
+        QTest::newRow("journal") << QStringLiteral("Command17");
+        QTest::newRow("class revenue over the year") << QStringLiteral("Command7");
+    }
+    void longWorkShowsTheWaitCursor()
+    {
+        QFETCH(QString, button);
+        Books books;
+        const Page p(*books.context);
+        books.db().run(QStringLiteral("DROP TABLE Tjournal"));
+        books.db().run(QStringLiteral("DROP TABLE Tcompteetudiants"));
+        ScriptedPrompter &prompter = test::prompterOf(*books.context);
+        int shownWith = -1;
+        prompter.whileShown = [&shownWith] {
+            if (shownWith < 0)
+                shownWith = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        };
+        p.click(qPrintable(button));
+        QVERIFY(!prompter.shown.isEmpty());
+        QCOMPARE(shownWith, int(Qt::WaitCursor));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // Choosing an account builds its ledger for the period the pickers hold at that moment.

@@ -7,6 +7,7 @@
 #include "platform/reportrenderer.h"
 #include "platform/reportservice.h"
 #include "platform/xlsxreader.h"
+#include "platform/ziptools.h"
 #include "support/reportcapture.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
@@ -129,7 +130,8 @@ private slots:
     }
 
     // The workbook read back: the class in L3, the headers on row 5, the students from row 6, the name
-    // in V and the general average in A; names and subjects are text, averages numbers.
+    // in V and the general average in A; names and subjects are text, averages numbers; the sheet reads
+    // right to left like every other export.
     void workbookReadBack()
     {
         CardsFixture f;
@@ -156,6 +158,7 @@ private slots:
         QCOMPARE(sheet.text(u"V8"), QStringLiteral("=سعاد"));
         QCOMPARE(sheet.lastRow(), 8);
         QCOMPARE(sheet.lastColumn(), 22);
+        QVERIFY(test::zipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")).value_or("").contains("rightToLeft=\"1\""));
 
         // Only the header: nothing to export, and the earlier workbook stays.
         QCOMPARE(writeAnnualSheet(path, QStringLiteral("1"), {grid.header}), students::SheetOutcome::NoData);

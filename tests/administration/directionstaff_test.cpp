@@ -15,6 +15,7 @@
 #include "support/widgetdriver.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,19 @@ void choose(QComboBox *list, const QString &item)
 class DirectionStaffTest : public QObject {
     Q_OBJECT
 private slots:
+    // On the page a 1024 by 680 screen leaves, the staff list keeps its actions in view and the staff
+    // number's header whole.
+    void staffListInViewOnASmallScreen()
+    {
+        StaffFixture f;
+        const auto page = openPage(*f.context);
+        page->resize(938, 560);
+        auto *grid = control<QTableWidget>(page.get(), "grd6");
+        QVERIFY(test::everyColumnInView(grid));
+        const QString header = grid->horizontalHeaderItem(0)->text();
+        QVERIFY(grid->columnWidth(0) >= grid->horizontalHeader()->fontMetrics().horizontalAdvance(header) + 10);
+    }
+
     // Only the data columns load a member for editing; "عرض" chooses him for pay, and "حذف" answered
     // No changes nothing.
     void listClicksByColumn()
@@ -138,8 +152,8 @@ private slots:
         QCOMPARE(operation->currentText(), ledger::texts::kStaffPayment);
         QVERIFY(month->isHidden());
 
-        QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd12"), 1), (QStringList{QStringLiteral("2012-10-01|300")}));
-        QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd13"), 1), (QStringList{QStringLiteral("2012-10-01|11|100")}));
+        QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd12"), 1), (QStringList{QStringLiteral("01/10/2012|300")}));
+        QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd13"), 1), (QStringList{QStringLiteral("01/10/2012|11|100")}));
         QCOMPARE(text(page.get(), "Label36"), QStringLiteral("300"));
         QCOMPARE(text(page.get(), "Label38"), QStringLiteral("100"));
         QCOMPARE(text(page.get(), "Label40"), QStringLiteral("-200"));

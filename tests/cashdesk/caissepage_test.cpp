@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(lines->model()->rowCount(), 5);
         const QString expenseRow = test::gridRows(lines, 1).at(4);
         QVERIFY2(expenseRow.startsWith(QStringLiteral("صرف مبلغ 40 من أجل أدوات|40|")), qPrintable(expenseRow));
-        QVERIFY2(expenseRow.endsWith(texts::kCashOut + QStringLiteral("|2012-10-01|10:30:15|admin|") + texts::kDeleteCell),
+        QVERIFY2(expenseRow.endsWith(texts::kCashOut + QStringLiteral("|01/10/2012|10:30:15|admin|") + texts::kDeleteCell),
                  qPrintable(expenseRow));
         QCOMPARE(control<QLabel>(page.get(), "Label36")->text(), QStringLiteral("60"));
         QCOMPARE(control<QLabel>(page.get(), "Label5(26)")->text(), texts::kNetYear);

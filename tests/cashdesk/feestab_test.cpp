@@ -126,6 +126,46 @@ private slots:
         QVERIFY(p.at<QWidget>("Picture6")->isVisible());
     }
 
+    // Each search caption stands just beside its own box, and the search strip keeps its place while
+    // the panel under it comes and goes, on either screen.
+    void searchStripKeepsItsPlace_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1280, 640);
+        QTest::newRow("1024x680") << QSize(938, 560);
+    }
+    void searchStripKeepsItsPlace()
+    {
+        QFETCH(QSize, size);
+        FeesPage p(size);
+        QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
+        auto *serial = p.at<QLineEdit>("Text3");
+        auto *phone = p.at<QLineEdit>("Text17");
+        const auto placeOf = [&p](const QWidget *widget) { return QRect(widget->mapTo(p.page.get(), QPoint()), widget->size()); };
+        for (const auto &[caption, box] : {std::pair{texts::kPhone, static_cast<QWidget *>(phone)},
+                                          std::pair{texts::kOrSerial, static_cast<QWidget *>(serial)}}) {
+            const QLabel *label = nullptr;
+            for (const QLabel *candidate : p.page->findChildren<QLabel *>())
+                if (candidate->isVisible() && candidate->text() == caption)
+                    label = candidate;
+            QVERIFY2(label, qPrintable(caption));
+            // Right to left: the caption just to the right of its box, on its line.
+            const int gap = placeOf(label).left() - placeOf(box).right();
+            QVERIFY2(gap > 0 && gap < 20, qPrintable(caption));
+            QVERIFY(placeOf(box).contains(QPoint(placeOf(box).center().x(), placeOf(label).center().y())));
+        }
+        const int top = placeOf(serial).top();
+        p.find(QStringLiteral("123"));
+        p.at<QPushButton>("Command5")->click();
+        QVERIFY(p.at<QWidget>("Picture6")->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(placeOf(serial).top(), top);
+        QTest::keyClick(serial, Qt::Key_4);
+        QVERIFY(!p.at<QWidget>("Picture6")->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(placeOf(serial).top(), top);
+    }
+
     // A student with saved lines: the fees come from the class, the state from his last line, the
     // debts from his lines; months are added by the amount typed, checked against what is owed.
     void accountAndPendingLines()

@@ -79,6 +79,23 @@ struct TeacherPage {
 class TeacherPayTabTest : public QObject {
     Q_OBJECT
 private slots:
+    // On the page a 1024 by 680 screen leaves, the percentage details keep every column in view, the
+    // teacher's hours and his due last of all, and so do the payments beside them.
+    void everyColumnInViewOnASmallScreen_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("percentage details") << QStringLiteral("grd13");
+        QTest::newRow("payments") << QStringLiteral("grd14");
+    }
+    void everyColumnInViewOnASmallScreen()
+    {
+        QFETCH(QString, grid);
+        TeacherPage p({938, 560});
+        QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
+        p.showAccount(QStringLiteral("200"));
+        QVERIFY(test::everyColumnInView(p.at<QTableWidget>(qPrintable(grid))));
+    }
+
     void lookupAndDues()
     {
         TeacherPage p;

@@ -42,6 +42,17 @@ std::unique_ptr<QWidget> openExpenses(CashFixture &f)
 class ExpensesTabTest : public QObject {
     Q_OBJECT
 private slots:
+    // On the page a 1024 by 680 screen leaves, the history keeps its time and delete columns in view.
+    void historyInViewOnASmallScreen()
+    {
+        CashFixture f;
+        f.openWith(QStringLiteral("1000"));
+        QVERIFY(f.post(Operation::Expense, QStringLiteral("100")).done());
+        const auto page = openExpenses(f);
+        page->resize(938, 560);
+        QVERIFY(test::everyColumnInView(control<QTableView>(page.get(), "grd19")));
+    }
+
     // A save lists the year's expenses again with their total, shows the new balance and leaves the
     // code and the date for the next one.
     void saveAndList()
@@ -52,7 +63,7 @@ private slots:
         const auto page = openExpenses(f);
         auto *grid = control<QTableView>(page.get(), "grd19");
         auto *print = control<QPushButton>(page.get(), "Command19");
-        QCOMPARE(gridRows(grid, 1), QStringList({QStringLiteral("أدوات|100|مصروفات عامة|2012-10-01|10:30:15|حذف")}));
+        QCOMPARE(gridRows(grid, 1), QStringList({QStringLiteral("أدوات|100|مصروفات عامة|01/10/2012|10:30:15|حذف")}));
         QCOMPARE(control<QLabel>(page.get(), "Label43")->text(), QStringLiteral("100"));
         QVERIFY(!print->isEnabled());
         QCOMPARE(control<QComboBox>(page.get(), "Combo8")->currentText(), QStringLiteral("31"));
@@ -71,7 +82,7 @@ private slots:
         test::typeText(statement, QStringLiteral("ورق"));
         control<QPushButton>(page.get(), "Command18")->click();
         QCOMPARE(prompter.texts(), QStringList({texts::kDone}));
-        QCOMPARE(gridRows(grid, 1).last(), QStringLiteral("ورق|250.5|مصروفات عامة|2012-10-01|10:30:15|حذف"));
+        QCOMPARE(gridRows(grid, 1).last(), QStringLiteral("ورق|250.5|مصروفات عامة|01/10/2012|10:30:15|حذف"));
         QCOMPARE(control<QLabel>(page.get(), "Label43")->text(), QStringLiteral("350.5"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("649.5"));
         QVERIFY(statement->text().isEmpty() && amount->text().isEmpty());

@@ -1,4 +1,6 @@
+#include "core/appcontext.h"
 #include "core/database.h"
+#include "core/session.h"
 #include "core/yeardatabase.h"
 #include "fees/feesreports.h"
 #include "fees/feestexts.h"
@@ -39,6 +41,8 @@ private slots:
                               "('126', '0000124', 'الأولى', '5', 'غيره', '9', 'اكتوبر', '2012-10-01', ?, '2012-2013', 'مدرسة النور', "
                               "'0', 'admin', '')"),
                {texts::kComplete, texts::kComplete});
+        const QString institution = QStringLiteral("مدرسة النور");
+        context->session().setPanel(Session::Institution, institution);
         const reports::Built built = reports::build(*context, reports::standardReports(), report,
                                                     reports::Filter::of(reports::FilterField::Rec, 125));
         QVERIFY2(built.document, qPrintable(built.error));
@@ -47,11 +51,14 @@ private slots:
         QCOMPARE(test::pdfPageCount(pdf), 1);
         const QString text = test::squeezed(test::pdfText(pdf));
         for (const QString &expected : {QStringLiteral("125"), QStringLiteral("01/10/2012"), QStringLiteral("0000123"),
-                                        QStringLiteral("1500"), QStringLiteral("2012-2013"), QStringLiteral("admin"),
+                                        QStringLiteral("1500"), QStringLiteral("admin"),
                                         test::squeezed(QStringLiteral("أحمد سالم")), test::squeezed(QStringLiteral("دفع نقدا"))})
             QVERIFY2(text.count(expected) >= copies, qPrintable(expected));
         QVERIFY(!text.contains(QStringLiteral("غيره")));
         QCOMPARE(text.contains(test::squeezed(QStringLiteral("نسخة الأرشيف"))), copies == 2);
+        // The page's heading names the receipt, the institution and the year; the receipt does not again.
+        for (const QString &once : {test::squeezed(QStringLiteral("وصل دفع")), test::squeezed(institution), QStringLiteral("2012-2013")})
+            QVERIFY2(text.count(once) == 1, qPrintable(once));
     }
 
     void owingListPrint()

@@ -12,7 +12,9 @@
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -235,6 +237,38 @@ private slots:
         fees::writeReceiptList(data.folder.path(), {});
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), (texts::kListHeader + QStringLiteral("\r\n")).toUtf8());
+    }
+
+    // The receipt list and its folder are readable by their owner only, like every other output, also
+    // where an earlier list or folder was readable by all.
+    void receiptListIsOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("earlierOpenToAll");
+        QTest::newRow("first list") << false;
+        QTest::newRow("earlier list readable by all") << true;
+    }
+    void receiptListIsOwnerOnly()
+    {
+        QFETCH(bool, earlierOpenToAll);
+        const QTemporaryDir data;
+        const QString folder = data.filePath(QStringLiteral("Recus"));
+        const QString list = data.filePath(QStringLiteral("Recus/Recus.txt"));
+        const QFileDevice::Permissions openToAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                   | QFileDevice::ReadOther;
+        if (earlierOpenToAll) {
+            QVERIFY(QDir(data.path()).mkdir(QStringLiteral("Recus")));
+            QVERIFY(QFile::setPermissions(folder, openToAll | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+            QFile earlier(list);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.close();
+            QVERIFY(QFile::setPermissions(list, openToAll));
+        }
+        QCOMPARE(fees::writeReceiptList(data.path(), {}), list);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(list) & (others | QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
     }
 
     void owingList()

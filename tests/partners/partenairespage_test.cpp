@@ -154,7 +154,7 @@ private slots:
         QVERIFY(p.child<QWidget>("Picture5")->isHidden());
         QCOMPARE(p.text("Label10"), QStringLiteral("علي"));
         QCOMPARE(gridRows(p.child<QTableWidget>("grd9")), QStringList{"علي|20|65"});
-        QCOMPARE(gridRows(p.child<QTableWidget>("grd17"), 1), QStringList{"2012-11-12|89|"});
+        QCOMPARE(gridRows(p.child<QTableWidget>("grd17"), 1), QStringList{"12/11/2012|89|"});
         QCOMPARE(gridRows(p.child<QTableWidget>("grd18")), QStringList{});
         QCOMPARE((QStringList{p.text("Label14"), p.text("Label15"), p.text("Label16"), p.text("Label17"),
                               p.text("Label18"), p.text("Label19")}),

@@ -41,6 +41,105 @@ private slots:
         QVERIFY(table.columnViewportPosition(1) + table.columnWidth(1) <= table.viewport()->width());
     }
 
+    // Columns prepared wider than the grid give way: with room, as prepared; narrower, every column in
+    // view with its header's words and its cells whole; narrower still, the headers shortened before
+    // any cell; only where the cells themselves do not fit does the grid scroll sideways.
+    void columnsGiveWayOnANarrowGrid_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("asPrepared");
+        QTest::addColumn<bool>("headersWhole");
+        QTest::addColumn<bool>("sideways");
+        QTest::newRow("room to spare") << 800 << true << true << false;
+        QTest::newRow("narrower than prepared") << 560 << false << true << false;
+        QTest::newRow("narrower than the headers") << 390 << false << false << false;
+        QTest::newRow("narrower than the cells") << 250 << false << false << true;
+    }
+    void columnsGiveWayOnANarrowGrid()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, asPrepared);
+        QFETCH(bool, headersWhole);
+        QFETCH(bool, sideways);
+        const QStringList headers = {QString(), QStringLiteral("بيان العملية"), QStringLiteral("المبلغ المصروف"),
+                                     QStringLiteral("التاريخ"), QStringLiteral("الساعة"), QString()};
+        const QList<int> prepared = {0, 313, 133, 133, 80, 53};
+        QTableWidget table;
+        table.resize(width, 300);
+        grid::fitColumnsToWidth(&table);
+        grid::prepare(&table, headers, prepared);
+        for (int row = 0; row < 40; ++row) {
+            const QStringList cells = {QString::number(row), QStringLiteral("مصروف %1").arg(row), QStringLiteral("438"),
+                                       QStringLiteral("15/09/2012"), QStringLiteral("10:00:00"), QStringLiteral("حذف")};
+            for (int column = 0; column < cells.size(); ++column)
+                grid::setText(&table, row, column, cells.at(column));
+        }
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(table.horizontalScrollBar()->maximum() > 0, sideways);
+        for (int column = 1; column < headers.size(); ++column) {
+            const int shownWidth = table.columnWidth(column);
+            if (asPrepared && column + 1 < headers.size())
+                QCOMPARE(shownWidth, prepared.at(column));
+            for (int row = 0; row < 5; ++row)
+                QVERIFY2(shownWidth > table.fontMetrics().horizontalAdvance(grid::text(&table, row, column)),
+                         qPrintable(QStringLiteral("column %1 cuts its cells").arg(column)));
+            const bool headerWhole = shownWidth >= table.fontMetrics().horizontalAdvance(headers.at(column)) + 10;
+            if (headersWhole)
+                QVERIFY2(headerWhole, qPrintable(QStringLiteral("column %1 cuts its header").arg(column)));
+            if (!sideways) {
+                QVERIFY(table.columnViewportPosition(column) >= 0);
+                QVERIFY(table.columnViewportPosition(column) + shownWidth <= table.viewport()->width());
+            }
+        }
+    }
+
+    // A header that wraps gives its captions as many lines as their columns need: on a grid too narrow
+    // for them on one line, every column keeps its longest word whole and the header grows taller;
+    // wherever they fit on one line, they keep it.
+    void wrappedHeadersKeepTheirWords_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("room to spare") << 1300 << true;
+        QTest::newRow("room for the captions on one line") << 900 << true;
+        QTest::newRow("narrower than the captions") << 520 << false;
+    }
+    void wrappedHeadersKeepTheirWords()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
+        const QStringList headers = {QStringLiteral("الإسم"), QStringLiteral("التربية البدنية والرياضية"),
+                                     QStringLiteral("التربية الفنية التشكيلية"), QStringLiteral("التاريخ والجغرافيا"),
+                                     QStringLiteral("اللغة الإنجليزية"), QStringLiteral("التربية الإسلامية"),
+                                     QStringLiteral("المعدل العام")};
+        QTableWidget table;
+        table.resize(width, 300);
+        table.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        grid::fitColumnsToWidth(&table);
+        grid::prepare(&table, headers, QList<int>(headers.size(), 200));
+        for (int row = 0; row < 10; ++row) {
+            grid::setText(&table, row, 0, QStringLiteral("تلميذ %1").arg(row));
+            for (int column = 1; column < headers.size(); ++column)
+                grid::setText(&table, row, column, QStringLiteral("12.5"));
+        }
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        const QFontMetrics metrics = table.horizontalHeader()->fontMetrics();
+        QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+        for (int column = 0; column < headers.size(); ++column) {
+            for (const QString &word : headers.at(column).split(u' '))
+                QVERIFY2(table.columnWidth(column) >= metrics.horizontalAdvance(word) + 10, qPrintable(word));
+        }
+        const int lineHeight = table.horizontalHeader()->sizeHint().height();
+        QCOMPARE(table.horizontalHeader()->height() == lineHeight, oneLine);
+        QVERIFY(table.horizontalHeader()->height() >= lineHeight);
+    }
+
     // A click on a far cell scrolls rows into view, never the names sideways out of it.
     void aClickNeverScrollsSideways()
     {

@@ -471,6 +471,35 @@ private slots:
         QVERIFY(qAbs(captions[1].width() - 2 * captions[2].width()) < 60);
     }
 
+    // A table heads each of its pages with its shaded caption row; a table of captions and values,
+    // whose columns have none, prints no empty shaded row.
+    void headerRowOnlyOverCaptions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("shadedRowsPerPage");
+        QTest::newRow("captions") << QStringLiteral("الاسم") << 1;
+        QTest::newRow("no captions") << QString() << 0;
+    }
+    void headerRowOnlyOverCaptions()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, shadedRowsPerPage);
+        Table table{{{caption, 1.0}, {caption, 1.0}}, {}};
+        for (int row = 0; row < 150; ++row)
+            table.rows.push_back({QString::number(row), QStringLiteral("سطر")});
+        DocumentBuilder builder(QStringLiteral("x"), Heading{});
+        builder.addTable(table);
+        Document document = builder.finish();
+        document.layOutAll();
+        QVERIFY(document.pageCount() > 1);
+        for (int number = 0; number < document.pageCount(); ++number) {
+            const Page page = document.page(number);
+            const auto shaded = std::count_if(page.items.begin(), page.items.end(),
+                                              [](const Item &item) { return std::holds_alternative<FillItem>(item); });
+            QCOMPARE(int(shaded), shadedRowsPerPage);
+        }
+    }
+
     void pdfIsA4WithFontsEmbedded_data()
     {
         QTest::addColumn<QPageLayout::Orientation>("orientation");

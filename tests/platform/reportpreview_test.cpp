@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace qalvor;
@@ -150,6 +151,18 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->parentWidget(), &owner);
         QCOMPARE(window->windowTitle(), QStringLiteral("قائمة تلاميذ القسم"));
+    }
+
+    // The window opens no larger than the screen it opens on (the offscreen screen is 800 by 600).
+    void previewFitsItsScreen()
+    {
+        QWidget owner;
+        Previews previews(*m_context, &owner);
+        previews.show(documentOf(QStringLiteral("a"), 3));
+        PreviewWindow *window = previews.windows().front();
+        const QRect screen = owner.screen()->availableGeometry();
+        QVERIFY(window->width() < screen.width());
+        QVERIFY(window->height() < screen.height());
     }
 
     void reportOpenedAgainReplacesItsWindow()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -37,6 +38,22 @@ void clickGridCell(QTableView *grid, int row, int column)
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+bool everyColumnInView(const QTableView *grid)
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    if (grid->horizontalScrollBar()->maximum() > 0)
+        return false;
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        if (grid->isColumnHidden(column))
+            continue;
+        const int left = grid->columnViewportPosition(column);
+        if (left < 0 || left + grid->columnWidth(column) > grid->viewport()->width())
+            return false;
+    }
+    return true;
 }
 
 QString controlName(const QWidget *control)

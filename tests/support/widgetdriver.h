@@ -29,6 +29,9 @@ void typeText(QWidget *widget, const QString &text);
 QStringList gridRows(const QTableView *grid, int firstColumn = 0);
 // A left click in the middle of a cell, scrolled into view first.
 void clickGridCell(QTableView *grid, int row, int column);
+// Whether every shown column of the grid stands whole in its view, with nothing to scroll sideways to,
+// once the grid has been fitted to its width.
+bool everyColumnInView(const QTableView *grid);
 
 // The controls the Tab key reaches inside `area`, pressed from the area itself until the focus leaves
 // the area or comes back to the first control (a date box's sections count once). Each is named by

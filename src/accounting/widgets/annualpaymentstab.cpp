@@ -13,6 +13,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,6 +148,7 @@ void AnnualPaymentsTab::build()
     if (!inputsChosen())
         return;
     m_build->setEnabled(false);
+    const WaitCursor busy;
     try {
         m_rows = classPaymentSheet(m_context.year(), m_class->currentText(), m_fee->text(),
                                    m_months->currentText());

@@ -13,6 +13,7 @@
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -139,6 +140,7 @@ ClassRevenueTab::ClassRevenueTab(AppContext &context, const FrameStart &start, Q
 
 void ClassRevenueTab::show(const RevenueView &view, const RevenueRequest &request, bool withExpenses)
 {
+    const WaitCursor busy;
     try {
         const RevenueTable table = classRevenue(m_context.year(), percentOf(m_percent->text()), request);
         showTable(view, table);

@@ -20,6 +20,7 @@
 #include "platform/widgets/skin.h"
 #include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,6 +79,7 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
         if (!hasAccountingRight(context))
             return;
         const Period period{from->date(), to->date()};
+        const WaitCursor busy;
         try {
             const Statements shown = statementsOf(context.year(), incomeStatement->percentLabel()->text(), period);
             journal->showListing(shown.trialBalance.journal);

@@ -9,6 +9,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ JournalTab::JournalTab(AppContext &context, const QDate &today, QWidget *parent)
     m_grid->setModel(m_lines);
     grid::prepareView(m_grid, {twips(1300), twips(1300), twips(800), twips(1300), twips(4000), twips(800), twips(1300),
                                twips(1300), twips(1500)});
+    grid::fitColumnsToWidth(m_grid);
     connect(m_lines, &JournalLinesModel::readFailed, this, [this](const QString &detail) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, DatabaseError(detail));
     });
@@ -64,6 +66,7 @@ void JournalTab::listPeriod()
 {
     if (!hasAccountingRight(m_context))
         return;
+    const WaitCursor busy;
     try {
         showListing(journalListing(m_context.year(), {m_from->date(), m_to->date()}));
     } catch (const DatabaseError &error) {

@@ -4,6 +4,7 @@
 #include "accounting/receiptchecks.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
+#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
@@ -138,6 +139,7 @@ void ReceiptChecksTab::clearReceipt()
 {
     for (QLabel *label : m_details)
         label->clear();
+    m_paidOn.clear();
 }
 
 void ReceiptChecksTab::lookUp()
@@ -157,8 +159,9 @@ void ReceiptChecksTab::lookUp()
             m_receipt->setFocus();
             return;
         }
+        m_paidOn = receipt->dat;
         const QStringList values{receipt->ser, receipt->nom, receipt->cla, receipt->num,
-                                 receipt->mon, receipt->mois, receipt->dat};
+                                 receipt->mon, receipt->mois, shownDay(receipt->dat)};
         for (int index = 0; index < m_details.size(); ++index)
             m_details[index]->setText(values[index]);
     } catch (const DatabaseError &error) {
@@ -207,7 +210,7 @@ void ReceiptChecksTab::judge(const QString &verdict)
     const QString rec = m_receipt->text();
     try {
         const VerdictOutcome outcome =
-            recordVerdict(m_context.year(), rec, m_details[4]->text(), m_details[6]->text(), verdict);
+            recordVerdict(m_context.year(), rec, m_details[4]->text(), m_paidOn, verdict);
         if (outcome.added) {
             addVerified(outcome.aut, rec, verdict);
             return;

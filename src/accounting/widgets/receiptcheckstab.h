@@ -40,6 +40,7 @@ private:
     QLineEdit *m_receipt; // Text1
     QLineEdit *m_note;    // Text2
     QList<QLabel *> m_details; // Label30, Label53 to Label58
+    QString m_paidOn;          // the shown receipt's stored date, which Label58 shows as on paper
     QDateEdit *m_from;    // DT21
     QDateEdit *m_to;      // DT22
     QTableWidget *m_paid;     // grd10

@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFont>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ QChartView *revenueChart(const QString &objectName, const QStringList &columns, 
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
+    // Narrow margins leave the columns' names their room on a small screen.
+    chart->setMargins(QMargins(4, 4, 4, 4));
     auto *series = new QBarSeries(chart);
     auto *bars = new QBarSet(QString(), series);
     // Charts are not mirrored: the columns are laid out from the right by reversing them.
@@ -31,6 +34,12 @@ QChartView *revenueChart(const QString &objectName, const QStringList &columns, 
     chart->addSeries(series);
     auto *names = new QBarCategoryAxis(chart);
     names->append(categories);
+    // The names whole, never cut to "الم…" where the axis measures their room short: in the application's
+    // font a size smaller they fit between their neighbours on a 1024-pixel screen.
+    QFont small;
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    names->setLabelsFont(small);
+    names->setTruncateLabels(false);
     chart->addAxis(names, Qt::AlignBottom);
     series->attachAxis(names);
     auto *values = new QValueAxis(chart);

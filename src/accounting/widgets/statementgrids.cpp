@@ -16,6 +16,7 @@ QTableWidget *statementGrid(const QString &name, const QStringList &headers, con
     for (const int width : widths)
         pixels << twips(width);
     grid::prepare(grid, headers, pixels);
+    grid::fitColumnsToWidth(grid);
     return grid;
 }
 
@@ -28,6 +29,7 @@ QTableView *statementView(const QString &name, QAbstractItemModel *model, const 
     for (const int width : widths)
         pixels << twips(width);
     grid::prepareView(grid, pixels);
+    grid::fitColumnsToWidth(grid);
     return grid;
 }
 

@@ -14,10 +14,12 @@
 #include "platform/reportservice.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/waitcursor.h"
 #include "students/widgets/exportoutcome.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,9 @@ AnnualReportTab::AnnualReportTab(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("Picture5"));
     m_grid->setObjectName(QStringLiteral("grd3"));
+    // The subjects' names stay whole over their columns, on more than one line where a class has many.
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grid::fitColumnsToWidth(m_grid);
     auto *decide = namedButton(texts::kAnnualReportButton, QStringLiteral("Command7"), this);
     auto *show = namedButton(texts::kShow, QStringLiteral("Command9"), this);
 
@@ -156,6 +161,7 @@ void AnnualReportTab::exportClass()
 
 void AnnualReportTab::writeDecisions()
 {
+    const WaitCursor busy;
     std::optional<DecisionRefusal> refusal;
     try {
         refusal = writeAnnualDecisions(m_context, m_pass->text(), m_expel->text());

@@ -7,6 +7,7 @@
 #include "administration/widgets/pageparts.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
+#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -61,6 +62,7 @@ QTableWidget *historyGrid(const QString &name, QWidget *parent)
 {
     auto *grid = new QTableWidget(parent);
     grid->setObjectName(name);
+    grid::fitColumnsToWidth(grid);
     return grid;
 }
 
@@ -97,6 +99,7 @@ QWidget *StaffTab::buildRegister()
     m_key->hide();
     m_grid = new QTableWidget(frame);
     m_grid->setObjectName(QStringLiteral("grd6"));
+    grid::fitColumnsToWidth(m_grid);
 
     auto *form = new QGridLayout;
     form->addWidget(plainLabel(texts::kStaffName, frame, QStringLiteral("Label28")), 0, 0);
@@ -341,14 +344,14 @@ void StaffTab::showHistory()
     for (int row = 0; row < history.payments.size(); ++row) {
         const StaffPayLine &line = history.payments.at(row);
         grid::setText(m_payments, row, 0, QString::number(line.aut));
-        grid::setText(m_payments, row, 1, line.dat);
+        grid::setText(m_payments, row, 1, shownDay(line.dat));
         grid::setText(m_payments, row, 2, line.mon);
     }
     m_settlements->setRowCount(int(history.settlements.size()));
     for (int row = 0; row < history.settlements.size(); ++row) {
         const StaffPayLine &line = history.settlements.at(row);
         grid::setText(m_settlements, row, 0, QString::number(line.aut));
-        grid::setText(m_settlements, row, 1, line.dat);
+        grid::setText(m_settlements, row, 1, shownDay(line.dat));
         grid::setText(m_settlements, row, 2, line.moi);
         grid::setText(m_settlements, row, 3, line.mon);
     }

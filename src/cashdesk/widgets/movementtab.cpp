@@ -20,6 +20,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/progressramp.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -108,6 +109,7 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     m_lines->setModel(m_model);
     grid::prepareView(m_lines, {0, twips(4400), twips(1200), twips(1000), twips(2000), twips(700), twips(1300),
                                 twips(1000), twips(1200), twips(700)});
+    grid::fitColumnsToWidth(m_lines);
     grid::prepare(m_totals, {texts::kColAccount, texts::kColSumIn, texts::kColSumOut, texts::kColBalance},
                   {twips(3400), twips(2800), twips(2800), twips(2800)});
     // The period and its listings, the print of what they show, then the lines.
@@ -155,6 +157,7 @@ void MovementTab::print()
     const MovementPrintTotals totals{m_previous->text(), m_closing->text(), m_in->text(), m_out->text(),
                                      m_net->text(),      m_from->date(),    m_to->date()};
     try {
+        const WaitCursor busy;
         stageMovementPrint(m_context.year(), m_model->lines(), totals);
     } catch (const DatabaseError &error) {
         reportWriteFailure(m_context, error);
@@ -176,6 +179,7 @@ void MovementTab::showPeriod(const QString &netCaption)
 
 void MovementTab::list()
 {
+    const WaitCursor busy;
     Movement movement;
     try {
         movement = movementOf(m_context.year(), m_from->date(), m_to->date());

@@ -1,5 +1,6 @@
 #include "expenses/widgets/expenselinesmodel.h"
 
+#include "core/displaytext.h"
 #include "expenses/expensetexts.h"
 
 namespace qalvor::expenses {
@@ -45,7 +46,7 @@ QVariant ExpenseLinesModel::data(const QModelIndex &index, int role) const
     case Account:
         return line.com;
     case Date:
-        return line.dat;
+        return shownDay(line.dat);
     case Time:
         return line.heu;
     case Delete:

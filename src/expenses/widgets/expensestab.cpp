@@ -16,6 +16,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/progressramp.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,6 +65,7 @@ ExpensesTab::ExpensesTab(AppContext &context, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("grd19"));
     m_grid->setModel(m_lines);
     grid::prepareView(m_grid, {0, twips(4700), twips(2000), twips(3000), twips(2000), twips(1200), twips(800)});
+    grid::fitColumnsToWidth(m_grid);
     m_total->setLayoutDirection(Qt::LeftToRight);
     m_print->setEnabled(false);
 
@@ -134,6 +136,7 @@ void ExpensesTab::load()
 
 void ExpensesTab::listAll()
 {
+    const WaitCursor busy;
     try {
         showListing(listExpenses(m_context.year()));
     } catch (const DatabaseError &error) {
@@ -174,6 +177,7 @@ void ExpensesTab::showPeriod()
     if (!granted(m_context))
         return;
     try {
+        const WaitCursor busy;
         showListing(listExpenses(m_context.year(), m_from->date(), m_to->date()));
     } catch (const DatabaseError &error) {
         qWarning("expenses: %s", error.what());
@@ -188,6 +192,7 @@ void ExpensesTab::print()
     if (!granted(m_context) || !m_printWait)
         return;
     try {
+        const WaitCursor busy;
         stageExpenses(m_context.year(), m_listing, m_from->date(), m_to->date());
     } catch (const DatabaseError &error) {
         tellFailure(m_context, error);

@@ -116,12 +116,18 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     m_found->horizontalHeader()->hide();
     m_found->setRowCount(1);
     m_found->setFixedHeight(m_found->verticalHeader()->defaultSectionSize() + 4);
+    // One row and no room for a scroll bar: a narrow window shortens the name, never hides the row.
+    m_found->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid::prepare(m_phoneHits, {texts::kNumberHeader, texts::kNameHeader, texts::kSerialHeader, texts::kClassHeader, QString()},
                   {twips(700), twips(3000), twips(1500), twips(1000), twips(1000)});
     m_phoneHits->hide();
+    for (QTableWidget *grid : {m_phoneHits, m_months, m_pendingGrid, m_done, m_debts})
+        grid::fitColumnsToWidth(grid);
     auto *strip = new QHBoxLayout;
-    strip->addWidget(plainLabel(texts::kPhone + QString(37, u' ') + texts::kOrSerial, this));
+    // Each caption beside its own box, so that nobody types a serial into the phone box.
+    strip->addWidget(plainLabel(texts::kPhone, this));
     strip->addWidget(m_phone);
+    strip->addWidget(plainLabel(texts::kOrSerial, this));
     strip->addWidget(m_serial);
     strip->addWidget(showAccount);
     strip->addWidget(m_found, 1);
@@ -179,6 +185,8 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     layout->addLayout(strip);
     layout->addWidget(m_phoneHits, 1);
     layout->addWidget(m_panel, 1);
+    // Takes the height while the panels below are hidden, so that the strip stays at the top.
+    layout->addStretch();
     setTabOrderChain({m_phone, m_serial, showAccount, m_found, m_state, m_registrationFee, m_monthlyFee, m_paymentDate,
                       refresh, m_months, m_payAll, m_clearAll, m_pendingGrid, m_done, m_debts, m_receipt, m_save, m_receipts,
                       m_withCopy, print, m_remark, m_history});

@@ -1,5 +1,6 @@
 #include "partners/widgets/statementpanel.h"
 
+#include "core/displaytext.h"
 #include "partners/partnerstatement.h"
 #include "partners/partnerstexts.h"
 #include "partners/profitaccount.h"
@@ -48,7 +49,7 @@ void fillLedger(QTableWidget *grid, const QList<Movement> &movements)
     for (int row = 0; row < movements.size(); ++row) {
         const Movement &m = movements.at(row);
         grid::setText(grid, row, 0, QString::number(m.aut));
-        grid::setText(grid, row, 1, m.dat);
+        grid::setText(grid, row, 1, shownDay(m.dat));
         grid::setText(grid, row, 2, m.mon);
     }
 }

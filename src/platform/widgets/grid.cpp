@@ -1,6 +1,7 @@
 #include "platform/widgets/grid.h"
 
 #include "core/displaytext.h"
+#include "platform/widgets/columnfit.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -101,6 +102,7 @@ void setUpOnce(QTableView *grid)
 
 void setColumns(QTableView *grid, const QList<int> &widths)
 {
+    grid->setProperty(kPreparedWidths, QVariant::fromValue(widths));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->verticalHeader()->setVisible(false);

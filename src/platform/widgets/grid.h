@@ -19,6 +19,12 @@ namespace qalvor::grid {
 void prepare(QTableWidget *grid, const QStringList &headers, const QList<int> &widths);
 // The same for a view over a model of its own, which gives the headers; call it once the model is set.
 void prepareView(QTableView *grid, const QList<int> &widths);
+// Lets the columns give way when the grid is narrower than the widths they were prepared with: each
+// gives up room in proportion to what it has beyond what its header and its cells in view need, so that
+// every column stays in view without a sideways scroll bar wherever the grid is wide enough for those
+// needs. With room to spare a column is as wide as prepared, or as its header where that is wider. Call
+// it once the grid has its model (a QTableWidget has one from the start); every prepare is fitted.
+void fitColumnsToWidth(QTableView *grid);
 void setText(QTableWidget *grid, int row, int column, const QString &text);
 QString text(const QTableWidget *grid, int row, int column);
 void setBackground(QTableWidget *grid, int row, int column, const QColor &color);

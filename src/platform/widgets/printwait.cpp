@@ -1,6 +1,7 @@
 #include "platform/widgets/printwait.h"
 
 #include "platform/widgets/progressramp.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QAbstractButton>
 #include <QProgressBar>
@@ -35,6 +36,7 @@ bool PrintWait::start(std::function<void()> open)
     enableButtons(m_buttons, false);
     m_ramp->start([this, usable, focused, open = std::move(open)] {
         m_bar->setValue(0);
+        const WaitCursor busy;
         open();
         enableButtons(usable, true);
         if (focused)

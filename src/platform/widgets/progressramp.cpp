@@ -4,6 +4,7 @@
 #include "core/prompter.h"
 #include "platform/widgets/scaledtimer.h"
 
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -58,7 +59,12 @@ void ProgressRamp::step()
         m_timer->stop();
         const auto finished = std::move(m_finished);
         m_finished = nullptr;
+        const QPointer<ProgressRamp> alive(this);
         finished();
+        // The popup is over: the bar is emptied, unless the finishing step closed the page or ran the
+        // ramp again.
+        if (alive && !isRunning())
+            m_bar->setValue(0);
     }
 }
 

@@ -12,7 +12,7 @@ namespace qalvor {
 class AppContext;
 
 // The progress ramp behind every success popup and print wait: the bar gains 8 a tick and, above
-// 90, the timer stops and the finishing step runs. Its timer is a child of the bar, so closing the
+// 90, the timer stops and the finishing step runs; once it has run the bar is empty again. Its timer is a child of the bar, so closing the
 // page stops it. Where the scaled timer does not run (time scale 0) a started ramp finishes at once.
 // While a prompt is open the ramp waits: its end never lands on a question, nor changes the form the
 // question is deciding about.

@@ -1,6 +1,7 @@
 #include "platform/widgets/qtprompter.h"
 
 #include "platform/widgets/promptdialogs.h"
+#include "platform/widgets/waitcursor.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -25,11 +26,13 @@ QtPrompter::QtPrompter(QString skin)
 
 void QtPrompter::showMessage(const QString &text, Icon icon, const QString &caption)
 {
+    const ArrowWhileAsking arrow;
     promptdialogs::messageBox(text, icon, caption, QDialogButtonBox::Ok, m_skin, QApplication::activeWindow())->exec();
 }
 
 bool QtPrompter::showYesNo(const QString &text, Icon icon, const QString &caption)
 {
+    const ArrowWhileAsking arrow;
     return promptdialogs::messageBox(text, icon, caption, QDialogButtonBox::Yes | QDialogButtonBox::No, m_skin,
                                      QApplication::activeWindow())
                ->exec()
@@ -38,6 +41,7 @@ bool QtPrompter::showYesNo(const QString &text, Icon icon, const QString &captio
 
 std::optional<QString> QtPrompter::showInput(const QString &title, const QString &text, const QString &defaultText)
 {
+    const ArrowWhileAsking arrow;
     const auto box = promptdialogs::inputBox(title, text, defaultText, m_skin, QApplication::activeWindow());
     if (box->exec() != QDialog::Accepted)
         return std::nullopt;
@@ -46,6 +50,7 @@ std::optional<QString> QtPrompter::showInput(const QString &title, const QString
 
 QString QtPrompter::showOpenFile(const QString &title, const QString &filter)
 {
+    const ArrowWhileAsking arrow;
     const auto dialog = promptdialogs::fileDialog(title, QString(), filter, m_skin, QApplication::activeWindow());
     dialog->setFileMode(QFileDialog::ExistingFile);
     return chosen(*dialog);
@@ -53,6 +58,7 @@ QString QtPrompter::showOpenFile(const QString &title, const QString &filter)
 
 QString QtPrompter::showSaveFile(const QString &title, const QString &proposedPath)
 {
+    const ArrowWhileAsking arrow;
     const auto dialog = promptdialogs::fileDialog(title, proposedPath, QString(), m_skin, QApplication::activeWindow());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     return chosen(*dialog);
@@ -60,6 +66,7 @@ QString QtPrompter::showSaveFile(const QString &title, const QString &proposedPa
 
 QString QtPrompter::showFolder(const QString &title)
 {
+    const ArrowWhileAsking arrow;
     const auto dialog = promptdialogs::fileDialog(title, QString(), QString(), m_skin, QApplication::activeWindow());
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);

@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -34,6 +35,7 @@ constexpr double kZoomStep = 1.25;
 constexpr double kSmallestZoom = 0.25;
 constexpr double kLargestZoom = 4.0;
 constexpr int kPageFrame = 12;
+constexpr int kTitleBar = 40; // what a window manager's frame may add around the window
 // The share of the event loop given to laying out pages in the background, in milliseconds a turn.
 constexpr int kLayoutSlice = 15;
 
@@ -91,7 +93,10 @@ PreviewWindow::PreviewWindow(AppContext &context, QWidget *owner)
 {
     setObjectName(QStringLiteral("reportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 700);
+    // As large as a page reads well, but never past the screen it opens on, whose window manager adds a
+    // title bar: on a screen 680 pixels high its buttons and the page's foot stay in view.
+    const QSize room = (owner ? owner->screen() : screen())->availableGeometry().size() - QSize(kTitleBar, kTitleBar);
+    resize(QSize(900, 700).boundedTo(room));
 
     auto *print = namedButton(QStringLiteral("طباعة"), QStringLiteral("reportPrint"), this);
     auto *pdf = namedButton(QStringLiteral("حفظ PDF"), QStringLiteral("reportSavePdf"), this);

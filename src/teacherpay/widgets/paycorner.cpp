@@ -140,6 +140,8 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     // The payment and the payments.
     auto *entry = new QGridLayout;
     entry->addWidget(plainLabel(kPaidAmount, m_panel), 0, 0);
+    // A box's own least width is that of the font's widest glyph, far more than an amount needs.
+    m_amount->setMinimumWidth(twips(1000));
     entry->addWidget(m_amount, 0, 1);
     entry->addWidget(plainLabel(kPaymentDate, m_panel), 0, 2);
     entry->addWidget(m_payDate, 0, 3);
@@ -147,14 +149,18 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     buttons->addWidget(save);
     buttons->addWidget(cancel);
     buttons->addWidget(m_bar, 1);
+    // The period's start on one line, its end and its buttons on the next: the payments side stays
+    // narrow enough to leave the months' details their width on a small screen.
     auto *listing = new QHBoxLayout;
     listing->addWidget(plainLabel(kListFrom, m_panel));
     listing->addWidget(m_from);
-    listing->addWidget(plainLabel(kListTo, m_panel));
-    listing->addWidget(m_to);
-    listing->addWidget(period);
-    listing->addWidget(m_printPayments);
     listing->addStretch(1);
+    auto *listingButtons = new QHBoxLayout;
+    listingButtons->addWidget(plainLabel(kListTo, m_panel));
+    listingButtons->addWidget(m_to);
+    listingButtons->addWidget(period);
+    listingButtons->addWidget(m_printPayments);
+    listingButtons->addStretch(1);
     auto *balance = new QHBoxLayout;
     balance->addWidget(plainLabel(kPaidTotal, m_panel));
     balance->addWidget(m_paid);
@@ -168,18 +174,22 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     right->addLayout(buttons);
     right->addWidget(warning);
     right->addLayout(listing);
+    right->addLayout(listingButtons);
     right->addWidget(m_payments, 1);
     right->addLayout(balance);
 
     auto *panelLayout = new QHBoxLayout(m_panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addLayout(left, 5);
-    panelLayout->addLayout(right, 3);
+    // Two thirds for the months' details, whose eleven columns stay in view at 1024 pixels across.
+    panelLayout->addLayout(left, 2);
+    panelLayout->addLayout(right, 1);
     m_panel->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(strip);
     layout->addWidget(m_panel, 1);
+    // Takes the height while the panel is hidden, so that the strip stays at the top.
+    layout->addStretch();
     // The dues stand at the right, the payment at the left.
     setTabOrderChain({m_serial, m_phone, showAccount, m_printPercentage, m_details, m_amount, m_payDate, save, cancel, m_from,
                       m_to, period, m_printPayments, m_payments});
@@ -191,6 +201,10 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
                    twips(1000), twips(500), twips(850)});
     grid::prepare(m_payments, {QString(), kDateHeader, kTimeHeader, kAmountHeader, QString()},
                   {0, twips(1300), twips(1000), twips(1100), twips(600)});
+    // On a narrow screen the months' details keep their last columns, the teacher's hours and his due,
+    // in view.
+    grid::fitColumnsToWidth(m_details);
+    grid::fitColumnsToWidth(m_payments);
 
     for (QLineEdit *box : {m_serial, m_phone})
         box->installEventFilter(this);
