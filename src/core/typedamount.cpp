@@ -16,8 +16,8 @@ AmountFault typedAmountFault(const QString &text)
     const auto number = readNumber(typed);
     if (!number || number->decimalsWritten > 2)
         return AmountFault::NotAmount;
-    const auto amount = Money::read(typed);
-    if (!amount || *amount > Money::largestTyped())
+    const auto amount = Money::readTyped(typed);
+    if (!amount)
         return AmountFault::Beyond;
     return amount->isZero() ? AmountFault::Zero : AmountFault::None;
 }
