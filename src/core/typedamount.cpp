@@ -27,4 +27,19 @@ QString amountBeyondLimit()
     return QStringLiteral("المبلغ المدخل يتجاوز أكبر مبلغ يقبله البرنامج: ") + Money::largestTyped().toText();
 }
 
+std::optional<QString> missingAmountRefusal(const QString &text, const QString &missing)
+{
+    switch (typedAmountFault(text)) {
+    case AmountFault::Empty:
+    case AmountFault::NotAmount:
+        return missing;
+    case AmountFault::Beyond:
+        return amountBeyondLimit();
+    case AmountFault::Zero:
+    case AmountFault::None:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace qalvor
