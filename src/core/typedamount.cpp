@@ -16,8 +16,8 @@ AmountFault typedAmountFault(const QString &text)
     const auto number = readNumber(typed);
     if (!number || number->decimalsWritten > 2)
         return AmountFault::NotAmount;
-    const auto amount = Money::read(typed);
-    if (!amount || *amount > Money::largestTyped())
+    const auto amount = Money::readTyped(typed);
+    if (!amount)
         return AmountFault::Beyond;
     return amount->isZero() ? AmountFault::Zero : AmountFault::None;
 }
@@ -25,6 +25,21 @@ AmountFault typedAmountFault(const QString &text)
 QString amountBeyondLimit()
 {
     return QStringLiteral("المبلغ المدخل يتجاوز أكبر مبلغ يقبله البرنامج: ") + Money::largestTyped().toText();
+}
+
+std::optional<QString> missingAmountRefusal(const QString &text, const QString &missing)
+{
+    switch (typedAmountFault(text)) {
+    case AmountFault::Empty:
+    case AmountFault::NotAmount:
+        return missing;
+    case AmountFault::Beyond:
+        return amountBeyondLimit();
+    case AmountFault::Zero:
+    case AmountFault::None:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace qalvor

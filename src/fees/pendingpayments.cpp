@@ -11,16 +11,8 @@ namespace {
 // A fee box that holds no amount asks for its fee; one beyond the limit says so.
 std::optional<Refusal> feeRefusal(const QString &fee, const QString &missing, FeeFocus focus)
 {
-    switch (typedAmountFault(fee)) {
-    case AmountFault::Empty:
-    case AmountFault::NotAmount:
-        return Refusal{missing, focus};
-    case AmountFault::Beyond:
-        return Refusal{amountBeyondLimit(), focus};
-    case AmountFault::Zero:
-    case AmountFault::None:
-        break;
-    }
+    if (const auto why = missingAmountRefusal(fee, missing))
+        return Refusal{*why, focus};
     return std::nullopt;
 }
 

@@ -127,9 +127,8 @@ bool AnnualPaymentsTab::inputsChosen()
         m_context.prompter().error(texts::kPickClass);
         return false;
     }
-    const AmountFault fee = typedAmountFault(m_fee->text());
-    if (fee == AmountFault::Empty || fee == AmountFault::NotAmount || fee == AmountFault::Beyond) {
-        m_context.prompter().error(fee == AmountFault::Beyond ? amountBeyondLimit() : texts::kTypeFee);
+    if (const auto refusal = missingAmountRefusal(m_fee->text(), texts::kTypeFee)) {
+        m_context.prompter().error(*refusal);
         m_fee->setFocus();
         return false;
     }

@@ -229,11 +229,6 @@ void BankTab::load()
     show(std::nullopt);
 }
 
-bool BankTab::allowed() const
-{
-    return m_context.session().granted(Session::RightAccounting);
-}
-
 // The page's print wait gives back to each print button the state it had when the wait started.
 void BankTab::setPrintable(bool printable)
 {
@@ -242,7 +237,7 @@ void BankTab::setPrintable(bool printable)
 
 void BankTab::save()
 {
-    if (!allowed())
+    if (!hasAccountingRight(m_context))
         return;
     m_statement->setText(m_statement->text().trimmed());
     m_amount->setText(m_amount->text().trimmed());
@@ -287,7 +282,7 @@ void BankTab::finishOperation()
 
 void BankTab::showPeriod()
 {
-    if (!allowed())
+    if (!hasAccountingRight(m_context))
         return;
     show(Period{m_from->date(), m_to->date()});
     setPrintable(true);
@@ -314,7 +309,7 @@ void BankTab::show(const std::optional<Period> &period)
 
 void BankTab::cellClicked(QTableWidget *grid, int row, int column)
 {
-    if (column != Delete || !allowed())
+    if (column != Delete || !hasAccountingRight(m_context))
         return;
     Prompter &prompter = m_context.prompter();
     if (grid::text(grid, row, Opening) == QLatin1String("1")) {
@@ -366,7 +361,7 @@ void BankTab::dropRow(QTableWidget *grid, int row)
 
 void BankTab::print()
 {
-    if (!allowed())
+    if (!hasAccountingRight(m_context))
         return;
     const ShownFigures figures{m_deposited->text(), m_withdrawn->text(), m_balance->text()};
     try {

@@ -41,7 +41,6 @@ protected:
 private:
     QWidget *entryStrip(QPushButton **save);
     QWidget *historyPanel(QPushButton **showButton);
-    bool allowed() const;
     void save();
     void finishOperation();
     void showPeriod();

@@ -32,11 +32,6 @@
 namespace qalvor::expenses {
 namespace {
 
-bool granted(AppContext &context)
-{
-    return context.session().granted(Session::RightAccounting);
-}
-
 void tellFailure(AppContext &context, const DatabaseError &error)
 {
     qWarning("expenses: %s", error.what());
@@ -154,7 +149,7 @@ void ExpensesTab::showListing(const ExpenseListing &listing)
 
 void ExpensesTab::save()
 {
-    if (!granted(m_context))
+    if (!hasAccountingRight(m_context))
         return;
     m_statement->setText(m_statement->text().trimmed());
     m_amount->setText(m_amount->text().trimmed());
@@ -174,7 +169,7 @@ void ExpensesTab::save()
 
 void ExpensesTab::showPeriod()
 {
-    if (!granted(m_context))
+    if (!hasAccountingRight(m_context))
         return;
     try {
         const WaitCursor busy;
@@ -189,7 +184,7 @@ void ExpensesTab::showPeriod()
 
 void ExpensesTab::print()
 {
-    if (!granted(m_context) || !m_printWait)
+    if (!hasAccountingRight(m_context) || !m_printWait)
         return;
     try {
         const WaitCursor busy;
@@ -203,7 +198,7 @@ void ExpensesTab::print()
 
 void ExpensesTab::cellClicked(int row, int column)
 {
-    if (column != ExpenseLinesModel::Delete || row < 0 || row >= m_listing.lines.size() || !granted(m_context))
+    if (column != ExpenseLinesModel::Delete || row < 0 || row >= m_listing.lines.size() || !hasAccountingRight(m_context))
         return;
     const ExpenseLine line = m_listing.lines.at(row);
     Prompter &prompter = m_context.prompter();

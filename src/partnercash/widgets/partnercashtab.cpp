@@ -34,11 +34,6 @@ namespace {
 
 constexpr int kDeleteColumn = 3;
 
-bool granted(AppContext &context)
-{
-    return context.session().granted(Session::RightAccounting);
-}
-
 QLabel *figure(const QString &text, const QString &name, QWidget *parent)
 {
     auto *label = plainLabel(text, parent, name);
@@ -218,7 +213,7 @@ void PartnerCashTab::fillPayers()
 
 void PartnerCashTab::choosePartner(int row)
 {
-    if (row < 0 || row >= m_contacts.size() || !granted(m_context))
+    if (row < 0 || row >= m_contacts.size() || !hasAccountingRight(m_context))
         return;
     const PartnerContact &chosen = m_contacts.at(row);
     if (chosen.mtr != m_number->text())
@@ -252,7 +247,7 @@ void PartnerCashTab::showAccount(const PartnerAccount &account)
 
 void PartnerCashTab::save()
 {
-    if (!granted(m_context))
+    if (!hasAccountingRight(m_context))
         return;
     m_amount->setText(m_amount->text().trimmed());
     const PartnerForm form{m_number->text(), m_name->text(), m_code->currentText(), m_amount->text(),
@@ -270,7 +265,7 @@ void PartnerCashTab::save()
 
 void PartnerCashTab::refresh()
 {
-    if (!granted(m_context))
+    if (!hasAccountingRight(m_context))
         return;
     fillPayers();
     m_amount->clear();
@@ -284,7 +279,7 @@ void PartnerCashTab::refresh()
 
 void PartnerCashTab::showPeriod()
 {
-    if (!granted(m_context))
+    if (!hasAccountingRight(m_context))
         return;
     try {
         showAccount(partnerAccount(m_context.year(), m_number->text(), m_from->date(), m_to->date()));
@@ -298,7 +293,7 @@ void PartnerCashTab::showPeriod()
 
 void PartnerCashTab::print()
 {
-    if (!granted(m_context) || !m_printWait)
+    if (!hasAccountingRight(m_context) || !m_printWait)
         return;
     try {
         stagePartnerAccount(m_context.year(), m_account,
@@ -315,7 +310,7 @@ void PartnerCashTab::deleteFrom(QTableWidget *grid, int row, int column)
 {
     const bool received = grid == m_received;
     QList<PartnerMovement> &movements = received ? m_account.received : m_account.paidIn;
-    if (column != kDeleteColumn || row < 0 || row >= movements.size() || !granted(m_context))
+    if (column != kDeleteColumn || row < 0 || row >= movements.size() || !hasAccountingRight(m_context))
         return;
     const PartnerMovement movement = movements.at(row);
     Prompter &prompter = m_context.prompter();

@@ -306,14 +306,10 @@ void PartenairesPage::chooseMonth()
     const std::optional<int> month = schoolmonths::numberOf(m_month->currentText());
     if (!month)
         return;
-    m_year->setText(*month >= 10 ? m_firstYear->text() : m_secondYear->text());
+    showMonthChosen(*month, accounting::schoolMonthPeriod(*month, m_firstYear->text().toInt(),
+                                                          m_secondYear->text().toInt()));
     m_classesShown = false;
     showLayer();
-    const accounting::Period period = accounting::schoolMonthPeriod(*month, m_firstYear->text().toInt(),
-                                                                    m_secondYear->text().toInt());
-    m_monthFrom->setDate(period.from);
-    m_monthTo->setDate(period.to);
-    m_monthNumber->setText(QString::number(*month));
     reset();
     m_showClasses->hide();
 }
@@ -356,13 +352,18 @@ void PartenairesPage::showMonthRows(const MonthAccount &account)
     m_showClasses->show();
 }
 
+void PartenairesPage::showMonthChosen(int month, const accounting::Period &period)
+{
+    m_year->setText(month >= 10 ? m_firstYear->text() : m_secondYear->text());
+    m_monthFrom->setDate(period.from);
+    m_monthTo->setDate(period.to);
+    m_monthNumber->setText(QString::number(month));
+}
+
 void PartenairesPage::standOnMonth(const MonthAccount &account)
 {
     m_month->setCurrentIndex(m_month->findText(schoolmonths::nameOf(account.month)));
-    m_year->setText(account.month >= 10 ? m_firstYear->text() : m_secondYear->text());
-    m_monthFrom->setDate(account.period.from);
-    m_monthTo->setDate(account.period.to);
-    m_monthNumber->setText(QString::number(account.month));
+    showMonthChosen(account.month, account.period);
     showMonthRows(account);
 }
 

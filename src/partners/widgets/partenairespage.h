@@ -17,6 +17,10 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace qalvor::accounting {
+struct Period;
+}
+
 namespace qalvor::partners {
 struct MonthAccount;
 }
@@ -41,6 +45,8 @@ private:
     void computeMonth();
     // The month's class rows, its partners and the button to its classes.
     void showMonthRows(const partners::MonthAccount &account);
+    // The month's year and period, kept beside the month chosen.
+    void showMonthChosen(int month, const accounting::Period &period);
     // The month tab as the month's own account leaves it: the month chosen with its year and period.
     void standOnMonth(const partners::MonthAccount &account);
     void computeYear();

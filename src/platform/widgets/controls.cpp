@@ -1,7 +1,6 @@
 #include "platform/widgets/controls.h"
 
 #include "core/keyfilters.h"
-#include "core/numberreading.h"
 
 #include "platform/widgets/applicationlook.h"
 #include "platform/widgets/entrytexts.h"

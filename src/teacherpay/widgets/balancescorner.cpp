@@ -74,7 +74,7 @@ bool BalancesCorner::eventFilter(QObject *watched, QEvent *event)
 
 void BalancesCorner::show()
 {
-    if (!m_context.session().granted(Session::RightAccounting))
+    if (!hasAccountingRight(m_context))
         return;
     using namespace texts;
     QList<Balance> balances;
@@ -98,7 +98,7 @@ void BalancesCorner::show()
 
 void BalancesCorner::print()
 {
-    if (!m_context.session().granted(Session::RightAccounting) || !m_printWait)
+    if (!hasAccountingRight(m_context) || !m_printWait)
         return;
     try {
         writeBalancesPrint(m_context.year(), m_from->date(), m_to->date(), m_balances);

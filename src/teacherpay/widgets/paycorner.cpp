@@ -250,11 +250,6 @@ bool PayCorner::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool PayCorner::allowed()
-{
-    return m_context.session().granted(Session::RightAccounting);
-}
-
 void PayCorner::reset()
 {
     m_name->clear();
@@ -266,7 +261,7 @@ void PayCorner::reset()
 
 void PayCorner::lookUp(QLineEdit *box, const QString &notFound, Finder find)
 {
-    if (!allowed() || box->text().isEmpty())
+    if (!hasAccountingRight(m_context) || box->text().isEmpty())
         return;
     std::optional<FoundTeacher> found;
     try {
@@ -291,7 +286,7 @@ void PayCorner::lookUp(QLineEdit *box, const QString &notFound, Finder find)
 
 void PayCorner::showAccount()
 {
-    if (!allowed())
+    if (!hasAccountingRight(m_context))
         return;
     if (m_serial->text().isEmpty()) {
         m_context.prompter().error(ledger::texts::kEnterTeacherSerial);
@@ -343,7 +338,7 @@ void PayCorner::listAll()
 
 void PayCorner::listPeriod()
 {
-    if (!allowed())
+    if (!hasAccountingRight(m_context))
         return;
     QList<Payment> payments;
     try {
@@ -373,7 +368,7 @@ void PayCorner::showPayments(const QList<Payment> &payments)
 
 void PayCorner::monthTotal(int row, int column)
 {
-    if (!allowed() || column != 0 || row < 0 || row >= m_dues.rows.size())
+    if (!hasAccountingRight(m_context) || column != 0 || row < 0 || row >= m_dues.rows.size())
         return;
     const QString month = grid::text(m_details, row, 0);
     m_context.prompter().information(texts::kMonthTotal + month + texts::kMonthTotalIs
@@ -382,7 +377,7 @@ void PayCorner::monthTotal(int row, int column)
 
 void PayCorner::pay()
 {
-    if (!allowed())
+    if (!hasAccountingRight(m_context))
         return;
     m_serial->setText(m_serial->text().trimmed());
     m_amount->setText(m_amount->text().trimmed());
@@ -417,7 +412,7 @@ void PayCorner::cancel()
 
 void PayCorner::reverse(int row, int column)
 {
-    if (!allowed() || column != Delete || row < 0 || row >= m_shown.size())
+    if (!hasAccountingRight(m_context) || column != Delete || row < 0 || row >= m_shown.size())
         return;
     const Payment payment = m_shown.at(row);
     Prompter &prompter = m_context.prompter();
@@ -459,7 +454,7 @@ void PayCorner::finishOperation()
 
 void PayCorner::printPayments()
 {
-    if (!allowed() || !m_printWait)
+    if (!hasAccountingRight(m_context) || !m_printWait)
         return;
     try {
         writePaymentsPrint(m_context.year(), {m_name->text(), m_serial->text()}, m_from->date(), m_to->date(),
@@ -473,7 +468,7 @@ void PayCorner::printPayments()
 
 void PayCorner::printPercentage()
 {
-    if (!allowed() || !m_printWait)
+    if (!hasAccountingRight(m_context) || !m_printWait)
         return;
     try {
         writePercentagePrint(m_context.year(), {m_name->text(), m_serial->text()}, m_percent->text(),

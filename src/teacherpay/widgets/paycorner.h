@@ -41,7 +41,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool allowed();
     void reset();
     using Finder = std::optional<FoundTeacher> (*)(YearDatabase &, const QString &);
     // Looks the teacher up by what the box holds, on Enter.

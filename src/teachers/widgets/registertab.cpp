@@ -123,8 +123,7 @@ QString picked(const QComboBox *box)
 
 QLineEdit *amountBox(const char *name, QWidget *parent)
 {
-    QLineEdit *box = textBox(QLatin1String(name), parent);
-    filterAmount(box);
+    QLineEdit *box = qalvor::amountBox(QLatin1String(name), parent);
     box->setMaximumWidth(120);
     return box;
 }
