@@ -5,7 +5,6 @@
 #include "schoolgenerator.h"
 
 #include "core/appcontext.h"
-#include "core/session.h"
 #include "core/yeardatabase.h"
 #include "expenses/expenseledger.h"
 #include "expenses/widgets/expensestab.h"
@@ -74,11 +73,6 @@ void measureCashTabs(AppContext &context, floor::PlainConnection &plain, Lines &
         },
         commit);
 
-    // The office is logged in with the accounting right, which the partners tab asks on every click.
-    Session &session = context.session();
-    session.setPanel(Session::User, kSchoolUser);
-    session.setPanel(Session::RightAccounting, QStringLiteral("1"));
-    session.setLoggedIn(true);
     const QList<partnercash::PartnerContact> partners = partnercash::partnerContacts(context.year());
     require(!partners.isEmpty(), QStringLiteral("the school has no partner"));
     const partnercash::PartnerContact partner = partners.first();
