@@ -114,7 +114,7 @@ void create(const Database &db, Kind kind, const QString &schemaName)
     db.setUserVersion(currentVersion(kind), schemaName);
 }
 
-UpgradeReport upgrade(const Database &db, Kind kind, const QString &schemaName)
+int checkedVersion(const Database &db, Kind kind, const QString &schemaName)
 {
     using Reason = DatabaseError::Reason;
     const QString file = db.fileOf(schemaName);
@@ -123,6 +123,14 @@ UpgradeReport upgrade(const Database &db, Kind kind, const QString &schemaName)
         throw DatabaseError::aboutFile(Reason::Newer, file, QStringLiteral("written by a newer version of the program"));
     if (version < 1)
         throw DatabaseError::aboutFile(Reason::NotOurs, file, QStringLiteral("no schema version"));
+    return version;
+}
+
+UpgradeReport upgrade(const Database &db, Kind kind, const QString &schemaName)
+{
+    using Reason = DatabaseError::Reason;
+    const QString file = db.fileOf(schemaName);
+    const int version = checkedVersion(db, kind, schemaName);
     UpgradeReport report{file, {}, {}};
     for (const UpgradeStep &step : upgradeSteps(kind)) {
         if (step.version <= version)

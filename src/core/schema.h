@@ -40,6 +40,9 @@ struct UpgradeReport {
     bool isEmpty() const { return repeated.empty(); }
 };
 
+// The file's version; throws DatabaseError when it was written by a newer program or bears no version
+// of this program's.
+int checkedVersion(const Database &db, Kind kind, const QString &schemaName = QStringLiteral("main"));
 // Brings a file to the current version, one step at a time, each in its own transaction that raises
 // the file's version, then checks that every table is there. Before a step that deletes rows, a copy
 // of the file is kept beside it (never over another file). Throws DatabaseError when the file was

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sharedtexts.h"
+
 #include <QString>
 
 // The shell's texts, exactly as the office reads them (blanks included).
@@ -26,7 +28,7 @@ inline const QString kEnterUserAndPassword = QStringLiteral("ادخل اسم ا�
 inline const QString kUserPasswordMismatch = QStringLiteral("اسم المستخدم و كلمة السر غير متطابقين");
 inline const QString kUsersUnreadable = QStringLiteral("تعذر قراءة المستخدمين من قاعدة بيانات السنة الدراسية");
 inline const QString kSetStartDateFirst = QStringLiteral("للتمكن من دخول هذه الصفحة يرجى تحديد تاريخ بدء السنة الدراسية أولا");
-inline const QString kUserDenied = QStringLiteral("عفوا ...هذا المستخدم غير مسموح له بدخول هذه الصفحة");
+inline const QString &kUserDenied = sharedtexts::kDenied;
 inline const QString kLogOutQuestion = QStringLiteral(" هل تريد غلق صفحات البرنامج ");
 inline const QString kCloseQuestion = QStringLiteral(" هل تريد الخروج من البرنامج نهائيا ");
 inline const QString kYearListUnreadable = QStringLiteral("تعذر فتح قائمة السنوات الدراسية (%1) في مجلد البرنامج:\n%2\n%3");

@@ -69,14 +69,12 @@ QString headerProblem(const QString &path)
     return {};
 }
 
+// Why the file's tables are not the program's; empty when they are. Throws DatabaseError when its
+// version is not one the program reads.
 QString schemaProblem(const Database &db, const QString &path)
 {
     const schema::Kind kind = kindOf(path);
-    const int version = db.userVersion();
-    if (version > schema::currentVersion(kind))
-        return aboutFile(Reason::Newer, path, QStringLiteral("written by a newer version of the program"));
-    if (version < 1)
-        return aboutFile(Reason::NotOurs, path, QStringLiteral("no schema version"));
+    const int version = schema::checkedVersion(db, kind);
     const QStringList present = tableNames(db);
     QStringList known;
     for (const schema::Table &table : schema::tablesOf(kind))
