@@ -11,6 +11,7 @@ QString pageNumberText(int page, int count)
 
 DocumentBuilder::DocumentBuilder(QString name, Heading heading, QPageLayout::Orientation orientation)
     : m_plan(std::make_shared<LayoutPlan>())
+    , m_document(m_plan)
 {
     m_document.name = std::move(name);
     m_document.title = heading.title;
@@ -41,11 +42,7 @@ void DocumentBuilder::addTable(std::vector<TableColumn> columns, ReadRows rows, 
 
 Document DocumentBuilder::finish()
 {
-    Document document(m_plan);
-    document.name = m_document.name;
-    document.title = m_document.title;
-    document.orientation = m_document.orientation;
-    return document;
+    return m_document;
 }
 
 } // namespace qalvor::reports

@@ -147,12 +147,19 @@ private:
     void addRow(const QStringList &shown, const std::vector<TableColumn> &columns, double height, bool header);
 
     const QStringList *nextRow(const StagedTable &table);
-    void takeRow();
+    // The cells of the table's next row; nullptr after the last.
+    const QStringList *nextCells(const Table &table) const;
+    const QStringList *nextCells(const StagedTable &table);
+    // The page holds the table's next row.
+    void takeRow(const Table &) { ++m_at.row; }
+    void takeRow(const StagedTable &);
 
     bool place(const TextBlock &block);
     bool place(const ImageBlock &block);
-    bool place(const Table &table);
-    bool place(const StagedTable &table);
+    bool place(const Table &table) { return placeTable(table); }
+    bool place(const StagedTable &table) { return placeTable(table); }
+    template <class T>
+    bool placeTable(const T &table);
 
     const LayoutPlan &m_plan;
     Page *m_sheet;
@@ -175,6 +182,7 @@ private:
     bool m_readAll = false;
     bool m_readOnce = false;
     std::size_t m_hash = 0;
+    QStringList m_cells; // the cells of the staged row read last
 };
 
 bool PageMaker::room(double height) const
@@ -359,31 +367,6 @@ void PageMaker::addRow(const QStringList &shown, const std::vector<TableColumn> 
     m_y += height;
 }
 
-bool PageMaker::place(const Table &table)
-{
-    if (m_at.row < 0) {
-        enterTable(table.columns);
-        const double first = table.rows.empty() ? 0 : rowHeight(shownCells(table.rows.front()), false);
-        if (!room(m_headerHeight + first))
-            return false;
-        addRow(m_captions, table.columns, m_headerHeight, true);
-        m_placed = true;
-        m_at.row = 0;
-    }
-    while (m_at.row < qint64(table.rows.size())) {
-        const QStringList shown = shownCells(table.rows[std::size_t(m_at.row)]);
-        const double height = rowHeight(shown, false);
-        if (!room(height))
-            return false;
-        addRow(shown, table.columns, height, false);
-        m_placed = true;
-        ++m_at.row;
-    }
-    m_y += kLineGap;
-    endBlock();
-    return true;
-}
-
 // The next staged row, read with the rows after it when none is held; nullptr after the last.
 const QStringList *PageMaker::nextRow(const StagedTable &table)
 {
@@ -397,8 +380,23 @@ const QStringList *PageMaker::nextRow(const StagedTable &table)
     return m_next < m_piece.keys.size() ? &m_piece.rows.values.at(qsizetype(m_next)) : nullptr;
 }
 
-// The page holds the next staged row.
-void PageMaker::takeRow()
+const QStringList *PageMaker::nextCells(const Table &table) const
+{
+    const std::size_t row = std::size_t(qMax<qint64>(m_at.row, 0));
+    return row < table.rows.size() ? &table.rows[row] : nullptr;
+}
+
+const QStringList *PageMaker::nextCells(const StagedTable &table)
+{
+    const QStringList *values = nextRow(table);
+    if (!values)
+        return nullptr;
+    m_cells.clear();
+    table.cells(*values, m_cells);
+    return &m_cells;
+}
+
+void PageMaker::takeRow(const StagedTable &)
 {
     m_hash = qHash(m_piece.rows.values.at(qsizetype(m_next)), m_hash);
     m_at.key = m_piece.keys[m_next];
@@ -406,32 +404,27 @@ void PageMaker::takeRow()
     ++m_next;
 }
 
-bool PageMaker::place(const StagedTable &table)
+template <class T>
+bool PageMaker::placeTable(const T &table)
 {
-    QStringList cells;
-    const auto cellsOf = [&table, &cells](const QStringList &values) -> const QStringList & {
-        cells.clear();
-        table.cells(values, cells);
-        return cells;
-    };
     if (m_at.row < 0) {
         enterTable(table.columns);
-        const QStringList *first = nextRow(table);
-        const double height = first ? rowHeight(shownCells(cellsOf(*first)), false) : 0;
+        const QStringList *first = nextCells(table);
+        const double height = first ? rowHeight(shownCells(*first), false) : 0;
         if (!room(m_headerHeight + height))
             return false;
         addRow(m_captions, table.columns, m_headerHeight, true);
         m_placed = true;
         m_at.row = 0;
     }
-    while (const QStringList *values = nextRow(table)) {
-        const QStringList shown = shownCells(cellsOf(*values));
+    while (const QStringList *cells = nextCells(table)) {
+        const QStringList shown = shownCells(*cells);
         const double height = rowHeight(shown, false);
         if (!room(height))
             return false;
         addRow(shown, table.columns, height, false);
         m_placed = true;
-        takeRow();
+        takeRow(table);
     }
     m_y += kLineGap;
     endBlock();

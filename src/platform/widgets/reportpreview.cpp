@@ -134,15 +134,9 @@ bool PreviewWindow::setDocument(Document document)
     m_page = 0;
     m_failed = false;
     m_layout->stop();
-    try {
-        m_document.layOutThrough(0);
-    } catch (const DatabaseError &error) {
-        fail(error, texts::kNoViewer);
+    showPage(0);
+    if (m_failed)
         return false;
-    }
-    if (!layOutShown())
-        return false;
-    refresh();
     if (!m_document.complete())
         m_layout->start(0);
     return true;
