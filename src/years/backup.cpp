@@ -168,7 +168,7 @@ void backUp(AppContext &context, bool withErased, const filesteps::Progress &pro
         prompter.message(texts::kBackupCancelled, Prompter::Icon::Warning);
         break;
     case Status::Exists:
-        prompter.message(withReason(texts::kBackupFailed, texts::kBackupFolderTaken.arg(leftToRight(target))),
+        prompter.message(withReason(texts::kBackupFailed, texts::kBackupFolderTaken.arg(leftToRightPath(target))),
                          Prompter::Icon::Warning);
         break;
     default:
