@@ -185,7 +185,7 @@ private slots:
         p.get<QTabWidget>("SSTab3")->setCurrentIndex(0);
         auto *grid = p.get<QTableWidget>("grd11");
         click(p.page.get(), "Command15");
-        QCOMPARE(test::gridRows(grid, 1), QStringList({QStringLiteral("2010-2011|") + QChar(0x202A) + "2010-2011_1" + QChar(0x202C) + "|01/10/2012|10:30:15"}));
+        QCOMPARE(test::gridRows(grid, 1), QStringList({QStringLiteral("2010-2011|2010-2011_1|01/10/2012|10:30:15")}));
         test::clickGridCell(grid, 0, 1);
         QCOMPARE(p.get<QLabel>("Label24")->text(), QStringLiteral("2010-2011"));
         auto *names = p.get<QComboBox>("Combo4");
