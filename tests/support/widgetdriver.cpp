@@ -1,6 +1,9 @@
 #include "widgetdriver.h"
 
+#include "paintedruns.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTabBar>
@@ -18,6 +21,16 @@ void typeText(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(widget, &release);
     }
+}
+
+QStringList linesSeen(QWidget *widget)
+{
+    return linesSeen(paintedRuns(widget->size(), [widget](QPainter &painter) {
+        // A widget rendered through a painter paints with that painter's direction, where on the screen
+        // it paints with its own.
+        painter.setLayoutDirection(widget->layoutDirection());
+        widget->render(&painter);
+    }));
 }
 
 QStringList gridRows(const QTableView *grid, int firstColumn)

@@ -33,6 +33,11 @@ void clickGridCell(QTableView *grid, int row, int column);
 // once the grid has been fitted to its width.
 bool everyColumnInView(const QTableView *grid);
 
+// The lines of text the widget paints, as a reader sees them from left to right (see paintedruns.h):
+// "2011-2012" shown the right way round reads so here, turned around "2012-2011". The widget's children
+// are painted in its direction.
+QStringList linesSeen(QWidget *widget);
+
 // The controls the Tab key reaches inside `area`, pressed from the area itself until the focus leaves
 // the area or comes back to the first control (a date box's sections count once). Each is named by
 // its objectName, a tab bar by its strip's ("SSTab1.bar"), a nameless control by its class. The
