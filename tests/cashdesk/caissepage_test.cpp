@@ -11,6 +11,7 @@
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace qalvor;
 using namespace qalvor::cashdesk;
@@ -259,6 +261,17 @@ private slots:
         QVERIFY(test::gridRows(lines).at(0).startsWith(QStringLiteral("1|رأس مال من السنةالدراسية 2011-2012|")));
         const QString shown = test::linesSeen(lines->viewport()).join(u'\n');
         QVERIFY2(shown.count(QStringLiteral("2011-2012")) == 4 && !shown.contains(QStringLiteral("2012-2011")), qPrintable(shown));
+        // So does the whole statement a click shows over a narrow column.
+        test::clickGridCell(lines, 0, 1);
+        QToolTip::showText(lines->mapToGlobal(QPoint(0, 0)), lines->toolTip(), lines);
+        const auto tops = QApplication::topLevelWidgets();
+        const auto tip = std::find_if(tops.cbegin(), tops.cend(), [](const QWidget *w) {
+            return w->objectName() == QStringLiteral("qtooltip_label") && w->isVisible();
+        });
+        QVERIFY(tip != tops.cend());
+        const QStringList tipSeen = test::linesSeen(*tip);
+        QVERIFY2(tipSeen.join(u'\n').contains(QStringLiteral("2011-2012")), qPrintable(tipSeen.join(u'\n')));
+        QToolTip::hideText();
         QCOMPARE(control<QLabel>(page.get(), "Label5(26)")->text(), texts::kNetYear);
         QCOMPARE(control<QDateEdit>(page.get(), "DT21")->date(), QDate(2012, 9, 15));
         QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd23")).last(), texts::kRowTotal + QStringLiteral("|100|40|60"));
