@@ -1,3 +1,4 @@
+#include "recomputationcheck.h"
 #include "schoolgenerator.h"
 #include "yearplay.h"
 #include "yearround.h"
@@ -830,12 +831,11 @@ private:
                 QCOMPARE(stored, it.value());
         }
 
-        // The report cards and averages agree with the marks: a recomputation finds nothing to change.
+        // The report cards and averages agree with the marks: a recomputation finds nothing to change
+        // but the totals typed marks left by their own rule.
         {
-            const Transaction untouched(db);
-            const students::RecomputationCount recomputed = students::recomputeAverages(db);
-            QCOMPARE(recomputed.marksRows, 0);
-            QCOMPARE(recomputed.reportCardsChanged, 0);
+            const QStringList changes = crashtest::recomputationChanges(db);
+            QVERIFY2(changes.isEmpty(), qPrintable(changes.mid(0, 5).join(u'\n')));
         }
 
         for (auto it = expected.liveLines.cbegin(); it != expected.liveLines.cend(); ++it) {
