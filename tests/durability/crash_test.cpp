@@ -802,16 +802,17 @@ private:
         QVERIFY(students::storage::serialCounter(db).value_or(0)
                 > db.value(QStringLiteral("SELECT max(CAST(ser AS INTEGER)) FROM Tetudiants")).toLongLong());
         // The cards database agrees with the year: one identity row per live student, nothing half
-        // enrolled or half deleted; a deleted student keeps his row under a number of the deleted.
+        // enrolled or half deleted; a deleted student keeps his row under a number of the deleted, and
+        // his identity row is filed under that same number.
         QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants WHERE CAST(num AS INTEGER) < 1000000")).toInt(),
-                 db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni")).toInt());
+                 db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE CAST(num AS INTEGER) < 1000000")).toInt());
         for (const QString &serial : expected.deleted) {
             if (serial == pendingSerial)
                 continue;
-            QVERIFY2(db.value(QStringLiteral("SELECT min(CAST(num AS INTEGER)) FROM Tetudiants WHERE ser = ?"), {serial}).toLongLong()
-                         >= 1000000,
-                     qPrintable(serial));
-            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {serial}).toInt(), 0);
+            const QString deletedNumber = db.value(QStringLiteral("SELECT num FROM Tetudiants WHERE ser = ?"), {serial}).toString();
+            QVERIFY2(deletedNumber.toLongLong() >= 1000000, qPrintable(serial));
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {serial}).toInt(), 1);
+            QCOMPARE(db.value(QStringLiteral("SELECT num FROM cards.Tnni WHERE ser = ?"), {serial}).toString(), deletedNumber);
         }
 
         const QString pendingMark = expected.pending.value(1) == QLatin1String("M")
