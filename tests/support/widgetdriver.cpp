@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 
 namespace qalvor::test {
 
@@ -54,6 +57,26 @@ bool everyColumnInView(const QTableView *grid)
             return false;
     }
     return true;
+}
+
+QStringList cutCells(const QTableView *grid)
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    const QAbstractItemModel *model = grid->model();
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int last = grid->rowAt(grid->viewport()->height() - 1);
+    QStringList cut;
+    for (int row = std::max(0, grid->rowAt(0)); row <= (last < 0 ? model->rowCount() - 1 : last); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            const QString text = model->index(row, column).data().toString();
+            if (grid->fontMetrics().horizontalAdvance(text) + 2 * margin > grid->columnWidth(column))
+                cut << QStringLiteral("%1,%2: %3").arg(row).arg(column).arg(text);
+        }
+    }
+    return cut;
 }
 
 QString controlName(const QWidget *control)

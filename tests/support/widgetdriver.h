@@ -33,6 +33,10 @@ void clickGridCell(QTableView *grid, int row, int column);
 // once the grid has been fitted to its width.
 bool everyColumnInView(const QTableView *grid);
 
+// The cells of the grid's shown columns whose text does not stand whole in its column (as the grid
+// paints it, with the margins of its cells), each as "row,column: text"; only the rows in view.
+QStringList cutCells(const QTableView *grid);
+
 // The controls the Tab key reaches inside `area`, pressed from the area itself until the focus leaves
 // the area or comes back to the first control (a date box's sections count once). Each is named by
 // its objectName, a tab bar by its strip's ("SSTab1.bar"), a nameless control by its class. The
