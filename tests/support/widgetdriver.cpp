@@ -1,6 +1,8 @@
 #include "widgetdriver.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qalvor::test {
 
@@ -77,6 +80,36 @@ QStringList cutCells(const QTableView *grid)
         }
     }
     return cut;
+}
+
+QRect inkOf(QWidget *widget, const QWidget *root)
+{
+    const QImage image = widget->grab().toImage();
+    // The background is the colour most of the widget shows.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 64)
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty())
+        return ink;
+    // The grab is in device pixels.
+    const qreal ratio = image.devicePixelRatio();
+    const QRect logical(int(ink.left() / ratio), int(ink.top() / ratio), int(ink.width() / ratio),
+                        int(ink.height() / ratio));
+    return logical.translated(widget->mapTo(root, QPoint()));
 }
 
 QString controlName(const QWidget *control)
