@@ -306,6 +306,39 @@ private slots:
         QCOMPARE(p.at<QLineEdit>("Text6")->text(), QStringLiteral("14"));
     }
 
+    // The row under the grids stands still while a save runs: the bar that shows during the save has
+    // its place kept while it is hidden.
+    void receiptRowStandsStillDuringASave()
+    {
+        FeesPage p({1024, 650});
+        QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
+        p.putTogether();
+        QCoreApplication::processEvents();
+        const QList<QWidget *> row = {p.at<QWidget>("Command6"), p.at<QWidget>("Combo3"), p.at<QWidget>("Command10"),
+                                      p.at<QWidget>("Text19"), p.at<QWidget>("Command44")};
+        const auto places = [&p, &row] {
+            QList<QRect> rects;
+            for (const QWidget *widget : row)
+                rects << QRect(widget->mapTo(p.page.get(), QPoint()), widget->size());
+            return rects;
+        };
+        const QList<QRect> before = places();
+        QList<QRect> during;
+        bool barShown = false;
+        p.prompter().whileShown = [&] {
+            QCoreApplication::processEvents();
+            barShown = p.at<QWidget>("ProgressBar2")->isVisible();
+            during = places();
+        };
+        p.at<QPushButton>("Command6")->click();
+        p.prompter().whileShown = {};
+        QCOMPARE(p.prompter().last().text, texts::kDone);
+        QVERIFY(barShown);
+        QCOMPARE(during, before);
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+    }
+
     // With the codes shown by their statements the hidden picker still books the student code.
     void statementModeBooksTheCode()
     {
