@@ -3,6 +3,7 @@
 #include "core/password.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "directionpagedriver.h"
 #include "platform/widgets/progressramp.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
@@ -317,6 +318,26 @@ private slots:
         QCOMPARE(cell(grid, 1, 2), QString());
         QCOMPARE(part<QLineEdit>(page.get(), "Text5")->echoMode(), QLineEdit::Password);
         QCOMPARE(part<QLineEdit>(page.get(), "Text6")->echoMode(), QLineEdit::Password);
+    }
+
+    // A user with every right shows them whole in the grid's rights column, on either screen.
+    void usersGridShowsEveryRightWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 700);
+        QTest::newRow("1024x680") << QSize(1024, 610);
+    }
+    void usersGridShowsEveryRightWhole()
+    {
+        QFETCH(QSize, size);
+        Fixture f;
+        const auto page = test::openDirectionPage(*f.context, "Picture4");
+        page->resize(size);
+        auto *grid = part<QTableWidget>(page.get(), "grd1");
+        QCOMPARE(cell(grid, 0, 3).count(u','), 8);
+        const QStringList cut = test::cutCells(grid);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        QVERIFY(page->rect().contains(QRect(grid->mapTo(page.get(), QPoint()), grid->size())));
     }
 
     void addChooseEditAndDeleteAUser()

@@ -1,8 +1,10 @@
 #include "cashdeskpage.h"
 
 #include "cashdesk/cashtexts.h"
+#include "cashdesk/movementlinesmodel.h"
 #include "cashdesk/widgets/caissepage.h"
 #include "platform/reportrenderer.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/progressramp.h"
 #include "support/reportcapture.h"
 #include "shell/widgets/pagefactory.h"
@@ -20,6 +22,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace qalvor;
 using namespace qalvor::cashdesk;
@@ -271,6 +275,37 @@ private slots:
         QCOMPARE(control<QLabel>(page.get(), "Label36")->text(), QStringLiteral("100"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("100"));
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);
+    }
+
+    // A long statement takes the width the other columns of the movement leave: it shows whole where the
+    // grid has the room, and no empty strip stands beside it in the delete column.
+    void movementStatementTakesTheFreeWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 740);
+        QTest::newRow("1024x680") << QSize(1024, 650);
+    }
+    void movementStatementTakesTheFreeWidth()
+    {
+        QFETCH(QSize, size);
+        CashFixture f;
+        f.openWith(QStringLiteral("100"));
+        PostingRequest request = f.request(Operation::Expense, QStringLiteral("40"));
+        request.fields[ledger::Field::Statement] = QStringLiteral("أدوات مدرسية وكتب ودفاتر للأقسام الابتدائية");
+        QVERIFY(post(f.db(), request, f.booker()).done());
+        const auto page = openPage(f);
+        page->resize(size);
+        control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(1);
+        control<QPushButton>(page.get(), "Command36")->click();
+        auto *lines = control<QTableView>(page.get(), "grd22");
+        QVERIFY(test::everyColumnInView(lines));
+        const QStringList cut = test::cutCells(lines);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        QVERIFY(lines->columnWidth(MovementLinesModel::Delete) <= twips(700));
+        int all = 0;
+        for (int column = 0; column < lines->model()->columnCount(); ++column)
+            all += lines->isColumnHidden(column) ? 0 : lines->columnWidth(column);
+        QVERIFY(std::abs(all - lines->viewport()->width()) <= lines->model()->columnCount());
     }
 
     // The print copies what the tab shows into the staging table and keeps the print buttons disabled

@@ -96,6 +96,10 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     m_withCopy->setObjectName(QStringLiteral("Check6"));
     m_saveBar->setObjectName(QStringLiteral("ProgressBar2"));
     m_saveBar->setTextVisible(false);
+    // The bar keeps its place while hidden, so that the row under the grids stands still during a save.
+    QSizePolicy barPolicy = m_saveBar->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    m_saveBar->setSizePolicy(barPolicy);
     m_saveBar->hide();
     // The student payment's code: never shown, it always holds the last code of its category.
     auto *hidden = new QWidget(m_panel);
