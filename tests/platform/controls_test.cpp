@@ -8,6 +8,7 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -378,6 +379,47 @@ private slots:
         QTest::keyClick(picker, Qt::Key_Return);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(picker->date(), QDate(2026, 9, 15));
+    }
+
+    // The note of a refused key stands where it hides no other box of the form: a form of three rows,
+    // each a caption and a box, with room beside the boxes; the note of the middle box covers neither
+    // the box above nor the box below, nor the box itself.
+    void refusalNoteHidesNoBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("date") << "date" << "35";
+        QTest::newRow("amount") << "amount" << "300.125";
+    }
+    void refusalNoteHidesNoBox()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QWidget form;
+        auto *grid = new QGridLayout(&form);
+        QLineEdit *above = amountBox(QStringLiteral("Text1"), &form);
+        QWidget *middle = box == u"date" ? static_cast<QWidget *>(datePicker(QStringLiteral("DT1"), QDate(2026, 9, 15), &form))
+                                         : amountBox(QStringLiteral("Text2"), &form);
+        QLineEdit *below = amountBox(QStringLiteral("Text3"), &form);
+        int row = 0;
+        for (QWidget *field : {static_cast<QWidget *>(above), middle, static_cast<QWidget *>(below)}) {
+            field->setFixedWidth(160);
+            grid->addWidget(plainLabel(QStringLiteral("المبلغ"), &form), row, 0);
+            grid->addWidget(field, row++, 1);
+        }
+        grid->setColumnStretch(2, 1);
+        form.resize(900, 200);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        middle->setFocus();
+        if (box == u"date")
+            QTest::keyClick(middle, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(middle, typed);
+        const auto *hint = form.findChild<QLabel *>(kRefusalHintName);
+        QVERIFY(hint && hint->isVisible());
+        for (const QWidget *field : {static_cast<QWidget *>(above), middle, static_cast<QWidget *>(below)})
+            QVERIFY2(!hint->geometry().intersects(field->geometry()), qPrintable(field->objectName()));
+        QVERIFY(form.rect().contains(hint->geometry()));
     }
 
     // A name is one line: Enter saves the form, a pasted line break becomes a blank.
