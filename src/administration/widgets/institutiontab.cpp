@@ -48,7 +48,7 @@ InstitutionTab::InstitutionTab(AppContext &context, ReadFailures &failures, QWid
     m_year->setObjectName(QStringLiteral("Combo1"));
     for (int i = 0; i < 2; ++i) {
         m_shares[i]->setObjectName(QStringLiteral("Text(%1)").arg(i));
-        filterAmount(m_shares[i]);
+        filterPercent(m_shares[i]);
         connect(m_shares[i], &QLineEdit::textChanged, this, [this, i] { complementShare(i); });
     }
     m_save->setObjectName(QStringLiteral("Command2"));
