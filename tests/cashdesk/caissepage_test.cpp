@@ -206,14 +206,18 @@ private slots:
         control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(2);
         auto *bank = control<QComboBox>(page.get(), "Combo11");
         bank->setFocus();
-        bank->setEditText(QStringLiteral("5"));
+        test::typeText(bank, QStringLiteral("5"));
         QCOMPARE(control<QComboBox>(page.get(), "Combo12")->currentText(), QString());
-        bank->setEditText(QStringLiteral("51"));
+        QVERIFY(bank->hasFocus());
+        test::typeText(bank, QStringLiteral("1"));
+        QVERIFY(control<QLineEdit>(page.get(), "Text13")->hasFocus());
         QCOMPARE(control<QComboBox>(page.get(), "Combo12")->currentText(), texts::kWithdrawal);
         QCOMPARE(control<QLabel>(page.get(), "Label31(53)")->text(), QStringLiteral("مبلغ ال") + texts::kWithdrawal);
         QCOMPARE(control<QLabel>(page.get(), "Label29")->text(), QStringLiteral("سحب من البنك"));
         QCOMPARE(control<QLabel>(page.get(), "Label41")->text(), texts::kBank);
-        bank->setEditText(QStringLiteral("رأس مال"));
+        bank->setFocus();
+        bank->lineEdit()->selectAll();
+        test::typeText(bank, QStringLiteral("رأس مال"));
         QCOMPARE(control<QLabel>(page.get(), "Label31(53)")->text(), QStringLiteral("مبلغ ") + texts::kCapital);
         QCOMPARE(control<QLabel>(page.get(), "Label29")->text(), QStringLiteral("53"));
         QVERIFY(control<QLineEdit>(page.get(), "Text13")->hasFocus());
@@ -230,9 +234,11 @@ private slots:
         control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(3);
         auto *expenses = control<QComboBox>(page.get(), "Combo8");
         expenses->setFocus();
-        expenses->setEditText(QStringLiteral("31"));
+        expenses->lineEdit()->selectAll();
+        test::typeText(expenses, QStringLiteral("31"));
         QVERIFY(expenses->hasFocus());
-        expenses->setEditText(QStringLiteral("مصروفات عامة"));
+        expenses->lineEdit()->selectAll();
+        test::typeText(expenses, QStringLiteral("مصروفات عامة"));
         QVERIFY(control<QLineEdit>(page.get(), "Text9")->hasFocus());
         QCOMPARE(control<QLabel>(page.get(), "Label23")->text(), QStringLiteral("31"));
     }

@@ -200,8 +200,9 @@ private slots:
         QCOMPARE(p.at<QLabel>("Label2")->text(), QString());
     }
 
-    // The amount typed for a month is read by the money rule at once, with the box's own words: the
-    // ledger never meets an amount it would refuse.
+    // The amount for a month is asked in an amount box, which refuses at the key what no amount box
+    // takes (see the prompt dialogs' test); an answer is read by the money rule at once all the same:
+    // the ledger never meets an amount it would refuse.
     void monthAmountReadAtEntry_data()
     {
         QTest::addColumn<QString>("answer");
@@ -226,6 +227,8 @@ private slots:
         p.prompter().clear();
         p.prompter().inputAnswers = {answer};
         test::clickGridCell(p.at<QTableWidget>("grd2"), 1, 0);
+        QCOMPARE(p.prompter().shown.first().text, texts::kAmountPrompt);
+        QCOMPARE(p.prompter().shown.first().entry, Prompter::Entry::Amount);
         QCOMPARE(p.prompter().shown.size(), refusal.isEmpty() ? 1 : 2);
         if (!refusal.isEmpty())
             QCOMPARE(p.prompter().last().text, isolateNumbers(refusal));

@@ -26,6 +26,21 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
+void typeIntoFocus(const QString &keys)
+{
+    for (const QChar c : keys) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            throw std::runtime_error("no widget has the focus");
+        if (c == u'\t')
+            QTest::keyClick(focused, Qt::Key_Tab);
+        else if (c == u'\r')
+            QTest::keyClick(focused, Qt::Key_Return);
+        else
+            typeText(focused, QString(c));
+    }
+}
+
 QStringList gridRows(const QTableView *grid, int firstColumn)
 {
     const QAbstractItemModel *model = grid->model();

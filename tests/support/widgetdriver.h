@@ -25,6 +25,9 @@ T *control(const QWidget *root, const char *name)
 // Types the text into the widget one key at a time, as a keyboard does; unlike QTest::keyClicks it
 // takes any letter or digit, Arabic and Arabic-Indic ones too.
 void typeText(QWidget *widget, const QString &text);
+// Types the keys one at a time into whichever widget has the focus when each is pressed, as a user
+// does who watches the keyboard: "\t" is Tab, "\r" is Enter, any other character the key that types it.
+void typeIntoFocus(const QString &keys);
 
 // Each row's cells from `firstColumn` on, joined with "|" (a missing cell reads as empty).
 QStringList gridRows(const QTableView *grid, int firstColumn = 0);

@@ -447,7 +447,7 @@ void PaymentCorner::addMonth(int row)
     if (row < 0 || row >= m_grid.size())
         return;
     const FeeLine &fee = m_grid[row];
-    const auto answer = m_context.prompter().inputNumber(amountTitle(fee), texts::kAmountPrompt, fee.fee);
+    const auto answer = m_context.prompter().inputAmount(amountTitle(fee), texts::kAmountPrompt, fee.fee);
     const AddOutcome outcome = lineForAnswer(fee, earlierPayments(m_lines, fee.label), answer);
     if (outcome.refusal) {
         m_context.prompter().error(outcome.refusal->message);
