@@ -8,6 +8,7 @@
 #include "core/yearfolder.h"
 #include "core/yearliststorage.h"
 #include "years/backuprestore.h"
+#include "years/backupstaging.h"
 #include "years/erasedyears.h"
 #include "years/newyear.h"
 #include "years/yearclearing.h"
@@ -97,6 +98,7 @@ void removeEmptyAsideFolders(const QString &folder, const std::optional<PendingW
 void finishInterruptedWork(const QString &folder)
 {
     superjournals::removeOrphans(folder);
+    removeKilledBackupStaging(folder);
     std::optional<PendingWork> pending = pendingWork(folder);
     if (pending) {
         const filesteps::Result result = finish(YearFolder(folder), *pending);

@@ -13,7 +13,7 @@ namespace qalvor::years {
 // unreadable) is logged and keeps its record and the files it still needs (prepared files, the
 // restore's staging folder and its folder for replaced files, the archived years' working copies) for
 // the next start; the rest of the tidy-up is done all the same. SQLite's super-journals that no
-// journal names go first, whatever else is pending.
+// journal names go first, and so does the hidden folder of copies a killed or failed backup left.
 void finishInterruptedWork(const QString &folder);
 
 } // namespace qalvor::years

@@ -145,6 +145,9 @@ inline const QString kFileTaken = QStringLiteral("غير ممكن .. الملف 
 inline const QString kClearFailed = QStringLiteral("لم يتم مسح محتويات السنة الدراسية %1، وبقيت كما كانت.");
 inline const QString kClearUnfinished = QStringLiteral(
     "لم يكتمل مسح محتويات السنة الدراسية %1، وسيكتمل عند تشغيل البرنامج من جديد. وقد تم تخزين محتوياتها تحت الاسم %2");
+// The backup stands whole at its place, but the disk did not confirm its last step.
+inline const QString kBackupUnconfirmed = QStringLiteral(
+    "النسخة الاحتياطية محفوظة كاملة في المكان %1، لكن القرص لم يؤكد حفظها. يستحسن حفظ نسخة أخرى في مكان آخر.");
 inline const QString kBackupFolderTaken =
     QStringLiteral("المكان %1 يحتوي على ملفات، احذف النسخة السابقة منه أو اختر اسما آخر.");
 inline const QString kChooseRestoreFolder = QStringLiteral("اختر مجلد النسخة الاحتياطية");

@@ -12,6 +12,7 @@
 #include "years/backup.h"
 #include "years/backupinspection.h"
 #include "years/backuprestore.h"
+#include "years/backupstaging.h"
 #include "years/interruptedwork.h"
 #include "years/newyear.h"
 #include "years/yearclearing.h"
@@ -517,23 +518,62 @@ private slots:
         QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
     }
 
-    // What a killed backup or restore leaves goes: a backup's hidden folder of copies with the next
-    // backup to the same place, an empty folder for replaced files at the next start. What is not
-    // theirs stays.
-    void leftoversOfKilledWorkGo()
+    // A killed or failed backup's hidden folder of copies goes at the next start, wherever it lies:
+    // the data folder notes it before it is made. Only the folder the note names, and only while it
+    // holds nothing but a backup's copies, is removed; whatever else lies beside the place stays.
+    void killedBackupsCopiesGoAtTheNextStart_data()
     {
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("copies in progress") << "copies" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("a file that is not a backup's") << "foreign" << false;
+        QTest::newRow("already gone") << "gone" << false;
+    }
+    void killedBackupsCopiesGoAtTheNextStart()
+    {
+        QFETCH(QString, inside);
+        QFETCH(bool, removed);
         ArchivesFixture f;
         f.context().year().close();
         QTemporaryDir place;
         const auto in = [&place](const QString &name) { return QDir(place.path()).filePath(name); };
-        for (const QString &folder : {".Qalvor.partial-a1B2c3", ".Qalvor.partial-keep00", ".Other.partial-x1y2z3"})
+        for (const QString &folder : {".Qalvor.partial-a1B2c3", ".Other.partial-x1y2z3"})
             QVERIFY(QDir().mkdir(in(folder)));
-        writeFile(in(".Qalvor.partial-a1B2c3/2012-2013.mdb"), "half a copy");
-        writeFile(in(".Qalvor.partial-a1B2c3/.qalvor-tmp-Zx81Ab"), "a copy in progress");
-        writeFile(in(".Qalvor.partial-keep00/notes.doc"), "not a backup's");
-        QVERIFY(backUpFolder(f.folder(), in("Qalvor"), true).ok());
-        QCOMPARE(entriesOf(place.path()), QStringList({".Other.partial-x1y2z3", ".Qalvor.partial-keep00", "Qalvor"}));
+        QString staging;
+        QVERIFY(makeBackupStaging(f.folder(), in("Qalvor"), staging).ok());
+        QCOMPARE(QFileInfo(staging).dir().path(), place.path());
+        if (inside == QLatin1String("copies")) {
+            QVERIFY(QFile::copy(f.file("ANNEES.mdb"), QDir(staging).filePath("ANNEES.mdb")));
+            writeFile(QDir(staging).filePath(".qalvor-tmp-Zx81Ab"), "a copy in progress");
+        }
+        if (inside == QLatin1String("foreign"))
+            writeFile(QDir(staging).filePath("notes.doc"), "not a backup's");
+        if (inside == QLatin1String("gone"))
+            QVERIFY(QDir(staging).removeRecursively());
+        const QStringList others = {".Other.partial-x1y2z3", ".Qalvor.partial-a1B2c3"};
 
+        finishInterruptedWork(f.folder());
+        QStringList expected = others;
+        if (!removed && inside != QLatin1String("gone"))
+            expected << QFileInfo(staging).fileName();
+        expected.sort();
+        QCOMPARE(entriesOf(place.path()), expected);
+        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+
+        // A backup that fails takes its copies with it, and its note.
+        QCOMPARE(backUpFolder(f.folder(), in("Qalvor"), true, [](qint64 done, qint64) { return done == 0; }).status,
+                 Status::Cancelled);
+        QCOMPARE(entriesOf(place.path()), expected);
+        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+    }
+
+    // An empty folder for replaced files, left by a restore killed before it recorded its work, goes
+    // at the next start; one holding files stays for the office.
+    void emptyFoldersOfKilledRestoresGo()
+    {
+        ArchivesFixture f;
+        f.context().year().close();
         QVERIFY(QDir().mkdir(f.file("before-restore-1-1-2012-8-0-0")));
         QVERIFY(QDir().mkdir(f.file("before-restore-2-1-2012-8-0-0")));
         writeFile(f.file("before-restore-2-1-2012-8-0-0/ANNEES.mdb"), "kept");
