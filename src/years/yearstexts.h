@@ -156,6 +156,7 @@ inline const QString kCopying = QStringLiteral("جار نسخ قواعد الب�
 inline const QString kCancel = QStringLiteral("الغاء");
 inline const QString kNotOurFile = QStringLiteral("الملف %1 ليس من ملفات النسخة الاحتياطية لهذا البرنامج.");
 inline const QString kForeignContent = QStringLiteral("الملف %1 يحتوي على عناصر لا ينشئها هذا البرنامج.");
+inline const QString kSchemaDiffers = QStringLiteral("جداول الملف %1 أو فهارسه لا تطابق ما ينشئه هذا البرنامج.");
 inline const QString kNoYearList = QStringLiteral("المجلد لا يحتوي على قائمة السنوات الدراسية %1.");
 inline const QString kNoYearInUse = QStringLiteral("قائمة السنوات الدراسية في النسخة الاحتياطية لا تحدد السنة الجارية.");
 inline const QString kBringFailed = QStringLiteral("لم يتم استرجاع أي شيء، وبقيت السنة الدراسية كما كانت.");
