@@ -48,7 +48,7 @@ bool undelete(AppContext &context, std::optional<qint64> aut, const QString &cho
         prompter.error(choose);
         return false;
     }
-    if (!prompter.askYesNo(question, Prompter::Icon::Information) || !archivesRightHeldOrTell(context))
+    if (!prompter.askYesNo(question, Prompter::Icon::Information, Prompter::Answer::No) || !archivesRightHeldOrTell(context))
         return false;
     try {
         const Database &db = context.year().cont1();

@@ -77,7 +77,8 @@ Erasure eraseYear(AppContext &context, const QString &chosen)
         prompter.error(texts::kChooseYearToErase);
         return Erasure::Refused;
     }
-    if (!prompter.askYesNo(texts::kConfirmEraseQuestion, Prompter::Icon::Information, Prompter::kMainCaption))
+    if (!prompter.askYesNo(texts::kConfirmEraseQuestion, Prompter::Icon::Information, Prompter::Answer::No,
+                           Prompter::kMainCaption))
         return Erasure::Refused;
     if (chosen == context.session().panel(Session::Year)) {
         prompter.information(texts::kYearBeingViewed);
