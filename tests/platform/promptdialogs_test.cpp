@@ -1,5 +1,9 @@
 #include "platform/widgets/promptdialogs.h"
+#include "core/displaytext.h"
+#include "platform/widgets/entrytexts.h"
+#include "platform/widgets/refusalhint.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +12,8 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,12 +96,45 @@ private slots:
     void inputBoxShowsTitleAndButtons()
     {
         const QString title = QStringLiteral("عدد مواد هذا القسم");
-        const auto box = promptdialogs::inputBox(title, QStringLiteral("ادخل عدد المواد"), QStringLiteral("8"), skin());
+        const auto box = promptdialogs::inputBox(title, QStringLiteral("ادخل عدد المواد"), QStringLiteral("8"),
+                                                 Prompter::Entry::Text, skin());
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         QCOMPARE(box->textValue(), QStringLiteral("8"));
         QVERIFY2(box->width() >= QFontMetrics(box->font()).horizontalAdvance(title) + 150, qPrintable(QString::number(box->width())));
         checkButtonsHoldTheirText(box->findChildren<QAbstractButton *>());
+    }
+
+    // An input box for an amount takes the keys an amount box takes, and says beside its box why it
+    // refuses one, with the amount box's words; an input box for any text takes them all.
+    void amountInputBoxRefusesAtTheKey_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("refused");
+        const int amount = int(Prompter::Entry::Amount);
+        QTest::newRow("third decimal") << amount << "300.125" << "300.12" << true;
+        QTest::newRow("third decimal, Arabic-Indic") << amount << "٣٠٠٫١٢٥" << "300.12" << true;
+        QTest::newRow("Arabic decimal mark") << amount << "١٢٫٥" << "12.5" << false;
+        QTest::newRow("letter") << amount << "12a" << "12" << true;
+        QTest::newRow("any text") << int(Prompter::Entry::Text) << "300.125" << "300.125" << false;
+    }
+    void amountInputBoxRefusesAtTheKey()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const auto box = promptdialogs::inputBox(QStringLiteral("اكتوبر  500"), QStringLiteral("ادخل المبلغ المدفوع"),
+                                                 QStringLiteral("500"), Prompter::Entry(entry), skin());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto *field = box->findChild<QLineEdit *>();
+        field->clear();
+        test::typeText(field, typed);
+        QTEST(box->textValue(), "answer");
+        const auto *hint = box->findChild<QLabel *>(kRefusalHintName);
+        QCOMPARE(hint && hint->isVisible() ? hint->text() : QString(), refused ? isolateNumbers(entrytexts::kAmountOnly) : QString());
     }
 
     // The chooser opens wide enough for its answer buttons, keeps the pictures of its tool buttons and

@@ -1,5 +1,7 @@
 #include "platform/widgets/promptdialogs.h"
 
+#include "platform/widgets/controls.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QEvent>
@@ -108,7 +110,7 @@ std::unique_ptr<QMessageBox> questionBox(const QString &text, Prompter::Icon ico
 }
 
 std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text, const QString &defaultText,
-                                       const QString &skin, QWidget *parent)
+                                       Prompter::Entry entry, const QString &skin, QWidget *parent)
 {
     auto box = std::make_unique<QInputDialog>(parent);
     box->setInputMode(QInputDialog::TextInput);
@@ -120,9 +122,12 @@ std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text
     box->setStyleSheet(skin);
     // The box sizes itself to its field: the field is made wide enough for the whole title above it.
     const QFontMetrics metrics(box->font());
-    if (auto *field = box->findChild<QLineEdit *>())
+    if (auto *field = box->findChild<QLineEdit *>()) {
         field->setMinimumWidth(qMax(kInputMinimumWidth,
                                     qMax(metrics.horizontalAdvance(title) + kTitleBarRoom, metrics.horizontalAdvance(text))));
+        if (entry == Prompter::Entry::Amount)
+            filterAmount(field);
+    }
     keepButtonsFitted(box.get());
     return box;
 }

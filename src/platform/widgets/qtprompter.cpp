@@ -37,10 +37,11 @@ bool QtPrompter::showYesNo(const QString &text, Icon icon, const QString &captio
         == QMessageBox::Yes;
 }
 
-std::optional<QString> QtPrompter::showInput(const QString &title, const QString &text, const QString &defaultText)
+std::optional<QString> QtPrompter::showInput(const QString &title, const QString &text, const QString &defaultText,
+                                             Entry entry)
 {
     const ArrowWhileAsking arrow;
-    const auto box = promptdialogs::inputBox(title, text, defaultText, m_skin, QApplication::activeWindow());
+    const auto box = promptdialogs::inputBox(title, text, defaultText, entry, m_skin, QApplication::activeWindow());
     if (box->exec() != QDialog::Accepted)
         return std::nullopt;
     return box->textValue();
