@@ -27,9 +27,9 @@ void Prompter::message(const QString &text, Icon icon, const QString &caption)
     whileOpen([&] { showMessage(isolateNumbers(text), icon, caption); });
 }
 
-bool Prompter::askYesNo(const QString &text, Icon icon, const QString &caption)
+bool Prompter::askYesNo(const QString &text, Icon icon, Answer byDefault, const QString &caption)
 {
-    return whileOpen([&] { return showYesNo(isolateNumbers(text), icon, caption); });
+    return whileOpen([&] { return showYesNo(isolateNumbers(text), icon, caption, byDefault); });
 }
 
 std::optional<QString> Prompter::input(const QString &title, const QString &text, const QString &defaultText)

@@ -12,6 +12,9 @@ namespace qalvor {
 class Prompter {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
+    // The button of a question that holds the focus, so that Enter gives it: No wherever Yes destroys
+    // or replaces data, so that a stray Enter never does.
+    enum class Answer { Yes, No };
     // What an input box takes: any text, or only what an amount box takes, a refused key told there.
     enum class Entry { Text, Amount };
 
@@ -22,7 +25,7 @@ public:
 
     void message(const QString &text, Icon icon, const QString &caption = kCaption);
     // Yes/No question; true on Yes.
-    bool askYesNo(const QString &text, Icon icon, const QString &caption = kCaption);
+    bool askYesNo(const QString &text, Icon icon, Answer byDefault, const QString &caption = kCaption);
     // Input box; std::nullopt when cancelled.
     std::optional<QString> input(const QString &title, const QString &text, const QString &defaultText);
     // Input box for a number (a mark, a count, an amount): the answer comes back with Arabic-Indic
@@ -44,7 +47,7 @@ public:
 
 protected:
     virtual void showMessage(const QString &text, Icon icon, const QString &caption) = 0;
-    virtual bool showYesNo(const QString &text, Icon icon, const QString &caption) = 0;
+    virtual bool showYesNo(const QString &text, Icon icon, const QString &caption, Answer byDefault) = 0;
     virtual std::optional<QString> showInput(const QString &title, const QString &text, const QString &defaultText,
                                              Entry entry) = 0;
     virtual QString showOpenFile(const QString &title, const QString &filter) = 0;

@@ -213,7 +213,7 @@ bool restoreBackup(AppContext &context, const QString &source, bool withErased, 
     const QString replaced = yearInUse(context);
     const RestoreQuestion question = [&prompter, &replaced](const QDateTime &taken) {
         return prompter.askYesNo(texts::kConfirmRestore.arg(leftToRight(shownMoment(taken)), leftToRight(replaced)),
-                                 Prompter::Icon::Information);
+                                 Prompter::Icon::Information, Prompter::Answer::No);
     };
     const RestoreOutcome outcome = restoreFolder(context.folder(), source, withErased, context.now(), progress, question, fault);
     switch (outcome.kind) {

@@ -52,7 +52,7 @@ bool undelete(AppContext &context, std::optional<qint64> aut, const QString &cho
         prompter.error(choose);
         return false;
     }
-    if (!prompter.askYesNo(question, Prompter::Icon::Information) || !archivesRightHeldOrTell(context))
+    if (!prompter.askYesNo(question, Prompter::Icon::Information, Prompter::Answer::No) || !archivesRightHeldOrTell(context))
         return false;
     try {
         // Attached before the transaction: SQLite attaches no file inside one.

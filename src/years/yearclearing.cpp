@@ -85,7 +85,7 @@ Result finishClear(const YearFolder &folder, const PendingWork &work)
 bool clearWorkingYear(AppContext &context)
 {
     Prompter &prompter = context.prompter();
-    if (!prompter.askYesNo(texts::kConfirmClear, Prompter::Icon::Information, Prompter::kMainCaption))
+    if (!prompter.askYesNo(texts::kConfirmClear, Prompter::Icon::Information, Prompter::Answer::No, Prompter::kMainCaption))
         return false;
     if (!archivesRightHeldOrTell(context))
         return false;

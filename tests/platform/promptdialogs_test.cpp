@@ -6,6 +6,7 @@
 #include "support/widgetdriver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -66,6 +67,30 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         QVERIFY(!box->styleSheet().isEmpty());
         checkButtonsHoldTheirText(box->buttons());
+    }
+
+    // The question's default button holds the focus: Enter gives that answer.
+    void enterGivesTheDefaultAnswer_data()
+    {
+        QTest::addColumn<int>("byDefault");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes harmless") << int(Prompter::Answer::Yes) << int(QMessageBox::Yes);
+        QTest::newRow("yes destroys") << int(Prompter::Answer::No) << int(QMessageBox::No);
+    }
+    void enterGivesTheDefaultAnswer()
+    {
+        QFETCH(int, byDefault);
+        QFETCH(int, answer);
+        const auto box = promptdialogs::questionBox(QStringLiteral("هل تريد الحذف حقا "), Prompter::Icon::Information,
+                                                    QStringLiteral("Qalvor6"), Prompter::Answer(byDefault), skin());
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QAbstractButton *expected = box->button(QMessageBox::StandardButton(answer));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(expected));
+        QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(box->clickedButton(), expected);
     }
 
     void inputBoxShowsTitleAndButtons()

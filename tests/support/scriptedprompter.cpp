@@ -14,9 +14,9 @@ void ScriptedPrompter::showMessage(const QString &text, Icon icon, const QString
     record({Kind::Message, text, icon, caption});
 }
 
-bool ScriptedPrompter::showYesNo(const QString &text, Icon icon, const QString &caption)
+bool ScriptedPrompter::showYesNo(const QString &text, Icon icon, const QString &caption, Answer byDefault)
 {
-    record({Kind::YesNo, text, icon, caption});
+    record({Kind::YesNo, text, icon, caption, Entry::Text, byDefault});
     if (yesNoAnswers.empty())
         return true;
     const bool answer = yesNoAnswers.front();

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace qalvor;
 using namespace qalvor::years;
 using qalvor::test::ArchivesFixture;
@@ -230,6 +232,10 @@ private slots:
         QVERIFY2(f.prompter().last().text.startsWith(message), qPrintable(f.prompter().last().text));
         QCOMPARE(int(f.prompter().last().icon), icon);
         QCOMPARE(f.files(), files);
+        // A refusal is told before any question: the office is asked only about an erase that can be done.
+        const bool asked = std::any_of(f.prompter().shown.cbegin(), f.prompter().shown.cend(),
+                                       [](const ScriptedPrompter::Shown &s) { return s.kind == ScriptedPrompter::Kind::YesNo; });
+        QCOMPARE(asked, situation == QLatin1String("no"));
     }
 
     // Under another name the year comes back as a new archived row with its cards; a name whose

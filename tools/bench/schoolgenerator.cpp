@@ -43,7 +43,7 @@ namespace {
 class SilentPrompter final : public Prompter {
 public:
     void showMessage(const QString &, Icon, const QString &) override {}
-    bool showYesNo(const QString &, Icon, const QString &) override { return true; }
+    bool showYesNo(const QString &, Icon, const QString &, Answer) override { return true; }
     std::optional<QString> showInput(const QString &, const QString &, const QString &, Entry) override { return {}; }
     QString showOpenFile(const QString &, const QString &) override { return {}; }
     QString showSaveFile(const QString &, const QString &) override { return {}; }

@@ -250,7 +250,7 @@ void StaffTab::clickStaffList(int row, int column)
         chooseMember(number, grid::text(m_grid, row, 1));
         return;
     }
-    if (column != 4 || !m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+    if (column != 4 || !m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     bool deleted = false;
     try {

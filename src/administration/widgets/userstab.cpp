@@ -248,7 +248,7 @@ void UsersTab::remove()
         m_context.prompter().error(texts::kChooseUserToDelete);
         return;
     }
-    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     Deletion deletion = Deletion::NotFound;
     try {

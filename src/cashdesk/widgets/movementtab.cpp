@@ -235,7 +235,7 @@ void MovementTab::cellClicked(const QModelIndex &index)
             return;
         }
         for (const QString &question : reversalQuestions(request.source, amount)) {
-            if (!prompter.askYesNo(question, Prompter::Icon::Information))
+            if (!prompter.askYesNo(question, Prompter::Icon::Information, Prompter::Answer::No))
                 return;
         }
         const Outcome outcome = reverseOperation(year, request, {m_context.session().panel(Session::User), m_context.now()});

@@ -464,7 +464,7 @@ void PaymentCorner::removeLine(int row)
 {
     if (row < 0 || row >= m_pending.size())
         return;
-    if (!m_context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     m_pending.removeAt(row);
     showPending();

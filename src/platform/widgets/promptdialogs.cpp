@@ -101,6 +101,14 @@ std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon
     return box;
 }
 
+std::unique_ptr<QMessageBox> questionBox(const QString &text, Prompter::Icon icon, const QString &caption,
+                                         Prompter::Answer byDefault, const QString &skin, QWidget *parent)
+{
+    auto box = messageBox(text, icon, caption, QDialogButtonBox::Yes | QDialogButtonBox::No, skin, parent);
+    box->setDefaultButton(byDefault == Prompter::Answer::No ? QMessageBox::No : QMessageBox::Yes);
+    return box;
+}
+
 std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text, const QString &defaultText,
                                        Prompter::Entry entry, const QString &skin, QWidget *parent)
 {

@@ -30,12 +30,10 @@ void QtPrompter::showMessage(const QString &text, Icon icon, const QString &capt
     promptdialogs::messageBox(text, icon, caption, QDialogButtonBox::Ok, m_skin, QApplication::activeWindow())->exec();
 }
 
-bool QtPrompter::showYesNo(const QString &text, Icon icon, const QString &caption)
+bool QtPrompter::showYesNo(const QString &text, Icon icon, const QString &caption, Answer byDefault)
 {
     const ArrowWhileAsking arrow;
-    return promptdialogs::messageBox(text, icon, caption, QDialogButtonBox::Yes | QDialogButtonBox::No, m_skin,
-                                     QApplication::activeWindow())
-               ->exec()
+    return promptdialogs::questionBox(text, icon, caption, byDefault, m_skin, QApplication::activeWindow())->exec()
         == QMessageBox::Yes;
 }
 

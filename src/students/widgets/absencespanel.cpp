@@ -291,7 +291,7 @@ void AbsencesPanel::remove()
         m_context.prompter().error(absences::texts::kChooseRowToDelete);
         return;
     }
-    if (!m_context.prompter().askYesNo(absences::texts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(absences::texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     absences::DeleteOutcome outcome;
     try {
