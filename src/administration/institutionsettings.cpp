@@ -17,7 +17,14 @@ bool settingsLocked(const Database &db)
 InstitutionShown institutionShown(YearDatabase &year)
 {
     const Database &db = year.cont1();
-    return {readCalendar(db), readSettings(db), settingsLocked(db)};
+    InstitutionShown shown{readCalendar(db), readSettings(db), settingsLocked(db), {}, {}};
+    const SettingsRow &settings = shown.settings;
+    const QDate proposed = QDate::fromString(settings.rsv, Qt::ISODate);
+    if (settings.startDateSet() || proposed.isValid()) {
+        shown.start = settings.startDateSet() ? QDate::fromString(settings.dat, Qt::ISODate) : proposed;
+        shown.end = QDate::fromString(settings.dtf, Qt::ISODate);
+    }
+    return shown;
 }
 
 std::optional<CalendarYear> calendarYear(YearDatabase &year, const QString &name)

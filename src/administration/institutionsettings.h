@@ -20,11 +20,15 @@ namespace qalvor::administration {
 constexpr int kSettingsLockLimit = 31;
 bool settingsLocked(const Database &db);
 
-// What the tab shows when it opens: the calendar's school years, the settings row and the lock.
+// What the tab shows when it opens: the calendar's school years, the settings row, the lock, and the
+// first and last day: the stored ones, or those a cleared year had until its dates are saved again
+// (invalid where there is none: the box keeps what it shows).
 struct InstitutionShown {
     QList<CalendarYear> calendar;
     SettingsRow settings;
     bool locked = false;
+    QDate start;
+    QDate end;
 };
 InstitutionShown institutionShown(YearDatabase &year);
 // The calendar's school year of that name, with its two calendar years.

@@ -58,4 +58,10 @@ QStringList staffPayCodes(YearDatabase &year, bool salarySettlement)
     return ledger::codeTextsOf(db, salarySettlement ? ledger::texts::kExpenses : ledger::texts::kStaff, showCodes);
 }
 
+bool namesStaffPayCode(YearDatabase &year, bool salarySettlement, const QString &text)
+{
+    return ledger::findCode(year.cont1(), salarySettlement ? ledger::texts::kExpenses : ledger::texts::kStaff, text)
+        .has_value();
+}
+
 } // namespace qalvor::administration

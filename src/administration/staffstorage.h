@@ -33,5 +33,7 @@ bool removeStaffMember(const Database &db, qint64 mtr);
 // The codes of a staff-pay operation, in stored order: the expense codes for a salary settlement, the
 // staff-account codes for a payment; shown as code numbers or statements as the settings row says.
 QStringList staffPayCodes(YearDatabase &year, bool salarySettlement);
+// Whether the text names a code of that operation, by number or statement.
+bool namesStaffPayCode(YearDatabase &year, bool salarySettlement, const QString &text);
 
 } // namespace qalvor::administration

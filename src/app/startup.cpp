@@ -108,23 +108,27 @@ int runProgram(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Qalvor"));
     applyApplicationLook(app);
     const Options options = parse(app);
+    return runWindows(app, options.folder, options.maintenance);
+}
 
+int runWindows(GuardedApplication &app, const QString &folder, bool maintenance)
+{
     // Before the tidy-up, which would remove another running program's work in progress.
-    const auto lock = instancelock::holdFolder(options.folder);
+    const auto lock = instancelock::holdFolder(folder);
     if (!lock) {
-        QtPrompter(skinStyleSheet(options.folder)).error(instancelock::heldMessage(options.folder));
+        QtPrompter(skinStyleSheet(folder)).error(instancelock::heldMessage(folder));
         return 1;
     }
-    installation::tidyUp(options.folder);
-    if (!installation::isInstalled(options.folder)) {
-        shell::FirstRunDialog dialog(options.folder, QDate::currentDate());
+    installation::tidyUp(folder);
+    if (!installation::isInstalled(folder)) {
+        shell::FirstRunDialog dialog(folder, QDate::currentDate());
         if (dialog.exec() != QDialog::Accepted)
             return 0;
     }
-    years::finishInterruptedWork(options.folder);
+    years::finishInterruptedWork(folder);
 
-    AppContext context(options.folder, std::make_unique<QtPrompter>(skinStyleSheet(options.folder)));
-    context.setMaintenance(options.maintenance);
+    AppContext context(folder, std::make_unique<QtPrompter>(skinStyleSheet(folder)));
+    context.setMaintenance(maintenance);
     context.setOpener(openWithDesktop);
     context.setReports(&reports::standardReports());
     app.setPrompter(&context.prompter());

@@ -153,6 +153,8 @@ QString Result::userText() const
         return QStringLiteral("الملف %1 مستعمل، وتعذر غلقه لإتمام العملية.").arg(name);
     case Status::Outside:
         return QStringLiteral("الملف %1 ليس من ملفات البرنامج في مجلده.").arg(name);
+    case Status::Unconfirmed:
+        return QStringLiteral("لم يؤكد القرص حفظ التغيير على الملف %1.").arg(name);
     case Status::Failed:
         break;
     }
@@ -233,7 +235,7 @@ Result renameNew(const QString &from, const QString &to)
             return Result::failure(Status::Failed, to, systemWords(error));
     }
     if (!syncFolder(folderOf(to)) || (folderOf(from) != folderOf(to) && !syncFolder(folderOf(from))))
-        return Result::failure(Status::Failed, to, QStringLiteral("folder not synced"));
+        return Result::failure(Status::Unconfirmed, to, QStringLiteral("folder not synced"));
     return Result::done();
 }
 
@@ -242,7 +244,7 @@ Result removeFile(const QString &path)
     if (::unlink(native(path).constData()) != 0)
         return Result::failure(errno == ENOENT ? Status::Missing : Status::Failed, path, systemWords(errno));
     if (!syncFolder(folderOf(path)))
-        return Result::failure(Status::Failed, path, QStringLiteral("folder not synced"));
+        return Result::failure(Status::Unconfirmed, path, QStringLiteral("folder not synced"));
     return Result::done();
 }
 
@@ -274,7 +276,7 @@ Result writeReplacing(const QString &to, const QByteArray &bytes)
         return Result::failure(Status::Failed, to, systemWords(error));
     }
     if (!syncFolder(folderOf(to)))
-        return Result::failure(Status::Failed, to, QStringLiteral("folder not synced"));
+        return Result::failure(Status::Unconfirmed, to, QStringLiteral("folder not synced"));
     return Result::done();
 }
 

@@ -17,6 +17,9 @@ struct Result {
         Outside,   // not a name of the program's files, or a path leading out of its folder
         Failed,    // the system refused a read, write, sync or rename
         Cancelled, // the user stopped a copy
+        // The rename or deletion took effect, but the disk did not confirm it: the sync of its folder
+        // failed, so a power cut may still undo it.
+        Unconfirmed,
     };
     Status status = Status::Done;
     QString file;   // the name the result is about
@@ -34,18 +37,21 @@ using Progress = std::function<bool(qint64 done, qint64 total)>;
 
 // Copies `from` to the new file `to`: written under a temporary name in the target folder, synced to
 // disk, read back and compared with the source, then renamed to `to` (Exists when `to` is there)
-// and the folder synced. The copy is readable by its owner only.
+// and the folder synced (Unconfirmed when that fails: the copy stands at `to`). The copy is readable
+// by its owner only.
 Result copyNew(const QString &from, const QString &to, const Progress &progress = {});
-// Renames a file or folder; never replaces what stands at `to`. The folders are synced.
+// Renames a file or folder; never replaces what stands at `to`. The folders are synced (Unconfirmed
+// when that fails: the file stands at `to`).
 Result renameNew(const QString &from, const QString &to);
-// Deletes a file and syncs its folder.
+// Deletes a file and syncs its folder (Unconfirmed when that fails: the file is gone).
 Result removeFile(const QString &path);
 // Whether the two files hold the same bytes; false when either cannot be read.
 bool sameContent(const QString &left, const QString &right);
 // Makes the folder's entries (new, renamed or deleted files) durable.
 bool syncFolder(const QString &folder);
 // Writes the bytes to a new temporary file of the folder, synced, and renames it over `to`: for
-// the program's own notes (the record of an operation in progress), never for a database.
+// the program's own notes (the record of an operation in progress), never for a database. Unconfirmed
+// when the folder's sync fails: the note stands at `to`.
 Result writeReplacing(const QString &to, const QByteArray &bytes);
 
 // The prefix of the temporary files of a copy: whatever bears it after a crash is a leftover.

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/displaytext.h"
+#include "core/instancelock.h"
 #include "core/password.h"
 #include "core/userstorage.h"
 #include "core/yearfiles.h"
@@ -67,12 +68,19 @@ bool isInstallationFile(const QString &name)
     }
 }
 
+// True when the folder holds nothing but the lock of the program that installs into it.
+bool holdsNothingElse(const QDir &dir)
+{
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return entries.isEmpty() || entries == QStringList{instancelock::kLockFileName};
+}
+
 // Makes the folder the installation's own: a new folder, or an existing one with nothing in it.
 void claimFolder(const QString &folder)
 {
     const QDir dir(folder);
     if (dir.exists()) {
-        if (!dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (!holdsNothingElse(dir))
             throw InstallationError(QStringLiteral("المجلد %1 يحتوي على ملفات أخرى، اختر مجلدا فارغا أو مجلدا جديدا للتثبيت.")
                                         .arg(shownFolder(folder)));
     } else if (!QDir().mkpath(folder)) {

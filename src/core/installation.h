@@ -31,7 +31,7 @@ bool isInstalled(const QString &folder);
 // of `today` in use, that year's two databases, the four templates, the tips file and the skin.
 // All or nothing: on any failure no file is left behind. The first user gets every right. What an
 // interrupted installation left is cleaned up first; a folder holding anything else is refused and
-// left as it is.
+// left as it is. The lock of the program running on the folder is no file of the folder's.
 void install(const QString &folder, const Request &request);
 
 // Removes what interrupted work left in the folder: an installation's staging folders and temporary

@@ -12,7 +12,7 @@ std::unique_ptr<QLockFile> holdFolder(const QString &folder)
 {
     if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral(".qalvor.lock")));
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kLockFileName));
     // Only a lock whose program has ended is stale, however long the other one has been running.
     lock->setStaleLockTime(0);
     if (!lock->tryLock() && lock->error() == QLockFile::LockFailedError)

@@ -10,6 +10,9 @@ class QLockFile;
 // progress (an export being written) and meet its locks at every save.
 namespace qalvor::instancelock {
 
+// The lock's file in the data folder: the program's own, never one of the folder's files.
+inline const QString kLockFileName = QStringLiteral(".qalvor.lock");
+
 // Holds the folder while the returned lock lives; null when another running program holds it. A lock
 // left by a program that ended without letting go is taken over. Creates the folder, owner-only, when
 // it is missing. A folder that cannot hold the lock at all (not writable) is not refused here: the

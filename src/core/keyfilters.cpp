@@ -1,5 +1,6 @@
 #include "core/keyfilters.h"
 
+#include "core/exactnumber.h"
 #include "core/numberreading.h"
 
 #include <QString>
@@ -79,6 +80,15 @@ std::optional<QString> amountText(const QString &typed)
     return isAmount(latin) ? std::optional(latin) : std::nullopt;
 }
 
+std::optional<QString> percentText(const QString &typed)
+{
+    const auto text = amountText(typed);
+    if (!text || text->isEmpty())
+        return text;
+    const auto value = ExactNumber::read(*text);
+    return value && *value <= ExactNumber(100) ? text : std::nullopt;
+}
+
 QValidator *digitsOnly(QObject *parent)
 {
     return new RuleValidator(&digitsText, parent);
@@ -87,6 +97,11 @@ QValidator *digitsOnly(QObject *parent)
 QValidator *amount(QObject *parent)
 {
     return new RuleValidator(&amountText, parent);
+}
+
+QValidator *percent(QObject *parent)
+{
+    return new RuleValidator(&percentText, parent);
 }
 
 QValidator *latinDigits(QObject *parent)

@@ -24,9 +24,13 @@ bool isAmount(const QString &text);
 // after it; nothing when the text breaks the rule.
 std::optional<QString> amountText(const QString &typed);
 
+// The text a percent box holds: an amount's text (see amountText) of at most 100; nothing otherwise.
+std::optional<QString> percentText(const QString &typed);
+
 // Validators for line edits, parented to the given object.
 QValidator *digitsOnly(QObject *parent);
 QValidator *amount(QObject *parent);
+QValidator *percent(QObject *parent);
 // Any text but a line break, Arabic-Indic digits written as Latin ones: the boxes that take a number
 // without a filter of their own (a serial or national number looked up, an amount checked at save).
 QValidator *latinDigits(QObject *parent);

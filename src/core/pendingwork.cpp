@@ -58,4 +58,9 @@ filesteps::Result clearPendingWork(const QString &folder)
     return filesteps::removeFile(recordPath(folder));
 }
 
+bool isRecorded(const QString &folder, const PendingWork &work)
+{
+    return pendingWork(folder) == work;
+}
+
 } // namespace qalvor::yearfiles

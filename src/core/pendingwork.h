@@ -18,11 +18,16 @@ struct PendingWork {
     QString phase;
     QMap<QString, QString> values; // the operation's names: years, erasures, stamps
     QStringList files;             // the files it moves, where it moves many
+
+    bool operator==(const PendingWork &) const = default;
 };
 
 filesteps::Result recordPendingWork(const QString &folder, const PendingWork &work);
 // The record, if an operation was interrupted; an unreadable record reads as an operation of no name.
 std::optional<PendingWork> pendingWork(const QString &folder);
 filesteps::Result clearPendingWork(const QString &folder);
+// Whether the folder's record is this one. A record that reached the folder counts as written even
+// when the disk did not confirm it: the next start acts on it all the same.
+bool isRecorded(const QString &folder, const PendingWork &work);
 
 } // namespace qalvor::yearfiles

@@ -27,19 +27,25 @@ void Prompter::message(const QString &text, Icon icon, const QString &caption)
     whileOpen([&] { showMessage(isolateNumbers(text), icon, caption); });
 }
 
-bool Prompter::askYesNo(const QString &text, Icon icon, const QString &caption)
+bool Prompter::askYesNo(const QString &text, Icon icon, Answer byDefault, const QString &caption)
 {
-    return whileOpen([&] { return showYesNo(isolateNumbers(text), icon, caption); });
+    return whileOpen([&] { return showYesNo(isolateNumbers(text), icon, caption, byDefault); });
 }
 
 std::optional<QString> Prompter::input(const QString &title, const QString &text, const QString &defaultText)
 {
-    return whileOpen([&] { return showInput(title, isolateNumbers(text), defaultText); });
+    return whileOpen([&] { return showInput(title, isolateNumbers(text), defaultText, Entry::Text); });
 }
 
 std::optional<QString> Prompter::inputNumber(const QString &title, const QString &text, const QString &defaultText)
 {
     const auto answer = input(title, text, defaultText);
+    return answer ? std::optional(latinNumber(*answer)) : std::nullopt;
+}
+
+std::optional<QString> Prompter::inputAmount(const QString &title, const QString &text, const QString &defaultText)
+{
+    const auto answer = whileOpen([&] { return showInput(title, isolateNumbers(text), defaultText, Entry::Amount); });
     return answer ? std::optional(latinNumber(*answer)) : std::nullopt;
 }
 

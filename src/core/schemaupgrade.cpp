@@ -6,6 +6,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace qalvor::schema {
 namespace {
 
@@ -257,6 +259,17 @@ void gatheredRegisterLines(const Database &db, const QString &schemaName)
 }
 
 } // namespace
+
+bool mayStayPlain(Kind kind, const QString &index)
+{
+    if (kind == Kind::YearList)
+        return false;
+    const std::vector<UniqueKey> &keys = kind == Kind::Year ? yearKeys() : cardKeys();
+    return std::any_of(keys.begin(), keys.end(), [&index](const UniqueKey &unique) {
+        return QString::fromLatin1(unique.carriesMoney) != QLatin1String("0")
+            && index.compare(QLatin1String(unique.index), Qt::CaseInsensitive) == 0;
+    });
+}
 
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind)
 {

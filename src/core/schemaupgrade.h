@@ -18,4 +18,8 @@ struct UpgradeStep {
 // The steps of a kind of file, numbered from 2 without a gap; a new file starts at the last.
 const std::vector<UpgradeStep> &upgradeSteps(Kind kind);
 
+// Whether the index, unique in a new file, may stay plain in an upgraded one: where rows carrying
+// money repeat its key, the upgrade keeps them and the index as it was.
+bool mayStayPlain(Kind kind, const QString &index);
+
 } // namespace qalvor::schema

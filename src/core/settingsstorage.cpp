@@ -37,7 +37,7 @@ std::optional<long long> counterOf(const Database &db, const QString &column)
 SettingsRow readSettings(const Database &db)
 {
     const auto row = db.firstRow(QStringLiteral(
-        "SELECT eco, ann, dat, dtf, pou, num, mtr, nes, cca, ord, rec, cdc FROM Tseries ORDER BY rowid LIMIT 1"));
+        "SELECT eco, ann, dat, dtf, pou, num, mtr, nes, cca, ord, rec, cdc, rsv FROM Tseries ORDER BY rowid LIMIT 1"));
     if (!row)
         throw DatabaseError(DatabaseError::Reason::Incomplete, QStringLiteral("the settings row is missing"),
                             QStringLiteral("الملف %1 لا يحتوي على سطر إعدادات المؤسسة.")
@@ -55,6 +55,7 @@ SettingsRow readSettings(const Database &db)
     s.ord = row->value(9).toLongLong();
     s.rec = row->value(10).toLongLong();
     s.cdc = row->value(11).toLongLong();
+    s.rsv = row->value(12).toString();
     return s;
 }
 
@@ -119,10 +120,14 @@ void copyCounters(const Database &db, const QString &fromSchema)
 
 void copyYearSettings(const Database &db, const QString &fromSchema)
 {
-    const auto row = db.firstRow(QStringLiteral("SELECT eco, pou, ann FROM %1.Tseries ORDER BY rowid LIMIT 1").arg(fromSchema));
+    // A year cleared again before its dates were saved still proposes the days it had.
+    const auto row = db.firstRow(QStringLiteral("SELECT eco, pou, ann, CASE WHEN dat = 'Rien' THEN rsv ELSE dat END, dtf "
+                                                "FROM %1.Tseries ORDER BY rowid LIMIT 1")
+                                     .arg(fromSchema));
     if (!row)
         throw DatabaseError(QStringLiteral("the settings row to copy is missing"));
-    updateFirstRow(db, QStringLiteral("eco = ?, pou = ?, ann = ?"), {row->value(0), row->value(1), row->value(2)});
+    updateFirstRow(db, QStringLiteral("eco = ?, pou = ?, ann = ?, rsv = ?, dtf = ?"),
+                   {row->value(0), row->value(1), row->value(2), row->value(3), row->value(4)});
 }
 
 void carrySettings(const Database &db, const QString &fromSchema, const QString &year, const QString &dat,

@@ -15,6 +15,9 @@ struct SettingsRow {
     QString ann;
     QString dat; // "Rien" until the start date is saved
     QString dtf;
+    // rsv: the first day a cleared year had, proposed (with dtf, its last day) until its start date is
+    // saved again; read only while dat holds "Rien".
+    QString rsv;
     QString pou;
     long long num = 0;
     long long mtr = 0;
@@ -74,7 +77,8 @@ void setCodeDisplayMode(const Database &db, long long mode);
 void copyCounters(const Database &db, const QString &fromSchema);
 // Writes the institution's name and percent and the school year's name from the settings row of another
 // schema of the connection (the copy a clear kept of the year): a cleared year goes on as the same year
-// of the same institution. Its dates stay as they are, so the office confirms them first.
+// of the same institution. Its start date stays "Rien", so the office confirms the dates first; the
+// days the year had are kept to be proposed (its first day in rsv, its last in dtf).
 void copyYearSettings(const Database &db, const QString &fromSchema);
 // Adds the settings row of a new year: the first row of another schema of the connection (the past
 // year), copied by position, with the new year's name and its first and last day (ISO text). Throws

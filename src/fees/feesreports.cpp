@@ -94,9 +94,11 @@ reports::Document owingLayout(const QString &name, const reports::ReportInput &i
 
 QList<reports::Definition> feesReports()
 {
-    return {{kReceiptReport, QStringLiteral("Trecus"), kReceiptTitle, {reports::FilterField::Rec}, &receiptLayout},
+    // A receipt without its print row (none chosen, or its row removed) has nothing to print.
+    return {{kReceiptReport, QStringLiteral("Trecus"), kReceiptTitle, {reports::FilterField::Rec}, &receiptLayout,
+             reports::Reading::Whole, texts::kNoData},
             {kReceiptWithCopyReport, QStringLiteral("Trecus"), kReceiptTitle, {reports::FilterField::Rec},
-             &receiptWithCopyLayout},
+             &receiptWithCopyLayout, reports::Reading::Whole, texts::kNoData},
             {kOwingReport, QStringLiteral("Tetudpaspaye"), texts::kTabOwing, {}, &owingLayout}};
 }
 

@@ -41,6 +41,16 @@ std::optional<CodeMatch> findCode(const Database &db, const QString &category, c
     return CodeMatch{rowOf(*record), record->value(5).toInt() == 1};
 }
 
+bool longerCodeBegins(const Database &db, const QString &category, const QString &text)
+{
+    // Compared character for character, as the pickers compare: LIKE would fold case and read "_".
+    return db.firstRow(QStringLiteral("SELECT 1 FROM Tcodes WHERE cas = ? AND ("
+                                      "(substr(CAST(cod AS TEXT), 1, length(?)) = ? AND CAST(cod AS TEXT) <> ?) "
+                                      "OR (substr(dec, 1, length(?)) = ? AND dec <> ?)) LIMIT 1"),
+                       {category, text, text, text, text, text, text})
+        .has_value();
+}
+
 QStringList codeTextsOf(const Database &db, const QString &category, bool numbers)
 {
     QSqlQuery query = db.run(QStringLiteral("SELECT cod, dec FROM Tcodes WHERE cas = ?")

@@ -33,6 +33,9 @@ QList<CodeRow> allCodes(const Database &db);
 // The first code of the category, in stored order, whose number (as text) or statement is exactly
 // the text; within one row the number is tried first.
 std::optional<CodeMatch> findCode(const Database &db, const QString &category, const QString &text);
+// Whether a code of the category other than the text itself has a number (as text) or a statement
+// that begins with the text: a code typed so far may still grow into it.
+bool longerCodeBegins(const Database &db, const QString &category, const QString &text);
 // The numbers (as stored, read as texts) or the statements of the category's codes, in reading order.
 QStringList codeTextsOf(const Database &db, const QString &category, bool numbers);
 // The last code of the category in stored order.

@@ -89,4 +89,9 @@ std::optional<CodeMatch> pickedCode(YearDatabase &year, const QString &category,
     return findCode(year.cont1(), category, text);
 }
 
+bool typedCodeMayGrow(YearDatabase &year, const QString &category, const QString &text)
+{
+    return longerCodeBegins(year.cont1(), category, text);
+}
+
 } // namespace qalvor::ledger

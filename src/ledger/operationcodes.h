@@ -54,5 +54,7 @@ CodeListing listCodes(const QList<CodeRow> &codes, int mode);
 CodeListing storedCodeListing(YearDatabase &year);
 // The code a picker's text names in a category.
 std::optional<CodeMatch> pickedCode(YearDatabase &year, const QString &category, const QString &text);
+// Whether another code of the category begins with a picker's text (see longerCodeBegins).
+bool typedCodeMayGrow(YearDatabase &year, const QString &category, const QString &text);
 
 } // namespace qalvor::ledger

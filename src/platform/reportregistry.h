@@ -63,6 +63,9 @@ struct Definition {
     QList<FilterField> filters; // the filters the report accepts; none always is
     Layout layout;
     Reading reading = Reading::Whole;
+    // What the office is told when the filter selects no row, in place of a blank page; empty where a
+    // report with no row still has something to say (a list that is empty).
+    QString refusedWhenEmpty;
 };
 
 class Registry {

@@ -49,6 +49,8 @@ Built build(AppContext &context, const Registry &registry, const QString &name, 
         qWarning("report %s: %s", qPrintable(name), error.what());
         return {std::nullopt, texts::cardsUnavailable(year)};
     }
+    if (input.rows.count() == 0 && !definition->refusedWhenEmpty.isEmpty())
+        return {std::nullopt, definition->refusedWhenEmpty};
     input.pictures = pictures;
     input.heading = Heading{context.session().panel(Session::Institution), year, definition->title, context.today()};
     return {definition->layout(definition->name, input), QString()};

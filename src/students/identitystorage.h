@@ -11,8 +11,10 @@ class YearDatabase;
 }
 
 // The identity rows of the cards database's Tnni, one per enrolled student, found by his serial: what
-// enrolment, the student record and the class-list exports read and write of them. The connection
-// must have the cards database attached as "cards".
+// enrolment, the student record, the restoring of deleted students and the class-list exports read
+// and write of them. A deleted student's rows are filed under his deleted number, as his marks are,
+// and belong to no live student until he is restored. The connection must have the cards database
+// attached as "cards".
 namespace qalvor::students::storage {
 
 // The fields enrolment and the record write.
@@ -29,15 +31,19 @@ struct IdentityFields {
     qint64 ncla = 0;
 };
 void insertIdentity(const Database &db, const QString &ser, const IdentityFields &fields);
-// The first identity row of the serial takes the fields; none is created when the serial has none.
-void updateIdentity(const Database &db, const QString &ser, const IdentityFields &fields);
-void removeIdentities(const Database &db, const QString &ser);
+// The first live identity row of the serial takes the fields; a student who has none (imported from a
+// spreadsheet, brought over from a past year) gets one.
+void saveIdentity(const Database &db, const QString &ser, const IdentityFields &fields);
+// Every live identity row of the serial is filed under the deleted number.
+void fileIdentities(const Database &db, const QString &ser, long long deletedNumber);
+// The serial's rows filed under the deleted number take the number the restored student gets.
+void restoreIdentities(const Database &db, const QString &ser, long long deletedNumber, const QString &number);
 
 struct IdentityRow {
     QString liu;
     QString dat;
 };
-// The first identity row of the serial, in reading order.
+// The first live identity row of the serial, in reading order.
 std::optional<IdentityRow> identityBySerial(const Database &db, const QString &ser);
 
 struct IdentityListRow {
@@ -48,7 +54,7 @@ struct IdentityListRow {
     QString birthPlace;
     QString tel;
 };
-// The rows whose class is exactly `cla`, in enrolment order.
+// The live rows whose class is exactly `cla`, in enrolment order.
 QList<IdentityListRow> identityListOf(YearDatabase &year, const QString &cla);
 
 } // namespace qalvor::students::storage

@@ -29,6 +29,21 @@ bool holdsEntries(const XlsxSheet &sheet, int row)
     return false;
 }
 
+// Anything in the rows below the headings, or a file that cannot be read: a list the office may
+// still want. A missing or empty file holds nothing.
+bool holdsTyping(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || file.size() == 0)
+        return false;
+    try {
+        return XlsxSheet::readFirstSheet(path).lastRow() >= kFirstStudentRow;
+    } catch (const SpreadsheetError &error) {
+        qWarning("import workbook kept unread: %s", error.what());
+        return true;
+    }
+}
+
 QStringList rowTexts(const XlsxSheet &sheet, int row)
 {
     QStringList texts;
@@ -70,6 +85,8 @@ PrepareOutcome prepareImportWorkbook(const QString &path)
     case outputfile::Status::NotAFile:
         return PrepareOutcome::Refused;
     }
+    if (holdsTyping(path))
+        return PrepareOutcome::Kept;
     try {
         XlsxWorkbook book(path);
         writeImportLayout(book);

@@ -16,11 +16,15 @@ inline const QString kWorkbookFile = QStringLiteral("NomEtudiants.xlsx");
 
 enum class PrepareOutcome {
     Written,  // a fresh, empty import workbook lies at the path
+    Kept,     // the workbook holds the office's typing below the headings: it stays as it is
     KeptOpen, // the spreadsheet program holds the workbook: it stays as it is, earlier rows included
     Refused,  // the path is a link, cannot be replaced or written, or is held open without a file
 };
 
-// Replaces the workbook at the path with an empty one, unless the spreadsheet program holds it.
+// Puts an empty import workbook at the path where there is none, or where the one there holds
+// nothing below its headings. A workbook holding anything typed from row 3 on, or one that cannot be
+// read (it may hold a list all the same), is kept as the office left it, and so is one the spreadsheet
+// program holds.
 PrepareOutcome prepareImportWorkbook(const QString &path);
 // What the empty import workbook holds: the headings, the column widths and their format.
 void writeImportLayout(XlsxWorkbook &book);

@@ -64,9 +64,13 @@ namespace {
 
 using ExactParts = std::array<std::optional<ExactNumber>, 4>;
 
+// A mark entry multiplies the rounded subject average by the coefficient and keeps the product as it
+// is; the recomputation of all averages rounds the product of the exact average and the coefficient.
+enum class Total { OfRoundedAverage, RoundedOfExactAverage };
+
 // The subject average over the parts present and its total: the rational path, any numbers, any size.
 SubjectFigures exactCombined(SubjectFigures figures, const ExactParts &parts, const PartWeights &weights,
-                             const QString &coefficient)
+                             const QString &coefficient, Total total)
 {
     ExactNumber weighted;
     ExactNumber weightSum;
@@ -83,7 +87,8 @@ SubjectFigures exactCombined(SubjectFigures figures, const ExactParts &parts, co
     figures.average = roundedAverage(average);
     figures.coefficient = numberOrZero(coefficient);
     figures.subjectAverage = shownNumber(figures.average);
-    figures.total = shownNumber(roundedAverage(average * figures.coefficient));
+    figures.total = shownNumber(total == Total::OfRoundedAverage ? figures.average * figures.coefficient
+                                                                 : roundedAverage(average * figures.coefficient));
     return figures;
 }
 
@@ -111,7 +116,8 @@ SubjectFigures exactSubject(const SubjectMarks &marks, const PartWeights &weight
         figures.testsAverage = shownNumber(testsAverage);
         parts.at(0) = testsAverage;
     }
-    return exactCombined(std::move(figures), exactExams(parts, marks.exams), weights, marks.coefficient);
+    return exactCombined(std::move(figures), exactExams(parts, marks.exams), weights, marks.coefficient,
+                         Total::OfRoundedAverage);
 }
 
 SubjectFigures exactFromTestsAverage(const QString &testsAverage, const std::array<QString, kExamCount> &exams,
@@ -121,7 +127,8 @@ SubjectFigures exactFromTestsAverage(const QString &testsAverage, const std::arr
     figures.testsAverage = testsAverage;
     ExactParts parts;
     parts.at(0) = countedMark(testsAverage);
-    return exactCombined(std::move(figures), exactExams(parts, exams), weights, coefficient);
+    return exactCombined(std::move(figures), exactExams(parts, exams), weights, coefficient,
+                         Total::RoundedOfExactAverage);
 }
 
 std::optional<ExactNumber> exactGeneralAverage(const QList<SubjectFigures> &subjects)
@@ -295,7 +302,7 @@ bool fixedExams(FixedParts &parts, const std::array<QString, kExamCount> &exams)
 }
 
 std::optional<SubjectFigures> fixedCombined(SubjectFigures figures, const FixedParts &parts, const PartWeights &weights,
-                                            const QString &coefficientText)
+                                            const QString &coefficientText, Total totalRule)
 {
     const auto w = fixedWeights(weights);
     if (!w)
@@ -316,11 +323,17 @@ std::optional<SubjectFigures> fixedCombined(SubjectFigures figures, const FixedP
     const Fixed coefficient = fixedOf(coefficientText);
     if (!withinLimit(average) || coefficient.kind == Fixed::Kind::Outside)
         return std::nullopt;
-    // In hundredths: weighted × coefficient / (weightSum × 10^12), the product checked for room.
-    Wide product = 0;
-    if (__builtin_mul_overflow(weighted, Wide(coefficient.millionths), &product))
-        return std::nullopt;
-    const QString total = fixedText(roundedQuotient(product, weightSum * kMillion * kMillion), 2);
+    QString total;
+    if (totalRule == Total::OfRoundedAverage) {
+        // Hundredths times millionths: the product exactly, in units of 10^-8.
+        total = fixedText(average * coefficient.millionths, 2 + kFixedDecimals);
+    } else {
+        // In hundredths: weighted × coefficient / (weightSum × 10^12), the product checked for room.
+        Wide product = 0;
+        if (__builtin_mul_overflow(weighted, Wide(coefficient.millionths), &product))
+            return std::nullopt;
+        total = fixedText(roundedQuotient(product, weightSum * kMillion * kMillion), 2);
+    }
     if (significantDigits(total) > kSignificantDigits)
         return std::nullopt;
     figures.counts = true;
@@ -353,7 +366,7 @@ std::optional<SubjectFigures> fixedSubject(const SubjectMarks &marks, const Part
     }
     if (!fixedExams(parts, marks.exams))
         return std::nullopt;
-    return fixedCombined(std::move(figures), parts, weights, marks.coefficient);
+    return fixedCombined(std::move(figures), parts, weights, marks.coefficient, Total::OfRoundedAverage);
 }
 
 std::optional<SubjectFigures> fixedFromTestsAverage(const QString &testsAverage,
@@ -370,7 +383,7 @@ std::optional<SubjectFigures> fixedFromTestsAverage(const QString &testsAverage,
         parts.at(0) = stored.millionths;
     if (!fixedExams(parts, exams))
         return std::nullopt;
-    return fixedCombined(std::move(figures), parts, weights, coefficient);
+    return fixedCombined(std::move(figures), parts, weights, coefficient, Total::RoundedOfExactAverage);
 }
 
 // Bounds that are not numbers are passed over as the rational path does; a bound outside the range

@@ -50,12 +50,13 @@ struct SubjectFigures {
     ExactNumber average;    // the rounded subject average
 };
 
-// The total is the subject average before its rounding times the coefficient, rounded: a tests
-// average of 12.5 and an exam of 13 weighted 1 and 2 under the coefficient 3 give the average 12.83
-// and the total 38.5, not 12.83 times 3.
+// The figures of a typed mark, as both mark entries store them: the total is the rounded subject
+// average times the coefficient, not rounded (12.33 under the coefficient 1.5 gives 18.495).
 SubjectFigures computeSubject(const SubjectMarks &marks, const PartWeights &weights);
-// The same from a tests average already stored rather than from the tests, which the recomputation
-// of all averages keeps; the figures carry that tests average unchanged.
+// The recomputation of all averages, from a tests average already stored rather than from the tests;
+// the figures carry that tests average unchanged. Its total is the subject average before its rounding
+// times the coefficient, rounded: 12.5 and 13 weighted 1 and 2 under the coefficient 3 give the average
+// 12.83 and the total 38.5, where a mark entry stores 38.49. The general average is the same for both.
 SubjectFigures subjectFromTestsAverage(const QString &testsAverage, const std::array<QString, kExamCount> &exams,
                                        const QString &coefficient, const PartWeights &weights);
 

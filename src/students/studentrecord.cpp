@@ -114,9 +114,9 @@ SaveOutcome saveRecord(YearDatabase &year, qint64 aut, const RecordEntry &entry)
     const storage::StudentFields fields{entry.cla, entry.num, entry.nom, entry.sex, entry.tel, entry.nni, entry.liu,
                                entry.birth, entry.enrolled.toString(Qt::ISODate), owner->number,
                                entry.photo.isEmpty() ? QByteArrayLiteral("01") : entry.photo};
-    // An empty serial names no identity row of his.
+    // An empty serial names no identity row of his; a student who came without one gets his here.
     if (!stored->ser.isEmpty())
-        storage::updateIdentity(db, stored->ser, identityOf(fields));
+        storage::saveIdentity(db, stored->ser, identityOf(fields));
     storage::updateStudent(db, aut, fields);
     const long long storedNumber = leadingNumber(stored->num);
     if (stored->cla != entry.cla || storedNumber != number)
@@ -143,7 +143,7 @@ Deletion deleteStudent(YearDatabase &year, qint64 aut)
     renumberMarks(db, stored->cla, number, deletedText);
     absences::storage::renumberAbsences(db, stored->cla, number, deletedText);
     removeReportCards(db, stored->ser, stored->cla, number);
-    storage::removeIdentities(db, stored->ser);
+    storage::fileIdentities(db, stored->ser, deleted);
     transaction.commit();
     return {DeleteOutcome::Done, deleted};
 }

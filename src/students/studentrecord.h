@@ -19,7 +19,8 @@ namespace qalvor::students::record {
 
 struct OpenedStudent {
     storage::StudentRow row;
-    // None for students that came without identity row (imported or brought from a past year).
+    // None for students that came without identity row (imported or brought from a past year) until
+    // their record is saved.
     std::optional<storage::IdentityRow> identity;
 };
 
@@ -77,8 +78,8 @@ struct Deletion {
     long long number = 0; // the deleted number the student received
 };
 
-// Gives the student the next deleted number, refiles his marks and absences under it and removes his
-// report cards and identity rows.
+// Gives the student the next deleted number, refiles his marks, absences and identity rows under it
+// and removes his report cards.
 Deletion deleteStudent(YearDatabase &year, qint64 aut);
 
 } // namespace qalvor::students::record

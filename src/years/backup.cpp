@@ -7,16 +7,13 @@
 #include "core/prompter.h"
 #include "core/yearfiles.h"
 #include "core/yearfolder.h"
+#include "years/backupstaging.h"
 #include "years/yearlistaccess.h"
 #include "years/yearstexts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace qalvor::years {
 namespace {
@@ -52,38 +49,6 @@ Place placeOf(const QString &target)
         : Place::Taken;
 }
 
-// The hidden folder a backup makes its copies in, beside the place chosen: `.<name>.partial-` and six
-// characters mkdtemp chooses.
-QString stagingPrefix(const QFileInfo &place)
-{
-    return u'.' + place.fileName() + QStringLiteral(".partial-");
-}
-constexpr int kStagingSuffix = 6;
-
-// Holds nothing but what a backup writes: the program's files and copies in progress.
-bool holdsOnlyCopies(const QString &staging)
-{
-    const QFileInfoList entries =
-        QDir(staging).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    return std::all_of(entries.cbegin(), entries.cend(), [](const QFileInfo &entry) {
-        return entry.isFile() && !entry.isSymLink()
-            && (familyOf(entry.fileName()) != Family::Unknown || entry.fileName().startsWith(filesteps::kTemporaryPrefix));
-    });
-}
-
-// A backup killed half way leaves its hidden folder of partial copies behind; the next backup to the
-// same place removes it.
-void removeKilledStaging(const QFileInfo &place)
-{
-    const QString prefix = stagingPrefix(place);
-    const QDir beside(place.absolutePath());
-    for (const QFileInfo &entry : beside.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        const QString name = entry.fileName();
-        if (name.startsWith(prefix) && name.size() == prefix.size() + kStagingSuffix && holdsOnlyCopies(entry.filePath()))
-            QDir(entry.filePath()).removeRecursively();
-    }
-}
-
 Result copyOne(const YearFolder &folder, const QString &name, const QString &to, const filesteps::Progress &progress)
 {
     const QString from = folder.path(name);
@@ -110,19 +75,16 @@ Result backUpFolder(const QString &folder, const QString &target, bool withErase
 {
     const YearFolder data(folder);
     const QStringList names = filesToBackUp(data.folder(), withErased);
-    const QFileInfo place(target);
     const Place chosen = placeOf(target);
     if (chosen == Place::Taken)
         return Result::failure(Status::Exists, target);
-    removeKilledStaging(place);
-    QByteArray staging =
-        QFile::encodeName(QDir(place.absolutePath()).filePath(stagingPrefix(place)) + QString(kStagingSuffix, u'X'));
-    if (!::mkdtemp(staging.data()))
-        return Result::failure(Status::Failed, target, QStringLiteral("no folder beside the backup's place"));
-    const QString stagingPath = QFile::decodeName(staging);
-    const auto abandon = [&stagingPath](const Result &result) {
-        QDir(stagingPath).removeRecursively();
-        return result;
+    QString stagingPath;
+    if (const Result r = makeBackupStaging(data.folder(), target, stagingPath); !r.ok())
+        return r;
+    // Nothing of the backup stands at its place: a copy the disk did not confirm fails it all the same.
+    const auto abandon = [&data, &stagingPath](const Result &result) {
+        dropBackupStaging(data.folder(), stagingPath);
+        return result.status == Status::Unconfirmed ? Result::failure(Status::Failed, result.file, result.detail) : result;
     };
 
     qint64 total = 0;
@@ -144,9 +106,14 @@ Result backUpFolder(const QString &folder, const QString &target, bool withErase
     // earlier leaves the place as it found it.
     if (chosen == Place::EmptyFolder && !QDir().rmdir(target))
         return abandon(Result::failure(Status::Exists, target));
-    if (const Result r = filesteps::renameNew(stagingPath, target); !r.ok())
-        return abandon(r);
-    return Result::done();
+    const Result renamed = filesteps::renameNew(stagingPath, target);
+    // Once the copies took the place, the backup is whole there whatever the rename said: only the
+    // disk's confirmation may be missing.
+    const bool inPlace = !QFileInfo::exists(stagingPath) && QFileInfo(target).isDir();
+    dropBackupStaging(data.folder(), stagingPath);
+    if (renamed.ok() || !inPlace)
+        return renamed;
+    return Result::failure(Status::Unconfirmed, target, renamed.detail);
 }
 
 void backUp(AppContext &context, bool withErased, const filesteps::Progress &progress)
@@ -170,6 +137,9 @@ void backUp(AppContext &context, bool withErased, const filesteps::Progress &pro
     case Status::Exists:
         prompter.message(withReason(texts::kBackupFailed, texts::kBackupFolderTaken.arg(leftToRightPath(target))),
                          Prompter::Icon::Warning);
+        break;
+    case Status::Unconfirmed:
+        prompter.message(texts::kBackupUnconfirmed.arg(leftToRightPath(target)), Prompter::Icon::Warning);
         break;
     default:
         prompter.message(withReason(texts::kBackupFailed, result), Prompter::Icon::Warning);

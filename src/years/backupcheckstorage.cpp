@@ -5,28 +5,25 @@
 #include <QSqlQuery>
 
 namespace qalvor::years {
+namespace {
 
-bool passesQuickCheck(const Database &db)
+// The check's single row "ok"; it stops at its first finding.
+bool checkPasses(const Database &db, const QString &pragma)
 {
-    QSqlQuery query = db.run(QStringLiteral("PRAGMA quick_check"));
+    QSqlQuery query = db.run(QStringLiteral("PRAGMA %1(1)").arg(pragma));
     return query.next() && query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
-int triggersAndViews(const Database &db)
+} // namespace
+
+bool passesIntegrityCheck(const Database &db)
 {
-    return db.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view') "
-                                   "OR (type = 'table' AND sql LIKE 'CREATE VIRTUAL%')"))
-        .toInt();
+    return checkPasses(db, QStringLiteral("integrity_check"));
 }
 
-QStringList tableNames(const Database &db)
+bool passesQuickCheck(const Database &db)
 {
-    QStringList names;
-    QSqlQuery query = db.run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                            "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name"));
-    while (query.next())
-        names << query.value(0).toString();
-    return names;
+    return checkPasses(db, QStringLiteral("quick_check"));
 }
 
 } // namespace qalvor::years

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 namespace qalvor {
 class Database;
 }
@@ -9,12 +7,9 @@ class Database;
 // What a restore asks of a database file from a backup before it takes it in.
 namespace qalvor::years {
 
-// SQLite's quick check of the file's structure finds nothing wrong.
+// SQLite's integrity check finds nothing wrong: every page, record and index entry read and checked.
+bool passesIntegrityCheck(const Database &db);
+// SQLite's quick check finds nothing wrong with the file's structure.
 bool passesQuickCheck(const Database &db);
-// Triggers, views and virtual tables: the program makes none, so a file that holds one is not as it
-// left it.
-int triggersAndViews(const Database &db);
-// The file's tables, without SQLite's own (sqlite_sequence and the like).
-QStringList tableNames(const Database &db);
 
 } // namespace qalvor::years

@@ -4,6 +4,7 @@
 #include "core/displaytext.h"
 #include "core/filesteps.h"
 #include "core/schema.h"
+#include "core/schemacomparison.h"
 #include "core/yearfiles.h"
 #include "core/yearliststorage.h"
 #include "years/backupcheckstorage.h"
@@ -14,7 +15,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <algorithm>
+#include <utility>
 
 namespace qalvor::years {
 namespace {
@@ -69,41 +70,44 @@ QString headerProblem(const QString &path)
     return {};
 }
 
-// Why the file's tables are not the program's; empty when they are. Throws DatabaseError when its
-// version is not one the program reads.
+// Why the file's schema is not the one the program makes for it; empty when it is. Throws
+// DatabaseError when its version is not one the program reads.
 QString schemaProblem(const Database &db, const QString &path)
 {
-    const schema::Kind kind = kindOf(path);
-    const int version = schema::checkedVersion(db, kind);
-    const QStringList present = tableNames(db);
-    QStringList known;
-    for (const schema::Table &table : schema::tablesOf(kind))
-        known << QString::fromLatin1(table.name);
-    // An older file gains its missing tables when it is brought to the program's version.
-    if (version == schema::currentVersion(kind)) {
-        for (const QString &table : std::as_const(known)) {
-            if (!present.contains(table, Qt::CaseInsensitive))
-                return aboutFile(Reason::Incomplete, path, QStringLiteral("table missing: ") + table);
-        }
+    const schema::Mismatch mismatch = schema::compareWithProgram(db, kindOf(path));
+    if (!mismatch.found())
+        return {};
+    qWarning("restore: %s: %s is not the program's", qPrintable(path), qPrintable(mismatch.object));
+    const QString name = leftToRight(QFileInfo(path).fileName());
+    switch (mismatch.kind) {
+    case schema::Mismatch::Kind::Foreign:
+        return texts::kForeignContent.arg(name);
+    case schema::Mismatch::Kind::MissingTable:
+        return aboutFile(Reason::Incomplete, path, QStringLiteral("table missing: ") + mismatch.object);
+    case schema::Mismatch::Kind::Differs:
+    case schema::Mismatch::Kind::None:
+        break;
     }
-    const bool foreignTable = std::any_of(present.cbegin(), present.cend(),
-                                          [&known](const QString &table) { return !known.contains(table, Qt::CaseInsensitive); });
-    if (foreignTable || triggersAndViews(db) > 0)
-        return texts::kForeignContent.arg(leftToRight(QFileInfo(path).fileName()));
-    return {};
+    return texts::kSchemaDiffers.arg(name);
 }
 
+// Every check of a file that needs no copy of it: its header and size, its schema against the
+// program's, and SQLite's integrity check, which reads it whole.
 QString problemInPlace(const QString &path)
 {
     if (const QString problem = headerProblem(path); !problem.isEmpty())
         return problem;
     try {
         const auto db = Database::open(path, Database::Mode::ReadOnly);
-        return schemaProblem(*db, path);
+        if (const QString problem = schemaProblem(*db, path); !problem.isEmpty())
+            return problem;
+        if (!passesIntegrityCheck(*db))
+            return aboutFile(Reason::NotOurs, path, QStringLiteral("integrity check"));
     } catch (const DatabaseError &error) {
         qWarning("restore: %s", error.what());
         return userMessage(error, texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));
     }
+    return {};
 }
 
 // The year list names a year in use, and every year it keeps has its databases in the backup.

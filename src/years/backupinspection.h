@@ -19,19 +19,19 @@ struct BackupInspection {
     QString refusal;   // why the backup cannot be taken in, for the user; empty when it can
 };
 
-// Looks at every file of the backup folder without writing to it. The whole backup is refused at the
-// first entry that fails: a name that is not one of the program's files, a folder or a link; a
-// database whose header is not the one SQLite writes for the program, whose size is past
-// kLargestBackupFile or not the size its header states, whose version is newer than the program's or
-// missing, which lacks a table at the program's version, or which holds a table, trigger, view or
-// virtual table the program does not make; a backup without the year list, or whose year list names
-// no year in use or a year whose database it lacks. The erased years' files are taken, and looked at,
-// only on request.
+// Looks at every file of the backup folder without writing to it, so that a backup is refused
+// before a byte of it is copied. The whole backup is refused at the first entry that fails: a name
+// that is not one of the program's files, a folder or a link; a database whose header is not the one
+// SQLite writes for the program, whose size is past kLargestBackupFile or not the size its header
+// states, whose version is newer than the program's or missing, whose schema is not the program's for
+// a file of its kind and version (see schema::compareWithProgram), or that fails SQLite's integrity
+// check; a backup without the year list, or whose year list names no year in use or a year whose
+// database it lacks. The erased years' files are taken, and looked at, only on request.
 BackupInspection inspectBackup(const QString &source, bool withErased);
 
-// Why a copy of a backup's database cannot take its place; empty when it can. SQLite's quick check
-// reads it whole, the checks on its schema run again on what was copied, and it is brought to the
-// program's version.
+// Why a copy of a backup's database cannot take its place; empty when it can. The copy is looked at
+// again, in case the backup changed after inspectBackup: SQLite's quick check reads it whole and its
+// schema is compared once more; then it is brought to the program's version.
 QString stagedCopyProblem(const QString &path);
 
 } // namespace qalvor::years

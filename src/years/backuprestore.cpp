@@ -95,6 +95,11 @@ Result swapFiles(const YearFolder &folder, const PendingWork &work, const Restor
     const QString aside = work.values.value(kAside);
     if (!isAsideFolderName(aside))
         return Result::failure(Result::Status::Outside, aside);
+    // The staging folder goes only once every staged file took its place: without it the swap is over,
+    // or never began, and no file of the folder may leave.
+    const QString staging = QDir(folder.folder()).filePath(kRestoreStaging);
+    if (!QFileInfo(staging).isDir())
+        return Result::done();
     const auto moved = [&fault](const QString &name) {
         return !fault || fault(name) ? Result::done() : Result::failure(Result::Status::Failed, name, QStringLiteral("made to fail"));
     };
@@ -120,7 +125,7 @@ Result swapFiles(const YearFolder &folder, const PendingWork &work, const Restor
         if (const Result r = moved(name); !r.ok())
             return r;
     }
-    QDir(QDir(folder.folder()).filePath(kRestoreStaging)).removeRecursively();
+    QDir(staging).removeRecursively();
     return Result::done();
 }
 
@@ -180,14 +185,18 @@ RestoreOutcome restoreFolder(const QString &folder, const QString &source, bool 
     if (!makePrivateFolder(asidePath))
         return abandon(Result::failure(Result::Status::Failed, asidePath, QStringLiteral("no folder for the replaced files")));
     const PendingWork work{kRestoreWork, kSwapping, {{kAside, aside}, {kLeaving, leaving.join(kNameSeparator)}}, backup.names};
-    if (const Result r = recordPendingWork(data.folder(), work); !r.ok()) {
+    // A record that reached the folder is one the next start would act on, though the disk did not
+    // confirm it: the swap it names goes on, and its own syncs make the record durable.
+    if (const Result r = recordPendingWork(data.folder(), work); !r.ok() && !isRecorded(data.folder(), work)) {
         QDir(asidePath).removeRecursively();
         return abandon(r);
     }
     // From here on the restore goes to its end, now or at the next start.
     if (const Result r = swapFiles(data, work, fault); !r.ok())
         return {Kind::Unfinished, r.userText(), asidePath};
-    clearPendingWork(data.folder());
+    // A record that stays names a swap that is over: the next start finds nothing to move and removes it.
+    if (const Result r = clearPendingWork(data.folder()); !r.ok())
+        qWarning("restore: record left for the next start: %s", qPrintable(r.detail));
     return {Kind::Restored, {}, asidePath};
 }
 
@@ -204,7 +213,7 @@ bool restoreBackup(AppContext &context, const QString &source, bool withErased, 
     const QString replaced = yearInUse(context);
     const RestoreQuestion question = [&prompter, &replaced](const QDateTime &taken) {
         return prompter.askYesNo(texts::kConfirmRestore.arg(leftToRight(shownMoment(taken)), leftToRight(replaced)),
-                                 Prompter::Icon::Information);
+                                 Prompter::Icon::Information, Prompter::Answer::No);
     };
     const RestoreOutcome outcome = restoreFolder(context.folder(), source, withErased, context.now(), progress, question, fault);
     switch (outcome.kind) {

@@ -41,7 +41,8 @@ void bringWaiting(AppContext &context, const QString &source, PickList &list, co
         prompter.error(words.noRows);
         return;
     }
-    if (!prompter.askYesNo(words.question, Prompter::Icon::Information) || !archivesRightHeldOrTell(context))
+    if (!prompter.askYesNo(words.question, Prompter::Icon::Information, Prompter::Answer::No)
+        || !archivesRightHeldOrTell(context))
         return;
     const QList<int> waiting = list.pendingRows();
     if (waiting.isEmpty()) {

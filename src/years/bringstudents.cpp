@@ -143,7 +143,8 @@ void bringStudents(AppContext &context, const QString &source, const QString &ta
         prompter.error(texts::kNoStudents);
         return;
     }
-    if (!prompter.askYesNo(texts::kConfirmBringStudents, Prompter::Icon::Information) || !archivesRightHeldOrTell(context))
+    if (!prompter.askYesNo(texts::kConfirmBringStudents, Prompter::Icon::Information, Prompter::Answer::No)
+        || !archivesRightHeldOrTell(context))
         return;
     const QList<int> waiting = list.pendingRows();
     if (waiting.isEmpty()) {

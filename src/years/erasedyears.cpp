@@ -127,7 +127,7 @@ bool unerase(AppContext &context, const QString &erasure, const QString &erasedY
         prompter.error(texts::kChooseNewName);
         return false;
     }
-    if (!prompter.askYesNo(texts::kConfirmUnerase, Prompter::Icon::Information))
+    if (!prompter.askYesNo(texts::kConfirmUnerase, Prompter::Icon::Information, Prompter::Answer::No))
         return false;
     if (!archivesRightHeldOrTell(context))
         return false;

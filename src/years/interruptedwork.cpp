@@ -8,6 +8,7 @@
 #include "core/yearfolder.h"
 #include "core/yearliststorage.h"
 #include "years/backuprestore.h"
+#include "years/backupstaging.h"
 #include "years/erasedyears.h"
 #include "years/newyear.h"
 #include "years/yearclearing.h"
@@ -16,6 +17,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 namespace qalvor::years {
 namespace {
@@ -35,14 +38,18 @@ filesteps::Result finish(const YearFolder &folder, const PendingWork &work)
     return filesteps::Result::failure(filesteps::Result::Status::Outside, work.operation, QStringLiteral("unknown operation"));
 }
 
-// Temporary copies and prepared files only ever live while an operation runs.
-void removeLeftovers(const QString &folder)
+// Temporary copies only ever live while a step runs. Prepared files and the restore's staging
+// folder live while an operation runs: they stay for the operation a start could not finish.
+void removeLeftovers(const QString &folder, bool workPending)
 {
     const QDir dir(folder);
-    const QStringList patterns = {filesteps::kTemporaryPrefix + u'*', YearFolder::workingName(QStringLiteral("*"))};
+    QStringList patterns = {filesteps::kTemporaryPrefix + u'*'};
+    if (!workPending)
+        patterns << YearFolder::workingName(QStringLiteral("*"));
     for (const QString &name : dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(dir.filePath(name));
-    QDir(dir.filePath(kRestoreStaging)).removeRecursively();
+    if (!workPending)
+        QDir(dir.filePath(kRestoreStaging)).removeRecursively();
 }
 
 // An archived year's working copy, made when it was viewed or read for a bring-over, is made afresh
@@ -75,12 +82,13 @@ void removeIdleWorkingCopies(const QString &folder)
 }
 
 // A restore cut short between making the folder for the files it replaces and recording its work
-// leaves that folder empty; one that holds files keeps them for the office.
-void removeEmptyAsideFolders(const QString &folder)
+// leaves that folder empty; one that holds files keeps them for the office, and the one a pending
+// restore names waits for its files.
+void removeEmptyAsideFolders(const QString &folder, const std::optional<PendingWork> &pending)
 {
     QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (isAsideFolderName(name))
+        if (isAsideFolderName(name) && !(pending && pending->values.values().contains(name)))
             dir.rmdir(name); // only an empty folder goes
     }
 }
@@ -90,17 +98,26 @@ void removeEmptyAsideFolders(const QString &folder)
 void finishInterruptedWork(const QString &folder)
 {
     superjournals::removeOrphans(folder);
-    if (const auto work = pendingWork(folder)) {
-        const filesteps::Result result = finish(YearFolder(folder), *work);
-        if (!result.ok()) {
-            qWarning("interrupted %s not finished: %s", qPrintable(work->operation), qPrintable(result.detail));
-            return;
+    removeKilledBackupStaging(folder);
+    std::optional<PendingWork> pending = pendingWork(folder);
+    if (pending) {
+        const filesteps::Result result = finish(YearFolder(folder), *pending);
+        if (result.ok()) {
+            // What the folder holds decides: a removal the disk did not confirm has still removed it.
+            const filesteps::Result cleared = clearPendingWork(folder);
+            if (!pendingWork(folder))
+                pending.reset();
+            else
+                qWarning("interrupted %s finished, its record stays: %s", qPrintable(pending->operation),
+                         qPrintable(cleared.detail));
+        } else {
+            qWarning("interrupted %s not finished: %s", qPrintable(pending->operation), qPrintable(result.detail));
         }
-        clearPendingWork(folder);
     }
-    removeLeftovers(folder);
-    removeEmptyAsideFolders(folder);
-    removeIdleWorkingCopies(folder);
+    removeLeftovers(folder, pending.has_value());
+    removeEmptyAsideFolders(folder, pending);
+    if (!pending)
+        removeIdleWorkingCopies(folder);
 }
 
 } // namespace qalvor::years

@@ -10,8 +10,10 @@ namespace qalvor::years {
 // mixture; then removes what copies in progress left behind, the empty folder for replaced files of a
 // restore cut short before it recorded its work, and the archived years' working copies that hold
 // nothing but their archived database's bytes. An operation it cannot finish yet (the year list
-// unreadable) keeps its record, and everything else, for the next start. SQLite's super-journals that
-// no journal names go first, whatever else is pending.
+// unreadable) is logged and keeps its record and the files it still needs (prepared files, the
+// restore's staging folder and its folder for replaced files, the archived years' working copies) for
+// the next start; the rest of the tidy-up is done all the same. SQLite's super-journals that no
+// journal names go first, and so does the hidden folder of copies a killed or failed backup left.
 void finishInterruptedWork(const QString &folder);
 
 } // namespace qalvor::years

@@ -240,7 +240,7 @@ NewYearOutcome openNewYear(AppContext &context, const NewYearChoice &choice, con
     if (waiting)
         waiting();
     if (choice.newYear != choice.expectedYear
-        && !prompter.askYesNo(otherYearQuestion(choice), Prompter::Icon::Information)) {
+        && !prompter.askYesNo(otherYearQuestion(choice), Prompter::Icon::Information, Prompter::Answer::No)) {
         return NewYearOutcome::Declined;
     }
     report(progress, NewYearPhase::Balances);

@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "students/absencestorage.h"
+#include "students/identitystorage.h"
 #include "students/marksstorage.h"
 #include "years/yearlistaccess.h"
 #include "years/yearstexts.h"
@@ -39,19 +40,23 @@ std::optional<QList<Row>> listDeleted(AppContext &context, const std::function<Q
     return rows;
 }
 
+// Which files a restore writes: the year alone, or the cards database with it.
+enum class Files { Year, WithCards };
+
 // The restore's frame: the choice, the question, one transaction; `restore` says whether it wrote.
 bool undelete(AppContext &context, std::optional<qint64> aut, const QString &choose, const QString &question,
-              const std::function<bool(const Database &db, qint64 aut)> &restore)
+              Files files, const std::function<bool(const Database &db, qint64 aut)> &restore)
 {
     Prompter &prompter = context.prompter();
     if (!aut) {
         prompter.error(choose);
         return false;
     }
-    if (!prompter.askYesNo(question, Prompter::Icon::Information) || !archivesRightHeldOrTell(context))
+    if (!prompter.askYesNo(question, Prompter::Icon::Information, Prompter::Answer::No) || !archivesRightHeldOrTell(context))
         return false;
     try {
-        const Database &db = context.year().cont1();
+        // Attached before the transaction: SQLite attaches no file inside one.
+        const Database &db = files == Files::WithCards ? context.year().withCards() : context.year().cont1();
         Transaction transaction(db);
         if (!restore(db, *aut))
             return false;
@@ -88,24 +93,27 @@ std::optional<students::StudentRow> deletedStudent(AppContext &context, qint64 a
 
 bool undeleteStudent(AppContext &context, std::optional<qint64> aut)
 {
-    return undelete(context, aut, texts::kChooseDeletedStudent, texts::kConfirmUndeleteStudent,
+    return undelete(context, aut, texts::kChooseDeletedStudent, texts::kConfirmUndeleteStudent, Files::WithCards,
                     [](const Database &db, qint64 key) {
                         const auto row = students::studentByKey(db, key);
                         if (!row || row->num.toLongLong() < students::kFirstDeletedNumber)
                             return false;
-                        const long long number = students::highestLiveNumber(db, row->cla) + 1;
-                        students::setStudentNumber(db, key, QString::number(number));
-                        // His marks and absences were filed under his deleted number: they come back with him.
-                        qalvor::students::renumberMarks(db, row->cla, row->num.toLongLong(), QString::number(number));
-                        qalvor::students::absences::storage::renumberAbsences(db, row->cla, row->num.toLongLong(),
-                                                                              QString::number(number));
+                        const long long deleted = row->num.toLongLong();
+                        const QString number = QString::number(students::highestLiveNumber(db, row->cla) + 1);
+                        students::setStudentNumber(db, key, number);
+                        // His marks, absences and identity were filed under his deleted number: they come
+                        // back with him.
+                        qalvor::students::renumberMarks(db, row->cla, deleted, number);
+                        qalvor::students::absences::storage::renumberAbsences(db, row->cla, deleted, number);
+                        if (!row->ser.isEmpty())
+                            students::restoreIdentities(db, row->ser, deleted, number);
                         return true;
                     });
 }
 
 bool undeleteTeacher(AppContext &context, std::optional<qint64> aut)
 {
-    return undelete(context, aut, texts::kChooseDeletedTeacher, texts::kConfirmUndeleteTeacher,
+    return undelete(context, aut, texts::kChooseDeletedTeacher, texts::kConfirmUndeleteTeacher, Files::Year,
                     teachers::markRestored);
 }
 

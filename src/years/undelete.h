@@ -24,7 +24,8 @@ std::optional<QList<teachers::storage::TeacherRow>> listDeletedTeachers(AppConte
 std::optional<students::storage::StudentRow> deletedStudent(AppContext &context, qint64 aut);
 
 // After the office confirms, gives the deleted student `aut` the number one above the highest live
-// number of his class (1 when there is none), in one transaction; nothing else of him changes. No
+// number of his class (1 when there is none), and to the marks, absences and identity rows filed
+// under his deleted number, in one transaction; nothing else of him changes. No
 // choice, and after the question a user who no longer holds the archives right, are refused with their
 // message; a row that is gone or no longer deleted is left as it is. True when restored.
 bool undeleteStudent(AppContext &context, std::optional<qint64> aut);

@@ -57,13 +57,6 @@ Result prepare(const YearFolder &folder, const QString &year, const QString &sta
     return carryIntoClearedYear(folder, clearedYear, stampedYearName(stamp));
 }
 
-// Whether the folder's record of the operation says that its files are being swapped.
-bool recordsSwapping(const YearFolder &folder, const PendingWork &work)
-{
-    const auto recorded = pendingWork(folder.folder());
-    return recorded && recorded->operation == kClearWork && recorded->phase == kSwapping && recorded->values == work.values;
-}
-
 } // namespace
 
 Result finishClear(const YearFolder &folder, const PendingWork &work)
@@ -92,7 +85,7 @@ Result finishClear(const YearFolder &folder, const PendingWork &work)
 bool clearWorkingYear(AppContext &context)
 {
     Prompter &prompter = context.prompter();
-    if (!prompter.askYesNo(texts::kConfirmClear, Prompter::Icon::Information, Prompter::kMainCaption))
+    if (!prompter.askYesNo(texts::kConfirmClear, Prompter::Icon::Information, Prompter::Answer::No, Prompter::kMainCaption))
         return false;
     if (!archivesRightHeldOrTell(context))
         return false;
@@ -121,11 +114,12 @@ bool clearWorkingYear(AppContext &context)
     Result result = recordPendingWork(folder.folder(), work);
     if (result.ok())
         result = prepare(folder, year, stamp);
+    const PendingWork swapping{kClearWork, kSwapping, work.values, {}};
     if (result.ok())
-        result = recordPendingWork(folder.folder(), {kClearWork, kSwapping, work.values, {}});
+        result = recordPendingWork(folder.folder(), swapping);
     // The record on the disk decides, as it will at the next start: once it says the files are being
     // swapped the year is cleared, now or then; before that the preparation is undone.
-    work.phase = recordsSwapping(folder, work) ? kSwapping : kPreparing;
+    work.phase = isRecorded(folder.folder(), swapping) ? kSwapping : kPreparing;
     const Result finished = finishClear(folder, work);
     if (finished.ok()) {
         if (const Result cleared = clearPendingWork(folder.folder()); !cleared.ok())

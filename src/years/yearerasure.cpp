@@ -77,8 +77,7 @@ Erasure eraseYear(AppContext &context, const QString &chosen)
         prompter.error(texts::kChooseYearToErase);
         return Erasure::Refused;
     }
-    if (!prompter.askYesNo(texts::kConfirmEraseQuestion, Prompter::Icon::Information, Prompter::kMainCaption))
-        return Erasure::Refused;
+    // Every refusal comes before the question: a Yes is only asked for an erase that can be done.
     if (chosen == context.session().panel(Session::Year)) {
         prompter.information(texts::kYearBeingViewed);
         return Erasure::Refused;
@@ -103,10 +102,8 @@ Erasure eraseYear(AppContext &context, const QString &chosen)
             prompter.message(texts::kYearFileMissing, Prompter::Icon::Warning);
             return Erasure::Refused;
         }
-        const QDateTime now = context.now();
         const qint64 number = nextErasureNumber(*list);
-        erasure = {number, chosen, erasureName(chosen, number), now.date().toString(Qt::ISODate),
-                   now.time().toString(QStringLiteral("HH:mm:ss"))};
+        erasure = {number, chosen, erasureName(chosen, number), QString(), QString()};
     } catch (const DatabaseError &error) {
         qWarning("erase: year list: %s", error.what());
         prompter.error(yearListProblem(error));
@@ -116,6 +113,13 @@ Erasure eraseYear(AppContext &context, const QString &chosen)
         prompter.error(texts::kFileTaken.arg(leftToRight(erasedYearFileName(erasure.name))));
         return Erasure::Refused;
     }
+    if (!prompter.askYesNo(texts::kConfirmEraseQuestion, Prompter::Icon::Information, Prompter::Answer::No,
+                           Prompter::kMainCaption))
+        return Erasure::Refused;
+    // Recorded at the moment of the erase, once the office has answered.
+    const QDateTime now = context.now();
+    erasure.date = now.date().toString(Qt::ISODate);
+    erasure.time = now.time().toString(QStringLiteral("HH:mm:ss"));
 
     const PendingWork work{kEraseWork, QString(), {{kYear, chosen}, {kErasure, erasure.name}}, {}};
     Result result = recordPendingWork(folder.folder(), work);

@@ -145,6 +145,9 @@ inline const QString kFileTaken = QStringLiteral("غير ممكن .. الملف 
 inline const QString kClearFailed = QStringLiteral("لم يتم مسح محتويات السنة الدراسية %1، وبقيت كما كانت.");
 inline const QString kClearUnfinished = QStringLiteral(
     "لم يكتمل مسح محتويات السنة الدراسية %1، وسيكتمل عند تشغيل البرنامج من جديد. وقد تم تخزين محتوياتها تحت الاسم %2");
+// The backup stands whole at its place, but the disk did not confirm its last step.
+inline const QString kBackupUnconfirmed = QStringLiteral(
+    "النسخة الاحتياطية محفوظة كاملة في المكان %1، لكن القرص لم يؤكد حفظها. يستحسن حفظ نسخة أخرى في مكان آخر.");
 inline const QString kBackupFolderTaken =
     QStringLiteral("المكان %1 يحتوي على ملفات، احذف النسخة السابقة منه أو اختر اسما آخر.");
 inline const QString kChooseRestoreFolder = QStringLiteral("اختر مجلد النسخة الاحتياطية");
@@ -153,6 +156,7 @@ inline const QString kCopying = QStringLiteral("جار نسخ قواعد الب�
 inline const QString kCancel = QStringLiteral("الغاء");
 inline const QString kNotOurFile = QStringLiteral("الملف %1 ليس من ملفات النسخة الاحتياطية لهذا البرنامج.");
 inline const QString kForeignContent = QStringLiteral("الملف %1 يحتوي على عناصر لا ينشئها هذا البرنامج.");
+inline const QString kSchemaDiffers = QStringLiteral("جداول الملف %1 أو فهارسه لا تطابق ما ينشئه هذا البرنامج.");
 inline const QString kNoYearList = QStringLiteral("المجلد لا يحتوي على قائمة السنوات الدراسية %1.");
 inline const QString kNoYearInUse = QStringLiteral("قائمة السنوات الدراسية في النسخة الاحتياطية لا تحدد السنة الجارية.");
 inline const QString kBringFailed = QStringLiteral("لم يتم استرجاع أي شيء، وبقيت السنة الدراسية كما كانت.");

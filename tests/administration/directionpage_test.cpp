@@ -1,9 +1,13 @@
 #include "administration/widgets/directionpage.h"
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/password.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "directionpagedriver.h"
+#include "platform/widgets/entrytexts.h"
 #include "platform/widgets/progressramp.h"
+#include "platform/widgets/refusalhint.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
@@ -214,20 +218,47 @@ private slots:
         QCOMPARE(readSettings(f.db()).dat, QStringLiteral("Rien"));
     }
 
+    // The two percents complement each other to 100 as they are typed; a key that would take either
+    // beyond 100 is refused with a word beside the box, never turned into 100 out of sight; the save
+    // stores the institution's percent the boxes show.
+    void shareBoxesComplementEachOther_data()
+    {
+        QTest::addColumn<QString>("share");    // typed after a click at the end of the institution's box
+        QTest::addColumn<QString>("teachers"); // then typed after a click at the end of the teachers' box
+        QTest::addColumn<QString>("shown");    // both boxes, the institution's first
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("typed after the complement") << "60" << "40" << "60|40" << true;
+        QTest::newRow("beyond 100") << "" << "150" << "85|15" << true;
+        QTest::newRow("100") << "100" << "" << "100|0" << false;
+        QTest::newRow("teachers' percent") << "" << "25" << "75|25" << false;
+        QTest::newRow("Arabic-Indic with the mark") << "٣٣٫٥" << "" << "33.5|66.5" << false;
+        QTest::newRow("third decimal") << "12.125" << "" << "12.12|87.88" << true;
+    }
     void shareBoxesComplementEachOther()
     {
+        QFETCH(QString, share);
+        QFETCH(QString, teachers);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
         Fixture f;
         const auto page = f.open();
-        auto *share = part<QLineEdit>(page.get(), "Text(0)");
-        auto *teachers = part<QLineEdit>(page.get(), "Text(1)");
-        teachers->setFocus();
-        QTest::keyClicks(teachers, QStringLiteral("150"));
-        QCOMPARE(teachers->text(), QStringLiteral("100"));
-        QCOMPARE(share->text(), QStringLiteral("0"));
-        share->setText(QStringLiteral("33.5"));
-        QCOMPARE(teachers->text(), QStringLiteral("66.5"));
-        teachers->clear();
-        QCOMPARE(share->text(), QString());
+        auto *institution = part<QLineEdit>(page.get(), "Text(0)");
+        auto *teachersBox = part<QLineEdit>(page.get(), "Text(1)");
+        for (const auto &[box, typed] : {std::pair{institution, share}, std::pair{teachersBox, teachers}}) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), box);
+            // Typed after what the box shows.
+            box->end(false);
+            test::typeText(box, typed);
+        }
+        QCOMPARE(institution->text() + u'|' + teachersBox->text(), shown);
+        const auto *hint = page->findChild<QLabel *>(kRefusalHintName);
+        QCOMPARE(hint && hint->isVisible() ? hint->text() : QString(), refused ? isolateNumbers(entrytexts::kPercentOnly) : QString());
+        part<QPushButton>(page.get(), "Command2")->click();
+        QCOMPARE(f.prompter().texts(), QStringList{QStringLiteral("تم حفظ البيانات بنجاح")});
+        QCOMPARE(readSettings(f.db()).pou, institution->text());
+        teachersBox->clear();
+        QCOMPARE(institution->text(), QString());
     }
 
     void yearNotInTheCalendarMustBeChosen()
@@ -317,6 +348,26 @@ private slots:
         QCOMPARE(cell(grid, 1, 2), QString());
         QCOMPARE(part<QLineEdit>(page.get(), "Text5")->echoMode(), QLineEdit::Password);
         QCOMPARE(part<QLineEdit>(page.get(), "Text6")->echoMode(), QLineEdit::Password);
+    }
+
+    // A user with every right shows them whole in the grid's rights column, on either screen.
+    void usersGridShowsEveryRightWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 700);
+        QTest::newRow("1024x680") << QSize(1024, 610);
+    }
+    void usersGridShowsEveryRightWhole()
+    {
+        QFETCH(QSize, size);
+        Fixture f;
+        const auto page = test::openDirectionPage(*f.context, "Picture4");
+        page->resize(size);
+        auto *grid = part<QTableWidget>(page.get(), "grd1");
+        QCOMPARE(cell(grid, 0, 3).count(u','), 8);
+        const QStringList cut = test::cutCells(grid);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        QVERIFY(page->rect().contains(QRect(grid->mapTo(page.get(), QPoint()), grid->size())));
     }
 
     void addChooseEditAndDeleteAUser()

@@ -1,8 +1,10 @@
 #include "cashdeskpage.h"
 
 #include "cashdesk/cashtexts.h"
+#include "cashdesk/movementlinesmodel.h"
 #include "cashdesk/widgets/caissepage.h"
 #include "platform/reportrenderer.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/progressramp.h"
 #include "platform/reportdocument.h"
 #include "support/paintedruns.h"
@@ -25,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+
+#include <cstdlib>
 
 using namespace qalvor;
 using namespace qalvor::cashdesk;
@@ -207,14 +211,18 @@ private slots:
         control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(2);
         auto *bank = control<QComboBox>(page.get(), "Combo11");
         bank->setFocus();
-        bank->setEditText(QStringLiteral("5"));
+        test::typeText(bank, QStringLiteral("5"));
         QCOMPARE(control<QComboBox>(page.get(), "Combo12")->currentText(), QString());
-        bank->setEditText(QStringLiteral("51"));
+        QVERIFY(bank->hasFocus());
+        test::typeText(bank, QStringLiteral("1"));
+        QVERIFY(control<QLineEdit>(page.get(), "Text13")->hasFocus());
         QCOMPARE(control<QComboBox>(page.get(), "Combo12")->currentText(), texts::kWithdrawal);
         QCOMPARE(control<QLabel>(page.get(), "Label31(53)")->text(), QStringLiteral("مبلغ ال") + texts::kWithdrawal);
         QCOMPARE(control<QLabel>(page.get(), "Label29")->text(), QStringLiteral("سحب من البنك"));
         QCOMPARE(control<QLabel>(page.get(), "Label41")->text(), texts::kBank);
-        bank->setEditText(QStringLiteral("رأس مال"));
+        bank->setFocus();
+        bank->lineEdit()->selectAll();
+        test::typeText(bank, QStringLiteral("رأس مال"));
         QCOMPARE(control<QLabel>(page.get(), "Label31(53)")->text(), QStringLiteral("مبلغ ") + texts::kCapital);
         QCOMPARE(control<QLabel>(page.get(), "Label29")->text(), QStringLiteral("53"));
         QVERIFY(control<QLineEdit>(page.get(), "Text13")->hasFocus());
@@ -231,9 +239,11 @@ private slots:
         control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(3);
         auto *expenses = control<QComboBox>(page.get(), "Combo8");
         expenses->setFocus();
-        expenses->setEditText(QStringLiteral("31"));
+        expenses->lineEdit()->selectAll();
+        test::typeText(expenses, QStringLiteral("31"));
         QVERIFY(expenses->hasFocus());
-        expenses->setEditText(QStringLiteral("مصروفات عامة"));
+        expenses->lineEdit()->selectAll();
+        test::typeText(expenses, QStringLiteral("مصروفات عامة"));
         QVERIFY(control<QLineEdit>(page.get(), "Text9")->hasFocus());
         QCOMPARE(control<QLabel>(page.get(), "Label23")->text(), QStringLiteral("31"));
     }
@@ -292,6 +302,37 @@ private slots:
         QCOMPARE(control<QLabel>(page.get(), "Label36")->text(), QStringLiteral("100"));
         QCOMPARE(f.context->session().panel(Session::CashBalance), QStringLiteral("100"));
         QCOMPARE(f.count(QStringLiteral("Tdepenses")), 0LL);
+    }
+
+    // A long statement takes the width the other columns of the movement leave: it shows whole where the
+    // grid has the room, and no empty strip stands beside it in the delete column.
+    void movementStatementTakesTheFreeWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 740);
+        QTest::newRow("1024x680") << QSize(1024, 650);
+    }
+    void movementStatementTakesTheFreeWidth()
+    {
+        QFETCH(QSize, size);
+        CashFixture f;
+        f.openWith(QStringLiteral("100"));
+        PostingRequest request = f.request(Operation::Expense, QStringLiteral("40"));
+        request.fields[ledger::Field::Statement] = QStringLiteral("أدوات مدرسية وكتب ودفاتر للأقسام الابتدائية");
+        QVERIFY(post(f.db(), request, f.booker()).done());
+        const auto page = openPage(f);
+        page->resize(size);
+        control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(1);
+        control<QPushButton>(page.get(), "Command36")->click();
+        auto *lines = control<QTableView>(page.get(), "grd22");
+        QVERIFY(test::everyColumnInView(lines));
+        const QStringList cut = test::cutCells(lines);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        QVERIFY(lines->columnWidth(MovementLinesModel::Delete) <= twips(700));
+        int all = 0;
+        for (int column = 0; column < lines->model()->columnCount(); ++column)
+            all += lines->isColumnHidden(column) ? 0 : lines->columnWidth(column);
+        QVERIFY(std::abs(all - lines->viewport()->width()) <= lines->model()->columnCount());
     }
 
     // The print copies what the tab shows into the staging table and keeps the print buttons disabled

@@ -6,9 +6,11 @@
 #include "ledger/ledgertexts.h"
 #include "platform/xlsxworkbook.h"
 #include "shell/widgets/pagefactory.h"
+#include "support/reportcapture.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -198,8 +200,9 @@ private slots:
         QCOMPARE(p.at<QLabel>("Label2")->text(), QString());
     }
 
-    // The amount typed for a month is read by the money rule at once, with the box's own words: the
-    // ledger never meets an amount it would refuse.
+    // The amount for a month is asked in an amount box, which refuses at the key what no amount box
+    // takes (see the prompt dialogs' test); an answer is read by the money rule at once all the same:
+    // the ledger never meets an amount it would refuse.
     void monthAmountReadAtEntry_data()
     {
         QTest::addColumn<QString>("answer");
@@ -224,6 +227,8 @@ private slots:
         p.prompter().clear();
         p.prompter().inputAnswers = {answer};
         test::clickGridCell(p.at<QTableWidget>("grd2"), 1, 0);
+        QCOMPARE(p.prompter().shown.first().text, texts::kAmountPrompt);
+        QCOMPARE(p.prompter().shown.first().entry, Prompter::Entry::Amount);
         QCOMPARE(p.prompter().shown.size(), refusal.isEmpty() ? 1 : 2);
         if (!refusal.isEmpty())
             QCOMPARE(p.prompter().last().text, isolateNumbers(refusal));
@@ -304,6 +309,82 @@ private slots:
         }
         QCOMPARE(p.f.value(QStringLiteral("SELECT group_concat(rec, ' ') FROM Trecus")).toString(), QStringLiteral("12 13"));
         QCOMPARE(p.at<QLineEdit>("Text6")->text(), QStringLiteral("14"));
+    }
+
+    // The row under the grids stands still while a save runs: the bar that shows during the save has
+    // its place kept while it is hidden.
+    void receiptRowStandsStillDuringASave()
+    {
+        FeesPage p({1024, 650});
+        QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
+        p.putTogether();
+        QCoreApplication::processEvents();
+        const QList<QWidget *> row = {p.at<QWidget>("Command6"), p.at<QWidget>("Combo3"), p.at<QWidget>("Command10"),
+                                      p.at<QWidget>("Text19"), p.at<QWidget>("Command44")};
+        const auto places = [&p, &row] {
+            QList<QRect> rects;
+            for (const QWidget *widget : row)
+                rects << QRect(widget->mapTo(p.page.get(), QPoint()), widget->size());
+            return rects;
+        };
+        const QList<QRect> before = places();
+        QList<QRect> during;
+        bool barShown = false;
+        p.prompter().whileShown = [&] {
+            QCoreApplication::processEvents();
+            barShown = p.at<QWidget>("ProgressBar2")->isVisible();
+            during = places();
+        };
+        p.at<QPushButton>("Command6")->click();
+        p.prompter().whileShown = {};
+        QCOMPARE(p.prompter().last().text, texts::kDone);
+        QVERIFY(barShown);
+        QCOMPARE(during, before);
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+    }
+
+    // A receipt is previewed from its print row only: with no receipt chosen, or with its print row gone,
+    // the office is told there is nothing to print and no blank preview opens, from the payment corner
+    // in either layout and from the list of receipts.
+    void receiptWithoutPrintRow_data()
+    {
+        QTest::addColumn<bool>("withCopy");
+        QTest::newRow("receipt") << false;
+        QTest::newRow("with archive copy") << true;
+    }
+    void receiptWithoutPrintRow()
+    {
+        QFETCH(bool, withCopy);
+        FeesPage p;
+        test::CapturedReports shown(*p.f.context);
+        p.find(QStringLiteral("123"));
+        p.at<QPushButton>("Command5")->click();
+        p.at<QCheckBox>("Check6")->setChecked(withCopy);
+        QVERIFY(p.at<QComboBox>("Combo3")->currentText().isEmpty());
+        auto *print = p.at<QPushButton>("Command10");
+        print->click();
+        QCOMPARE(p.prompter().texts(), QStringList{texts::kNoData});
+        QCOMPARE(p.prompter().last().icon, Prompter::Icon::Error);
+        QVERIFY(shown.documents.empty());
+
+        p.putTogether();
+        p.at<QPushButton>("Command6")->click();
+        QCOMPARE(p.at<QComboBox>("Combo3")->currentText(), QStringLiteral("1"));
+        p.prompter().clear();
+        print->click();
+        QVERIFY(p.prompter().shown.isEmpty());
+        QCOMPARE(shown.documents.size(), size_t(1));
+
+        p.f.db().run(QStringLiteral("DELETE FROM cards.Trecus"));
+        print->click();
+        QCOMPARE(p.prompter().texts(), QStringList{texts::kNoData});
+        p.at<QTabWidget>("SSTab2")->setCurrentIndex(0);
+        p.at<QTabWidget>("SSTab3")->setCurrentIndex(1);
+        p.at<QPushButton>("Command11")->click();
+        test::clickGridCell(p.at<QTableWidget>("grd7"), 0, 1);
+        QCOMPARE(p.prompter().texts(), (QStringList{texts::kNoData, texts::kNoData}));
+        QCOMPARE(shown.documents.size(), size_t(1));
     }
 
     // With the codes shown by their statements the hidden picker still books the student code.

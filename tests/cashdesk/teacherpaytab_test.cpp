@@ -79,21 +79,34 @@ struct TeacherPage {
 class TeacherPayTabTest : public QObject {
     Q_OBJECT
 private slots:
-    // On the page a 1024 by 680 screen leaves, the percentage details keep every column in view, the
-    // teacher's hours and his due last of all, and so do the payments beside them.
+    // On the page a 1024 by 680 screen leaves, and a 1366 by 768 one, the percentage details keep every
+    // column in view, the teacher's hours and his due last of all, and every figure whole with a class's
+    // payments in the millions; and so do the payments beside them.
     void everyColumnInViewOnASmallScreen_data()
     {
         QTest::addColumn<QString>("grid");
-        QTest::newRow("percentage details") << QStringLiteral("grd13");
-        QTest::newRow("payments") << QStringLiteral("grd14");
+        QTest::addColumn<QSize>("size");
+        for (const QSize &size : {QSize(938, 560), QSize(1280, 640)}) {
+            QTest::addRow("percentage details in %dx%d", size.width(), size.height()) << QStringLiteral("grd13") << size;
+            QTest::addRow("payments in %dx%d", size.width(), size.height()) << QStringLiteral("grd14") << size;
+        }
     }
     void everyColumnInViewOnASmallScreen()
     {
         QFETCH(QString, grid);
-        TeacherPage p({938, 560});
+        QFETCH(QSize, size);
+        TeacherPage p(size);
+        p.f.db().run(QStringLiteral("INSERT INTO Tcompteetudiants (ser, cla, moi, pay, mois) VALUES ('2', 'A', 'اكتوبر', '1000000', 10)"));
+        p.f.openWith(QStringLiteral("5000000"));
         QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
         p.showAccount(QStringLiteral("200"));
-        QVERIFY(test::everyColumnInView(p.at<QTableWidget>(qPrintable(grid))));
+        p.at<QLineEdit>("Text8")->setText(QStringLiteral("123456.5"));
+        p.at<QPushButton>("Command21")->click();
+        auto *shown = p.at<QTableWidget>(qPrintable(grid));
+        QVERIFY(shown->rowCount() > 0);
+        QVERIFY(test::everyColumnInView(shown));
+        const QStringList cut = test::cutCells(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     void lookupAndDues()

@@ -287,7 +287,7 @@ private slots:
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(p.prompter().texts(), QStringList{sharedtexts::notOpened(path)});
         QCOMPARE(p.prompter().last().icon, Icon::Warning);
-        QVERIFY(p.prompter().last().text.contains(path));
+        QVERIFY(p.prompter().last().text.contains(leftToRightPath(path)));
     }
 
     // Open, show, check (a fault, mended by adding the class), save: each step enables the next.
@@ -518,6 +518,37 @@ private slots:
             QCOMPARE(QFileInfo(p.importFile()).isDir(), state == "folder");
             QVERIFY(QFileInfo(p.importFile()).isSymLink() == (state == "link"));
         }
+    }
+
+    // After a refused check the office starts again: the second Open keeps the workbook as it was
+    // left, rows and all, opens it without a word, and Show reads the same list.
+    void aSecondOpenKeepsTheList()
+    {
+        SheetsPage p({{"1AS", "1"}}, 0, [](const Database &db) {
+            db.run("INSERT INTO Tetudiants (cla, num, nom, ser, act) VALUES ('1AS', '1', 'Ali', '100', '1')");
+        });
+        p.click("Command10");
+        saveOfficeSheet(p.importFile(), {"1AS|5|Sara||100", "1AS|6|Omar||101"});
+        p.click("Command9");
+        p.click("Command11");
+        QCOMPARE(p.prompter().shown.size(), 1);
+        QCOMPARE(p.redCells("grd7"), QStringList{"0,4"});
+        QFile file(p.importFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray left = file.readAll();
+        file.close();
+
+        p.click("Command13");
+        p.click("Command10");
+        QCOMPARE(p.prompter().shown.size(), 1);
+        QCOMPARE(p.opened, QStringList(2, p.importFile()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), left);
+        const XlsxSheet sheet = XlsxSheet::readFirstSheet(p.importFile());
+        QCOMPARE((QStringList{sheet.text(3, 4), sheet.text(4, 4), sheet.text(4, 6)}), QStringList({"Sara", "Omar", "101"}));
+        p.click("Command9");
+        QCOMPARE(p.child<QLabel>("Label21")->text(), QStringLiteral("2"));
+        QCOMPARE(p.rows("grd7"), QStringList({"1AS|5|Sara||100", "1AS|6|Omar||101"}));
     }
 
     // The workbook the office still has open is opened as it is, earlier rows included.

@@ -177,6 +177,52 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(SpreadsheetError, si::readImportSheet(path));
     }
 
+    // Open puts an empty workbook only where nothing the office typed can be lost: no file, an empty
+    // file, or a workbook with nothing below its headings. Anything from row 3 on, wherever it stands,
+    // and a file that cannot be read keep their bytes.
+    void openingKeepsWhatTheOfficeTyped_data()
+    {
+        QTest::addColumn<QStringList>("cells"); // a workbook of these cells, unless bytes are given
+        QTest::addColumn<QByteArray>("bytes");  // the file's bytes; null for no file
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("no file") << QStringList{} << QByteArray() << false;
+        QTest::newRow("an empty file") << QStringList{} << QByteArray("") << false;
+        QTest::newRow("headings only") << QStringList{"B2=c", "F2=s"} << QByteArray() << false;
+        QTest::newRow("a list") << QStringList{"B3=1AS", "C3=#1", "D3=Ali", "F3=#100"} << QByteArray() << true;
+        QTest::newRow("a list below blank rows") << QStringList{"B7=1AS", "F7=#100"} << QByteArray() << true;
+        QTest::newRow("a note beside the columns") << QStringList{"K40=x"} << QByteArray() << true;
+        QTest::newRow("not a workbook") << QStringList{} << QByteArray("1AS;1;Ali;;100\n") << true;
+    }
+    void openingKeepsWhatTheOfficeTyped()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(si::kWorkbookFile);
+        if (!cells.isEmpty()) {
+            writeSheet(path, cells);
+        } else if (!bytes.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QFile before(path);
+        const QByteArray stored = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+        before.close();
+
+        QCOMPARE(si::prepareImportWorkbook(path), kept ? si::PrepareOutcome::Kept : si::PrepareOutcome::Written);
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        if (kept) {
+            QCOMPARE(after.readAll(), stored);
+            return;
+        }
+        const XlsxSheet sheet = XlsxSheet::readFirstSheet(path);
+        QCOMPARE(sheet.lastRow(), 2);
+        QCOMPARE(si::importSheetOf(sheet).headings, QStringList({"القسم", "الرقم", "الاسم", "الهاتف", "الرقم التسلسلي"}));
+    }
+
     // The workbook the office is typing in stays as it is; without it there is nothing to open.
     void aWorkbookHeldOpenIsKept()
     {

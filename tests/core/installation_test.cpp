@@ -1,11 +1,13 @@
 #include "core/database.h"
 #include "core/installation.h"
+#include "core/instancelock.h"
 #include "core/yearliststorage.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +100,39 @@ private slots:
         touch(folder.file(".qalvor-notes.txt"));
         installation::tidyUp(folder.path());
         QCOMPARE(everything(folder.path()), sorted(kInstalled + QStringList{".qalvor-notes.txt", "Liste des eleves.xlsx"}));
+    }
+
+    // The program holds the folder while its first run installs: its own lock is no other file, with
+    // or without a file of the office beside it.
+    void theProgramsOwnLockIsNoOtherFile_data()
+    {
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("new folder") << false << QString();
+        QTest::newRow("empty folder") << true << QString();
+        QTest::newRow("a file beside the lock") << true << QStringLiteral("notes.txt");
+    }
+    void theProgramsOwnLockIsNoOtherFile()
+    {
+        QFETCH(bool, folderExists);
+        QFETCH(QString, other);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("data");
+        if (folderExists)
+            QVERIFY(QDir().mkpath(folder));
+        if (!other.isEmpty())
+            touch(folder + "/" + other);
+        const auto lock = instancelock::holdFolder(folder);
+        QVERIFY(lock);
+        const QStringList before = everything(folder);
+        try {
+            installation::install(folder, kSecondRequest);
+            QVERIFY2(other.isEmpty(), "a folder with another file was installed into");
+            QCOMPARE(everything(folder), sorted(kInstalled + QStringList{instancelock::kLockFileName}));
+        } catch (const installation::InstallationError &error) {
+            QVERIFY2(!other.isEmpty(), qPrintable(error.text()));
+            QCOMPARE(everything(folder), before);
+        }
     }
 
     // A folder holding other files is refused and left exactly as it was, permissions included.

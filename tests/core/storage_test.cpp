@@ -103,6 +103,35 @@ private slots:
         QCOMPARE(schema::findTable(schema::Kind::Year, "Tcoffdevoirs")->columns.size(), size_t(29));
     }
 
+    // A cleared year goes on as the same year: its name, institution and percent are carried, its start
+    // date stays to be confirmed, and the days it had are kept to be proposed, even when it is cleared
+    // again before they were confirmed.
+    void clearedYearKeepsItsDays_data()
+    {
+        QTest::addColumn<QString>("kept");    // dat|dtf|rsv of the year cleared
+        QTest::addColumn<QString>("cleared"); // eco|pou|ann|dat|dtf|rsv of the cleared year
+        QTest::newRow("dates saved") << "2012-09-15|2013-09-14|" << "مدرسة الغد|12.5|2012-2013|Rien|2013-09-14|2012-09-15";
+        QTest::newRow("cleared again") << "Rien|2013-09-14|2012-09-15"
+                                       << "مدرسة الغد|12.5|2012-2013|Rien|2013-09-14|2012-09-15";
+        QTest::newRow("never saved") << "Rien||" << "مدرسة الغد|12.5|2012-2013|Rien||";
+    }
+    void clearedYearKeepsItsDays()
+    {
+        QFETCH(QString, kept);
+        const TestFolder folder;
+        const QStringList days = kept.split(u'|');
+        {
+            const auto year = Database::open(folder.file("2012-2013.mdb"));
+            year->run("UPDATE Tseries SET eco = 'مدرسة الغد', pou = '12.5', dat = ?, dtf = ?, rsv = ?", {days[0], days[1], days[2]});
+        }
+        QVERIFY(QFile::copy(folder.file("AAI.mdb"), folder.file("cleared.mdb")));
+        const auto cleared = Database::open(folder.file("cleared.mdb"));
+        cleared->attach(folder.file("2012-2013.mdb"), "kept");
+        copyYearSettings(*cleared, "kept");
+        const SettingsRow s = readSettings(*cleared);
+        QTEST(QStringList({s.eco, s.pou, s.ann, s.dat, s.dtf, s.rsv}).join(u'|'), "cleared");
+    }
+
     void firstRunRows()
     {
         const TestFolder folder;

@@ -1,3 +1,4 @@
+#include "recomputationcheck.h"
 #include "schoolgenerator.h"
 #include "yearplay.h"
 #include "yearround.h"
@@ -801,16 +802,17 @@ private:
         QVERIFY(students::storage::serialCounter(db).value_or(0)
                 > db.value(QStringLiteral("SELECT max(CAST(ser AS INTEGER)) FROM Tetudiants")).toLongLong());
         // The cards database agrees with the year: one identity row per live student, nothing half
-        // enrolled or half deleted; a deleted student keeps his row under a number of the deleted.
+        // enrolled or half deleted; a deleted student keeps his row under a number of the deleted, and
+        // his identity row is filed under that same number.
         QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM Tetudiants WHERE CAST(num AS INTEGER) < 1000000")).toInt(),
-                 db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni")).toInt());
+                 db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE CAST(num AS INTEGER) < 1000000")).toInt());
         for (const QString &serial : expected.deleted) {
             if (serial == pendingSerial)
                 continue;
-            QVERIFY2(db.value(QStringLiteral("SELECT min(CAST(num AS INTEGER)) FROM Tetudiants WHERE ser = ?"), {serial}).toLongLong()
-                         >= 1000000,
-                     qPrintable(serial));
-            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {serial}).toInt(), 0);
+            const QString deletedNumber = db.value(QStringLiteral("SELECT num FROM Tetudiants WHERE ser = ?"), {serial}).toString();
+            QVERIFY2(deletedNumber.toLongLong() >= 1000000, qPrintable(serial));
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM cards.Tnni WHERE ser = ?"), {serial}).toInt(), 1);
+            QCOMPARE(db.value(QStringLiteral("SELECT num FROM cards.Tnni WHERE ser = ?"), {serial}).toString(), deletedNumber);
         }
 
         const QString pendingMark = expected.pending.value(1) == QLatin1String("M")
@@ -830,12 +832,11 @@ private:
                 QCOMPARE(stored, it.value());
         }
 
-        // The report cards and averages agree with the marks: a recomputation finds nothing to change.
+        // The report cards and averages agree with the marks: a recomputation finds nothing to change
+        // but the totals typed marks left by their own rule.
         {
-            const Transaction untouched(db);
-            const students::RecomputationCount recomputed = students::recomputeAverages(db);
-            QCOMPARE(recomputed.marksRows, 0);
-            QCOMPARE(recomputed.reportCardsChanged, 0);
+            const QStringList changes = crashtest::recomputationChanges(db);
+            QVERIFY2(changes.isEmpty(), qPrintable(changes.mid(0, 5).join(u'\n')));
         }
 
         for (auto it = expected.liveLines.cbegin(); it != expected.liveLines.cend(); ++it) {

@@ -1,3 +1,4 @@
+#include "recomputationcheck.h"
 #include "schoolgenerator.h"
 
 #include "core/appcontext.h"
@@ -16,7 +17,9 @@
 using namespace qalvor;
 
 // Marks typed on a school built by the generator leave every report card where a recomputation of all
-// averages puts it: the two writers of the cards follow one rule on the same stored marks.
+// averages puts it: the two writers of the cards follow one rule on the same stored marks. Only the
+// totals of the typed marks may differ in their last decimals: a mark entry multiplies the rounded
+// subject average by the coefficient, the recomputation rounds the product of the exact average.
 namespace {
 
 // Every report-card row, each field as text, in row order.
@@ -67,11 +70,11 @@ private slots:
             QCOMPARE(result.outcome, students::MarkEntryResult::Outcome::Stored);
         }
         const QList<QStringList> typed = reportCards(db);
+        const QStringList changes = crashtest::recomputationChanges(db);
+        QVERIFY2(changes.isEmpty(), qPrintable(changes.mid(0, 5).join(u'\n')));
         Transaction untouched(db);
-        const students::RecomputationCount count = students::recomputeAverages(db);
-        QCOMPARE(count.marksRows, 0);
+        students::recomputeAverages(db);
         QCOMPARE(reportCards(db), typed);
-        QCOMPARE(count.reportCardsChanged, 0);
     }
 };
 

@@ -114,7 +114,7 @@ private slots:
         auto *code = control<QComboBox>(page.get(), "Combo9");
         QVERIFY(code->currentText().isEmpty());
         code->setFocus();
-        code->setCurrentIndex(code->findText(QStringLiteral("41")));
+        test::typeText(code, QStringLiteral("41"));
         QVERIFY(control<QLineEdit>(page.get(), "Text11")->hasFocus());
         test::typeText(control<QLineEdit>(page.get(), "Text11"), QStringLiteral("350"));
         choosePayer(page.get(), 1);

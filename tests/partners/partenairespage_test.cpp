@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace qalvor;
 using qalvor::test::clickGridCell;
 using qalvor::test::control;
@@ -239,8 +241,13 @@ private slots:
         tabs->setCurrentIndex(0);
         for (const char *box : {"Check31(4)", "Check31(1)"})
             QTest::mouseClick(p.child<QCheckBox>(box), Qt::LeftButton);
+        // The bar moves with the months and is empty again once the account is shown.
+        auto *bar = p.child<QProgressBar>("ProgressBar1");
+        int highest = 0;
+        QObject::connect(bar, &QProgressBar::valueChanged, bar, [&highest](int value) { highest = std::max(highest, value); });
         p.child<QPushButton>("Command3")->click();
-        QCOMPARE(p.child<QProgressBar>("ProgressBar1")->value(), 96);
+        QCOMPARE(highest, 96);
+        QCOMPARE(bar->value(), 0);
         QCOMPARE(gridRows(p.child<QTableWidget>("grd14")),
                  (QStringList{"11|1615|500|781|334|30|364|40|324|", "2|100|0|0|100|0|100|10|90|"}));
         QCOMPARE(p.text("Label8"), QStringLiteral("414"));

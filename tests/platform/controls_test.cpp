@@ -8,6 +8,7 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -167,50 +168,62 @@ private slots:
         QVERIFY(!pasted.contains(u'\n'));
     }
 
-    // Day, month and year are typed from the keyboard, section by section or over the whole date.
+    // A date is typed whole from its first key, however the box was entered and wherever the caret
+    // stood: the first digit is the day's.
     void datesAreTyped_data()
     {
-        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QDate>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QDate>("expected");
-        QTest::newRow("whole date over Ctrl+A") << "all" << "03042005" << QDate(2005, 4, 3);
-        QTest::newRow("whole date in Arabic-Indic digits") << "all" << "١٥٠٩٢٠١٢" << QDate(2012, 9, 15);
-        QTest::newRow("day and month of one digit") << "all" << "472013" << QDate(2013, 7, 4);
-        QTest::newRow("month of two digits") << "month" << "09" << QDate(2026, 9, 15);
-        QTest::newRow("month that takes no second digit") << "month" << "5" << QDate(2026, 5, 15);
-        QTest::newRow("day then month") << "day" << "2811" << QDate(2026, 11, 28);
-        QTest::newRow("year alone") << "year" << "2013" << QDate(2013, 1, 15);
+        const QDate january(2026, 1, 15);
+        const QDate september(2026, 9, 15);
+        QTest::newRow("whole date over Ctrl+A") << "all" << january << "03042005" << QDate(2005, 4, 3);
+        QTest::newRow("whole date in Arabic-Indic digits") << "all" << january << "١٥٠٩٢٠١٢" << QDate(2012, 9, 15);
+        QTest::newRow("day and month of one digit") << "all" << january << "472013" << QDate(2013, 7, 4);
+        for (const char *entered : {"Tab", "Shift+Tab", "click on the month", "click on the year", "caret in the month"}) {
+            QTest::addRow("%s", entered) << entered << january << "15/9/2026" << september;
+            QTest::addRow("%s, Arabic-Indic", entered) << entered << january << "١٥/٩/٢٠٢٦" << september;
+        }
+        QTest::newRow("second date after a whole one") << "Tab" << january << "15/9/202616/10/2027" << QDate(2027, 10, 16);
+        // With no day typed, the day shown stays inside the month typed.
+        QTest::newRow("day left, month typed") << "Shift+Tab" << QDate(2013, 1, 31) << "/2/2013" << QDate(2013, 2, 28);
     }
     void datesAreTyped()
     {
-        QFETCH(QString, section);
+        QFETCH(QString, entered);
+        QFETCH(QDate, before);
         QFETCH(QString, typed);
         QWidget form;
-        QDateEdit *picker = datePicker(QStringLiteral("DT1"), QDate(2026, 1, 15), &form);
+        auto *previous = new QLineEdit(&form);
+        QDateEdit *picker = datePicker(QStringLiteral("DT1"), before, &form);
+        auto *next = new QLineEdit(&form);
+        setTabOrderChain({previous, picker, next});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        picker->setFocus();
-        if (section == u"all")
+        auto *line = picker->findChild<QLineEdit *>();
+        if (entered == u"all") {
+            picker->setFocus();
             QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-        else
-            picker->setSelectedSection(section == u"day"     ? QDateTimeEdit::DaySection
-                                       : section == u"month" ? QDateTimeEdit::MonthSection
-                                                             : QDateTimeEdit::YearSection);
+        } else if (entered == u"Tab") {
+            previous->setFocus();
+            QTest::keyClick(previous, Qt::Key_Tab);
+        } else if (entered == u"Shift+Tab") {
+            next->setFocus();
+            QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (entered.startsWith(u"click")) {
+            // The caret where the click left it: in the month ("dd/MM/yyyy": its digits at 3 and 4)
+            // or in the year.
+            QTest::mouseClick(line, Qt::LeftButton);
+            line->setCursorPosition(entered.endsWith(u"month") ? 4 : 8);
+        } else {
+            picker->setFocus();
+            picker->setSelectedSection(QDateTimeEdit::MonthSection);
+        }
+        QVERIFY(picker->hasFocus());
         test::typeText(picker, typed);
         QTEST(picker->date(), "expected");
-    }
-
-    // A day the new month does not have becomes the month's last day.
-    void typedMonthKeepsTheDayInside()
-    {
-        QWidget form;
-        QDateEdit *picker = datePicker(QStringLiteral("DT1"), QDate(2013, 1, 31), &form);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        picker->setFocus();
-        picker->setSelectedSection(QDateTimeEdit::MonthSection);
-        test::typeText(picker, QStringLiteral("02"));
-        QCOMPARE(picker->date(), QDate(2013, 2, 28));
+        QCOMPARE(refusalShown(form), QString());
     }
 
     // An amount box judges the text a key would give, wherever the caret stands; a key it refuses is
@@ -366,6 +379,47 @@ private slots:
         QTest::keyClick(picker, Qt::Key_Return);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(picker->date(), QDate(2026, 9, 15));
+    }
+
+    // The note of a refused key stands where it hides no other box of the form: a form of three rows,
+    // each a caption and a box, with room beside the boxes; the note of the middle box covers neither
+    // the box above nor the box below, nor the box itself.
+    void refusalNoteHidesNoBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("date") << "date" << "35";
+        QTest::newRow("amount") << "amount" << "300.125";
+    }
+    void refusalNoteHidesNoBox()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QWidget form;
+        auto *grid = new QGridLayout(&form);
+        QLineEdit *above = amountBox(QStringLiteral("Text1"), &form);
+        QWidget *middle = box == u"date" ? static_cast<QWidget *>(datePicker(QStringLiteral("DT1"), QDate(2026, 9, 15), &form))
+                                         : amountBox(QStringLiteral("Text2"), &form);
+        QLineEdit *below = amountBox(QStringLiteral("Text3"), &form);
+        int row = 0;
+        for (QWidget *field : {static_cast<QWidget *>(above), middle, static_cast<QWidget *>(below)}) {
+            field->setFixedWidth(160);
+            grid->addWidget(plainLabel(QStringLiteral("المبلغ"), &form), row, 0);
+            grid->addWidget(field, row++, 1);
+        }
+        grid->setColumnStretch(2, 1);
+        form.resize(900, 200);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        middle->setFocus();
+        if (box == u"date")
+            QTest::keyClick(middle, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(middle, typed);
+        const auto *hint = form.findChild<QLabel *>(kRefusalHintName);
+        QVERIFY(hint && hint->isVisible());
+        for (const QWidget *field : {static_cast<QWidget *>(above), middle, static_cast<QWidget *>(below)})
+            QVERIFY2(!hint->geometry().intersects(field->geometry()), qPrintable(field->objectName()));
+        QVERIFY(form.rect().contains(hint->geometry()));
     }
 
     // A name is one line: Enter saves the form, a pasted line break becomes a blank.

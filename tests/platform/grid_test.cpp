@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace qalvor;
 
 class GridTest : public QObject {
@@ -95,6 +97,53 @@ private slots:
                 QVERIFY(table.columnViewportPosition(column) + shownWidth <= table.viewport()->width());
             }
         }
+    }
+
+    // A figure wider than its prepared column shows whole wherever the grid has room for it, and its
+    // text column takes the width left over: a grid too narrow for everything shortens the long text, not
+    // the figures beside it, before it scrolls sideways.
+    void figuresWiderThanPreparedStayWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("textWhole");
+        QTest::newRow("room for all") << 1000 << true;
+        QTest::newRow("room for the figures only") << 430 << false;
+    }
+    void figuresWiderThanPreparedStayWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, textWhole);
+        enum { Month, Students, Statement, Due, Delete };
+        QTableWidget table;
+        table.resize(width, 300);
+        grid::prepare(&table, {QStringLiteral("الشهر"), QStringLiteral("التلاميذ"), QStringLiteral("البيان"),
+                               QStringLiteral("المستحق"), QString()},
+                      {40, 40, 150, 40, 40});
+        grid::giveFreeWidthTo(&table, Statement);
+        for (int row = 0; row < 3; ++row) {
+            const QStringList cells = {QStringLiteral("10"), QStringLiteral("1009500"),
+                                       QStringLiteral("دفع مبلغ من طرف التلميذ صاحب الرقم التسلسلي 0000123 عن شهر أكتوبر ونوفمبر"),
+                                       QStringLiteral("-100950.5"), QStringLiteral("حذف")};
+            for (int column = 0; column < cells.size(); ++column)
+                grid::setText(&table, row, column, cells.at(column));
+        }
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+        const auto whole = [&table](int column) {
+            return table.columnWidth(column) >= table.sizeHintForIndex(table.model()->index(0, column)).width();
+        };
+        for (int column : {Month, Students, Due, Delete})
+            QVERIFY2(whole(column), qPrintable(QStringLiteral("column %1 cuts its cells").arg(column)));
+        QCOMPARE(whole(Statement), textWhole);
+        // The delete column stands no wider than prepared; the statement takes what the others leave.
+        QVERIFY(table.columnWidth(Delete) <= 40);
+        int all = 0;
+        for (int column = 0; column < table.columnCount(); ++column)
+            all += table.columnWidth(column);
+        QVERIFY(std::abs(all - table.viewport()->width()) <= table.columnCount());
     }
 
     // A header that wraps gives its captions as many lines as their columns need: on a grid too narrow

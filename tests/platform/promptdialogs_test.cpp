@@ -2,16 +2,20 @@
 #include "core/instancelock.h"
 #include "core/sharedtexts.h"
 #include "platform/widgets/promptdialogs.h"
+#include "platform/widgets/entrytexts.h"
+#include "platform/widgets/refusalhint.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,10 +71,35 @@ private slots:
         checkButtonsHoldTheirText(box->buttons());
     }
 
+    // The question's default button holds the focus: Enter gives that answer.
+    void enterGivesTheDefaultAnswer_data()
+    {
+        QTest::addColumn<int>("byDefault");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes harmless") << int(Prompter::Answer::Yes) << int(QMessageBox::Yes);
+        QTest::newRow("yes destroys") << int(Prompter::Answer::No) << int(QMessageBox::No);
+    }
+    void enterGivesTheDefaultAnswer()
+    {
+        QFETCH(int, byDefault);
+        QFETCH(int, answer);
+        const auto box = promptdialogs::questionBox(QStringLiteral("هل تريد الحذف حقا "), Prompter::Icon::Information,
+                                                    QStringLiteral("Qalvor6"), Prompter::Answer(byDefault), skin());
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QAbstractButton *expected = box->button(QMessageBox::StandardButton(answer));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(expected));
+        QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(box->clickedButton(), expected);
+    }
+
     void inputBoxShowsTitleAndButtons()
     {
         const QString title = QStringLiteral("عدد مواد هذا القسم");
-        const auto box = promptdialogs::inputBox(title, QStringLiteral("ادخل عدد المواد"), QStringLiteral("8"), skin());
+        const auto box = promptdialogs::inputBox(title, QStringLiteral("ادخل عدد المواد"), QStringLiteral("8"),
+                                                 Prompter::Entry::Text, skin());
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         QCOMPARE(box->textValue(), QStringLiteral("8"));
@@ -103,6 +132,38 @@ private slots:
         QVERIFY2(lines.size() > 1, "the message does not wrap");
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&path](const QString &line) { return line.contains(path); }),
                  qPrintable(lines.join(u'\n')));
+    }
+
+    // An input box for an amount takes the keys an amount box takes, and says beside its box why it
+    // refuses one, with the amount box's words; an input box for any text takes them all.
+    void amountInputBoxRefusesAtTheKey_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("refused");
+        const int amount = int(Prompter::Entry::Amount);
+        QTest::newRow("third decimal") << amount << "300.125" << "300.12" << true;
+        QTest::newRow("third decimal, Arabic-Indic") << amount << "٣٠٠٫١٢٥" << "300.12" << true;
+        QTest::newRow("Arabic decimal mark") << amount << "١٢٫٥" << "12.5" << false;
+        QTest::newRow("letter") << amount << "12a" << "12" << true;
+        QTest::newRow("any text") << int(Prompter::Entry::Text) << "300.125" << "300.125" << false;
+    }
+    void amountInputBoxRefusesAtTheKey()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const auto box = promptdialogs::inputBox(QStringLiteral("اكتوبر  500"), QStringLiteral("ادخل المبلغ المدفوع"),
+                                                 QStringLiteral("500"), Prompter::Entry(entry), skin());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto *field = box->findChild<QLineEdit *>();
+        field->clear();
+        test::typeText(field, typed);
+        QTEST(box->textValue(), "answer");
+        const auto *hint = box->findChild<QLabel *>(kRefusalHintName);
+        QCOMPARE(hint && hint->isVisible() ? hint->text() : QString(), refused ? isolateNumbers(entrytexts::kAmountOnly) : QString());
     }
 
     // The chooser opens wide enough for its answer buttons, keeps the pictures of its tool buttons and

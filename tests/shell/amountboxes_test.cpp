@@ -6,8 +6,14 @@
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -31,6 +37,23 @@ QString refusalShown(const QWidget *window)
 {
     const auto *hint = window->findChild<QLabel *>(kRefusalHintName);
     return hint && hint->isVisible() ? hint->text() : QString();
+}
+
+// The controls of the window the shown refusal note covers, by name: it must hide none.
+QStringList controlsUnderTheNote(const QWidget *window)
+{
+    const auto *hint = window->findChild<QLabel *>(kRefusalHintName);
+    if (!hint || !hint->isVisible())
+        return {};
+    QStringList covered;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+            || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+            || qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+        if (control && widget->isVisible() && QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()).intersects(hint->geometry()))
+            covered << test::controlName(widget);
+    }
+    return covered;
 }
 
 struct Typing {
@@ -57,7 +80,7 @@ const QList<Typing> kTypings = {
 } // namespace
 
 // Every box of the program that takes an amount reads what is typed by the one amount filter, and
-// says why it refuses a key.
+// says why it refuses a key in a note that hides no other control.
 class AmountBoxesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -106,6 +129,11 @@ private slots:
         const QList<QLineEdit *> named = opened->findChildren<QLineEdit *>(box);
         QCOMPARE(named.size(), 1);
         QLineEdit *amount = named.first();
+        // The box's own tabs brought forward, as the user opens them to reach it.
+        for (QWidget *w = amount; w->parentWidget(); w = w->parentWidget()) {
+            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                stack->setCurrentWidget(w);
+        }
         for (const Typing &typing : kTypings) {
             amount->clear();
             if (auto *hint = window.findChild<QLabel *>(kRefusalHintName))
@@ -114,6 +142,10 @@ private slots:
             QVERIFY2(amount->text() == typing.shown, typing.name);
             const QString refusal = typing.refused ? isolateNumbers(entrytexts::kAmountOnly) : QString();
             QVERIFY2(refusalShown(&window) == refusal, typing.name);
+            // (A box of a panel still hidden, such as the payment's before a student is found, is not
+            // where a user types.)
+            if (amount->isVisible())
+                QVERIFY2(controlsUnderTheNote(&window).isEmpty(), qPrintable(controlsUnderTheNote(&window).join(u' ')));
         }
     }
 };

@@ -1,4 +1,6 @@
 #include "core/session.h"
+#include "core/settingsstorage.h"
+#include "core/yeardatabase.h"
 #include "shell/widgets/mainwindow.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
@@ -44,17 +46,17 @@ private slots:
         for (const QSize screen : {QSize(1366, 768), QSize(1024, 680)})
             QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
     }
-    // The year after the installation's, cleared from the archives page: the administration page
-    // proposes that year with its calendar's first and last day (not the cleared-year template's own
-    // year), the other pages wait for the dates to be saved, and the archives page, where a backup can
-    // undo a clear made by mistake, keeps opening.
+    // The year after the installation's, opened from 15 September, cleared from the archives page: the
+    // administration page proposes that year with its own first and last day (not the cleared-year
+    // template's year, nor the first of October), the other pages wait for the dates to be saved, and
+    // the archives page, where a backup can undo a clear made by mistake, keeps opening.
     void clearedYearProposesItself()
     {
         QFETCH(QSize, screen);
         const test::TestFolder folder;
         const auto context = folder.context();
         test::logIn(*context);
-        QCOMPARE(years::openNewYear(*context, {kPast, kNext, kNext, QDate(2013, 10, 1)}, years::CarriedBalances{}),
+        QCOMPARE(years::openNewYear(*context, {kPast, kNext, kNext, QDate(2013, 9, 15)}, years::CarriedBalances{}),
                  years::NewYearOutcome::Opened);
         auto &prompter = prompterOf(*context);
         shell::MainWindow window(*context);
@@ -74,8 +76,8 @@ private slots:
         QWidget *direction = open(window, "dirc");
         QVERIFY(direction);
         QCOMPARE(control<QComboBox>(direction, "Combo1")->currentText(), kNext);
-        QCOMPARE(control<QDateEdit>(direction, "DT1")->date(), QDate(2013, 10, 1));
-        QCOMPARE(control<QDateEdit>(direction, "DT2")->date(), QDate(2014, 9, 30));
+        QCOMPARE(control<QDateEdit>(direction, "DT1")->date(), QDate(2013, 9, 15));
+        QCOMPARE(control<QDateEdit>(direction, "DT2")->date(), QDate(2014, 9, 14));
         QCOMPARE(control<QPlainTextEdit>(direction, "Text1")->toPlainText(), QStringLiteral("مدرسة النجاح"));
         if (qEnvironmentVariableIsSet("QALVOR_SHOTS"))
             window.grab().save(QStringLiteral("%1/clearedyear-%2.png").arg(qEnvironmentVariable("QALVOR_SHOTS")).arg(screen.width()));
@@ -94,6 +96,8 @@ private slots:
         prompter.clear();
         QVERIFY(open(window, "etud"));
         QVERIFY(prompter.shown.isEmpty());
+        const SettingsRow saved = readSettings(context->year().cont1());
+        QCOMPARE(saved.dat + u'|' + saved.dtf, QStringLiteral("2013-09-15|2014-09-14"));
     }
 };
 

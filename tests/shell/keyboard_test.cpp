@@ -201,8 +201,8 @@ private slots:
         QTest::newRow("annual payments") << "comp" << QString() << QStringList{"SSTab1=1"}
                                          << period + QStringList{"Combo2", "Text5", "Combo4", "Command5", "Command2", "Check2", "grd13"};
         QTest::newRow("receipt checks") << "comp" << QString() << QStringList{"SSTab1=2"}
-                                        << period + QStringList{"Text1", "Command13", "Command14", "Command15", "Text2", "Command16", "DT21",
-                                                                "DT22", "Command1", "grd10", "grd11"};
+                                        << period + QStringList{"Text1", "Command13", "DT21", "DT22", "Command1", "Command14", "Command15",
+                                                                "Text2", "Command16", "grd10", "grd11"};
         QTest::newRow("balance sheet") << "comp" << QString() << QStringList{"SSTab1=3"} << period;
         QTest::newRow("income statement") << "comp" << QString() << QStringList{"SSTab1=4"} << period + QStringList{"Command11", "grd14"};
         QTest::newRow("trial balance") << "comp" << QString() << QStringList{"SSTab1=5"}

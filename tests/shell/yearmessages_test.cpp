@@ -73,7 +73,7 @@ private slots:
         ScriptedPrompter prompter;
         prompter.error(message);
         prompter.yesNoAnswers = {true};
-        prompter.askYesNo(message, Prompter::Icon::Question);
+        prompter.askYesNo(message, Prompter::Icon::Question, Prompter::Answer::No);
         for (const auto &shown : prompter.shown) {
             QVERIFY2(shown.text.contains(kLri + number + kPdi), qPrintable(shown.text));
             QVERIFY2(everyNumberIsolated(shown.text), qPrintable(shown.text));

@@ -57,10 +57,11 @@ SubjectFigures subjectWithAverage(const QString &average, const QString &coeffic
 
 
 // The rule written out plainly with exact numbers, the oracle of the random comparison below: the
-// subject average over the tests average (when there is one) and the counted exams; the total is the
-// average before its rounding times the coefficient, rounded.
+// subject average over the tests average (when there is one) and the counted exams. A mark entry's
+// total is the rounded average times the coefficient; the recomputation's the exact average times the
+// coefficient, rounded.
 SubjectFigures plainCombined(SubjectFigures figures, const std::optional<ExactNumber> &testsAverage,
-                             const SubjectMarks &marks, const PartWeights &w)
+                             const SubjectMarks &marks, const PartWeights &w, bool roundedTotal = false)
 {
     ExactNumber weighted;
     ExactNumber weightSum;
@@ -81,7 +82,8 @@ SubjectFigures plainCombined(SubjectFigures figures, const std::optional<ExactNu
     figures.average = average.roundedHalfEven(2);
     figures.coefficient = numberOrZero(marks.coefficient);
     figures.subjectAverage = shownNumber(figures.average);
-    figures.total = shownNumber((average * figures.coefficient).roundedHalfEven(2));
+    figures.total = shownNumber(roundedTotal ? (average * figures.coefficient).roundedHalfEven(2)
+                                             : figures.average * figures.coefficient);
     return figures;
 }
 
@@ -109,7 +111,7 @@ SubjectFigures plainFromTestsAverage(const QString &testsAverage, const SubjectM
 {
     SubjectFigures figures;
     figures.testsAverage = testsAverage;
-    return plainCombined(std::move(figures), countedMark(testsAverage), marks, w);
+    return plainCombined(std::move(figures), countedMark(testsAverage), marks, w, true);
 }
 
 GeneralFigures plainGeneral(const QList<SubjectFigures> &subjects, const CoefficientTable &table)
@@ -250,11 +252,11 @@ private slots:
                                          << QStringList{"12.38", "12.38", "12.38"};
         QTest::newRow("rounded tests average enters") << QStringList{"12.25", "12"} << QStringList{"12.13"} << "1"
                                                       << w1111 << QStringList{"12.12", "12.12", "12.12"};
-        QTest::newRow("total rounded, half to even") << QStringList{"12.33"} << QStringList{} << "1.5" << w1111
-                                                     << QStringList{"12.33", "12.33", "18.5"};
-        QTest::newRow("total of the average before its rounding") << QStringList{"12.5"} << QStringList{"13"} << "3"
-                                                                  << QStringList{"1", "2", "1", "1"}
-                                                                  << QStringList{"12.5", "12.83", "38.5"};
+        QTest::newRow("total not rounded") << QStringList{"12.33"} << QStringList{} << "1.5" << w1111
+                                           << QStringList{"12.33", "12.33", "18.495"};
+        QTest::newRow("total of the rounded average") << QStringList{"12.5"} << QStringList{"13"} << "3"
+                                                      << QStringList{"1", "2", "1", "1"}
+                                                      << QStringList{"12.5", "12.83", "38.49"};
         QTest::newRow("only parts of weight 0") << QStringList{"12"} << QStringList{"", "13"} << "2"
                                                 << QStringList{"0", "1", "0", "1"} << QStringList{"12", "", ""};
         QTest::newRow("weight 0 leaves its part out") << QStringList{"12"} << QStringList{"16"} << "2"
@@ -279,21 +281,22 @@ private slots:
         QCOMPARE(result.counts, !figures.at(1).isEmpty());
     }
 
-    // A mark entry and the recomputation of all averages store the same total for the same marks: the
-    // subject average before its rounding times the coefficient, rounded (12.5 and 13 weighted 1 and 2
-    // under the coefficient 3: 38.5, not 12.83 times 3). Figures as large as the whole-number path
-    // allows, and beyond it, take the same rule.
+    // A tests average of 12.5 and an exam 1 of 13 weighted 1 and 2, coefficient 3: both give the
+    // average 12.83; a mark entry's total is 12.83 times 3, the recomputation's 12.8333... times 3,
+    // rounded. Figures as large as the whole-number path allows, and beyond it, take the same rules.
     void totalsOfTheEntryAndTheRecomputation_data()
     {
         QTest::addColumn<QString>("testsAverage");
         QTest::addColumn<QString>("exam");
         QTest::addColumn<QString>("coefficient");
-        QTest::addColumn<QStringList>("figures"); // average, total
-        QTest::newRow("the example") << "12.5" << "13" << "3" << QStringList{"12.83", "38.5"};
-        QTest::newRow("coefficient with a decimal") << "12.5" << "13" << "1.5" << QStringList{"12.83", "19.25"};
-        QTest::newRow("large figures") << "123456789.5" << "13" << "999" << QStringList{"41152271.83", "41111119561.5"};
+        QTest::addColumn<QStringList>("figures"); // average, entry's total, recomputation's total
+        QTest::newRow("the example") << "12.5" << "13" << "3" << QStringList{"12.83", "38.49", "38.5"};
+        QTest::newRow("coefficient with a decimal") << "12.5" << "13" << "1.5" << QStringList{"12.83", "19.245", "19.25"};
+        QTest::newRow("a half of a hundredth, to even") << "12.125" << "" << "3" << QStringList{"12.12", "36.36", "36.38"};
+        QTest::newRow("large figures") << "123456789.5" << "13" << "999"
+                                       << QStringList{"41152271.83", "41111119558.17", "41111119561.5"};
         QTest::newRow("beyond the whole-number path") << "12.5" << "13" << "1000000000"
-                                                      << QStringList{"12.83", "12833333333.33"};
+                                                      << QStringList{"12.83", "12830000000", "12833333333.33"};
     }
     void totalsOfTheEntryAndTheRecomputation()
     {
@@ -303,9 +306,9 @@ private slots:
         QFETCH(QStringList, figures);
         const PartWeights w = weights({"1", "2", "1", "1"});
         const SubjectFigures entered = computeSubject(marksOf({testsAverage}, {exam}, coefficient), w);
-        const SubjectFigures recomputed = subjectFromTestsAverage(entered.testsAverage, {exam, "", ""}, coefficient, w);
-        QCOMPARE((QStringList{entered.subjectAverage, entered.total}), figures);
-        QCOMPARE((QStringList{recomputed.subjectAverage, recomputed.total}), figures);
+        const SubjectFigures recomputed = subjectFromTestsAverage(testsAverage, {exam, "", ""}, coefficient, w);
+        QCOMPARE((QStringList{entered.subjectAverage, entered.total, recomputed.total}), figures);
+        QCOMPARE(recomputed.subjectAverage, entered.subjectAverage);
     }
 
     void generalAverages_data()

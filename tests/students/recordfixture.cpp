@@ -8,9 +8,8 @@
 #include <QSqlRecord>
 
 namespace qalvor::test::recordfixture {
-namespace {
 
-QStringList rows(const Database &db, const QString &select)
+QStringList rowsOf(const Database &db, const QString &select)
 {
     QStringList out;
     QSqlQuery query = db.run(select);
@@ -23,8 +22,6 @@ QStringList rows(const Database &db, const QString &select)
     out.sort();
     return out;
 }
-
-} // namespace
 
 Year::Year()
     : db(context->year().withCards())
@@ -71,29 +68,29 @@ void Year::setNextDeleted(long long nes) const
 
 QStringList Year::marks() const
 {
-    return rows(db, "SELECT cla, num, mat FROM Tnotes");
+    return rowsOf(db, "SELECT cla, num, mat FROM Tnotes");
 }
 
 QStringList Year::absences() const
 {
-    return rows(db, "SELECT cla, num FROM Tabsences");
+    return rowsOf(db, "SELECT cla, num FROM Tabsences");
 }
 
 QStringList Year::reportCards() const
 {
-    return rows(db, "SELECT cla, mtr, numm, ser FROM cards.Tbulletin");
+    return rowsOf(db, "SELECT cla, mtr, numm, ser FROM cards.Tbulletin");
 }
 
 QStringList Year::identities() const
 {
-    return rows(db, "SELECT ser, cla, num, ncla FROM cards.Tnni");
+    return rowsOf(db, "SELECT ser, cla, num, ncla FROM cards.Tnni");
 }
 
 QStringList Year::everything() const
 {
     QStringList all;
     for (const QString table : {"Tetudiants", "Tnotes", "Tabsences", "Tseries", "cards.Tbulletin", "cards.Tnni"})
-        all << table << rows(db, "SELECT * FROM " + table);
+        all << table << rowsOf(db, "SELECT * FROM " + table);
     return all;
 }
 

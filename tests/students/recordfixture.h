@@ -17,6 +17,9 @@ class Database;
 // student, written straight into the year's files for the record and search tests.
 namespace qalvor::test::recordfixture {
 
+// The rows a query gives, each as its cells joined with "|", sorted.
+QStringList rowsOf(const Database &db, const QString &select);
+
 struct Student {
     QString cla;
     QString num;

@@ -103,6 +103,25 @@ private slots:
         QCOMPARE(p.prompter().texts(), QStringList({"الرقم التسلسلي المدخل غير مخزن .. يرجى التأكد منه"}));
     }
 
+    // The place and date of birth typed for a student who came without identity row are stored, and
+    // shown when he is opened again.
+    void theIdentityTypedForAnImportedStudentIsKept()
+    {
+        Panel p;
+        QVERIFY(p.panel.open("200"));
+        p.combo("Combo3")->setCurrentIndex(1);
+        QTest::keyClicks(control<QLineEdit>(&p.panel, "Text13"), "Oran");
+        QTest::keyClicks(control<QLineEdit>(&p.panel, "Text16"), "3/4/2006");
+        p.click("Command9");
+        QCOMPARE(p.prompter().last().text, QString("تمت العملية بنجاح"));
+        QCOMPARE(test::recordfixture::rowsOf(p.db, "SELECT ser, liu, dat, cla, num, nom FROM cards.Tnni WHERE ser = '0000200'"),
+                 QStringList{"0000200|Oran|3/4/2006|B|1|Nour"});
+        QVERIFY(p.panel.open("123"));
+        QVERIFY(p.panel.open("200"));
+        QCOMPARE(p.text("Text13"), QString("Oran"));
+        QCOMPARE(p.text("Text16"), QString("3/4/2006"));
+    }
+
     void aClassOutsideTheListMustBeChosenBeforeASave()
     {
         Panel p;

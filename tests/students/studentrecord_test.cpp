@@ -1,6 +1,7 @@
 #include "core/database.h"
 #include "core/yeardatabase.h"
 #include "recordfixture.h"
+#include "students/studentimport.h"
 #include "students/studentrecord.h"
 #include "students/studentstexts.h"
 #include "support/testregistry.h"
@@ -214,11 +215,11 @@ private slots:
         const QString n = QString::number(given);
         QCOMPARE(year.db.value("SELECT num FROM Tetudiants WHERE aut = ?", {year.ali}).toString(), n);
         QCOMPARE(year.db.value("SELECT nes FROM Tseries").toLongLong(), given + 1);
-        // Marks and absences are refiled under his deleted number; report card and identity are gone.
+        // Marks, absences and identity are refiled under his deleted number; his report card is gone.
         QCOMPARE(year.marks(), QStringList({"A|" + n + "|math", "A|" + n + "|music", "A|4|math"}));
         QCOMPARE(year.absences(), QStringList({"A|" + n}));
         QCOMPARE(year.reportCards(), QStringList({"A|4|0|0000124"}));
-        QCOMPARE(year.identities(), QStringList({"0000124|A|4|0"}));
+        QCOMPARE(year.identities(), QStringList({"0000123|A|" + n + "|0", "0000124|A|4|0"}));
         QVERIFY(!openStudent(year.context->year(), "123"));
         // The freed number goes to the next student with nothing attached, and deleting again is refused.
         QCOMPARE(chooseClass(year.context->year(), "A").proposedNumber, QString("5"));
@@ -247,6 +248,41 @@ private slots:
         QCOMPARE(year.identities(), QStringList({"0000123|A|3|0", "0000124|A|4|0", "|B|9|0"}));
     }
 
+    // A student imported from a spreadsheet comes without identity row: the save of his record gives
+    // him one with what the panel holds, and later saves rewrite that row. A failing write of it leaves
+    // his record as it was.
+    void aSaveGivesAnImportedStudentHisIdentity()
+    {
+        Year year;
+        students::studentimport::saveImportedStudents(year.context->year(), {{"A", "5", "Nour", "0550", "0000777"}},
+                                                      QDate(2012, 10, 1));
+        const auto imported = openStudent(year.context->year(), "777");
+        QVERIFY(imported && !imported->identity);
+        RecordEntry entry{"A", "5", "Nour", texts::kGirl, "0550", "88", "Oran", "3/4/2006", QDate(2012, 10, 1), "01"};
+
+        year.db.run("CREATE TRIGGER cards.refuse BEFORE INSERT ON Tnni BEGIN SELECT RAISE(ABORT, 'no'); END");
+        const QStringList before = year.everything();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, saveRecord(year.context->year(), imported->row.aut, entry));
+        QCOMPARE(year.everything(), before);
+        year.db.run("DROP TRIGGER cards.refuse");
+
+        QCOMPARE(saveRecord(year.context->year(), imported->row.aut, entry), SaveOutcome::Done);
+        const QString identity = "SELECT ser, nni, liu, dat, cla, num, dti, nom, sex, tel, ncla FROM cards.Tnni";
+        const QString classA = QString::number(year.classA);
+        QCOMPARE(test::recordfixture::rowsOf(year.db, identity),
+                 QStringList{"0000777|88|Oran|3/4/2006|A|5|2012-10-01|Nour|" + texts::kGirl + "|0550|" + classA});
+        auto saved = openStudent(year.context->year(), "777");
+        QVERIFY(saved && saved->identity);
+        QCOMPARE(saved->identity->liu, QString("Oran"));
+        QCOMPARE(saved->identity->dat, QString("3/4/2006"));
+
+        entry.liu = "Alger";
+        entry.num = "6";
+        QCOMPARE(saveRecord(year.context->year(), imported->row.aut, entry), SaveOutcome::Done);
+        QCOMPARE(test::recordfixture::rowsOf(year.db, identity),
+                 QStringList{"0000777|88|Alger|3/4/2006|A|6|2012-10-01|Nour|" + texts::kGirl + "|0550|" + classA});
+    }
+
     void aFailedWriteLeavesBothDatabasesUnchanged_data()
     {
         QTest::addColumn<QString>("trigger");
@@ -256,7 +292,7 @@ private slots:
         QTest::newRow("move, absence refused")
             << "CREATE TRIGGER refuse BEFORE UPDATE ON Tabsences BEGIN SELECT RAISE(ABORT, 'no'); END" << false;
         QTest::newRow("deletion, identity refused")
-            << "CREATE TRIGGER cards.refuse BEFORE DELETE ON Tnni BEGIN SELECT RAISE(ABORT, 'no'); END" << true;
+            << "CREATE TRIGGER cards.refuse BEFORE UPDATE ON Tnni BEGIN SELECT RAISE(ABORT, 'no'); END" << true;
         QTest::newRow("deletion, marks refused")
             << "CREATE TRIGGER refuse BEFORE UPDATE ON Tnotes BEGIN SELECT RAISE(ABORT, 'no'); END" << true;
     }

@@ -8,8 +8,12 @@
 #include "support/widgetdriver.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+
+#include <cstdlib>
+#include <tuple>
 
 using namespace qalvor;
 using qalvor::test::StudentsPageFixture;
@@ -98,6 +102,41 @@ private slots:
         QVERIFY(!f.child<QWidget>("SSTab3")->isVisible());
         f.choose("Combo11", QStringLiteral("D"));
         QVERIFY(f.child<QWidget>("SSTab3")->isVisible());
+    }
+
+    // On the absences and the marks headers each figure of the opened student stands just beside its own
+    // caption, its left: a number or a Latin class name never drifts over to the next caption.
+    void headerValueBesideItsCaption_data()
+    {
+        QTest::addColumn<int>("studentTab");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("value");
+        const QList<std::tuple<const char *, int, const char *, const char *>> pairs = {
+            {"absences class", 0, "Label79", "Label81"}, {"absences number", 0, "Label78", "Label80"},
+            {"absences name", 0, "Label77", "Label76"},  {"absences total", 0, "Label75", "Label74"},
+            {"marks class", 1, "Label35", "Label36"},    {"marks number", 1, "Label34", "Label37"},
+            {"marks name", 1, "Label31", "Label38"},     {"marks absences", 1, "Label72", "Label73"}};
+        for (const auto &[tag, tab, caption, value] : pairs)
+            QTest::newRow(tag) << tab << QString::fromLatin1(caption) << QString::fromLatin1(value);
+    }
+    void headerValueBesideItsCaption()
+    {
+        QFETCH(int, studentTab);
+        QFETCH(QString, caption);
+        QFETCH(QString, value);
+        StudentsPageFixture f({{"1A", "1"}});
+        test::addStudent(f.db(), "1A", "3", {}, QStringLiteral("أمين"), QStringLiteral("0000001"));
+        auto *serial = f.child<QLineEdit>("Text1");
+        serial->setText(QStringLiteral("0000001"));
+        QTest::keyClick(serial, Qt::Key_Return);
+        f.child<QTabWidget>("SSTab2")->setCurrentIndex(studentTab);
+        QCoreApplication::processEvents();
+        const QRect captionInk = test::inkOf(f.page->findChild<QLabel *>(caption), f.page.get());
+        const QRect valueInk = test::inkOf(f.page->findChild<QLabel *>(value), f.page.get());
+        QVERIFY(!captionInk.isEmpty() && !valueInk.isEmpty());
+        const int gap = captionInk.left() - valueInk.right();
+        QVERIFY2(gap > 0 && gap < 20, qPrintable(QStringLiteral("%1 pixels between the caption and its value").arg(gap)));
+        QVERIFY(std::abs(captionInk.center().y() - valueInk.center().y()) < captionInk.height());
     }
 
     // Tab runs through the class and serial boxes, the list or the open student's fields, then the

@@ -14,9 +14,9 @@ void ScriptedPrompter::showMessage(const QString &text, Icon icon, const QString
     record({Kind::Message, text, icon, caption});
 }
 
-bool ScriptedPrompter::showYesNo(const QString &text, Icon icon, const QString &caption)
+bool ScriptedPrompter::showYesNo(const QString &text, Icon icon, const QString &caption, Answer byDefault)
 {
-    record({Kind::YesNo, text, icon, caption});
+    record({Kind::YesNo, text, icon, caption, Entry::Text, byDefault});
     if (yesNoAnswers.empty())
         return true;
     const bool answer = yesNoAnswers.front();
@@ -24,9 +24,10 @@ bool ScriptedPrompter::showYesNo(const QString &text, Icon icon, const QString &
     return answer;
 }
 
-std::optional<QString> ScriptedPrompter::showInput(const QString &title, const QString &text, const QString &defaultText)
+std::optional<QString> ScriptedPrompter::showInput(const QString &title, const QString &text, const QString &defaultText,
+                                                   Entry entry)
 {
-    record({Kind::Input, text, Icon::None, title});
+    record({Kind::Input, text, Icon::None, title, entry});
     std::optional<QString> answer(defaultText);
     if (!inputAnswers.empty()) {
         answer = inputAnswers.front();

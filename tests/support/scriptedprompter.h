@@ -11,7 +11,7 @@
 namespace qalvor {
 
 // A prompter for tests: records everything shown and answers from queues (Yes, the empty input and
-// cancelled choosers when a queue is empty).
+// cancelled choosers when a queue is empty). A question records the answer it gives Enter.
 class ScriptedPrompter : public Prompter {
 public:
     enum class Kind { Message, YesNo, Input, OpenFile, SaveFile, Folder };
@@ -20,6 +20,8 @@ public:
         QString text;
         Icon icon = Icon::None;
         QString caption;
+        Entry entry = Entry::Text; // of an input box
+        std::optional<Answer> byDefault;
     };
 
     std::deque<bool> yesNoAnswers;
@@ -39,8 +41,9 @@ public:
 
 protected:
     void showMessage(const QString &text, Icon icon, const QString &caption) override;
-    bool showYesNo(const QString &text, Icon icon, const QString &caption) override;
-    std::optional<QString> showInput(const QString &title, const QString &text, const QString &defaultText) override;
+    bool showYesNo(const QString &text, Icon icon, const QString &caption, Answer byDefault) override;
+    std::optional<QString> showInput(const QString &title, const QString &text, const QString &defaultText,
+                                     Entry entry) override;
     QString showOpenFile(const QString &title, const QString &filter) override;
     QString showSaveFile(const QString &title, const QString &proposedPath) override;
     QString showFolder(const QString &title) override;

@@ -3,12 +3,18 @@
 #include "paintedruns.h"
 
 #include <QApplication>
-#include <QPainter>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace qalvor::test {
 
@@ -31,6 +37,21 @@ QStringList linesSeen(QWidget *widget)
         painter.setLayoutDirection(widget->layoutDirection());
         widget->render(&painter);
     }));
+}
+
+void typeIntoFocus(const QString &keys)
+{
+    for (const QChar c : keys) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            throw std::runtime_error("no widget has the focus");
+        if (c == u'\t')
+            QTest::keyClick(focused, Qt::Key_Tab);
+        else if (c == u'\r')
+            QTest::keyClick(focused, Qt::Key_Return);
+        else
+            typeText(focused, QString(c));
+    }
 }
 
 QStringList gridRows(const QTableView *grid, int firstColumn)
@@ -67,6 +88,56 @@ bool everyColumnInView(const QTableView *grid)
             return false;
     }
     return true;
+}
+
+QStringList cutCells(const QTableView *grid)
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    const QAbstractItemModel *model = grid->model();
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int last = grid->rowAt(grid->viewport()->height() - 1);
+    QStringList cut;
+    for (int row = std::max(0, grid->rowAt(0)); row <= (last < 0 ? model->rowCount() - 1 : last); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            const QString text = model->index(row, column).data().toString();
+            if (grid->fontMetrics().horizontalAdvance(text) + 2 * margin > grid->columnWidth(column))
+                cut << QStringLiteral("%1,%2: %3").arg(row).arg(column).arg(text);
+        }
+    }
+    return cut;
+}
+
+QRect inkOf(QWidget *widget, const QWidget *root)
+{
+    const QImage image = widget->grab().toImage();
+    // The background is the colour most of the widget shows.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 64)
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty())
+        return ink;
+    // The grab is in device pixels.
+    const qreal ratio = image.devicePixelRatio();
+    const QRect logical(int(ink.left() / ratio), int(ink.top() / ratio), int(ink.width() / ratio),
+                        int(ink.height() / ratio));
+    return logical.translated(widget->mapTo(root, QPoint()));
 }
 
 QString controlName(const QWidget *control)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,6 +25,9 @@ T *control(const QWidget *root, const char *name)
 // Types the text into the widget one key at a time, as a keyboard does; unlike QTest::keyClicks it
 // takes any letter or digit, Arabic and Arabic-Indic ones too.
 void typeText(QWidget *widget, const QString &text);
+// Types the keys one at a time into whichever widget has the focus when each is pressed, as a user
+// does who watches the keyboard: "\t" is Tab, "\r" is Enter, any other character the key that types it.
+void typeIntoFocus(const QString &keys);
 
 // Each row's cells from `firstColumn` on, joined with "|" (a missing cell reads as empty).
 QStringList gridRows(const QTableView *grid, int firstColumn = 0);
@@ -37,6 +41,14 @@ bool everyColumnInView(const QTableView *grid);
 // "2011-2012" shown the right way round reads so here, turned around "2012-2011". The widget's children
 // are painted in its direction.
 QStringList linesSeen(QWidget *widget);
+
+// The cells of the grid's shown columns whose text does not stand whole in its column (as the grid
+// paints it, with the margins of its cells), each as "row,column: text"; only the rows in view.
+QStringList cutCells(const QTableView *grid);
+
+// Where the widget's text or picture is painted, in `root`'s coordinates: the smallest rectangle holding
+// every pixel that stands out from the widget's background. Empty when nothing stands out.
+QRect inkOf(QWidget *widget, const QWidget *root);
 
 // The controls the Tab key reaches inside `area`, pressed from the area itself until the focus leaves
 // the area or comes back to the first control (a date box's sections count once). Each is named by

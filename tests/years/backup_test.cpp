@@ -12,6 +12,7 @@
 #include "years/backup.h"
 #include "years/backupinspection.h"
 #include "years/backuprestore.h"
+#include "years/backupstaging.h"
 #include "years/interruptedwork.h"
 #include "years/newyear.h"
 #include "years/yearclearing.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using namespace qalvor;
 using namespace qalvor::years;
@@ -290,9 +292,9 @@ private slots:
     }
 
     // A backup folder the program could not have made is refused whole: nothing of it comes in,
-    // nothing of the folder changes, nothing is left behind. Every file is looked at where it lies
-    // first, so the refusal comes before a byte is copied; only a file damaged inside its pages is
-    // found once copied, by SQLite's check.
+    // nothing of the folder changes, nothing is left behind. Every file is looked at where it lies,
+    // its schema compared with the program's and its pages read by SQLite's integrity check, so the
+    // refusal comes before a byte is copied and before the office is asked.
     void hostileBackupsAreRefusedWhole_data()
     {
         QTest::addColumn<QString>("damage");
@@ -308,13 +310,25 @@ private slots:
         QTest::newRow("bytes after the last page") << "grown" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("a write-ahead log file") << "wal" << damaged.arg(leftToRight("C2011-2012.mdb")) << false;
         QTest::newRow("huge file") << "huge" << texts::kFileTooLarge.arg(leftToRight("R2011-2012.mdb")) << false;
-        QTest::newRow("damaged inside") << "pages" << damaged.arg(leftToRight("R2011-2012.mdb")) << true;
+        QTest::newRow("header stating a large file, sparse") << "sparse" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("damaged inside") << "pages" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("index entries missing") << "index entries" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("trigger") << "trigger" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("view") << "view" << texts::kForeignContent.arg(leftToRight("C2011-2012.mdb")) << false;
         QTest::newRow("foreign table") << "table" << texts::kForeignContent.arg(leftToRight("ANNEES.mdb")) << false;
         QTest::newRow("foreign table of blobs") << "blobs" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("newer program") << "newer" << QStringLiteral("أحدث") << false;
         QTest::newRow("table missing") << "missing" << QStringLiteral("ناقص") << false;
+        // The schema as a whole: what the program makes for the file, nothing more or less.
+        QTest::newRow("extra index") << "extra index" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("extra unique index") << "extra unique" << texts::kForeignContent.arg(leftToRight("2012-2013.mdb")) << false;
+        QTest::newRow("extra index in an older file") << "older extra index" << texts::kForeignContent.arg(leftToRight("R2010-2011.mdb")) << false;
+        QTest::newRow("index changed") << "index changed" << texts::kSchemaDiffers.arg(leftToRight("2012-2013.mdb")) << false;
+        QTest::newRow("index missing") << "index missing" << texts::kSchemaDiffers.arg(leftToRight("C2012-2013.mdb")) << false;
+        QTest::newRow("column missing") << "column missing" << texts::kSchemaDiffers.arg(leftToRight("2012-2013.mdb")) << false;
+        QTest::newRow("extra column") << "extra column" << texts::kSchemaDiffers.arg(leftToRight("ANNEES.mdb")) << false;
+        QTest::newRow("column constraint") << "constraint" << texts::kSchemaDiffers.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("extra column in an older file") << "older extra column" << texts::kSchemaDiffers.arg(leftToRight("R2010-2011.mdb")) << false;
         QTest::newRow("cards where a year belongs") << "swapped" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("no year list") << "nolist" << texts::kNoYearList.arg(leftToRight("ANNEES.mdb")) << false;
         QTest::newRow("no year in use") << "noyear" << texts::kNoYearInUse << false;
@@ -361,6 +375,34 @@ private slots:
         // Sparse: past the largest a year can grow to while taking no room, refused by its size alone.
         if (damage == QLatin1String("huge"))
             QVERIFY(QFile::resize(in("R2011-2012.mdb"), kLargestBackupFile + 4096));
+        // Sparse: three gigabytes that take no room, with the header stating them; its pages are read
+        // where it lies, and it is refused before any of it is written into the data folder.
+        if (damage == QLatin1String("sparse")) {
+            const qint64 size = 3LL * 1024 * 1024 * 1024;
+            QVERIFY(QFile::resize(in("R2011-2012.mdb"), size));
+            const auto page = qint64(Database::open(in("R2010-2011.mdb"))->value("PRAGMA page_size").toLongLong());
+            QFile file(in("R2011-2012.mdb"));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(28));
+            const quint32 pages = qToBigEndian(quint32(size / page));
+            QCOMPARE(file.write(reinterpret_cast<const char *>(&pages), 4), 4);
+        }
+        // An index that lacks the entries of its table's rows: only reading it whole finds it.
+        if (damage == QLatin1String("index entries")) {
+            auto db = Database::open(in("R2011-2012.mdb"));
+            db->run("INSERT INTO Tclasses (cla, num, act) VALUES ('قسم 1', 1, '1')");
+            const qint64 root = db->value("SELECT rootpage FROM sqlite_master WHERE name = 'Tclasses_i1'").toLongLong();
+            const qint64 page = db->value("PRAGMA page_size").toLongLong();
+            db.reset();
+            QByteArray bytes = test::bytesOf(in("R2011-2012.mdb"));
+            // An empty leaf page of an index: a header of no cells.
+            QByteArray empty(page, '\0');
+            empty[0] = 0x0a;
+            empty[5] = char((page >> 8) & 0xff);
+            empty[6] = char(page & 0xff);
+            bytes.replace((root - 1) * page, page, empty);
+            writeFile(in("R2011-2012.mdb"), bytes);
+        }
         if (damage == QLatin1String("pages")) {
             qint64 page = 0;
             qint64 root = 0;
@@ -388,6 +430,38 @@ private slots:
             Database::open(in("R2011-2012.mdb"))->setUserVersion(schema::currentVersion(schema::Kind::Year) + 1);
         if (damage == QLatin1String("missing"))
             Database::open(in("R2011-2012.mdb"))->run("DROP TABLE Tclasses");
+        if (damage == QLatin1String("extra index"))
+            Database::open(in("R2011-2012.mdb"))->run("CREATE INDEX extra ON Tcaisse (mem)");
+        // The first expense after the restore would be saved, and every later one refused.
+        if (damage == QLatin1String("extra unique"))
+            Database::open(in("2012-2013.mdb"))->run("CREATE UNIQUE INDEX extra_unique ON Tcaisse(aut > 30) WHERE aut > 30");
+        if (damage == QLatin1String("older extra index")) {
+            const auto db = Database::open(in("R2010-2011.mdb"));
+            db->run("CREATE INDEX extra ON Tcaisse (mem)");
+            db->setUserVersion(1);
+        }
+        if (damage == QLatin1String("index changed")) {
+            const auto db = Database::open(in("2012-2013.mdb"));
+            db->run("DROP INDEX Tcaisse_i1");
+            db->run("CREATE UNIQUE INDEX Tcaisse_i1 ON Tcaisse (aut)");
+        }
+        if (damage == QLatin1String("index missing"))
+            Database::open(in("C2012-2013.mdb"))->run("DROP INDEX Trecus_i1");
+        if (damage == QLatin1String("column missing"))
+            Database::open(in("2012-2013.mdb"))->run("ALTER TABLE Tcaisse DROP COLUMN mem");
+        if (damage == QLatin1String("extra column"))
+            Database::open(in("ANNEES.mdb"))->run("ALTER TABLE Tannees ADD COLUMN extra TEXT");
+        // A rule on the values of a column: the table's own statement differs.
+        if (damage == QLatin1String("constraint")) {
+            const auto db = Database::open(in("R2011-2012.mdb"));
+            db->run("PRAGMA writable_schema = ON");
+            db->run("UPDATE sqlite_master SET sql = replace(sql, 'mon TEXT', 'mon TEXT CHECK (mon < 30)') WHERE name = 'Tcaisse'");
+        }
+        if (damage == QLatin1String("older extra column")) {
+            const auto db = Database::open(in("R2010-2011.mdb"));
+            db->run("ALTER TABLE Tcaisse ADD COLUMN extra TEXT");
+            db->setUserVersion(1);
+        }
         if (damage == QLatin1String("swapped")) {
             QFile::remove(in("R2011-2012.mdb"));
             QFile::copy(in("C2011-2012.mdb"), in("R2011-2012.mdb"));
@@ -517,28 +591,105 @@ private slots:
         QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
     }
 
-    // What a killed backup or restore leaves goes: a backup's hidden folder of copies with the next
-    // backup to the same place, an empty folder for replaced files at the next start. What is not
-    // theirs stays.
-    void leftoversOfKilledWorkGo()
+    // A killed or failed backup's hidden folder of copies goes at the next start, wherever it lies:
+    // the data folder notes it before it is made. Only the folder the note names, and only while it
+    // holds nothing but a backup's copies, is removed; whatever else lies beside the place stays.
+    void killedBackupsCopiesGoAtTheNextStart_data()
     {
+        QTest::addColumn<QString>("inside");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("copies in progress") << "copies" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("a file that is not a backup's") << "foreign" << false;
+        QTest::newRow("already gone") << "gone" << false;
+    }
+    void killedBackupsCopiesGoAtTheNextStart()
+    {
+        QFETCH(QString, inside);
+        QFETCH(bool, removed);
         ArchivesFixture f;
         f.context().year().close();
         QTemporaryDir place;
         const auto in = [&place](const QString &name) { return QDir(place.path()).filePath(name); };
-        for (const QString &folder : {".Qalvor.partial-a1B2c3", ".Qalvor.partial-keep00", ".Other.partial-x1y2z3"})
+        for (const QString &folder : {".Qalvor.partial-a1B2c3", ".Other.partial-x1y2z3"})
             QVERIFY(QDir().mkdir(in(folder)));
-        writeFile(in(".Qalvor.partial-a1B2c3/2012-2013.mdb"), "half a copy");
-        writeFile(in(".Qalvor.partial-a1B2c3/.qalvor-tmp-Zx81Ab"), "a copy in progress");
-        writeFile(in(".Qalvor.partial-keep00/notes.doc"), "not a backup's");
-        QVERIFY(backUpFolder(f.folder(), in("Qalvor"), true).ok());
-        QCOMPARE(entriesOf(place.path()), QStringList({".Other.partial-x1y2z3", ".Qalvor.partial-keep00", "Qalvor"}));
+        QString staging;
+        QVERIFY(makeBackupStaging(f.folder(), in("Qalvor"), staging).ok());
+        QCOMPARE(QFileInfo(staging).dir().path(), place.path());
+        if (inside == QLatin1String("copies")) {
+            QVERIFY(QFile::copy(f.file("ANNEES.mdb"), QDir(staging).filePath("ANNEES.mdb")));
+            writeFile(QDir(staging).filePath(".qalvor-tmp-Zx81Ab"), "a copy in progress");
+        }
+        if (inside == QLatin1String("foreign"))
+            writeFile(QDir(staging).filePath("notes.doc"), "not a backup's");
+        if (inside == QLatin1String("gone"))
+            QVERIFY(QDir(staging).removeRecursively());
+        const QStringList others = {".Other.partial-x1y2z3", ".Qalvor.partial-a1B2c3"};
 
+        finishInterruptedWork(f.folder());
+        QStringList expected = others;
+        if (!removed && inside != QLatin1String("gone"))
+            expected << QFileInfo(staging).fileName();
+        expected.sort();
+        QCOMPARE(entriesOf(place.path()), expected);
+        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+
+        // A backup that fails takes its copies with it, and its note.
+        QCOMPARE(backUpFolder(f.folder(), in("Qalvor"), true, [](qint64 done, qint64) { return done == 0; }).status,
+                 Status::Cancelled);
+        QCOMPARE(entriesOf(place.path()), expected);
+        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+    }
+
+    // An empty folder for replaced files, left by a restore killed before it recorded its work, goes
+    // at the next start; one holding files stays for the office.
+    void emptyFoldersOfKilledRestoresGo()
+    {
+        ArchivesFixture f;
+        f.context().year().close();
         QVERIFY(QDir().mkdir(f.file("before-restore-1-1-2012-8-0-0")));
         QVERIFY(QDir().mkdir(f.file("before-restore-2-1-2012-8-0-0")));
         writeFile(f.file("before-restore-2-1-2012-8-0-0/ANNEES.mdb"), "kept");
         finishInterruptedWork(f.folder());
         QCOMPARE(entriesOf(f.folder()).filter("before-restore"), QStringList({"before-restore-2-1-2012-8-0-0"}));
+    }
+
+    // Backups the program itself makes are taken in: one from an older version, brought to the
+    // current one once copied, and one whose receipt numbers stayed without their unique index when
+    // an upgrade met receipts carrying money under one number.
+    void backupsTheProgramMadeAreTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("from an older version") << "older";
+        QTest::newRow("receipt numbers kept plain") << "plain";
+    }
+    void backupsTheProgramMadeAreTaken()
+    {
+        QFETCH(QString, kind);
+        ArchivesFixture source;
+        QTemporaryDir place;
+        const QString backup = backUpClosed(source, place);
+        for (const QString &name : {QStringLiteral("2012-2013.mdb"), QStringLiteral("R2011-2012.mdb")}) {
+            const auto db = Database::open(QDir(backup).filePath(name));
+            const QString sql = db->value("SELECT sql FROM sqlite_master WHERE name = 'Trecus_i2'").toString();
+            db->run("DROP INDEX Trecus_i2");
+            db->run(QString(sql).replace("CREATE UNIQUE INDEX", "CREATE INDEX"));
+            if (kind == QLatin1String("older")) {
+                const QString notes = db->value("SELECT sql FROM sqlite_master WHERE name = 'Tnotes_i1'").toString();
+                db->run("DROP INDEX Tnotes_i1");
+                db->run(QString(notes).replace("CREATE UNIQUE INDEX", "CREATE INDEX"));
+                db->setUserVersion(1);
+            }
+        }
+        ArchivesFixture f;
+        f.context().year().close();
+        QCOMPARE(restoreFolder(f.folder(), backup, true, kLater).kind, Kind::Restored);
+        const auto year = Database::open(f.file("2012-2013.mdb"));
+        QCOMPARE(year->userVersion(), schema::currentVersion(schema::Kind::Year));
+        const QString unique = "SELECT sql LIKE 'CREATE UNIQUE%' FROM sqlite_master WHERE name = ?";
+        QVERIFY(year->value(unique, {"Tnotes_i1"}).toBool());
+        // An older file is upgraded once copied: with no receipt number repeated, its index is unique.
+        QCOMPARE(year->value(unique, {"Trecus_i2"}).toBool(), kind == QLatin1String("older"));
     }
 };
 

@@ -3,7 +3,11 @@
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/sharedtexts.h"
+#include "core/yeardatabase.h"
 #include "core/yearfiles.h"
+#include "students/enrolment.h"
+#include "students/identitystorage.h"
+#include "students/studentrecord.h"
 #include "support/testregistry.h"
 #include "years/bringrecords.h"
 #include "years/bringstudents.h"
@@ -351,6 +355,65 @@ private slots:
         // A second restore of the same row writes nothing.
         QVERIFY(!undeleteStudent(b.f.context(), key));
         QCOMPARE(rowsOf(b.target(), QString("SELECT num FROM Tetudiants WHERE aut = %1").arg(key)), QStringList({given}));
+    }
+
+    // A student enrolled with his place and date of birth, deleted and restored, comes back with them:
+    // the deletion files his identity row under his deleted number, out of his class's lists, and the
+    // restore gives it his new number.
+    void undeleteBringsTheIdentityBack()
+    {
+        Bring b;
+        runAll(b.target(), {schoolClass("4AS"), student("4AS", "1", "First", "0000301")});
+        YearDatabase &year = b.f.context().year();
+        const auto serial = students::nextSerial(year).serial;
+        QVERIFY(serial);
+        const students::EnrolmentForm form{"4AS", "2", "Back", "ذكر", "0550", "88", "وهران", "01/02/2006",
+                                           QDate(2012, 10, 1)};
+        QCOMPARE(students::enrol(year, form, *serial, QByteArrayLiteral("01")), students::EnrolOutcome::Done);
+        const auto enrolled = students::record::openStudent(year, *serial);
+        QVERIFY(enrolled && enrolled->identity);
+        QCOMPARE(students::record::deleteStudent(year, enrolled->row.aut).outcome, students::record::DeleteOutcome::Done);
+        QCOMPARE(students::storage::identityListOf(year, "4AS").size(), 0);
+
+        runAll(b.target(), {student("4AS", "2", "Newcomer", "0000302")});
+        QVERIFY(undeleteStudent(b.f.context(), enrolled->row.aut));
+        const auto restored = students::record::openStudent(year, *serial);
+        QVERIFY(restored && restored->identity);
+        QCOMPARE(restored->row.num, QStringLiteral("3"));
+        QCOMPARE(restored->identity->liu, QStringLiteral("وهران"));
+        QCOMPARE(restored->identity->dat, QStringLiteral("01/02/2006"));
+        QCOMPARE(rowsOf(b.f.file(yearfiles::cardsDatabaseName(kTarget)), "SELECT ser, cla, num, nni FROM Tnni"),
+                 QStringList{*serial + "|4AS|3|88"});
+        const auto identities = students::storage::identityListOf(year, "4AS");
+        QCOMPARE(identities.size(), 1);
+        QCOMPARE(identities.first().num, QStringLiteral("3"));
+    }
+
+    // A student brought over from a past year has no identity row there: the first save of his record
+    // gives him one with the place and date of birth typed.
+    void aBroughtStudentGetsHisIdentityAtHisFirstSave()
+    {
+        Bring b;
+        runAll(b.source(), {student("1AS", "1", "S1", "0000101")});
+        runAll(b.target(), {schoolClass("5AS")});
+        QVERIFY(showClasses(b.f.context(), kSource, kTarget));
+        PickList list(kStudentSerialCell);
+        pickStudent(b.f.context(), "5AS", list, listed("S1", "0000101"));
+        bringStudents(b.f.context(), kSource, kTarget, "5AS", list);
+        b.workingYearIsBack();
+
+        YearDatabase &year = b.f.context().year();
+        const auto brought = students::record::openStudent(year, "0000101");
+        QVERIFY(brought && !brought->identity);
+        const students::record::RecordEntry entry{"5AS", brought->row.num, "S1", "ذكر", "0550", "88", "وهران",
+                                                  "01/02/2006", QDate(2012, 10, 1), "01"};
+        QCOMPARE(students::record::saveRecord(year, brought->row.aut, entry), students::record::SaveOutcome::Done);
+        const auto saved = students::record::openStudent(year, "0000101");
+        QVERIFY(saved && saved->identity);
+        QCOMPARE(saved->identity->liu, QStringLiteral("وهران"));
+        QCOMPARE(saved->identity->dat, QStringLiteral("01/02/2006"));
+        QCOMPARE(rowsOf(b.f.file(yearfiles::cardsDatabaseName(kTarget)), "SELECT ser, cla, num, nni FROM Tnni"),
+                 QStringList{"0000101|5AS|" + brought->row.num + "|88"});
     }
 
     // The deleted lists are sorted as the grids sort; a restore goes by the row's key, not its serial,

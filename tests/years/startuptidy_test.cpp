@@ -4,6 +4,7 @@
 #include "core/pendingwork.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
+#include "core/yearfolder.h"
 #include "support/testregistry.h"
 #include "years/bringrecords.h"
 #include "years/interruptedwork.h"
@@ -174,6 +175,50 @@ private slots:
         QCOMPARE(QFile::exists(copy), kept);
         QCOMPARE(test::bytesOf(f.file(yearfiles::archivedYearName(kArchived))), archived);
         QCOMPARE(test::bytesOf(f.file("2012-2013.mdb")), inUse);
+    }
+
+    // A start that cannot finish a record logs it and keeps it, with what the operation still needs (its
+    // prepared files, the restore's staging folder and the folder for the files it replaces); the rest
+    // of its tidy-up goes on. A restore's record without its staging folder names a swap that is over, or
+    // one given up before it began: the start moves no file and removes the record.
+    void recordsAStartMeets_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("recordKept");
+        QTest::newRow("an operation the start cannot finish") << "unknown" << true;
+        QTest::newRow("a restore without its staging folder") << "restore" << false;
+    }
+    void recordsAStartMeets()
+    {
+        QFETCH(QString, record);
+        QFETCH(bool, recordKept);
+        ArchivesFixture f;
+        f.context().year().close();
+        const QString aside = QStringLiteral("before-restore-1-10-2012-10-30-15");
+        const yearfiles::PendingWork work{record, QStringLiteral("swapping"),
+                                          {{QStringLiteral("aside"), aside}, {QStringLiteral("leaving"), QStringLiteral("R2010-2011.mdb")}},
+                                          {QStringLiteral("ANNEES.mdb")}};
+        QVERIFY(yearfiles::recordPendingWork(f.folder(), work).ok());
+        if (recordKept) {
+            QVERIFY(QDir().mkdir(f.file(aside)));
+            QVERIFY(QDir().mkdir(f.file(yearfiles::kRestoreStaging)));
+            QVERIFY(QFile::copy(f.file("ANNEES.mdb"), f.file(yearfiles::kRestoreStaging + "/ANNEES.mdb")));
+            QVERIFY(QFile::copy(f.file("AAI.mdb"), f.file(yearfiles::YearFolder::workingName("2012-2013.mdb"))));
+        }
+        QVERIFY(QDir().mkdir(f.file("before-restore-2-10-2012-10-30-15")));
+        QVERIFY(QFile::copy(f.file("AAC.mdb"), f.file(".qalvor-tmp-Zx81Ab")));
+        const auto files = f.files();
+
+        finishInterruptedWork(f.folder());
+        QCOMPARE(bool(yearfiles::pendingWork(f.folder())), recordKept);
+        QVERIFY(!QFile::exists(f.file(".qalvor-tmp-Zx81Ab")));
+        QVERIFY(!QFile::exists(f.file("before-restore-2-10-2012-10-30-15")));
+        QCOMPARE(QFile::exists(f.file(aside)), recordKept);
+        QCOMPARE(QFile::exists(f.file(yearfiles::kRestoreStaging + "/ANNEES.mdb")), recordKept);
+        QCOMPARE(QFile::exists(f.file(yearfiles::YearFolder::workingName("2012-2013.mdb"))), recordKept);
+        // The program's files stay as they were.
+        for (const QString &name : {"ANNEES.mdb", "R2010-2011.mdb", "2012-2013.mdb", "C2012-2013.mdb"})
+            QCOMPARE(test::bytesOf(f.file(name)), files.value(name));
     }
 };
 

@@ -153,8 +153,8 @@ private slots:
         qInfo("%d of the kills left the second backup in place", seconds);
     }
 
-    // Killed in a backup, the hidden folder of its copies goes with the next backup to the same place,
-    // which leaves nothing but the backup there.
+    // Killed in a backup, the hidden folder of its copies goes at the next start: nothing but the
+    // backup stays beside the place chosen.
     void killedBackups()
     {
         if (!qEnvironmentVariableIsEmpty(kFolder))
@@ -162,17 +162,11 @@ private slots:
         test::ArchivesFixture f;
         f.context().year().close();
         QTemporaryDir place;
-        const QString target = QDir(place.path()).filePath("Qalvor");
-        int leftBehind = 0;
-        runKills(f.folder(), "backup", place.path(), [&](const QString &folder) {
+        runKills(f.folder(), "backup", place.path(), [&](const QString &) {
             QStringList left = entriesOf(place.path());
             left.removeAll("Qalvor");
-            leftBehind += left.isEmpty() ? 0 : 1;
-            QVERIFY(QDir(target).removeRecursively());
-            QVERIFY(backUpFolder(folder, target, true).ok());
-            QCOMPARE(entriesOf(place.path()), QStringList({"Qalvor"}));
+            QCOMPARE(left, QStringList());
         });
-        qInfo("%d of the kills left a backup's copies behind", leftBehind);
     }
 
     // Killed while a new school year opens, the folder holds the past year in use or the new one, each

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace qalvor;
 using namespace qalvor::years;
 using qalvor::test::ArchivesFixture;
@@ -230,6 +232,10 @@ private slots:
         QVERIFY2(f.prompter().last().text.startsWith(message), qPrintable(f.prompter().last().text));
         QCOMPARE(int(f.prompter().last().icon), icon);
         QCOMPARE(f.files(), files);
+        // A refusal is told before any question: the office is asked only about an erase that can be done.
+        const bool asked = std::any_of(f.prompter().shown.cbegin(), f.prompter().shown.cend(),
+                                       [](const ScriptedPrompter::Shown &s) { return s.kind == ScriptedPrompter::Kind::YesNo; });
+        QCOMPARE(asked, situation == QLatin1String("no"));
     }
 
     // Under another name the year comes back as a new archived row with its cards; a name whose
@@ -330,7 +336,7 @@ private slots:
     {
         ArchivesFixture f;
         f.context().year().cont1().run("UPDATE Tseries SET num = 41, mtr = 7, nes = 1000003, rec = 88, ord = 120, dat = '2012-09-16', "
-                                       "eco = 'مدرسة الغد', pou = '12.5'");
+                                       "dtf = '2013-06-30', eco = 'مدرسة الغد', pou = '12.5'");
         f.context().year().cont1().run("INSERT INTO Tclasses (cla, num, act) VALUES ('قسم 1', 1, '1')");
         f.context().year().cont1().run("INSERT INTO Tutilisateurs (uti, mot, Dir, par, cla, etu, pro, cai, com, Arc) "
                                        "VALUES ('second', 'hash', 0, 0, 0, 0, 0, 0, 0, 1)");
@@ -352,9 +358,11 @@ private slots:
 
         const Database &db = f.context().year().cont1();
         QCOMPARE(db.value("SELECT count(*) FROM Tclasses").toInt(), 0);
-        // The same year of the same institution, its start date to be confirmed before the pages open.
+        // The same year of the same institution, its start date to be confirmed before the pages open,
+        // its own days kept to be proposed.
         QCOMPARE(db.value("SELECT eco || '|' || ann || '|' || pou || '|' || dat FROM Tseries").toString(),
                  QStringLiteral("مدرسة الغد|2012-2013|12.5|Rien"));
+        QCOMPARE(db.value("SELECT rsv || '|' || dtf FROM Tseries").toString(), QStringLiteral("2012-09-16|2013-06-30"));
         QCOMPARE(db.value("SELECT num || ',' || mtr || ',' || nes || ',' || rec || ',' || ord FROM Tseries").toString(),
                  QStringLiteral("41,7,1000003,88,120"));
         QCOMPARE(userNames(db), users);

@@ -48,7 +48,8 @@ struct PlainConnection::StudentStatements {
     explicit StudentStatements(const plain::Connection &db)
         : student(db, QStringLiteral("SELECT cla, num, ser, aut, nom, sex, tel, adr, dat, act, pho FROM Tetudiants "
                                      "WHERE CAST(ser AS INTEGER) = ? ORDER BY rowid LIMIT 1"))
-        , identity(db, QStringLiteral("SELECT liu, dat FROM cards.Tnni WHERE ser = ? ORDER BY aut LIMIT 1"))
+        , identity(db, QStringLiteral("SELECT liu, dat FROM cards.Tnni WHERE ser = ? AND CAST(num AS INTEGER) < 1000000 "
+                                      "ORDER BY aut LIMIT 1"))
         , marks(db, QStringLiteral("SELECT * FROM Tnotes WHERE cla = ? AND num = ?"))
         , subjects(db, QStringLiteral("SELECT * FROM Tmatiers WHERE cla = ?"))
         , coefficients(db, QStringLiteral("SELECT * FROM Tcoffdevoirs"))

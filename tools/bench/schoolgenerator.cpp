@@ -43,8 +43,8 @@ namespace {
 class SilentPrompter final : public Prompter {
 public:
     void showMessage(const QString &, Icon, const QString &) override {}
-    bool showYesNo(const QString &, Icon, const QString &) override { return true; }
-    std::optional<QString> showInput(const QString &, const QString &, const QString &) override { return {}; }
+    bool showYesNo(const QString &, Icon, const QString &, Answer) override { return true; }
+    std::optional<QString> showInput(const QString &, const QString &, const QString &, Entry) override { return {}; }
     QString showOpenFile(const QString &, const QString &) override { return {}; }
     QString showSaveFile(const QString &, const QString &) override { return {}; }
     QString showFolder(const QString &) override { return {}; }

@@ -111,7 +111,8 @@ ReceiptChecksTab::ReceiptChecksTab(AppContext &context, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
-    setTabOrderChain({m_receipt, lookUp, sound, unsound, m_note, confirm, m_from, m_to, listing, m_paid, m_verified});
+    // As the tab reads: the top row across both halves, then the verdicts under the receipt, then the lists.
+    setTabOrderChain({m_receipt, lookUp, m_from, m_to, listing, sound, unsound, m_note, confirm, m_paid, m_verified});
 
     m_receipt->installEventFilter(this);
     connect(m_receipt, &QLineEdit::textChanged, this, &ReceiptChecksTab::clearReceipt);

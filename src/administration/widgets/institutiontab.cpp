@@ -48,7 +48,7 @@ InstitutionTab::InstitutionTab(AppContext &context, ReadFailures &failures, QWid
     m_year->setObjectName(QStringLiteral("Combo1"));
     for (int i = 0; i < 2; ++i) {
         m_shares[i]->setObjectName(QStringLiteral("Text(%1)").arg(i));
-        filterAmount(m_shares[i]);
+        filterPercent(m_shares[i]);
         connect(m_shares[i], &QLineEdit::textChanged, this, [this, i] { complementShare(i); });
     }
     m_save->setObjectName(QStringLiteral("Command2"));
@@ -119,14 +119,10 @@ void InstitutionTab::fill()
         m_year->setCurrentIndex(m_year->findText(settings.ann, Qt::MatchExactly | Qt::MatchCaseSensitive));
         m_shares[0]->setText(settings.pou);
     }
-    if (settings.startDateSet()) {
-        const QDate start = QDate::fromString(settings.dat, Qt::ISODate);
-        const QDate end = QDate::fromString(settings.dtf, Qt::ISODate);
-        if (start.isValid())
-            setDateQuietly(m_start, start);
-        if (end.isValid())
-            setDateQuietly(m_end, end);
-    }
+    if (shown.start.isValid())
+        setDateQuietly(m_start, shown.start);
+    if (shown.end.isValid())
+        setDateQuietly(m_end, shown.end);
     m_year->setEnabled(!shown.locked);
     m_start->setEnabled(!shown.locked);
     m_end->setEnabled(!shown.locked);

@@ -12,6 +12,7 @@
 #include "core/session.h"
 #include "core/yeardatabase.h"
 #include "ledger/ledgertexts.h"
+#include "ledger/widgets/codebox.h"
 #include "platform/widgets/failurereport.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/progressramp.h"
@@ -137,6 +138,7 @@ QWidget *StaffTab::buildPay()
     m_month = listBox(QStringLiteral("Combo4"), frame);
     m_monthCaption = plainLabel(texts::kMonth, frame, QStringLiteral("Label31(10)"));
     m_code = listBox(QStringLiteral("Combo8"), frame);
+    ledger::makeCodeBox(m_code);
     m_amount = amountBox(QStringLiteral("Text10"), frame);
     m_date = datePicker(QStringLiteral("DT11"), m_context.today(), frame);
     m_payments = historyGrid(QStringLiteral("grd12"), frame);
@@ -189,6 +191,7 @@ QWidget *StaffTab::buildPay()
     makeDefaultButton(save, {m_amount, m_date});
     connect(m_operation, &QComboBox::currentIndexChanged, this, &StaffTab::chooseOperation);
     onListChoice(m_month, m_amount);
+    ledger::moveOnFromCodeBox(m_code, m_amount, [this](const QString &text) { return typedCode(text); });
     connect(save, &QPushButton::clicked, this, &StaffTab::savePay);
     return frame;
 }
@@ -247,7 +250,7 @@ void StaffTab::clickStaffList(int row, int column)
         chooseMember(number, grid::text(m_grid, row, 1));
         return;
     }
-    if (column != 4 || !m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+    if (column != 4 || !m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     bool deleted = false;
     try {
@@ -374,6 +377,16 @@ void StaffTab::chooseOperation()
         fillMonths();
         m_month->show();
         m_monthCaption->show();
+    }
+}
+
+ledger::TypedCode StaffTab::typedCode(const QString &text) const
+{
+    try {
+        return {namesStaffPayCode(m_context.year(), m_operation->currentText() == ledger::texts::kStaffSettlement, text), false};
+    } catch (const DatabaseError &error) {
+        qWarning("staff pay: cannot read the codes: %s", error.what());
+        return {};
     }
 }
 

@@ -14,6 +14,10 @@ class AppContext;
 class ProgressRamp;
 } // namespace qalvor
 
+namespace qalvor::ledger {
+struct TypedCode;
+}
+
 namespace qalvor::administration {
 
 class ReadFailures;
@@ -46,6 +50,9 @@ private:
     void chooseMember(const QString &number, const QString &name);
     void showHistory();
     void chooseOperation();
+    // Whether the code box's text names a code of the chosen operation. The box moves on only when the
+    // user confirms it: the staff pay's code never takes the focus away while it is typed.
+    ledger::TypedCode typedCode(const QString &text) const;
     void savePay();
     void finishPay();
 

@@ -22,14 +22,20 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qalvor::administration {
 namespace {
+
+// The grid's user and password columns.
+constexpr int kUserWidth = twips(2000);
+constexpr int kPasswordWidth = twips(1000);
 
 QLineEdit *passwordBox(const QString &name, QWidget *parent)
 {
@@ -37,6 +43,19 @@ QLineEdit *passwordBox(const QString &name, QWidget *parent)
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
     return box;
+}
+
+// What the grid takes across with the rights of a user who has them all whole, beside the user and
+// password columns and the vertical scroll bar.
+int gridWidth(const QTableWidget *grid)
+{
+    Rights every{};
+    every.fill(true);
+    const QStyle *style = grid->style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int rights = grid->fontMetrics().horizontalAdvance(rightsText(every)) + 2 * textMargin + 2;
+    return kUserWidth + kPasswordWidth + rights + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid)
+        + 2 * grid->frameWidth();
 }
 
 } // namespace
@@ -62,7 +81,6 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
 
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFixedWidth(twips(6495));
     auto *layout = new QGridLayout(frame);
     // Right to left: the captions stand at the right of their boxes.
     layout->addWidget(plainLabel(texts::kUserName, frame), 0, 0);
@@ -91,6 +109,9 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
     m_grid->setMinimumHeight(twips(3135));
     // The rights text takes the rest of the width; a click on a cell shows it whole as a tooltip.
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    // The form keeps its width unless the grid needs more to show a user with every right whole.
+    const QMargins margins = layout->contentsMargins();
+    frame->setFixedWidth(std::max(twips(6495), gridWidth(m_grid) + margins.left() + margins.right() + 2 * frame->frameWidth()));
 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(frame, 1, Qt::AlignHCenter);
@@ -114,7 +135,7 @@ UsersTab::UsersTab(AppContext &context, ReadFailures &failures, QWidget *parent)
 void UsersTab::fill()
 {
     grid::prepare(m_grid, {QString(), texts::kGridUser, texts::kGridPassword, texts::kGridRights},
-                  {0, twips(2000), twips(1000), twips(1100)});
+                  {0, kUserWidth, kPasswordWidth, twips(1100)});
     m_shown.clear();
     m_shown = listUsers(m_context.year());
     m_grid->setRowCount(int(m_shown.size()));
@@ -227,7 +248,7 @@ void UsersTab::remove()
         m_context.prompter().error(texts::kChooseUserToDelete);
         return;
     }
-    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     Deletion deletion = Deletion::NotFound;
     try {

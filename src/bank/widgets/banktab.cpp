@@ -331,7 +331,7 @@ void BankTab::cellClicked(QTableWidget *grid, int row, int column)
             return;
         }
         for (const QString &question : ledger::reversalQuestions(bankReversal(side, aut).source, grid::text(grid, row, Amount))) {
-            if (!prompter.askYesNo(question, Prompter::Icon::Information))
+            if (!prompter.askYesNo(question, Prompter::Icon::Information, Prompter::Answer::No))
                 return;
         }
         outcome = deleteBankOperation(year, side, aut, {m_context.session().panel(Session::User), m_context.now()});

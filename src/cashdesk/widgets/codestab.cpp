@@ -221,7 +221,7 @@ void CodesTab::deleteCode()
         m_context.prompter().error(texts::kClickCodeToDelete);
         return;
     }
-    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     try {
         if (!removeCode(m_context.year(), m_editKey->text().toLongLong()))

@@ -109,7 +109,10 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
     m_lines->setModel(m_model);
     grid::prepareView(m_lines, {0, twips(4400), twips(1200), twips(1000), twips(2000), twips(700), twips(1300),
                                 twips(1000), twips(1200), twips(700)});
+    // The statement takes the width the other columns leave, so that it is not cut short beside an empty
+    // strip.
     grid::fitColumnsToWidth(m_lines);
+    grid::giveFreeWidthTo(m_lines, MovementLinesModel::Statement);
     grid::prepare(m_totals, {texts::kColAccount, texts::kColSumIn, texts::kColSumOut, texts::kColBalance},
                   {twips(3400), twips(2800), twips(2800), twips(2800)});
     // The period and its listings, the print of what they show, then the lines.
@@ -232,7 +235,7 @@ void MovementTab::cellClicked(const QModelIndex &index)
             return;
         }
         for (const QString &question : reversalQuestions(request.source, amount)) {
-            if (!prompter.askYesNo(question, Prompter::Icon::Information))
+            if (!prompter.askYesNo(question, Prompter::Icon::Information, Prompter::Answer::No))
                 return;
         }
         const Outcome outcome = reverseOperation(year, request, {m_context.session().panel(Session::User), m_context.now()});

@@ -108,7 +108,8 @@ void ClassRegisterPanel::save()
 
 void ClassRegisterPanel::rename(qint64 key, const QString &name)
 {
-    if (!m_context.prompter().askYesNo(classes::texts::renameQuestion(m_pickedName, name), Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(classes::texts::renameQuestion(m_pickedName, name), Prompter::Icon::Information,
+                                       Prompter::Answer::No))
         return;
     try {
         switch (classes::renameClass(m_context.year(), key, name)) {
@@ -142,7 +143,8 @@ void ClassRegisterPanel::gridClicked(int row, int column)
     if (column != StateColumn)
         return;
     const QString shownState = classes::stateWord(picked.state);
-    if (!m_context.prompter().askYesNo(classes::texts::stateQuestion(shownState, name), Prompter::Icon::Information)) {
+    if (!m_context.prompter().askYesNo(classes::texts::stateQuestion(shownState, name), Prompter::Icon::Information,
+                                       Prompter::Answer::No)) {
         backToAdding();
         return;
     }

@@ -181,7 +181,7 @@ void SubjectsPanel::remove()
         m_context.prompter().error(classes::texts::kClickRowToDelete);
         return;
     }
-    if (!m_context.prompter().askYesNo(classes::texts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(classes::texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     classes::SubjectOutcome outcome;
     try {

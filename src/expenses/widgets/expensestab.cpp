@@ -202,7 +202,7 @@ void ExpensesTab::cellClicked(int row, int column)
         return;
     const ExpenseLine line = m_listing.lines.at(row);
     Prompter &prompter = m_context.prompter();
-    if (!prompter.askYesNo(texts::kConfirmAmountDelete + line.mon, Prompter::Icon::Information))
+    if (!prompter.askYesNo(texts::kConfirmAmountDelete + line.mon, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     const ledger::Outcome outcome = deleteExpense(m_context.year(), line.aut, line.dec,
                                                   {m_context.session().panel(Session::User), m_context.now()});

@@ -96,6 +96,10 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     m_withCopy->setObjectName(QStringLiteral("Check6"));
     m_saveBar->setObjectName(QStringLiteral("ProgressBar2"));
     m_saveBar->setTextVisible(false);
+    // The bar keeps its place while hidden, so that the row under the grids stands still during a save.
+    QSizePolicy barPolicy = m_saveBar->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    m_saveBar->setSizePolicy(barPolicy);
     m_saveBar->hide();
     // The student payment's code: never shown, it always holds the last code of its category.
     auto *hidden = new QWidget(m_panel);
@@ -443,7 +447,7 @@ void PaymentCorner::addMonth(int row)
     if (row < 0 || row >= m_grid.size())
         return;
     const FeeLine &fee = m_grid[row];
-    const auto answer = m_context.prompter().inputNumber(amountTitle(fee), texts::kAmountPrompt, fee.fee);
+    const auto answer = m_context.prompter().inputAmount(amountTitle(fee), texts::kAmountPrompt, fee.fee);
     const AddOutcome outcome = lineForAnswer(fee, earlierPayments(m_lines, fee.label), answer);
     if (outcome.refusal) {
         m_context.prompter().error(outcome.refusal->message);
@@ -460,7 +464,7 @@ void PaymentCorner::removeLine(int row)
 {
     if (row < 0 || row >= m_pending.size())
         return;
-    if (!m_context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     m_pending.removeAt(row);
     showPending();

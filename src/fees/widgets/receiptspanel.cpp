@@ -179,7 +179,7 @@ void ReceiptsPanel::remove(const ListedReceipt &receipt, bool complete)
             return;
         }
         for (const QString &question : ledger::reversalQuestions(deletionRequest(deletion).source, receipt.mon)) {
-            if (!prompter.askYesNo(question, Prompter::Icon::Information))
+            if (!prompter.askYesNo(question, Prompter::Icon::Information, Prompter::Answer::No))
                 return;
         }
         const ledger::Outcome outcome

@@ -3,6 +3,7 @@
 #include "ledger/codestorage.h"
 #include "ledger/ledgertexts.h"
 #include "ledger/operationcodes.h"
+#include "ledger/widgets/codebox.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
 #include "core/session.h"
@@ -24,8 +25,7 @@ CodePicker::CodePicker(AppContext &context, QComboBox *picker, QString category,
     , m_categoryLabel(categoryLabel)
     , m_preset(preset)
 {
-    picker->setEditable(true);
-    picker->setInsertPolicy(QComboBox::NoInsert);
+    makeCodeBox(picker);
     connect(picker, &QComboBox::editTextChanged, this, &CodePicker::resolve);
     connect(picker, &QComboBox::activated, this, &CodePicker::resolve);
     connect(&context.session(), &Session::codesChanged, this, &CodePicker::refill);
@@ -40,8 +40,20 @@ void CodePicker::setBankControls(QComboBox *bankType, QLabel *amountCaption)
 
 void CodePicker::setFocusTarget(QWidget *target, bool afterAnyMatch)
 {
-    m_focusTarget = target;
-    m_focusAfterAnyMatch = afterAnyMatch;
+    moveOnFromCodeBox(m_picker, target, [this, afterAnyMatch](const QString &text) { return judge(text, afterAnyMatch); });
+}
+
+TypedCode CodePicker::judge(const QString &text, bool afterAnyMatch) const
+{
+    try {
+        const std::optional<CodeMatch> match = pickedCode(m_context.year(), m_category, text);
+        if (!match)
+            return {};
+        return {true, (afterAnyMatch || !match->byNumber) && !typedCodeMayGrow(m_context.year(), m_category, text)};
+    } catch (const DatabaseError &error) {
+        qWarning("cash desk: cannot read the codes: %s", error.what());
+        return {};
+    }
 }
 
 void CodePicker::refill()
@@ -84,10 +96,6 @@ void CodePicker::resolve()
         const QString type = m_bankType->currentText();
         m_amountCaption->setText((type == texts::kCapital ? texts::kAmountOf : texts::kAmountOfThe) + type);
     }
-    // Only the user's own choice moves the focus on: a picker preset or refilled out of sight (the
-    // hidden pickers of the payments, a tab not shown) leaves it where the user has it.
-    if (m_focusTarget && m_picker->hasFocus() && (m_focusAfterAnyMatch || !match->byNumber))
-        m_focusTarget->setFocus();
 }
 
 } // namespace qalvor::ledger

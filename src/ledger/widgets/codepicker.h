@@ -13,11 +13,13 @@ class AppContext;
 
 namespace qalvor::ledger {
 
-// A tab's code picker. It lists the codes of its category from the stored codes, afresh whenever the
-// codes or the picker mode change, and resolves its text, as it changes, among them: the other half of
-// the code into the complement label and the category into the category label. The bank picker also
-// sets the bank operation and the caption of the amount box. A text that matches no code leaves
-// everything as it was; the save resolves the text again and decides.
+struct TypedCode;
+
+// A tab's code picker, a code box (see codebox.h). It lists the codes of its category from the stored
+// codes, afresh whenever the codes or the picker mode change, and resolves its text, as it changes,
+// among them: the other half of the code into the complement label and the category into the category
+// label. The bank picker also sets the bank operation and the caption of the amount box. A text that
+// matches no code leaves everything as it was; the save resolves the text again and decides.
 class CodePicker : public QObject {
     Q_OBJECT
 public:
@@ -30,14 +32,17 @@ public:
                Preset preset = Preset::None);
     // Bank picker only.
     void setBankControls(QComboBox *bankType, QLabel *amountCaption);
-    // The box the focus moves to after a match the user made in the picker: after any match, or only
-    // after a statement match.
+    // The box the focus moves on to once the user is done with the code (see codebox.h). A typed code
+    // moves it on at once when no longer code of the category begins with it: after any match, or
+    // only after a statement match.
     void setFocusTarget(QWidget *target, bool afterAnyMatch);
 
     void refill();
     void resolve();
 
 private:
+    TypedCode judge(const QString &text, bool afterAnyMatch) const;
+
     AppContext &m_context;
     QComboBox *m_picker;
     QString m_category;
@@ -46,8 +51,6 @@ private:
     Preset m_preset;
     QComboBox *m_bankType = nullptr;
     QLabel *m_amountCaption = nullptr;
-    QWidget *m_focusTarget = nullptr;
-    bool m_focusAfterAnyMatch = false;
 };
 
 } // namespace qalvor::ledger

@@ -314,7 +314,7 @@ void PartnerCashTab::deleteFrom(QTableWidget *grid, int row, int column)
         return;
     const PartnerMovement movement = movements.at(row);
     Prompter &prompter = m_context.prompter();
-    if (!prompter.askYesNo(texts::kConfirmAmountDelete + movement.mon, Prompter::Icon::Information))
+    if (!prompter.askYesNo(texts::kConfirmAmountDelete + movement.mon, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     const auto source = received ? ledger::ReversalSource::PartnerPaid : ledger::ReversalSource::PartnerPaidIn;
     const ledger::Outcome outcome = deleteMovement(m_context.year(), source, movement.aut, m_name->text(),

@@ -375,10 +375,12 @@ void PartenairesPage::computeYear()
             chosen << schoolmonths::months().at(i).number;
     }
     reset();
-    // The button is off while the account runs; the focus it had comes back to it.
+    // The button is off while the account runs; the focus it had comes back to it. The bar is emptied
+    // once the run is over, as every progress bar is after its work.
     const bool focused = m_computeYear->hasFocus();
     m_computeYear->setEnabled(false);
     const auto enableAgain = qScopeGuard([this, focused] {
+        m_progress->setValue(0);
         m_computeYear->setEnabled(true);
         if (focused)
             m_computeYear->setFocus();

@@ -16,15 +16,17 @@
 namespace qalvor::grid {
 namespace {
 
-// What one shown column asks for: the width it was prepared with, or its header's where that is wider;
-// the least that keeps its header's words on one line and its cells in view whole; the same with the
-// header's words on as many lines as it takes, where the header wraps; the least that keeps its cells
-// whole, its header shortened.
+// What one shown column asks for: the width it was prepared with, or its header's or its cells' in view
+// where those are wider; the least that keeps its header's words on one line and its cells in view
+// whole; the same with the header's words on as many lines as it takes, where the header wraps; the
+// same with the cells wider than the prepared width (a long statement) shortened to it; the least that
+// keeps its cells whole up to the prepared width, its header shortened.
 struct ColumnNeed {
     int column;
     int wanted;
     int whole;
     int wrapped;
+    int trimmed;
     int cells;
 };
 
@@ -73,11 +75,15 @@ QList<ColumnNeed> needsOf(const QTableView *grid)
         int cells = header->minimumSectionSize();
         for (int row = top; row <= bottom; ++row)
             cells = std::max(cells, grid->sizeHintForIndex(model->index(row, column, grid->rootIndex())).width() + 1);
-        const int wanted = std::max(column < prepared.size() ? prepared.at(column) : header->defaultSectionSize(),
-                                    header->sectionSizeHint(column));
+        const int asPrepared = std::max(column < prepared.size() ? prepared.at(column) : header->defaultSectionSize(),
+                                        header->sectionSizeHint(column));
+        // A figure wider than its column was prepared for is never cut while the grid has room for it.
+        const int wanted = std::max(asPrepared, cells);
         const int whole = std::min(wanted, std::max(words, cells));
         const int wrapped = std::min(whole, std::max(word, cells));
-        needs.append({column, wanted, whole, wrapped, std::min(wrapped, cells)});
+        const int shortCells = std::min(cells, asPrepared);
+        const int trimmed = std::min(wrapped, std::max(word, shortCells));
+        needs.append({column, wanted, whole, wrapped, trimmed, std::min(trimmed, shortCells)});
     }
     return needs;
 }
@@ -110,23 +116,55 @@ QList<int> shrunk(int room, const QList<int> &from, const QList<int> &to)
     return widths;
 }
 
+// Widths between `from` and `to` that take `room` in all: each column keeps of what it has beyond `to` at
+// most the same length, so that a column far wider than `to` (a long text) gives way before one a few
+// pixels wider (a figure).
+QList<int> levelled(int room, const QList<int> &from, const QList<int> &to)
+{
+    QList<int> excess;
+    for (qsizetype i = 0; i < from.size(); ++i)
+        excess << from[i] - to[i];
+    QList<int> ascending = excess;
+    std::sort(ascending.begin(), ascending.end());
+    qint64 left = room - sum(to);
+    qint64 level = 0;
+    for (qsizetype i = 0; i < ascending.size(); ++i) {
+        const qint64 remaining = ascending.size() - i;
+        if (ascending[i] * remaining > left) {
+            level = left / remaining;
+            break;
+        }
+        left -= ascending[i];
+        level = ascending[i];
+    }
+    QList<int> widths;
+    for (qsizetype i = 0; i < from.size(); ++i)
+        widths << to[i] + int(std::min<qint64>(excess[i], level));
+    return widths;
+}
+
 // The widest widths that fit: as wanted; else shrunk down to whole headers on one line and whole cells;
-// else, where the header wraps, down to its captions on more lines; else down to whole cells, the
-// headers shortened; else whole cells and a sideways scroll bar.
+// else, where the header wraps, down to its captions on more lines; else down to the cells wider than
+// their prepared width shortened, the widest first, so that a long text gives way before a figure; else
+// down to whole cells, the headers shortened; else those widths and a sideways scroll bar.
 QList<int> widthsIn(int room, const QList<ColumnNeed> &needs)
 {
-    QList<QList<int>> steps(4);
+    QList<QList<int>> steps(5);
     for (const ColumnNeed &need : needs) {
         steps[0] << need.wanted;
         steps[1] << need.whole;
         steps[2] << need.wrapped;
-        steps[3] << need.cells;
+        steps[3] << need.trimmed;
+        steps[4] << need.cells;
     }
     if (sum(steps[0]) <= room)
         return steps[0];
     for (qsizetype step = 1; step < steps.size(); ++step) {
-        if (sum(steps[step]) <= room)
-            return shrunk(room, steps[step - 1], steps[step]);
+        if (sum(steps[step]) > room)
+            continue;
+        if (step == 3)
+            return levelled(room, steps[2], steps[3]);
+        return shrunk(room, steps[step - 1], steps[step]);
     }
     return steps.last();
 }
@@ -162,7 +200,14 @@ void fit(QTableView *grid)
     const QList<ColumnNeed> needs = needsOf(grid);
     if (needs.size() < 2)
         return;
-    const QList<int> widths = widthsIn(grid->viewport()->width(), needs);
+    const int room = grid->viewport()->width();
+    QList<int> widths = widthsIn(room, needs);
+    if (const QVariant free = grid->property(kFreeWidthColumn); free.isValid() && sum(widths) < room) {
+        for (qsizetype i = 0; i < needs.size(); ++i) {
+            if (needs[i].column == free.toInt())
+                widths[i] += room - sum(widths);
+        }
+    }
     // The last shown column is sized too: the header never stretches it below the width it was last
     // given, and then stretches it over what the others leave.
     QHeaderView *header = grid->horizontalHeader();
@@ -204,15 +249,14 @@ private:
     bool m_pending = false;
 };
 
-} // namespace
-
-void fitColumnsToWidth(QTableView *grid)
+// The grid's fitter, set up on the first call: it fits the columns whenever the view or its rows change.
+ColumnFitter *fitterOf(QTableView *grid)
 {
-    static const char *const kFitted = "qalvorColumnsFitted";
-    if (grid->property(kFitted).toBool())
-        return;
-    grid->setProperty(kFitted, true);
+    static const char *const kFitter = "qalvorColumnFitter";
+    if (auto *fitter = static_cast<ColumnFitter *>(grid->property(kFitter).value<QObject *>()))
+        return fitter;
     auto *fitter = new ColumnFitter(grid);
+    grid->setProperty(kFitter, QVariant::fromValue<QObject *>(fitter));
     grid->viewport()->installEventFilter(fitter);
     const auto soon = [fitter] { fitter->fitSoon(); };
     const QAbstractItemModel *model = grid->model();
@@ -224,7 +268,21 @@ void fitColumnsToWidth(QTableView *grid)
     QObject::connect(model, &QAbstractItemModel::columnsRemoved, fitter, soon);
     QObject::connect(model, &QAbstractItemModel::dataChanged, fitter, soon);
     QObject::connect(model, &QAbstractItemModel::headerDataChanged, fitter, soon);
-    fitter->fitSoon();
+    return fitter;
+}
+
+} // namespace
+
+void fitColumnsToWidth(QTableView *grid)
+{
+    fitterOf(grid)->fitSoon();
+}
+
+void giveFreeWidthTo(QTableView *grid, int column)
+{
+    grid->setProperty(kFreeWidthColumn, column);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    fitterOf(grid)->fitSoon();
 }
 
 } // namespace qalvor::grid

@@ -223,6 +223,12 @@ void filterAmount(QLineEdit *box)
     explainRefusals(box, entrytexts::kAmountOnly);
 }
 
+void filterPercent(QLineEdit *box)
+{
+    box->setValidator(keyfilters::percent(box));
+    explainRefusals(box, entrytexts::kPercentOnly);
+}
+
 QLineEdit *numberTextBox(const QString &objectName, QWidget *parent)
 {
     QLineEdit *box = textBox(objectName, parent);

@@ -37,6 +37,8 @@ QLineEdit *amountBox(const QString &objectName, QWidget *parent);
 // The same filters on a box built otherwise.
 void filterDigits(QLineEdit *box);
 void filterAmount(QLineEdit *box);
+// A percent: an amount of at most 100; a key that would go beyond is refused and told like any other.
+void filterPercent(QLineEdit *box);
 // A named one-line box for a number that has no key filter of its own (a serial looked up, a national
 // number): any character, Arabic-Indic digits written as Latin ones.
 QLineEdit *numberTextBox(const QString &objectName, QWidget *parent);

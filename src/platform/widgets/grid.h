@@ -22,9 +22,14 @@ void prepareView(QTableView *grid, const QList<int> &widths);
 // Lets the columns give way when the grid is narrower than the widths they were prepared with: each
 // gives up room in proportion to what it has beyond what its header and its cells in view need, so that
 // every column stays in view without a sideways scroll bar wherever the grid is wide enough for those
-// needs. With room to spare a column is as wide as prepared, or as its header where that is wider. Call
-// it once the grid has its model (a QTableWidget has one from the start); every prepare is fitted.
+// needs. With room to spare a column is as wide as prepared, or as its header or its cells in view
+// where those are wider; a cell wider than its prepared column is shortened only where the grid lacks
+// the room for it, before the grid scrolls sideways. Call it once the grid has its model (a
+// QTableWidget has one from the start); every prepare is fitted.
 void fitColumnsToWidth(QTableView *grid);
+// The fitted grid's width left over by its columns goes to `column`, in place of the last shown one: a
+// text column takes the room a narrow last column (a delete column) would stand wide in.
+void giveFreeWidthTo(QTableView *grid, int column);
 void setText(QTableWidget *grid, int row, int column, const QString &text);
 QString text(const QTableWidget *grid, int row, int column);
 void setBackground(QTableWidget *grid, int row, int column, const QColor &color);

@@ -1,5 +1,7 @@
 #include "platform/widgets/promptdialogs.h"
 
+#include "platform/widgets/controls.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QEvent>
@@ -99,8 +101,16 @@ std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon
     return box;
 }
 
+std::unique_ptr<QMessageBox> questionBox(const QString &text, Prompter::Icon icon, const QString &caption,
+                                         Prompter::Answer byDefault, const QString &skin, QWidget *parent)
+{
+    auto box = messageBox(text, icon, caption, QDialogButtonBox::Yes | QDialogButtonBox::No, skin, parent);
+    box->setDefaultButton(byDefault == Prompter::Answer::No ? QMessageBox::No : QMessageBox::Yes);
+    return box;
+}
+
 std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text, const QString &defaultText,
-                                       const QString &skin, QWidget *parent)
+                                       Prompter::Entry entry, const QString &skin, QWidget *parent)
 {
     auto box = std::make_unique<QInputDialog>(parent);
     box->setInputMode(QInputDialog::TextInput);
@@ -112,9 +122,12 @@ std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text
     box->setStyleSheet(skin);
     // The box sizes itself to its field: the field is made wide enough for the whole title above it.
     const QFontMetrics metrics(box->font());
-    if (auto *field = box->findChild<QLineEdit *>())
+    if (auto *field = box->findChild<QLineEdit *>()) {
         field->setMinimumWidth(qMax(kInputMinimumWidth,
                                     qMax(metrics.horizontalAdvance(title) + kTitleBarRoom, metrics.horizontalAdvance(text))));
+        if (entry == Prompter::Entry::Amount)
+            filterAmount(field);
+    }
     keepButtonsFitted(box.get());
     return box;
 }

@@ -26,8 +26,11 @@ void keepButtonsFitted(QWidget *dialog);
 std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon, const QString &caption,
                                         QDialogButtonBox::StandardButtons buttons, const QString &skin,
                                         QWidget *parent = nullptr);
+// A Yes/No question whose `byDefault` button is the default one and holds the focus.
+std::unique_ptr<QMessageBox> questionBox(const QString &text, Prompter::Icon icon, const QString &caption,
+                                         Prompter::Answer byDefault, const QString &skin, QWidget *parent = nullptr);
 std::unique_ptr<QInputDialog> inputBox(const QString &title, const QString &text, const QString &defaultText,
-                                       const QString &skin, QWidget *parent = nullptr);
+                                       Prompter::Entry entry, const QString &skin, QWidget *parent = nullptr);
 // The file and folder chooser, opened on `path` (a folder, or a file to propose): wide enough for its
 // Arabic buttons and labels, with names, sizes and dates in their written order inside its
 // right-to-left lists ("2012-2013.mdb" never reads "mdb.2012-2013").

@@ -30,19 +30,18 @@ void QtPrompter::showMessage(const QString &text, Icon icon, const QString &capt
     promptdialogs::messageBox(text, icon, caption, QDialogButtonBox::Ok, m_skin, QApplication::activeWindow())->exec();
 }
 
-bool QtPrompter::showYesNo(const QString &text, Icon icon, const QString &caption)
+bool QtPrompter::showYesNo(const QString &text, Icon icon, const QString &caption, Answer byDefault)
 {
     const ArrowWhileAsking arrow;
-    return promptdialogs::messageBox(text, icon, caption, QDialogButtonBox::Yes | QDialogButtonBox::No, m_skin,
-                                     QApplication::activeWindow())
-               ->exec()
+    return promptdialogs::questionBox(text, icon, caption, byDefault, m_skin, QApplication::activeWindow())->exec()
         == QMessageBox::Yes;
 }
 
-std::optional<QString> QtPrompter::showInput(const QString &title, const QString &text, const QString &defaultText)
+std::optional<QString> QtPrompter::showInput(const QString &title, const QString &text, const QString &defaultText,
+                                             Entry entry)
 {
     const ArrowWhileAsking arrow;
-    const auto box = promptdialogs::inputBox(title, text, defaultText, m_skin, QApplication::activeWindow());
+    const auto box = promptdialogs::inputBox(title, text, defaultText, entry, m_skin, QApplication::activeWindow());
     if (box->exec() != QDialog::Accepted)
         return std::nullopt;
     return box->textValue();

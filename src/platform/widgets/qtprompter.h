@@ -12,8 +12,9 @@ public:
 
 protected:
     void showMessage(const QString &text, Icon icon, const QString &caption) override;
-    bool showYesNo(const QString &text, Icon icon, const QString &caption) override;
-    std::optional<QString> showInput(const QString &title, const QString &text, const QString &defaultText) override;
+    bool showYesNo(const QString &text, Icon icon, const QString &caption, Answer byDefault) override;
+    std::optional<QString> showInput(const QString &title, const QString &text, const QString &defaultText,
+                                     Entry entry) override;
     QString showOpenFile(const QString &title, const QString &filter) override;
     QString showSaveFile(const QString &title, const QString &proposedPath) override;
     QString showFolder(const QString &title) override;

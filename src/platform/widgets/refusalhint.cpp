@@ -2,11 +2,21 @@
 
 #include "core/displaytext.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace qalvor {
 namespace {
@@ -36,25 +46,107 @@ QLabel *hintOf(QWidget *window)
     return hint;
 }
 
+// Where the window shows its controls (`texts` false) or its captions and fields (`texts` true) inside
+// `area`, in the window's coordinates, each with a small margin around it.
+QList<QRect> shownRects(QWidget *window, const QLabel *hint, bool texts, const QRect &area)
+{
+    QList<QRect> rects;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget == hint || !widget->isVisible())
+            continue;
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
+            || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget)
+            || qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+            || qobject_cast<QTextEdit *>(widget) || qobject_cast<QTabBar *>(widget)
+            || qobject_cast<QAbstractSlider *>(widget) || qobject_cast<QProgressBar *>(widget);
+        // A framed label is a field that shows a value, empty or not.
+        const bool text = label && (!label->text().isEmpty() || !label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame);
+        const QRect shown = QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()).adjusted(-2, -2, 2, 2);
+        if ((texts ? text : control) && shown.intersects(area))
+            rects << shown;
+    }
+    return rects;
+}
+
+// The note's size when it is laid out `width` wide.
+QSize laidOut(const QLabel *hint, int width)
+{
+    return {width, hint->heightForWidth(width)};
+}
+
+bool meetsAny(const QRect &place, const QList<QRect> &rects)
+{
+    return std::any_of(rects.begin(), rects.end(), [&place](const QRect &r) { return r.intersects(place); });
+}
+
+// How far the place stands from the box: the gaps across and down between them.
+int distance(const QRect &place, const QRect &box)
+{
+    const int across = std::max({0, box.left() - place.right(), place.left() - box.right()});
+    const int down = std::max({0, box.top() - place.bottom(), place.top() - box.bottom()});
+    return across + down;
+}
+
+// Where the note hides no control: the place nearest the box, at most kReach away, inside the window,
+// that covers no control (a caption counts against a place, as far as kCaptionCost); the note on one
+// line where that fits, else wrapped. Where no place is free it stands under the box, as far as the
+// window lets it.
+QRect placeFor(QWidget *box, QLabel *hint)
+{
+    constexpr int kReach = 320;
+    constexpr int kStep = 8;
+    constexpr int kCaptionCost = 160;
+    QWidget *window = box->window();
+    const QRect at(box->mapTo(window, QPoint(0, 0)), box->size());
+    const QRect area = at.adjusted(-2 * kReach - window->width(), -2 * kReach, 2 * kReach, 2 * kReach);
+    const QList<QRect> controls = shownRects(window, hint, false, area);
+    const QList<QRect> captions = shownRects(window, hint, true, area);
+    const int oneLine = hint->fontMetrics().horizontalAdvance(hint->text()) + 2 * (hint->margin() + hint->frameWidth()) + 4;
+    const int wrapped = std::min(kWidest, oneLine);
+    std::optional<QRect> best;
+    int bestCost = 0;
+    for (const int width : {std::min(oneLine, window->width()), wrapped, std::min(wrapped, kWidest * 2 / 3)}) {
+        const QSize size = laidOut(hint, width);
+        for (int y = at.top() - kReach - size.height(); y <= at.bottom() + kReach; y += kStep) {
+            for (int x = at.left() - kReach - size.width(); x <= at.right() + kReach; x += kStep) {
+                const QRect place(QPoint(x, y), size);
+                if (!window->rect().contains(place) || meetsAny(place, controls))
+                    continue;
+                const int cost = distance(place, at) + (meetsAny(place, captions) ? kCaptionCost : 0);
+                if (!best || cost < bestCost) {
+                    best = place;
+                    bestCost = cost;
+                }
+            }
+        }
+    }
+    if (best)
+        return *best;
+    const QSize size = laidOut(hint, std::min(wrapped, window->width()));
+    const bool rightToLeft = window->isRightToLeft();
+    int x = rightToLeft ? at.right() + 1 - size.width() : at.left();
+    x = qBound(0, x, qMax(0, window->width() - size.width()));
+    int y = at.bottom() + 4;
+    if (y + size.height() > window->height())
+        y = qMax(0, at.top() - size.height() - 4);
+    return {QPoint(x, y), size};
+}
+
 } // namespace
 
 void showRefusal(QWidget *box, const QString &why)
 {
-    QWidget *window = box->window();
-    QLabel *hint = hintOf(window);
+    QLabel *hint = hintOf(box->window());
     hint->setText(isolateNumbers(why));
-    // As wide as its text on one line, up to a width where it wraps.
-    const int natural = hint->fontMetrics().horizontalAdvance(hint->text()) + 2 * (hint->margin() + hint->frameWidth()) + 4;
-    hint->setFixedWidth(std::min({kWidest, natural, window->width()}));
-    hint->setFixedHeight(hint->heightForWidth(hint->width()));
-    // Under the box, from its reading edge, kept inside the window.
-    const QPoint below = box->mapTo(window, QPoint(0, box->height()));
-    int x = window->isRightToLeft() ? below.x() + box->width() - hint->width() : below.x();
-    x = qBound(0, x, qMax(0, window->width() - hint->width()));
-    int y = below.y() + 2;
-    if (y + hint->height() > window->height())
-        y = qMax(0, box->mapTo(window, QPoint(0, 0)).y() - hint->height() - 2);
-    hint->move(x, y);
+    // Measured in the look it is shown in, free of the size the last note was given (a label lays its
+    // text out no narrower than its least width).
+    hint->ensurePolished();
+    hint->setMinimumSize(0, 0);
+    hint->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect place = placeFor(box, hint);
+    hint->setFixedSize(place.size());
+    hint->move(place.topLeft());
     hint->show();
     hint->raise();
     hint->findChild<QTimer *>(QStringLiteral("hideTimer"))->start();

@@ -5,8 +5,8 @@
 class QLineEdit;
 class QWidget;
 
-// A refused key is never dropped without a word: a note under the box, in the box's window, says for
-// a few seconds why what was typed or pasted was not taken. The window keeps one such note, the label
+// A refused key is never dropped without a word: a note beside the box, in the box's window where it
+// covers no other box, says for a few seconds why what was typed or pasted was not taken. The window keeps one such note, the label
 // named kRefusalHintName, and shows the latest refusal in it.
 namespace qalvor {
 

@@ -103,19 +103,26 @@ private:
         return line->hasSelectedText() && line->selectedText().size() == line->text().size();
     }
 
-    void typeDigit(int digit)
+    // The first key of a typing starts the date over from its day, wherever a click or Shift+Tab left
+    // the caret: a date is read whole from its first character.
+    void startTyping()
     {
-        if (wholeTextSelected()) {
-            m_buffer.clear();
-            setCurrentSection(DaySection);
-        }
-        const Section section = currentSection();
-        if (section != DaySection && section != MonthSection && section != YearSection)
+        if (m_typing && !wholeTextSelected())
             return;
+        m_buffer.clear();
+        setCurrentSection(DaySection);
         if (!m_typing) {
             m_typing = true;
             m_before = date();
         }
+    }
+
+    void typeDigit(int digit)
+    {
+        startTyping();
+        const Section section = currentSection();
+        if (section != DaySection && section != MonthSection && section != YearSection)
+            return;
         if (m_refused) {
             showRefusal(this, entrytexts::kDateNotReadable);
             return;
@@ -165,6 +172,7 @@ private:
 
     void typeSeparator()
     {
+        startTyping();
         if (m_refused) {
             showRefusal(this, entrytexts::kDateNotReadable);
             return;
@@ -274,7 +282,7 @@ private:
     }
 
     EnterGuard *m_enterGuard;
-    bool m_typing = false;       // digits typed since the box was entered or the last date was whole
+    bool m_typing = false;       // keys typed since the box was entered or the last date was whole
     QDate m_before;              // the date before the typing began
     QString m_buffer;            // digits typed into the current part
     Section m_section = NoSection;

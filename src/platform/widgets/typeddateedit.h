@@ -8,8 +8,9 @@ namespace qalvor {
 
 // A date box the office types into as dates are written on paper. Digits fill the day, then the
 // month, then the year; a day or a month is taken as soon as it is whole (two digits, or one that can
-// take no second) and the box moves on by itself, the whole date from the day when all of it is
-// selected (on entering it with Tab, or Ctrl+A). A separator ("/", "-" or ".") moves on to the next
+// take no second) and the box moves on by itself. A date is always typed whole: the first key of a
+// typing (after entering the box by Tab, Shift+Tab or a click, after a whole date, or with all of it
+// selected by Ctrl+A) starts it over from the day, wherever the caret stood. A separator ("/", "-" or ".") moves on to the next
 // part, or is taken as the move the box just made by itself: 15/9/2026, 15/09/2026 and 15092026 all
 // give 15 September 2026. Arabic-Indic digits are typed like Latin ones.
 //

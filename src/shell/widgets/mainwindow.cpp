@@ -290,7 +290,8 @@ void MainWindow::showLogin()
 
 void MainWindow::askLogOut()
 {
-    if (m_context.prompter().askYesNo(navigation::logOutQuestion(), Prompter::Icon::Information, Prompter::kMainCaption))
+    if (m_context.prompter().askYesNo(navigation::logOutQuestion(), Prompter::Icon::Information, Prompter::Answer::No,
+                                      Prompter::kMainCaption))
         m_context.session().logOut();
 }
 
@@ -313,7 +314,8 @@ void MainWindow::moveEvent(QMoveEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_context.prompter().askYesNo(navigation::closeQuestion(), Prompter::Icon::Information, Prompter::kMainCaption)) {
+    if (!m_context.prompter().askYesNo(navigation::closeQuestion(), Prompter::Icon::Information, Prompter::Answer::No,
+                                       Prompter::kMainCaption)) {
         event->ignore();
         return;
     }

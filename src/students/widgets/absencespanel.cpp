@@ -52,6 +52,9 @@ QLabel *valueLabel(const QString &objectName, QWidget *parent)
     QLabel *label = plainLabel(QString(), parent, objectName);
     label->setMinimumWidth(60);
     label->setStyleSheet(QStringLiteral("font-weight: bold"));
+    // Against its caption at its right: a number or a Latin text would otherwise stand at the label's
+    // left end, beside the next caption.
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     return label;
 }
 
@@ -288,7 +291,7 @@ void AbsencesPanel::remove()
         m_context.prompter().error(absences::texts::kChooseRowToDelete);
         return;
     }
-    if (!m_context.prompter().askYesNo(absences::texts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(absences::texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     absences::DeleteOutcome outcome;
     try {

@@ -58,6 +58,9 @@ QLabel *valueLabel(const QString &objectName, QWidget *parent)
     QLabel *label = plainLabel(QString(), parent, objectName);
     label->setMinimumWidth(50);
     label->setStyleSheet(QStringLiteral("font-weight: bold"));
+    // Against its caption at its right: a number or a Latin text would otherwise stand at the label's
+    // left end, beside the next caption.
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     return label;
 }
 

@@ -271,7 +271,7 @@ void RecordPanel::remove()
         m_context.prompter().error(recordtexts::kNoSerialToDelete);
         return;
     }
-    if (!m_context.prompter().askYesNo(sharedtexts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(sharedtexts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     record::Deletion deletion;
     try {

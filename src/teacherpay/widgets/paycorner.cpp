@@ -417,7 +417,7 @@ void PayCorner::reverse(int row, int column)
     const Payment payment = m_shown.at(row);
     Prompter &prompter = m_context.prompter();
     for (const QString &question : ledger::reversalQuestions(ledger::ReversalSource::TeacherPayment, payment.mon)) {
-        if (!prompter.askYesNo(question, Prompter::Icon::Information))
+        if (!prompter.askYesNo(question, Prompter::Icon::Information, Prompter::Answer::No))
             return;
     }
     ledger::Outcome outcome;

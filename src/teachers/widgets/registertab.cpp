@@ -408,7 +408,7 @@ void RegisterTab::remove()
         m_context.prompter().error(messageFor(m_kind, Outcome::NoneChosen));
         return;
     }
-    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     write([this](YearDatabase &year, const Teacher &teacher) {
         return deleteLines(year, m_kind, teacher, editState(), m_context.today());

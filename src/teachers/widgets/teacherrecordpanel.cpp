@@ -88,7 +88,7 @@ void TeacherRecordPanel::remove()
         m_context.prompter().error(texts::kNoTeacherToDelete);
         return;
     }
-    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information))
+    if (!m_context.prompter().askYesNo(texts::kConfirmDelete, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     try {
         if (!deleteTeacher(m_context.year(), *m_state.openedKey))

@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/prompter.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/waitcursor.h"
 #include "years/backup.h"
 #include "years/backuprestore.h"
 #include "years/widgets/archivesparts.h"
@@ -137,6 +138,8 @@ void BackupTab::chooseSource()
 
 void BackupTab::restore()
 {
+    // Every file of the backup is read whole before the question: seconds on a large school.
+    const WaitCursor wait;
     CopyProgress progress(this);
     // On success the program starts again from its start panel: this page is gone then.
     restoreBackup(m_context, m_source->text(), m_restoreErased->isChecked(), progress.callback());

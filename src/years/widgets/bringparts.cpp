@@ -61,7 +61,8 @@ QList<QStringList> withStates(const PickList &list)
 
 bool takeBackAsked(AppContext &context, PickList &list, int row)
 {
-    if (!list.isPending(row) || !context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information))
+    if (!list.isPending(row)
+        || !context.prompter().askYesNo(texts::kRemoveLine, Prompter::Icon::Information, Prompter::Answer::No))
         return false;
     return list.takeBack(row);
 }

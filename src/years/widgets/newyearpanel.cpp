@@ -75,7 +75,7 @@ bool NewYearPanel::start(const OpenBalances &figures)
 {
     hide();
     const QString warning = openBalancesWarning(figures);
-    if (!warning.isEmpty() && !m_context.prompter().askYesNo(warning, Prompter::Icon::Information))
+    if (!warning.isEmpty() && !m_context.prompter().askYesNo(warning, Prompter::Icon::Information, Prompter::Answer::Yes))
         return false;
     m_pastYear->setText(m_context.session().panel(Session::Year));
     fillYears();

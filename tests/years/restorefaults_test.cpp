@@ -1,0 +1,153 @@
+#include "archivesfixture.h"
+
+#include "core/money.h"
+#include "core/pendingwork.h"
+#include "core/yeardatabase.h"
+#include "core/yearfiles.h"
+#include "support/systemfaults.h"
+#include "support/testregistry.h"
+#include "years/backup.h"
+#include "years/backuprestore.h"
+#include "years/interruptedwork.h"
+#include "years/newyear.h"
+#include "years/yearstexts.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qalvor;
+using namespace qalvor::years;
+using qalvor::test::ArchivesFixture;
+using qalvor::test::SystemFault;
+using Call = SystemFault::Call;
+
+Q_DECLARE_METATYPE(qalvor::test::SystemFault::Rule)
+
+namespace {
+
+const QString kRecord = QStringLiteral(".qalvor-pending");
+
+// What the office is told, and what the folder holds once the next start has run.
+enum class Told {
+    Restored,   // the backup's files
+    WillFinish, // the backup's files, put in place by the next start
+    AsItWas,    // the folder's own files, untouched
+};
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QMap<QString, QByteArray> programFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QMap<QString, QByteArray> all = test::filesOf(folder);
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        if (yearfiles::familyOf(it.key()) != yearfiles::Family::Unknown)
+            files.insert(it.key(), it.value());
+    }
+    return files;
+}
+
+void openNextYear(ArchivesFixture &f)
+{
+    f.context().year().close();
+    const NewYearChoice choice{"2012-2013", "2013-2014", "2013-2014", QDate(2013, 10, 1)};
+    QCOMPARE(openNewYear(f.context(), choice, {Money::fromCents(0), Money::fromCents(0), Money::fromCents(0)}),
+             NewYearOutcome::Opened);
+    f.context().year().close();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Told)
+
+// A disk that fails at one call of a restore: before its record reaches the folder the restore is
+// undone and says so; once the record is there, though the disk did not confirm it, the backup's
+// files take the place, now or at the next start, and the office is told which. Every start after
+// leaves no record, no staging folder, no temporary file and no empty folder for replaced files.
+class RestoreFaultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void faultAtEveryStep_data()
+    {
+        QTest::addColumn<bool>("backupAfterNewYear");
+        QTest::addColumn<SystemFault::Rule>("rule");
+        QTest::addColumn<Told>("told");
+        const QByteArray record = "\"operation\":\"restore\"";
+        for (const bool after : {true, false}) {
+            const char *const which = after ? "backup from after a new year" : "backup from before a new year";
+            QTest::addRow("%s: a staged copy, disk full", which)
+                << after << SystemFault::Rule{Call::Write, {}, "SQLite format 3", 1, ENOSPC} << Told::AsItWas;
+            QTest::addRow("%s: record, disk full", which) << after << SystemFault::Rule{Call::Write, {}, record, 0, ENOSPC} << Told::AsItWas;
+            QTest::addRow("%s: record, its rename", which) << after << SystemFault::Rule{Call::Rename, kRecord, {}, 0, EIO} << Told::AsItWas;
+            QTest::addRow("%s: record, folder sync", which) << after << SystemFault::Rule{Call::FolderSync, kRecord, {}, 0, EIO} << Told::Restored;
+            QTest::addRow("%s: year list moved aside, folder sync", which)
+                << after << SystemFault::Rule{Call::FolderSync, "ANNEES.mdb", {}, 1, EIO} << Told::WillFinish;
+            QTest::addRow("%s: year list in place, its rename", which)
+                << after << SystemFault::Rule{Call::Rename, "ANNEES.mdb", {}, 2, EIO} << Told::WillFinish;
+            QTest::addRow("%s: record removed, its removal", which) << after << SystemFault::Rule{Call::Unlink, kRecord, {}, 0, EIO} << Told::Restored;
+            QTest::addRow("%s: record removed, folder sync", which)
+                << after << SystemFault::Rule{Call::FolderSync, kRecord, {}, 1, EIO} << Told::Restored;
+        }
+    }
+    void faultAtEveryStep()
+    {
+        QFETCH(bool, backupAfterNewYear);
+        QFETCH(SystemFault::Rule, rule);
+        QFETCH(Told, told);
+        ArchivesFixture source;
+        if (backupAfterNewYear)
+            openNextYear(source);
+        source.context().year().close();
+        QTemporaryDir place;
+        const QString backup = QDir(place.path()).filePath("Qalvor");
+        QVERIFY(backUpFolder(source.folder(), backup, true).ok());
+        ArchivesFixture f;
+        if (!backupAfterNewYear)
+            openNextYear(f);
+        f.context().year().close();
+        const auto before = programFiles(f.folder());
+        int startedAgain = 0;
+        f.context().setStartAgain([&startedAgain] { ++startedAgain; });
+
+        bool restored = false;
+        {
+            const SystemFault fault(rule);
+            restored = restoreBackup(f.context(), backup, true, {});
+            QVERIFY(fault.struck());
+        }
+        const auto said = f.prompter().last();
+        switch (told) {
+        case Told::Restored:
+            QVERIFY(restored);
+            QVERIFY2(said.text.startsWith(texts::kSucceeded + u'\n'), qPrintable(said.text));
+            QCOMPARE(startedAgain, 1);
+            break;
+        case Told::WillFinish:
+            QVERIFY(!restored);
+            QVERIFY2(said.text.startsWith(texts::kRestoreUnfinished + u'\n'), qPrintable(said.text));
+            QCOMPARE(startedAgain, 1);
+            QVERIFY(yearfiles::pendingWork(f.folder()));
+            break;
+        case Told::AsItWas:
+            QVERIFY(!restored);
+            QVERIFY2(said.text.startsWith(texts::kRestoreFailed + u'\n'), qPrintable(said.text));
+            QCOMPARE(startedAgain, 0);
+            QCOMPARE(programFiles(f.folder()), before);
+            break;
+        }
+
+        finishInterruptedWork(f.folder());
+        QVERIFY(!yearfiles::pendingWork(f.folder()));
+        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+        for (const QString &name : entriesOf(f.folder()).filter("before-restore-"))
+            QVERIFY2(!entriesOf(f.file(name)).isEmpty(), qPrintable(name));
+        QCOMPARE(programFiles(f.folder()), told == Told::AsItWas ? before : programFiles(backup));
+    }
+};
+
+QALVOR_TEST(RestoreFaultsTest)
+#include "restorefaults_test.moc"
