@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "core/appcontext.h"
+#include "core/displaytext.h"
 #include "platform/desktopopen.h"
 #include "core/installation.h"
 #include "core/instancelock.h"
@@ -91,8 +92,10 @@ int runCommand(int argc, char **argv)
     try {
         installation::install(options.folder, {options.institution, options.firstUser, password, QDate::currentDate()});
     } catch (const installation::InstallationError &error) {
-        std::fprintf(stderr, "qalvor: %s\nqalvor: %s\n", qPrintable(shell::installationFailedMessage(options.folder)),
-                     error.what());
+        // The terminal shows no bidirectional text: the messages go there without their display marks.
+        std::fprintf(stderr, "qalvor: %s\nqalvor: %s\n",
+                     qPrintable(withoutDisplayMarks(shell::installationFailedMessage(options.folder))),
+                     qPrintable(withoutDisplayMarks(error.text())));
         return 1;
     }
     std::printf("qalvor: installation created in %s\n", qPrintable(options.folder));

@@ -9,6 +9,8 @@ constexpr char16_t kLeftToRightIsolate = 0x2066;
 constexpr char16_t kFirstIsolate = 0x2066;  // LRI, RLI, FSI
 constexpr char16_t kLastIsolate = 0x2068;
 constexpr char16_t kPopIsolate = 0x2069;
+constexpr char16_t kWordJoiner = 0x2060;
+constexpr char16_t kNoBreakSpace = 0x00A0;
 
 bool isDigit(QChar ch)
 {
@@ -17,7 +19,7 @@ bool isDigit(QChar ch)
 
 bool isSeparator(QChar ch)
 {
-    return QStringView(u" .,:/+-").contains(ch);
+    return QStringView(u" .,:/+-_").contains(ch);
 }
 
 qsizetype digitRun(const QString &text, qsizetype at)
@@ -28,11 +30,12 @@ qsizetype digitRun(const QString &text, qsizetype at)
     return end - at;
 }
 
-// A sign belongs to the number when it starts the text or follows a blank.
+// A sign belongs to the number unless a letter or a digit stands just before it: "ب-5" is a word and
+// its number, "3-5" a range.
 bool isSignOf(const QString &text, qsizetype at)
 {
     return at > 0 && (text.at(at - 1) == u'-' || text.at(at - 1) == u'+')
-        && (at == 1 || text.at(at - 2).isSpace());
+        && (at == 1 || !text.at(at - 2).isLetterOrNumber());
 }
 
 } // namespace
@@ -78,6 +81,40 @@ QString isolateNumbers(const QString &text)
         return text;
     result += QStringView(text).mid(copied);
     return result;
+}
+
+QString leftToRightPath(const QString &path)
+{
+    // A line may break after a slash, a hyphen or a blank: a word joiner after every sign and a blank
+    // that does not break leave it no place to break. Neither shows.
+    QString kept;
+    kept.reserve(path.size() * 2 + 2);
+    kept += QChar(kLeftToRightIsolate);
+    for (qsizetype at = 0; at < path.size(); ++at) {
+        const QChar ch = path.at(at);
+        if (ch == u' ') {
+            kept += QChar(kNoBreakSpace);
+            continue;
+        }
+        kept += ch;
+        if (!ch.isLetterOrNumber() && at + 1 < path.size())
+            kept += QChar(kWordJoiner);
+    }
+    kept += QChar(kPopIsolate);
+    return kept;
+}
+
+QString withoutDisplayMarks(const QString &shown)
+{
+    QString plain;
+    plain.reserve(shown.size());
+    for (const QChar ch : shown) {
+        const char16_t code = ch.unicode();
+        if (code == kWordJoiner || (code >= kFirstIsolate && code <= kPopIsolate))
+            continue;
+        plain += code == kNoBreakSpace ? QChar(u' ') : ch;
+    }
+    return plain;
 }
 
 QString shownDay(const QString &iso)

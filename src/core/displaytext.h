@@ -12,11 +12,22 @@ inline QString leftToRight(const QString &text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
+// A file or folder path inside Arabic text, kept left to right as leftToRight does and whole on one
+// line: a message that wraps must not break it after a slash, which leaves "/" alone at the far end of
+// the line ("/home/…" would read "home/…/").
+QString leftToRightPath(const QString &path);
+
+// The text without the marks the functions above add for the screen, as a terminal or a log should
+// get it: a path copied from there must not carry invisible characters.
+QString withoutDisplayMarks(const QString &shown);
+
 // The text with every number in it kept left to right as leftToRight does: a number runs from a digit
 // (or a sign just before it) to the last digit reached through digits and the separators of years,
-// dates, amounts and phone numbers. A whole number of one part, which keeps its order anyway, a
-// number inside a word ("2AS") and runs already isolated are left as they are. Every message box,
-// label that joins words and numbers, and report line shows its text through here.
+// dates, amounts, phone numbers and erased years' names ("2011-2012_3"). A sign belongs to the number
+// where no letter or digit stands just before it ("-1000", "(-5)", but not "ب-5"). A whole number of
+// one part, which keeps its order anyway, a number inside a word ("2AS") and runs already isolated are
+// left as they are. Every message box, label that joins words and numbers, grid cell and report line
+// shows its text through here.
 QString isolateNumbers(const QString &text);
 
 // A stored date (YYYY-MM-DD) as the office reads it, 16/09/2012; any other text as it stands.

@@ -31,7 +31,7 @@ const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice
 
 QString shownFolder(const QString &folder)
 {
-    return leftToRight(QDir::toNativeSeparators(folder));
+    return leftToRightPath(QDir::toNativeSeparators(folder));
 }
 
 void copyOrThrow(const QString &from, const QString &to)

@@ -23,7 +23,7 @@ std::unique_ptr<QLockFile> holdFolder(const QString &folder)
 QString heldMessage(const QString &folder)
 {
     return QStringLiteral("البرنامج مفتوح من قبل على مجلد البيانات %1، لا يمكن فتحه مرة ثانية على نفس المجلد.")
-        .arg(leftToRight(folder));
+        .arg(leftToRightPath(folder));
 }
 
 } // namespace qalvor::instancelock

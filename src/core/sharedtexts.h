@@ -29,7 +29,7 @@ inline const QString kReadFailed = QStringLiteral("تعذرت قراءة الب�
 // A file the program wrote that the desktop could not open.
 inline QString notOpened(const QString &path)
 {
-    return QStringLiteral("تم حفظ الملف في ") + leftToRight(path)
+    return QStringLiteral("تم حفظ الملف في ") + leftToRightPath(path)
         + QStringLiteral("\nولكن لا يوجد على هذا الجهاز برنامج يستطيع فتحه. افتحه ببرنامج جداول البيانات.");
 }
 

@@ -20,7 +20,7 @@ std::optional<FirstRunProblem> checkFirstUser(const QString &name, const QString
 
 QString installationFailedMessage(const QString &folder)
 {
-    return QStringLiteral("تعذر إنشاء ملفات البرنامج في المجلد ") + leftToRight(folder)
+    return QStringLiteral("تعذر إنشاء ملفات البرنامج في المجلد ") + leftToRightPath(folder)
         + QStringLiteral(". تأكد من أن المجلد فارغ وأن لك حق الكتابة فيه.");
 }
 

@@ -50,7 +50,7 @@ QString helpVideoPath(const AppContext &context, int topic)
 QString missingVideoMessage(const AppContext &context, int topic)
 {
     return QStringLiteral("لا يوجد ملف الفيديو ") + leftToRight(QString::number(topic) + QStringLiteral(".AVI"))
-        + QStringLiteral(" في مجلد البيانات ") + leftToRight(context.folder())
+        + QStringLiteral(" في مجلد البيانات ") + leftToRightPath(context.folder())
         + QStringLiteral("\nضع ملف هذا الدرس في المجلد ثم اختره مرة أخرى.");
 }
 

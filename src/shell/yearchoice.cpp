@@ -42,7 +42,7 @@ YearListReading readYearChoice(const QString &folder)
     } catch (const DatabaseError &error) {
         qWarning("year list: %s", error.what());
         reading.problem = texts::kYearListUnreadable
-                              .arg(yearfiles::kYearList, leftToRight(folder), error.userText());
+                              .arg(yearfiles::kYearList, leftToRightPath(folder), error.userText());
         return reading;
     }
     reading.choice = chooseYear(reading.rows);

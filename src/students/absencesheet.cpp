@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kHeaderRow = 7;
 constexpr int kColumns = 6;
+constexpr int kHoursColumn = 4;
+// The captions and the values beside them, read from the right: caption, value, caption, value.
+constexpr int kFirstCaptionColumn = 2;
+constexpr int kFirstValueColumn = 3;
+constexpr int kSecondCaptionColumn = 5;
+constexpr int kSecondValueColumn = 6;
 
 const QString kTitle = QStringLiteral("سجل غيابات التلميذ");
 const QString kInstitutionCaption = QStringLiteral("المؤسسة");
@@ -16,26 +22,21 @@ const QString kYearCaption = QStringLiteral("السنة الدراسية");
 const QString kNameCaption = QStringLiteral("التلميذ");
 const QString kClassCaption = QStringLiteral("القسم");
 
-int sheetColumn(int registerColumn)
-{
-    return 7 - registerColumn;
-}
-
-// The fixed part: a title, the captions to the right of the four values and a framed table. The
-// sheet reads from the right because its columns run from the remark in A to the date in F.
+// The fixed part: a title, the captions before the four values and a framed table.
 void writeLayout(XlsxWorkbook &book)
 {
+    book.setRightToLeft();
     const CellFormat caption{.bold = true};
     book.mergeText(1, 1, 1, kColumns, kTitle,
                    {.bold = true, .fontSize = 14, .horizontal = CellFormat::Horizontal::Centre});
-    book.writeText(3, 5, kInstitutionCaption, caption);
-    book.writeText(3, 2, kYearCaption, caption);
-    book.writeText(5, 5, kNameCaption, caption);
-    book.writeText(5, 2, kClassCaption, caption);
-    book.setColumnWidth(sheetColumn(6), sheetColumn(6), 30);
-    book.setColumnWidth(sheetColumn(5), sheetColumn(5), 18);
-    book.setColumnWidth(sheetColumn(4), sheetColumn(2), 10);
-    book.setColumnWidth(sheetColumn(1), sheetColumn(1), 14);
+    book.writeText(3, kFirstCaptionColumn, kInstitutionCaption, caption);
+    book.writeText(3, kSecondCaptionColumn, kYearCaption, caption);
+    book.writeText(5, kFirstCaptionColumn, kNameCaption, caption);
+    book.writeText(5, kSecondCaptionColumn, kClassCaption, caption);
+    book.setColumnWidth(1, 1, 14);
+    book.setColumnWidth(2, kHoursColumn, 10);
+    book.setColumnWidth(5, 5, 18);
+    book.setColumnWidth(6, 6, 30);
 }
 
 } // namespace
@@ -53,20 +54,19 @@ SheetOutcome writeAbsenceSheet(const QString &path, const AbsenceSheet &sheet)
         const CellFormat cell{.border = true};
         QList<QStringList> table{sheet.header};
         table += sheet.rows;
-        constexpr int kHoursColumn = 4;
         for (int row = 0; row < table.size(); ++row) {
             for (int column = 1; column <= kColumns; ++column) {
                 const QString text = table.at(row).value(column - 1);
                 if (row > 0 && column == kHoursColumn)
-                    book.writeFigure(kHeaderRow + row, sheetColumn(column), text, cell);
+                    book.writeFigure(kHeaderRow + row, column, text, cell);
                 else
-                    book.writeText(kHeaderRow + row, sheetColumn(column), text, row == 0 ? header : cell);
+                    book.writeText(kHeaderRow + row, column, text, row == 0 ? header : cell);
             }
         }
-        book.writeText(3, 4, sheet.institution);
-        book.writeText(3, 1, sheet.year);
-        book.writeText(5, 4, sheet.name);
-        book.writeText(5, 1, sheet.cla);
+        book.writeText(3, kFirstValueColumn, sheet.institution);
+        book.writeText(3, kSecondValueColumn, sheet.year);
+        book.writeText(5, kFirstValueColumn, sheet.name);
+        book.writeText(5, kSecondValueColumn, sheet.cla);
         book.close();
     } catch (const SpreadsheetError &error) {
         qWarning("absence export: %s", error.what());

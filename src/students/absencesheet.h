@@ -6,10 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-// The absence register as the workbook "Absences.xlsx": the register's header and rows from sheet
-// row 7 down, register column c (1 date … 6 remark) in sheet column 7 − c, so that the date stands in
-// F and the remark in A; the institution in D3, the school year in A3, the student's name in D5 and
-// his class in A5. Every cell is text.
+// The absence register as the workbook "Absences.xlsx", a sheet that reads from right to left like the
+// register on screen: the register's header and rows from sheet row 7 down, register column c (1 date …
+// 6 remark) in sheet column c, so that the date stands in A, at the right, and the remark in F; the
+// institution in C3, the school year in F3, the student's name in C5 and his class in F5, each after
+// its caption. Every cell is text but the hours of absence, which are numbers.
 namespace qalvor::students::absences {
 
 inline const QString kAbsenceSheetFile = QStringLiteral("Absences.xlsx");

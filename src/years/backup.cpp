@@ -135,11 +135,11 @@ void backUp(AppContext &context, bool withErased, const filesteps::Progress &pro
         prompter.message(texts::kBackupCancelled, Prompter::Icon::Warning);
         break;
     case Status::Exists:
-        prompter.message(withReason(texts::kBackupFailed, texts::kBackupFolderTaken.arg(leftToRight(target))),
+        prompter.message(withReason(texts::kBackupFailed, texts::kBackupFolderTaken.arg(leftToRightPath(target))),
                          Prompter::Icon::Warning);
         break;
     case Status::Unconfirmed:
-        prompter.message(texts::kBackupUnconfirmed.arg(leftToRight(target)), Prompter::Icon::Warning);
+        prompter.message(texts::kBackupUnconfirmed.arg(leftToRightPath(target)), Prompter::Icon::Warning);
         break;
     default:
         prompter.message(withReason(texts::kBackupFailed, result), Prompter::Icon::Warning);

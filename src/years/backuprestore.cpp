@@ -232,7 +232,7 @@ bool restoreBackup(AppContext &context, const QString &source, bool withErased, 
     case Kind::Restored:
         break;
     }
-    prompter.information(texts::kSucceeded + u'\n' + texts::kRestoreKeptAside.arg(leftToRight(outcome.aside)));
+    prompter.information(texts::kSucceeded + u'\n' + texts::kRestoreKeptAside.arg(leftToRightPath(outcome.aside)));
     context.startAgain();
     return true;
 }

@@ -246,6 +246,10 @@ private slots:
         QCOMPARE(p.rows("grd1").last(), QStringLiteral("100|100|||المجموع||||"));
         auto *grid = p.child<QTableView>("grd1");
         p.child<QTabWidget>("SSTab1")->setCurrentIndex(6);
+        // The capital and cash carried from the past year name it left to right on the screen, where
+        // "2012-2011" came out before.
+        const QString shown = test::linesSeen(grid->viewport()).join(u'\n');
+        QVERIFY2(shown.count(QStringLiteral("2011-2012")) == 8 && !shown.contains(QStringLiteral("2012-2011")), qPrintable(shown));
         test::clickGridCell(grid, 6, 3);
         QCOMPARE(grid->toolTip(), QStringLiteral("الصندوق"));
         p.child<QDateEdit>("DT24")->setDate(QDate(2012, 9, 14));

@@ -157,6 +157,8 @@ private slots:
         QCOMPARE(text(page.get(), "Label36"), QStringLiteral("300"));
         QCOMPARE(text(page.get(), "Label38"), QStringLiteral("100"));
         QCOMPARE(text(page.get(), "Label40"), QStringLiteral("-200"));
+        // The sign stands before the figure on the screen, where "200-" came out before.
+        QCOMPARE(test::linesSeen(control<QLabel>(page.get(), "Label40")), QStringList{QStringLiteral("-200")});
 
         clickGridCell(grid, 0, 4);
         QCOMPARE(prompterOf(*f.context).last().text, texts::kDone);

@@ -6,22 +6,27 @@
 #include "platform/reportrenderer.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/progressramp.h"
+#include "platform/reportdocument.h"
+#include "support/paintedruns.h"
 #include "support/reportcapture.h"
 #include "shell/widgets/pagefactory.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 
@@ -261,6 +266,22 @@ private slots:
         QVERIFY2(expenseRow.endsWith(texts::kCashOut + QStringLiteral("|01/10/2012|10:30:15|admin|") + texts::kDeleteCell),
                  qPrintable(expenseRow));
         QCOMPARE(control<QLabel>(page.get(), "Label36")->text(), QStringLiteral("60"));
+        // The opening's statements name the past year left to right on the screen, where "2012-2011"
+        // came out before; the grid still reads back the statement as stored.
+        QVERIFY(test::gridRows(lines).at(0).startsWith(QStringLiteral("1|رأس مال من السنةالدراسية 2011-2012|")));
+        const QString shown = test::linesSeen(lines->viewport()).join(u'\n');
+        QVERIFY2(shown.count(QStringLiteral("2011-2012")) == 4 && !shown.contains(QStringLiteral("2012-2011")), qPrintable(shown));
+        // So does the whole statement a click shows over a narrow column.
+        test::clickGridCell(lines, 0, 1);
+        QToolTip::showText(lines->mapToGlobal(QPoint(0, 0)), lines->toolTip(), lines);
+        const auto tops = QApplication::topLevelWidgets();
+        const auto tip = std::find_if(tops.cbegin(), tops.cend(), [](const QWidget *w) {
+            return w->objectName() == QStringLiteral("qtooltip_label") && w->isVisible();
+        });
+        QVERIFY(tip != tops.cend());
+        const QStringList tipSeen = test::linesSeen(*tip);
+        QVERIFY2(tipSeen.join(u'\n').contains(QStringLiteral("2011-2012")), qPrintable(tipSeen.join(u'\n')));
+        QToolTip::hideText();
         QCOMPARE(control<QLabel>(page.get(), "Label5(26)")->text(), texts::kNetYear);
         QCOMPARE(control<QDateEdit>(page.get(), "DT21")->date(), QDate(2012, 9, 15));
         QCOMPARE(gridRows(control<QTableWidget>(page.get(), "grd23")).last(), texts::kRowTotal + QStringLiteral("|100|40|60"));
@@ -367,6 +388,20 @@ private slots:
                                         QStringLiteral("59.5"), QStringLiteral("مدرسةالنجاح")})
             QVERIFY2(text.contains(test::squeezed(expected)), qPrintable(expected));
         QVERIFY(prompterOf(*f.context).shown.isEmpty());
+
+        // And as the page stands on the paper: the year in use in the heading, the past year in the
+        // opening's statements and the period's dates read left to right, where the heading came out
+        // "2013-2012" and the statements "2012-2011" before.
+        reports::Document document = shown.documents.front();
+        document.layOutAll();
+        const reports::Page first = document.page(0);
+        const QString paper = test::linesSeen(test::paintedRuns(document.pageSize().toSize(), [&first](QPainter &painter) {
+                                  reports::paintPage(painter, first, 1);
+                              })).join(u'\n');
+        QVERIFY2(paper.contains(QStringLiteral("2012-2013")) && paper.count(QStringLiteral("2011-2012")) == 4, qPrintable(paper));
+        QVERIFY2(paper.contains(QStringLiteral("15/09/2012")) && paper.contains(QStringLiteral("30/09/2012")), qPrintable(paper));
+        for (const QString &turned : {QStringLiteral("2013-2012"), QStringLiteral("2012-2011"), QStringLiteral("2012/09/15")})
+            QVERIFY2(!paper.contains(turned), qPrintable(paper));
     }
 };
 

@@ -287,7 +287,7 @@ private slots:
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(p.prompter().texts(), QStringList{sharedtexts::notOpened(path)});
         QCOMPARE(p.prompter().last().icon, Icon::Warning);
-        QVERIFY(p.prompter().last().text.contains(path));
+        QVERIFY(p.prompter().last().text.contains(leftToRightPath(path)));
     }
 
     // Open, show, check (a fault, mended by adding the class), save: each step enables the next.

@@ -1,3 +1,4 @@
+#include "core/displaytext.h"
 #include "core/instancelock.h"
 #include "support/testregistry.h"
 
@@ -24,7 +25,7 @@ private slots:
         QVERIFY(instancelock::holdFolder(dir.filePath("other")));
         first.reset();
         QVERIFY(instancelock::holdFolder(folder));
-        QVERIFY(instancelock::heldMessage(folder).contains(QChar(0x2066) + folder + QChar(0x2069)));
+        QVERIFY(instancelock::heldMessage(folder).contains(leftToRightPath(folder)));
     }
 
     // A program that was killed leaves its lock behind: the next start takes it over.

@@ -1,5 +1,6 @@
 #include "platform/widgets/grid.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -278,6 +279,37 @@ private slots:
         const QModelIndex cell = table.model()->index(0, 0);
         auto *delegate = static_cast<QStyledItemDelegate *>(table.itemDelegateForIndex(cell));
         QCOMPARE(delegate->displayText(cell.data(), QLocale::c()), shown);
+    }
+
+    // What the cell shows on the screen: the year, the signed number and the erased year's name stand
+    // left to right where the glyphs are painted, where the plain text would turn them around; the
+    // cell still gives back the text it holds.
+    void cellsShowNumbersTheRightWayRound_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<QString>("turnedAround");
+        QTest::newRow("capital from a past year") << QStringLiteral("رأس مال من السنةالدراسية 2011-2012")
+                                                  << QStringLiteral("2011-2012") << QStringLiteral("2012-2011");
+        QTest::newRow("negative balance") << QStringLiteral("-1000") << QStringLiteral("-1000") << QStringLiteral("1000-");
+        QTest::newRow("erased year") << QStringLiteral("2026-2027_1") << QStringLiteral("2026-2027_1")
+                                     << QStringLiteral("1_2026-2027");
+    }
+    void cellsShowNumbersTheRightWayRound()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, seen);
+        QFETCH(QString, turnedAround);
+        QTableWidget table;
+        table.resize(500, 120);
+        grid::prepare(&table, {QStringLiteral("البيان")}, {460});
+        grid::setText(&table, 0, 0, given);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCOMPARE(grid::text(&table, 0, 0), given);
+
+        const QString line = test::linesSeen(table.viewport()).join(u'\n');
+        QVERIFY2(line.contains(seen) && !line.contains(turnedAround), qPrintable(line));
     }
 };
 

@@ -1,5 +1,7 @@
-#include "platform/widgets/promptdialogs.h"
 #include "core/displaytext.h"
+#include "core/instancelock.h"
+#include "core/sharedtexts.h"
+#include "platform/widgets/promptdialogs.h"
 #include "platform/widgets/entrytexts.h"
 #include "platform/widgets/refusalhint.h"
 #include "support/testregistry.h"
@@ -103,6 +105,33 @@ private slots:
         QCOMPARE(box->textValue(), QStringLiteral("8"));
         QVERIFY2(box->width() >= QFontMetrics(box->font()).horizontalAdvance(title) + 150, qPrintable(QString::number(box->width())));
         checkButtonsHoldTheirText(box->findChildren<QAbstractButton *>());
+    }
+
+    // A message that names a path shows the path whole on one line, left to right, its leading slash
+    // in front, even where the message wraps; the path cut after a slash read "home/…/" with the slash
+    // left alone at the end of the line above.
+    void messagesShowPathsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("path");
+        const QString file = QStringLiteral("/home/office/qalvor-data/NomEtudiants.xlsx");
+        const QString folder = QStringLiteral("/home/office/school data/qalvor-2012");
+        QTest::newRow("file saved, nothing opens it") << sharedtexts::notOpened(file) << file;
+        QTest::newRow("folder held by another program") << instancelock::heldMessage(folder) << folder;
+    }
+    void messagesShowPathsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, path);
+        // As the prompter shows every message.
+        const auto box = promptdialogs::messageBox(isolateNumbers(text), Prompter::Icon::Warning, QStringLiteral("Qalvor6"),
+                                                   QDialogButtonBox::Ok, skin());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QStringList lines = test::linesSeen(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        QVERIFY2(lines.size() > 1, "the message does not wrap");
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&path](const QString &line) { return line.contains(path); }),
+                 qPrintable(lines.join(u'\n')));
     }
 
     // An input box for an amount takes the keys an amount box takes, and says beside its box why it

@@ -406,6 +406,10 @@ private slots:
         QTest::newRow("year in a refusal") << "نهاية السنة الدراسية 2012-2013" << "نهاية السنة الدراسية " + lri + "2012-2013" + pdi;
         QTest::newRow("hyphen after a word is no sign") << "ب-5.5" << "ب-" + lri + "5.5" + pdi;
         QTest::newRow("number inside a class name") << "القسم 2AS-1" << "القسم 2AS-1";
+        QTest::newRow("erased year's name") << "السنة المحذوفة 2026-2027_1" << "السنة المحذوفة " + lri + "2026-2027_1" + pdi;
+        QTest::newRow("sign after a colon") << "الرصيد:-1000" << "الرصيد:" + lri + "-1000" + pdi;
+        QTest::newRow("sign in brackets") << "الرصيد (-1000)" << "الرصيد (" + lri + "-1000" + pdi + ")";
+        QTest::newRow("a range is no sign") << "الأشهر 9-10" << "الأشهر " + lri + "9-10" + pdi;
     }
     void numbersKeepTheirOrder()
     {

@@ -4,9 +4,11 @@
 #include "shell/firstruncheck.h"
 #include "shell/widgets/firstrundialog.h"
 #include "support/testregistry.h"
+#include "support/widgetdriver.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +95,27 @@ private slots:
         fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(problemText(dialog), QString());
+    }
+
+    // The refusal names the folder whole on one line of the window, left to right, its leading slash in
+    // front, where the wrapped line left "/" alone at the end of the line above.
+    void aRefusalShowsTheFolderWhole()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("school office/qalvor-data"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile other(QDir(folder).filePath(QStringLiteral("notes.txt")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        FirstRunDialog dialog(folder, QDate(2012, 10, 1));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
+        QCOMPARE(problemText(dialog), installationFailedMessage(folder));
+        const QStringList lines = test::linesSeen(dialog.findChild<QLabel *>(QStringLiteral("problem")));
+        QVERIFY2(lines.size() > 1, "the refusal does not wrap");
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&folder](const QString &line) { return line.contains(folder); }),
+                 qPrintable(lines.join(u'\n')));
     }
 
     void installsWithTheFirstUser()

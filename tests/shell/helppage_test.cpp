@@ -1,3 +1,4 @@
+#include "core/displaytext.h"
 #include "shell/helptopics.h"
 #include "shell/widgets/helppage.h"
 #include "support/testfolder.h"
@@ -77,7 +78,7 @@ private slots:
         QVERIFY(page.player()->source().isEmpty());
         QCOMPARE(prompterOf(*context).texts(), QStringList{missingVideoMessage(*context, 1)});
         QVERIFY(prompterOf(*context).last().text.contains(QStringLiteral("1.AVI")));
-        QVERIFY(prompterOf(*context).last().text.contains(folder.path()));
+        QVERIFY(prompterOf(*context).last().text.contains(leftToRightPath(folder.path())));
     }
 };
 

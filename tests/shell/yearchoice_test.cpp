@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!reading.opened);
         QVERIFY(reading.problem.contains(yearfiles::kYearList));
         // The folder keeps its left-to-right order inside the Arabic sentence.
-        QVERIFY(reading.problem.contains(leftToRight(folder.path())));
+        QVERIFY(reading.problem.contains(leftToRightPath(folder.path())));
     }
 
     void countOfAMissingYearNamesTheYear()

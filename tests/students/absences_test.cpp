@@ -4,6 +4,7 @@
 #include "students/absences.h"
 #include "students/absencesheet.h"
 #include "students/absencestexts.h"
+#include "platform/ziptools.h"
 #include "support/testfolder.h"
 #include "support/testregistry.h"
 
@@ -162,6 +163,8 @@ private slots:
         QCOMPARE(f.rows(kAmine).size(), 1);
     }
 
+    // The sheet reads from the right like the register on screen: the date in A at the right, the
+    // remark in F, each value after its caption.
     void exportPutsEachCellInItsPlace()
     {
         AbsenceFixture f;
@@ -176,11 +179,14 @@ private slots:
                                  {"10/10/2012", "10", "10", "0", "فيزياء", "0012"}}};
         QCOMPARE(absn::writeAbsenceSheet(path, sheet), absn::SheetOutcome::Done);
         const XlsxSheet read = XlsxSheet::readFirstSheet(path);
-        QCOMPARE(read.text(QStringLiteral("D3")), sheet.institution);
-        QCOMPARE(read.text(QStringLiteral("A3")), sheet.year);
-        QCOMPARE(read.text(QStringLiteral("D5")), sheet.name);
-        QCOMPARE(read.text(QStringLiteral("A5")), sheet.cla);
-        const QStringList columns{"F", "E", "D", "C", "B", "A"};
+        QVERIFY(test::zipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")).value_or("").contains("rightToLeft=\"1\""));
+        QCOMPARE(read.text(QStringLiteral("C3")), sheet.institution);
+        QCOMPARE(read.text(QStringLiteral("F3")), sheet.year);
+        QCOMPARE(read.text(QStringLiteral("C5")), sheet.name);
+        QCOMPARE(read.text(QStringLiteral("F5")), sheet.cla);
+        QCOMPARE(read.text(QStringLiteral("B3")), QStringLiteral("المؤسسة"));
+        QCOMPARE(read.text(QStringLiteral("E5")), QStringLiteral("القسم"));
+        const QStringList columns{"A", "B", "C", "D", "E", "F"};
         QList<QStringList> expected{sheet.header};
         expected += sheet.rows;
         for (int r = 0; r < expected.size(); ++r)
@@ -189,11 +195,11 @@ private slots:
         QCOMPARE(read.lastRow(), 10);
         // A remark that looks like a formula or a number with zeros, and the hours of the day, are kept
         // as typed; the hours of absence, which the office adds up, are number cells.
-        QCOMPARE(read.cell(QStringLiteral("A8")).kind, XlsxCell::Kind::Text);
-        QCOMPARE(read.cell(QStringLiteral("E8")).kind, XlsxCell::Kind::Text);
-        for (const char *hours : {"C8", "C9", "C10"})
+        QCOMPARE(read.cell(QStringLiteral("F8")).kind, XlsxCell::Kind::Text);
+        QCOMPARE(read.cell(QStringLiteral("B8")).kind, XlsxCell::Kind::Text);
+        for (const char *hours : {"D8", "D9", "D10"})
             QCOMPARE(read.cell(QString::fromLatin1(hours)).kind, XlsxCell::Kind::Number);
-        QCOMPARE(read.text(QStringLiteral("A10")), QStringLiteral("0012"));
+        QCOMPARE(read.text(QStringLiteral("F10")), QStringLiteral("0012"));
         QVERIFY(!(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)));
     }
 
@@ -211,7 +217,7 @@ private slots:
         lock.close();
         sheet.rows = {{"other", "08", "10", "2", "m", "r"}};
         QCOMPARE(absn::writeAbsenceSheet(path, sheet), absn::SheetOutcome::Refused);
-        QCOMPARE(XlsxSheet::readFirstSheet(path).text(QStringLiteral("F8")), QStringLiteral("d"));
+        QCOMPARE(XlsxSheet::readFirstSheet(path).text(QStringLiteral("A8")), QStringLiteral("d"));
     }
 };
 

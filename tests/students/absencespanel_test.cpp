@@ -213,16 +213,16 @@ private slots:
         f.click("Command45");
         QCOMPARE(opened, QStringList{f.context->path(QStringLiteral("Absences.xlsx"))});
         const XlsxSheet sheet = XlsxSheet::readFirstSheet(opened.first());
-        QCOMPARE(sheet.text(QStringLiteral("D3")), QStringLiteral("مدرسة النور"));
-        QCOMPARE(sheet.text(QStringLiteral("A3")), QStringLiteral("2012-2013"));
-        QCOMPARE(sheet.text(QStringLiteral("D5")), QStringLiteral("أمين"));
-        QCOMPARE(sheet.text(QStringLiteral("A5")), QStringLiteral("1A"));
-        QCOMPARE(sheet.text(QStringLiteral("F7")), texts::kDateHeader);
-        QCOMPARE(sheet.text(QStringLiteral("A7")), texts::kRemarkHeader);
-        QCOMPARE(sheet.text(QStringLiteral("F8")), QStringLiteral("08/10/2012"));
-        QCOMPARE(sheet.text(QStringLiteral("A8")), QStringLiteral("=SUM(A1)"));
-        QCOMPARE(sheet.text(QStringLiteral("B9")), QStringLiteral("رياضيات"));
-        QCOMPARE(sheet.text(QStringLiteral("C9")), QStringLiteral("1"));
+        QCOMPARE(sheet.text(QStringLiteral("C3")), QStringLiteral("مدرسة النور"));
+        QCOMPARE(sheet.text(QStringLiteral("F3")), QStringLiteral("2012-2013"));
+        QCOMPARE(sheet.text(QStringLiteral("C5")), QStringLiteral("أمين"));
+        QCOMPARE(sheet.text(QStringLiteral("F5")), QStringLiteral("1A"));
+        QCOMPARE(sheet.text(QStringLiteral("A7")), texts::kDateHeader);
+        QCOMPARE(sheet.text(QStringLiteral("F7")), texts::kRemarkHeader);
+        QCOMPARE(sheet.text(QStringLiteral("A8")), QStringLiteral("08/10/2012"));
+        QCOMPARE(sheet.text(QStringLiteral("F8")), QStringLiteral("=SUM(A1)"));
+        QCOMPARE(sheet.text(QStringLiteral("E9")), QStringLiteral("رياضيات"));
+        QCOMPARE(sheet.text(QStringLiteral("D9")), QStringLiteral("1"));
         QVERIFY(f.child<QPushButton>("Command45")->isEnabled());
     }
 };

@@ -1,9 +1,12 @@
 #include "widgetdriver.h"
 
+#include "paintedruns.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -24,6 +27,16 @@ void typeText(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(widget, &release);
     }
+}
+
+QStringList linesSeen(QWidget *widget)
+{
+    return linesSeen(paintedRuns(widget->size(), [widget](QPainter &painter) {
+        // A widget rendered through a painter paints with that painter's direction, where on the screen
+        // it paints with its own.
+        painter.setLayoutDirection(widget->layoutDirection());
+        widget->render(&painter);
+    }));
 }
 
 void typeIntoFocus(const QString &keys)

@@ -37,6 +37,11 @@ void clickGridCell(QTableView *grid, int row, int column);
 // once the grid has been fitted to its width.
 bool everyColumnInView(const QTableView *grid);
 
+// The lines of text the widget paints, as a reader sees them from left to right (see paintedruns.h):
+// "2011-2012" shown the right way round reads so here, turned around "2012-2011". The widget's children
+// are painted in its direction.
+QStringList linesSeen(QWidget *widget);
+
 // The cells of the grid's shown columns whose text does not stand whole in its column (as the grid
 // paints it, with the margins of its cells), each as "row,column: text"; only the rows in view.
 QStringList cutCells(const QTableView *grid);

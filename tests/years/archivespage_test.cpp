@@ -185,7 +185,10 @@ private slots:
         p.get<QTabWidget>("SSTab3")->setCurrentIndex(0);
         auto *grid = p.get<QTableWidget>("grd11");
         click(p.page.get(), "Command15");
-        QCOMPARE(test::gridRows(grid, 1), QStringList({QStringLiteral("2010-2011|") + QChar(0x202A) + "2010-2011_1" + QChar(0x202C) + "|01/10/2012|10:30:15"}));
+        QCOMPARE(test::gridRows(grid, 1), QStringList({QStringLiteral("2010-2011|2010-2011_1|01/10/2012|10:30:15")}));
+        // The erased year's name reads left to right on the screen, where "1_2010-2011" came out before.
+        const QString shown = test::linesSeen(grid->viewport()).join(u'\n');
+        QVERIFY2(shown.contains(QStringLiteral("2010-2011_1")) && !shown.contains(QStringLiteral("1_2010-2011")), qPrintable(shown));
         test::clickGridCell(grid, 0, 1);
         QCOMPARE(p.get<QLabel>("Label24")->text(), QStringLiteral("2010-2011"));
         auto *names = p.get<QComboBox>("Combo4");

@@ -208,7 +208,7 @@ private slots:
         f.prompter().fileAnswers = {target};
         backUp(f.context(), false, {});
         QCOMPARE(f.prompter().last().text,
-                 texts::kBackupFailed + u'\n' + texts::kBackupFolderTaken.arg(leftToRight(target)));
+                 texts::kBackupFailed + u'\n' + texts::kBackupFolderTaken.arg(leftToRightPath(target)));
 
         f.prompter().fileAnswers = {QDir(place.path()).filePath("second")};
         backUp(f.context(), false, [](qint64, qint64) { return false; });
@@ -263,7 +263,7 @@ private slots:
         const QString aside = f.file("before-restore-1-10-2012-10-30-15");
         QCOMPARE(f.prompter().texts(),
                  QStringList({texts::kConfirmRestore.arg(leftToRight("01/10/2012 09:45"), leftToRight(inUse)),
-                              texts::kSucceeded + u'\n' + texts::kRestoreKeptAside.arg(leftToRight(aside))}));
+                              texts::kSucceeded + u'\n' + texts::kRestoreKeptAside.arg(leftToRightPath(aside))}));
         QCOMPARE(f.prompter().last().icon, Prompter::Icon::Information);
         QVERIFY(taken.isValid());
 

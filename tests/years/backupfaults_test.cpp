@@ -97,7 +97,7 @@ private slots:
             QVERIFY2(said.text.startsWith(texts::kBackupFailed + u'\n'), qPrintable(said.text));
             break;
         case Told::Unconfirmed:
-            QCOMPARE(said.text, texts::kBackupUnconfirmed.arg(leftToRight(target)));
+            QCOMPARE(said.text, texts::kBackupUnconfirmed.arg(leftToRightPath(target)));
             break;
         }
         QCOMPARE(entriesOf(place.path()), told == Told::Failed ? QStringList() : QStringList({"Qalvor"}));

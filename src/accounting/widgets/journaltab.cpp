@@ -3,6 +3,7 @@
 #include "accounting/accountingtexts.h"
 #include "accounting/journallinesmodel.h"
 #include "core/appcontext.h"
+#include "core/displaytext.h"
 #include "core/databaseerror.h"
 #include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
@@ -41,7 +42,7 @@ JournalTab::JournalTab(AppContext &context, const QDate &today, QWidget *parent)
     });
     // The clicked cell's whole text, for a column too narrow to show it.
     connect(m_grid, &QTableView::clicked, this,
-            [this](const QModelIndex &index) { m_grid->setToolTip(m_lines->text(index.row(), index.column())); });
+            [this](const QModelIndex &index) { m_grid->setToolTip(isolateNumbers(m_lines->text(index.row(), index.column()))); });
     connect(show, &QPushButton::clicked, this, &JournalTab::listPeriod);
 
     auto *line = new QHBoxLayout;

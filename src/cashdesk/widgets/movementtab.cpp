@@ -212,7 +212,7 @@ void MovementTab::cellClicked(const QModelIndex &index)
 {
     const int row = index.row();
     if (index.column() != MovementLinesModel::Delete) {
-        m_lines->setToolTip(m_model->text(row, index.column()));
+        m_lines->setToolTip(isolateNumbers(m_model->text(row, index.column())));
         return;
     }
     if (!hasAccountingRight(m_context))

@@ -1,5 +1,6 @@
 #include "shell/widgets/firstrundialog.h"
 
+#include "core/displaytext.h"
 #include "platform/widgets/promptdialogs.h"
 #include "shell/firstruncheck.h"
 #include "shell/shelltexts.h"
@@ -77,7 +78,7 @@ void FirstRunDialog::tryInstall()
         installation::install(m_folder, {m_institution->text().trimmed(), m_user->text(), m_password->text(), m_today});
         accept();
     } catch (const installation::InstallationError &error) {
-        qWarning("installation refused: %s", error.what());
+        qWarning("installation refused: %s", qPrintable(withoutDisplayMarks(error.text())));
         m_problem->setText(installationFailedMessage(m_folder));
     }
 }

@@ -102,10 +102,7 @@ void ErasedYearsTab::showList()
     m_rows = *rows;
     for (int r = 0; r < m_rows.size(); ++r) {
         const ErasureRow &row = m_rows.at(r);
-        // "2010-2011_3" keeps its order in a right-to-left cell. The grid's cells ignore the isolates of
-        // leftToRight(); a left-to-right embedding holds there.
-        const QStringList cells{QString::number(row.number), row.year, QChar(0x202A) + row.name + QChar(0x202C),
-                                shownDate(row), row.time};
+        const QStringList cells{QString::number(row.number), row.year, row.name, shownDate(row), row.time};
         for (int c = 0; c < cells.size(); ++c)
             grid::setText(m_grid, r, c, cells.at(c));
     }
