@@ -11,6 +11,15 @@
 #include <QSqlRecord>
 
 namespace qalvor::administration {
+namespace {
+
+// A salary settlement books an expense code, a payment a staff-account code.
+const QString &payCodeCategory(bool salarySettlement)
+{
+    return salarySettlement ? ledger::texts::kExpenses : ledger::texts::kStaff;
+}
+
+} // namespace
 
 QList<StaffRecord> listStaff(YearDatabase &year)
 {
@@ -55,13 +64,12 @@ QStringList staffPayCodes(YearDatabase &year, bool salarySettlement)
 {
     const Database &db = year.cont1();
     const bool showCodes = readSettings(db).cdc == 1;
-    return ledger::codeTextsOf(db, salarySettlement ? ledger::texts::kExpenses : ledger::texts::kStaff, showCodes);
+    return ledger::codeTextsOf(db, payCodeCategory(salarySettlement), showCodes);
 }
 
 bool namesStaffPayCode(YearDatabase &year, bool salarySettlement, const QString &text)
 {
-    return ledger::findCode(year.cont1(), salarySettlement ? ledger::texts::kExpenses : ledger::texts::kStaff, text)
-        .has_value();
+    return ledger::findCode(year.cont1(), payCodeCategory(salarySettlement), text).has_value();
 }
 
 } // namespace qalvor::administration

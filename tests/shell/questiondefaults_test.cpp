@@ -135,6 +135,20 @@ struct School {
         test::clickGridCell(view, view->model()->rowCount() - 1, column);
     }
 
+    // Opens the fee corner on student 123 and adds his first month as a line waiting for the save.
+    void addFeeLine()
+    {
+        open(QStringLiteral("caisse"), {"SSTab1=6", "SSTab2=1"});
+        enter("Text3", QStringLiteral("123"));
+        click("Command5");
+        choose("Combo2", fees::texts::kComplete);
+        at<QLineEdit>("Text4")->setText(QStringLiteral("1000"));
+        at<QLineEdit>("Text5")->setText(QStringLiteral("500"));
+        click("Command8");
+        prompter().inputAnswers = {QStringLiteral("1000")};
+        clickCell("grd2", 0, 0);
+    }
+
     QList<Shown> shown() { return prompter().shown; }
 };
 
@@ -266,30 +280,14 @@ const QList<Question> &questions()
         {"remove a fee line before the save", fees::texts::kRemoveLine, Answer::No,
          [] {
              School s;
-             s.open(QStringLiteral("caisse"), {"SSTab1=6", "SSTab2=1"});
-             s.enter("Text3", QStringLiteral("123"));
-             s.click("Command5");
-             s.choose("Combo2", fees::texts::kComplete);
-             s.at<QLineEdit>("Text4")->setText(QStringLiteral("1000"));
-             s.at<QLineEdit>("Text5")->setText(QStringLiteral("500"));
-             s.click("Command8");
-             s.prompter().inputAnswers = {QStringLiteral("1000")};
-             s.clickCell("grd2", 0, 0);
+             s.addFeeLine();
              s.clickCell("grd3", 0, 0);
              return s.shown();
          }},
         {"delete a receipt", ledger::texts::kConfirmDelete, Answer::No,
          [] {
              School s;
-             s.open(QStringLiteral("caisse"), {"SSTab1=6", "SSTab2=1"});
-             s.enter("Text3", QStringLiteral("123"));
-             s.click("Command5");
-             s.choose("Combo2", fees::texts::kComplete);
-             s.at<QLineEdit>("Text4")->setText(QStringLiteral("1000"));
-             s.at<QLineEdit>("Text5")->setText(QStringLiteral("500"));
-             s.click("Command8");
-             s.prompter().inputAnswers = {QStringLiteral("1000")};
-             s.clickCell("grd2", 0, 0);
+             s.addFeeLine();
              s.click("Command6");
              s.at<QTabWidget>("SSTab2")->setCurrentIndex(0);
              s.at<QTabWidget>("SSTab3")->setCurrentIndex(1);

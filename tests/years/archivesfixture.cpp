@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <iterator>
 #include <stdexcept>
 
 namespace qalvor::test {
@@ -27,6 +28,19 @@ QMap<QString, QByteArray> filesOf(const QString &folder)
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         files.insert(name, bytesOf(dir.filePath(name)));
     return files;
+}
+
+QMap<QString, QByteArray> programFilesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files = filesOf(folder);
+    for (auto it = files.begin(); it != files.end();)
+        it = yearfiles::familyOf(it.key()) == yearfiles::Family::Unknown ? files.erase(it) : std::next(it);
+    return files;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 ArchivesFixture::ArchivesFixture(const QStringList &archived)

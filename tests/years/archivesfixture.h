@@ -40,5 +40,9 @@ private:
 QByteArray bytesOf(const QString &path);
 // The files of a folder with their bytes, the hidden ones included.
 QMap<QString, QByteArray> filesOf(const QString &folder);
+// The program's files of a folder (databases, erased years' files) with their bytes.
+QMap<QString, QByteArray> programFilesOf(const QString &folder);
+// Every entry of a folder, files and folders, hidden ones included, by name.
+QStringList entriesOf(const QString &folder);
 
 } // namespace qalvor::test

@@ -48,11 +48,6 @@ QMap<QString, QByteArray> databases(const QMap<QString, QByteArray> &files, bool
     return kept;
 }
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // A backup of the fixture's folder, made with no connection open: byte for byte.
 QString backUpClosed(ArchivesFixture &f, const QTemporaryDir &place, bool withErased = true)
 {
@@ -159,7 +154,7 @@ private slots:
         QVERIFY(expected.contains("1-10-2012-10-30-15.mdb"));
         QCOMPARE(test::filesOf(target), expected);
         QCOMPARE(QFile::permissions(target) & 0x0077, QFileDevice::Permissions());
-        QCOMPARE(entriesOf(place.path()), QStringList({"Qalvor"}));
+        QCOMPARE(test::entriesOf(place.path()), QStringList({"Qalvor"}));
     }
 
     // The working year stays open during a backup: its files are copied by the online backup, with
@@ -189,13 +184,13 @@ private slots:
         QVERIFY(QDir().mkdir(target));
         writeFile(QDir(target).filePath("old.mdb"), "earlier backup");
         QCOMPARE(backUpFolder(f.folder(), target, false).status, Status::Exists);
-        QCOMPARE(entriesOf(target), QStringList({"old.mdb"}));
+        QCOMPARE(test::entriesOf(target), QStringList({"old.mdb"}));
 
         QVERIFY(QFile::remove(QDir(target).filePath("old.mdb")));
         QCOMPARE(backUpFolder(f.folder(), target, false, [](qint64 done, qint64) { return done == 0; }).status,
                  Status::Cancelled);
-        QCOMPARE(entriesOf(place.path()), QStringList({"Qalvor"}));
-        QCOMPARE(entriesOf(target), QStringList());
+        QCOMPARE(test::entriesOf(place.path()), QStringList({"Qalvor"}));
+        QCOMPARE(test::entriesOf(target), QStringList());
         QVERIFY(backUpFolder(f.folder(), target, false).ok());
 
         f.prompter().clear();
@@ -278,7 +273,7 @@ private slots:
         checkListedFiles(f.folder());
         // Aside: every program file the folder held that the backup replaced or lacks, as it was.
         QCOMPARE(test::filesOf(aside), databases(before, withErased));
-        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+        QCOMPARE(test::entriesOf(f.folder()).filter(".qalvor"), QStringList());
 
         // The next year opens on the restored files.
         const QString year = inUseOf(f.folder());
@@ -476,7 +471,7 @@ private slots:
             QFile::remove(in("R2010-2011.mdb"));
 
         const auto files = f.files();
-        const QStringList entries = entriesOf(f.folder());
+        const QStringList entries = test::entriesOf(f.folder());
         int startedAgain = 0;
         f.context().setStartAgain([&startedAgain] { ++startedAgain; });
         f.prompter().clear();
@@ -495,7 +490,7 @@ private slots:
         // The office is asked only about a backup that passed the checks made where it lies.
         QCOMPARE(f.prompter().shown.size(), copied ? 2 : 1);
         QCOMPARE(f.files(), files);
-        QCOMPARE(entriesOf(f.folder()), entries);
+        QCOMPARE(test::entriesOf(f.folder()), entries);
         QCOMPARE(startedAgain, 0);
     }
 
@@ -528,7 +523,7 @@ private slots:
         QCOMPARE(f.prompter().last().kind, ScriptedPrompter::Kind::YesNo);
         QVERIFY(!copyBegan);
         QCOMPARE(f.files(), files);
-        QCOMPARE(entriesOf(f.folder()).filter("before-restore"), QStringList());
+        QCOMPARE(test::entriesOf(f.folder()).filter("before-restore"), QStringList());
 
         QCOMPARE(restoreFolder(f.folder(), backup, false, kLater).kind, Kind::Restored);
         QVERIFY(!QFile::exists(f.file("2010-2011_1.txt")));
@@ -588,7 +583,7 @@ private slots:
         QCOMPARE(databases(f.files(), true), databases(test::filesOf(backup), true));
         QCOMPARE(test::filesOf(f.file("before-restore-1-10-2012-10-30-15")), databases(before, true));
         checkListedFiles(f.folder());
-        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+        QCOMPARE(test::entriesOf(f.folder()).filter(".qalvor"), QStringList());
     }
 
     // A killed or failed backup's hidden folder of copies goes at the next start, wherever it lies:
@@ -631,14 +626,14 @@ private slots:
         if (!removed && inside != QLatin1String("gone"))
             expected << QFileInfo(staging).fileName();
         expected.sort();
-        QCOMPARE(entriesOf(place.path()), expected);
-        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+        QCOMPARE(test::entriesOf(place.path()), expected);
+        QCOMPARE(test::entriesOf(f.folder()).filter(".qalvor"), QStringList());
 
         // A backup that fails takes its copies with it, and its note.
         QCOMPARE(backUpFolder(f.folder(), in("Qalvor"), true, [](qint64 done, qint64) { return done == 0; }).status,
                  Status::Cancelled);
-        QCOMPARE(entriesOf(place.path()), expected);
-        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
+        QCOMPARE(test::entriesOf(place.path()), expected);
+        QCOMPARE(test::entriesOf(f.folder()).filter(".qalvor"), QStringList());
     }
 
     // An empty folder for replaced files, left by a restore killed before it recorded its work, goes
@@ -651,7 +646,7 @@ private slots:
         QVERIFY(QDir().mkdir(f.file("before-restore-2-1-2012-8-0-0")));
         writeFile(f.file("before-restore-2-1-2012-8-0-0/ANNEES.mdb"), "kept");
         finishInterruptedWork(f.folder());
-        QCOMPARE(entriesOf(f.folder()).filter("before-restore"), QStringList({"before-restore-2-1-2012-8-0-0"}));
+        QCOMPARE(test::entriesOf(f.folder()).filter("before-restore"), QStringList({"before-restore-2-1-2012-8-0-0"}));
     }
 
     // Backups the program itself makes are taken in: one from an older version, brought to the

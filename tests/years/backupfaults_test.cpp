@@ -3,7 +3,6 @@
 #include "core/database.h"
 #include "core/displaytext.h"
 #include "core/yeardatabase.h"
-#include "core/yearfiles.h"
 #include "support/systemfaults.h"
 #include "support/testregistry.h"
 #include "years/backup.h"
@@ -32,23 +31,6 @@ enum class Told {
     Failed,      // nothing is there
     Unconfirmed, // the backup is there, whole, and the office is told the disk did not confirm it
 };
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// The program's files of the folder with their bytes.
-QMap<QString, QByteArray> programFiles(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    const QMap<QString, QByteArray> all = test::filesOf(folder);
-    for (auto it = all.cbegin(); it != all.cend(); ++it) {
-        if (yearfiles::familyOf(it.key()) != yearfiles::Family::Unknown)
-            files.insert(it.key(), it.value());
-    }
-    return files;
-}
 
 } // namespace
 
@@ -100,18 +82,18 @@ private slots:
             QCOMPARE(said.text, texts::kBackupUnconfirmed.arg(leftToRightPath(target)));
             break;
         }
-        QCOMPARE(entriesOf(place.path()), told == Told::Failed ? QStringList() : QStringList({"Qalvor"}));
+        QCOMPARE(test::entriesOf(place.path()), told == Told::Failed ? QStringList() : QStringList({"Qalvor"}));
         // The backup at the place is whole: every database of the folder, each one sound (the year in use,
         // open during the backup, is copied through SQLite's online backup, not byte for byte).
         if (told != Told::Failed) {
-            QCOMPARE(test::filesOf(target).keys(), programFiles(f.folder()).keys());
-            for (const QString &name : programFiles(f.folder()).keys())
+            QCOMPARE(test::filesOf(target).keys(), test::programFilesOf(f.folder()).keys());
+            for (const QString &name : test::programFilesOf(f.folder()).keys())
                 QCOMPARE(Database::open(QDir(target).filePath(name))->value("PRAGMA quick_check").toString(), QStringLiteral("ok"));
         }
 
         finishInterruptedWork(f.folder());
-        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
-        QCOMPARE(entriesOf(place.path()), told == Told::Failed ? QStringList() : QStringList({"Qalvor"}));
+        QCOMPARE(test::entriesOf(f.folder()).filter(".qalvor"), QStringList());
+        QCOMPARE(test::entriesOf(place.path()), told == Told::Failed ? QStringList() : QStringList({"Qalvor"}));
     }
 };
 

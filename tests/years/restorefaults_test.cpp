@@ -35,22 +35,6 @@ enum class Told {
     AsItWas,    // the folder's own files, untouched
 };
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QMap<QString, QByteArray> programFiles(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    const QMap<QString, QByteArray> all = test::filesOf(folder);
-    for (auto it = all.cbegin(); it != all.cend(); ++it) {
-        if (yearfiles::familyOf(it.key()) != yearfiles::Family::Unknown)
-            files.insert(it.key(), it.value());
-    }
-    return files;
-}
-
 void openNextYear(ArchivesFixture &f)
 {
     f.context().year().close();
@@ -109,7 +93,7 @@ private slots:
         if (!backupAfterNewYear)
             openNextYear(f);
         f.context().year().close();
-        const auto before = programFiles(f.folder());
+        const auto before = test::programFilesOf(f.folder());
         int startedAgain = 0;
         f.context().setStartAgain([&startedAgain] { ++startedAgain; });
 
@@ -136,16 +120,16 @@ private slots:
             QVERIFY(!restored);
             QVERIFY2(said.text.startsWith(texts::kRestoreFailed + u'\n'), qPrintable(said.text));
             QCOMPARE(startedAgain, 0);
-            QCOMPARE(programFiles(f.folder()), before);
+            QCOMPARE(test::programFilesOf(f.folder()), before);
             break;
         }
 
         finishInterruptedWork(f.folder());
         QVERIFY(!yearfiles::pendingWork(f.folder()));
-        QCOMPARE(entriesOf(f.folder()).filter(".qalvor"), QStringList());
-        for (const QString &name : entriesOf(f.folder()).filter("before-restore-"))
-            QVERIFY2(!entriesOf(f.file(name)).isEmpty(), qPrintable(name));
-        QCOMPARE(programFiles(f.folder()), told == Told::AsItWas ? before : programFiles(backup));
+        QCOMPARE(test::entriesOf(f.folder()).filter(".qalvor"), QStringList());
+        for (const QString &name : test::entriesOf(f.folder()).filter("before-restore-"))
+            QVERIFY2(!test::entriesOf(f.file(name)).isEmpty(), qPrintable(name));
+        QCOMPARE(test::programFilesOf(f.folder()), told == Told::AsItWas ? before : test::programFilesOf(backup));
     }
 };
 
