@@ -16,11 +16,6 @@ bool checkPasses(const Database &db, const QString &pragma)
 
 } // namespace
 
-bool passesIntegrityCheck(const Database &db)
-{
-    return checkPasses(db, QStringLiteral("integrity_check"));
-}
-
 bool passesQuickCheck(const Database &db)
 {
     return checkPasses(db, QStringLiteral("quick_check"));

@@ -7,8 +7,6 @@ class Database;
 // What a restore asks of a database file from a backup before it takes it in.
 namespace qalvor::years {
 
-// SQLite's integrity check finds nothing wrong: every page, record and index entry read and checked.
-bool passesIntegrityCheck(const Database &db);
 // SQLite's quick check finds nothing wrong with the file's structure.
 bool passesQuickCheck(const Database &db);
 

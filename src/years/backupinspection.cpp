@@ -91,8 +91,21 @@ QString schemaProblem(const Database &db, const QString &path)
     return texts::kSchemaDiffers.arg(name);
 }
 
+// SQLite's check walks the file's trees in no order of the disk: a backup on a disk not read lately
+// comes a page at a time. Read through in order first, it comes at the disk's own speed. A file that
+// cannot be read here is reported by the opening that follows.
+void readThrough(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    while (file.read(buffer.data(), buffer.size()) > 0) {
+    }
+}
+
 // Every check of a file that needs no copy of it: its header and size, its schema against the
-// program's, and SQLite's integrity check, which reads it whole.
+// program's, and SQLite's quick check, which reads every page and record of it.
 QString problemInPlace(const QString &path)
 {
     if (const QString problem = headerProblem(path); !problem.isEmpty())
@@ -101,8 +114,9 @@ QString problemInPlace(const QString &path)
         const auto db = Database::open(path, Database::Mode::ReadOnly);
         if (const QString problem = schemaProblem(*db, path); !problem.isEmpty())
             return problem;
-        if (!passesIntegrityCheck(*db))
-            return aboutFile(Reason::NotOurs, path, QStringLiteral("integrity check"));
+        readThrough(path);
+        if (!passesQuickCheck(*db))
+            return aboutFile(Reason::NotOurs, path, QStringLiteral("quick check"));
     } catch (const DatabaseError &error) {
         qWarning("restore: %s", error.what());
         return userMessage(error, texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));

@@ -24,7 +24,7 @@ struct BackupInspection {
 // that is not one of the program's files, a folder or a link; a database whose header is not the one
 // SQLite writes for the program, whose size is past kLargestBackupFile or not the size its header
 // states, whose version is newer than the program's or missing, whose schema is not the program's for
-// a file of its kind and version (see schema::compareWithProgram), or that fails SQLite's integrity
+// a file of its kind and version (see schema::compareWithProgram), or that fails SQLite's quick
 // check; a backup without the year list, or whose year list names no year in use or a year whose
 // database it lacks. The erased years' files are taken, and looked at, only on request.
 BackupInspection inspectBackup(const QString &source, bool withErased);
