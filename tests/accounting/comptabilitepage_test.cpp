@@ -215,6 +215,23 @@ private slots:
                  (QStringList{"يجب ادخال رقم الوصل", "يجب عرض تفاصيل الوصل", "يجب ادخال الملاحظة"}));
     }
 
+    // The receipt's student and class, holding numbers of several parts, read as they are written.
+    void receiptCheckNamesKeepTheirNumbers()
+    {
+        const test::accounting::Year year;
+        year.db.run("INSERT INTO Trecus (aut, rec, ser, cla, num, nom, mon, mois, dat, cas) "
+                    "VALUES (1, '12', '0000001', 'قسم 2-1', '1', 'تلميذ 1-3', '300', 'اكتوبر', '2013-03-20', 'حالة إكمال')");
+        const Page p(year);
+        p.child<QTabWidget>("SSTab1")->setCurrentIndex(2);
+        test::typeText(p.child<QLineEdit>("Text1"), "12");
+        p.click("Command13");
+        for (const auto &[label, seen] : {std::pair{"Label53", "1-3"}, std::pair{"Label54", "2-1"}}) {
+            const QString shown = test::linesSeen(p.child<QLabel>(label)).join(u'\n');
+            QVERIFY2(shown.contains(QLatin1String(seen)), qPrintable(shown));
+        }
+        QCOMPARE(p.figures({"Label30", "Label56"}), QStringLiteral("0000001|300"));
+    }
+
     void unsetStartDateGivesToday()
     {
         const test::accounting::Year year(QStringLiteral("Rien"));

@@ -68,6 +68,37 @@ private slots:
         QVERIFY(grid->columnWidth(0) >= grid->horizontalHeader()->fontMetrics().horizontalAdvance(header) + 10);
     }
 
+    // The chosen member's number and name each stand just beside their own caption, at its left: the
+    // number never drifts over to the name's caption.
+    void chosenMemberBesideItsCaptions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("number") << texts::kStaffChosenNumber << "Label33";
+        QTest::newRow("name") << texts::kStaffChosenName << "Label30";
+    }
+    void chosenMemberBesideItsCaptions()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, value);
+        StaffFixture f;
+        addStaffMember(f.db(), QStringLiteral("Ali"), QStringLiteral("1"), QStringLiteral("سائق"));
+        const auto page = openPage(*f.context);
+        clickGridCell(control<QTableWidget>(page.get(), "grd6"), 1, 5);
+        QCoreApplication::processEvents();
+        QLabel *captionLabel = nullptr;
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->text() == caption && label->isVisible())
+                captionLabel = label;
+        }
+        QVERIFY(captionLabel);
+        const QRect captionInk = test::inkOf(captionLabel, page.get());
+        const QRect valueInk = test::inkOf(control<QLabel>(page.get(), qPrintable(value)), page.get());
+        QVERIFY(!captionInk.isEmpty() && !valueInk.isEmpty());
+        const int gap = captionInk.left() - valueInk.right();
+        QVERIFY2(gap > 0 && gap < 20, qPrintable(QStringLiteral("%1 pixels between the caption and its value").arg(gap)));
+    }
+
     // Only the data columns load a member for editing; "عرض" chooses him for pay, and "حذف" answered
     // No changes nothing.
     void listClicksByColumn()

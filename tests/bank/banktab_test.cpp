@@ -6,6 +6,7 @@
 #include "core/displaytext.h"
 #include "core/typedamount.h"
 #include "ledger/ledgertexts.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/progressramp.h"
 #include "shell/widgets/pagefactory.h"
 #include "support/reportcapture.h"
@@ -223,6 +224,34 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("Tbank")), opening);
         QVERIFY(!control<QPushButton>(page.get(), "Command30")->isEnabled());
         QVERIFY(prompterOf(*f.context).shown.isEmpty());
+    }
+
+    // A long statement takes the width the other columns of its history leave: it shows whole where the
+    // grid has the room, the delete column stays narrow, and at 1024 pixels every column is in view.
+    void statementTakesTheFreeWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("1366x768") << QSize(1366, 740) << true;
+        QTest::newRow("1024x680") << QSize(1024, 650) << false;
+    }
+    void statementTakesTheFreeWidth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, whole);
+        CashFixture f;
+        f.openWith(QStringLiteral("1000"));
+        const auto page = openBankTab(f, size);
+        enter(page.get(), QStringLiteral("52"), QStringLiteral("ايداع رأس مال من السنة الدراسية 2011-2012"), QStringLiteral("40"));
+        QCOMPARE(prompterOf(*f.context).texts(), QStringList{texts::kDone});
+        QCoreApplication::processEvents();
+        auto *deposits = control<QTableWidget>(page.get(), "grd21");
+        QVERIFY(test::everyColumnInView(deposits));
+        if (whole) {
+            const QStringList cut = test::cutCells(deposits);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+            QVERIFY(deposits->columnWidth(4) <= twips(700));
+        }
     }
 
     // The tab with long histories at the office's two screen sizes: no button clipped.

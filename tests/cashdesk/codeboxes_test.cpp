@@ -5,6 +5,7 @@
 #include "administration/widgets/directionpage.h"
 #include "core/sharedtexts.h"
 #include "ledger/ledgertexts.h"
+#include "platform/widgets/firstbox.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -150,6 +152,30 @@ private slots:
         control<QPushButton>(page.get(), code.save)->click();
         QCOMPARE(prompterOf(*f.context).texts(), QStringList{sharedtexts::kDone});
         QCOMPARE(f.value(QStringLiteral("SELECT cod || '|' || mon FROM Tcaisse ORDER BY aut DESC LIMIT 1")).toString(), booked);
+    }
+
+    // The expense tab, chosen with the mouse, opens with the focus in its code box, which holds the last
+    // code: the code typed at once, with no click into the box, replaces it rather than joining it.
+    void codeTypedWhereTheTabOpens()
+    {
+        CashFixture f;
+        f.openWith(QStringLiteral("1000"));
+        const auto page = test::openCashDesk(f);
+        // As the main window opens a page: on its first box.
+        focusFirstBox(page.get());
+        QTabBar *tabs = control<QTabWidget>(page.get(), "SSTab1")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        auto *box = control<QComboBox>(page.get(), "Combo8");
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->currentText(), QStringLiteral("31"));
+        test::typeIntoFocus(QStringLiteral("31"));
+        QCOMPARE(box->currentText(), QStringLiteral("31"));
+        test::typeIntoFocus(QStringLiteral("\rورق"));
+        test::typeText(control<QLineEdit>(page.get(), "Text10"), QStringLiteral("250"));
+        control<QPushButton>(page.get(), "Command18")->click();
+        QCOMPARE(prompterOf(*f.context).texts(), QStringList{sharedtexts::kDone});
+        QCOMPARE(f.value(QStringLiteral("SELECT cod || '|' || mon FROM Tcaisse ORDER BY aut DESC LIMIT 1")).toString(),
+                 QStringLiteral("31|250"));
     }
 
     // Stepping through the list with the arrow keys shows each code in turn and leaves the focus in the

@@ -135,7 +135,8 @@ private slots:
     }
 
     // An input box for an amount takes the keys an amount box takes, and says beside its box why it
-    // refuses one, with the amount box's words; an input box for any text takes them all.
+    // refuses one, with the amount box's words, where the note hides nothing typed; an input box for any
+    // text takes them all.
     void amountInputBoxRefusesAtTheKey_data()
     {
         QTest::addColumn<int>("entry");
@@ -164,6 +165,11 @@ private slots:
         QTEST(box->textValue(), "answer");
         const auto *hint = box->findChild<QLabel *>(kRefusalHintName);
         QCOMPARE(hint && hint->isVisible() ? hint->text() : QString(), refused ? isolateNumbers(entrytexts::kAmountOnly) : QString());
+        // The note never hides what was typed, though the box is too small to hold it beside the field.
+        if (refused) {
+            const QRect noteOnScreen(hint->mapToGlobal(QPoint(0, 0)), hint->size());
+            QVERIFY(!noteOnScreen.intersects(QRect(field->mapToGlobal(QPoint(0, 0)), field->size())));
+        }
     }
 
     // The chooser opens wide enough for its answer buttons, keeps the pictures of its tool buttons and

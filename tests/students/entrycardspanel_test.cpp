@@ -79,6 +79,17 @@ QList<QColor> photoColours(const reports::Document &document)
 class EntryCardsPanelTest : public QObject {
     Q_OBJECT
 private slots:
+    // The chosen student's name, holding a number of several parts, reads as written: "1-12", not "12-1".
+    void chosenNameKeepsItsNumber()
+    {
+        CardsFixture f;
+        f.db().run(QStringLiteral("UPDATE Tetudiants SET nom = 'تلميذ 1-12' WHERE num = '12'"));
+        f.choose("Combo11", QStringLiteral("1A"));
+        f.pick(12);
+        const QString shown = test::linesSeen(f.child<QLabel>("Label96")).join(u'\n');
+        QVERIFY2(shown.contains(QStringLiteral("1-12")), qPrintable(shown));
+    }
+
     void listRulesAsTheOfficeMeetsThem()
     {
         CardsFixture f;

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace qalvor;
 using qalvor::test::control;
 using qalvor::test::recordfixture::Student;
@@ -93,6 +95,25 @@ private slots:
         test::clickGridCell(t.grid(), 0, 0);
         QCOMPARE(t.card(), QStringList({"B", "1", "Amel", "0662", "0000003"}));
         QVERIFY(control<QLabel>(&t.tab, "Image4")->pixmap().isNull());
+    }
+
+    // The card's class and name, holding numbers of several parts, read as written, and every figure
+    // stands at the same edge as the others, against the captions, not at the card's far side.
+    void cardShowsItsFiguresAsWritten()
+    {
+        Tab t;
+        t.student({"قسم 2-1", "12", "تلميذ 1-12", "0000005", "0664", "2012-09-21"});
+        QTest::keyClicks(t.box(2), "0000005");
+        test::clickGridCell(t.grid(), 0, 0);
+        for (const auto &[label, seen] : {std::pair{"Label116", "2-1"}, std::pair{"Label118", "1-12"}}) {
+            const QString shown = test::linesSeen(control<QLabel>(&t.tab, label)).join(u'\n');
+            QVERIFY2(shown.contains(QLatin1String(seen)), qPrintable(shown));
+        }
+        const int edge = test::inkOf(control<QLabel>(&t.tab, "Label116"), &t.tab).right();
+        for (const char *value : {"Label117", "Label118", "Label119"}) {
+            const int right = test::inkOf(control<QLabel>(&t.tab, value), &t.tab).right();
+            QVERIFY2(std::abs(right - edge) <= 3, qPrintable(QStringLiteral("%1 ends at %2, the class at %3").arg(value).arg(right).arg(edge)));
+        }
     }
 
     void pickingADateListsThatDaysEnrolments()

@@ -5,6 +5,7 @@
 #include "studentsfixture.h"
 #include "marksfixture.h"
 #include "students/markstexts.h"
+#include "students/marksview.h"
 #include "students/annualcards.h"
 #include "students/annualcardtexts.h"
 #include "students/recomputation.h"
@@ -194,6 +195,25 @@ private slots:
         QCOMPARE(f.year.marksRow("A", "1", "رياضيات", {field}).value(0), stored);
         if (!shown.isEmpty()) // the averages follow the new mark
             QCOMPARE(f.grid()->item(0, 17)->text(), f.year.marksRow("A", "1", "رياضيات", {"mm"}).value(0));
+    }
+
+    // A student whose name holds a number of several parts: the header shows it left to right, and the
+    // mark typed for him is stored with his name as it is stored, free of the marks of the screen.
+    void aMarkForANameHoldingANumber()
+    {
+        MarksTabFixture f;
+        f.tab->showStudent("A", "1", "تلميذ 1-3");
+        QVERIFY(test::linesSeen(f.child<QLabel>("Label38")).join(u'\n').contains(QStringLiteral("1-3")));
+        // The subject he has no marks in yet: the mark makes his row.
+        int row = 0;
+        while (row < f.grid()->rowCount() && test::gridRows(f.grid()).at(row).section(u'|', students::markscolumn::kSubject,
+                                                                                         students::markscolumn::kSubject)
+                                                 != QStringLiteral("عربية"))
+            ++row;
+        QVERIFY(row < f.grid()->rowCount());
+        f.prompter().inputAnswers.push_back(QStringLiteral("15"));
+        test::clickGridCell(f.grid(), row, testColumn(1));
+        QCOMPARE(f.year.marksRow("A", "1", "عربية", {"de1", "nom"}), (QStringList{"15", "تلميذ 1-3"}));
     }
 
     void clickWithoutSerialIsRefused()

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
@@ -137,6 +138,36 @@ private slots:
         const int gap = captionInk.left() - valueInk.right();
         QVERIFY2(gap > 0 && gap < 20, qPrintable(QStringLiteral("%1 pixels between the caption and its value").arg(gap)));
         QVERIFY(std::abs(captionInk.center().y() - valueInk.center().y()) < captionInk.height());
+    }
+
+    // On the absences and the marks headers a class or a name holding a number of several parts reads
+    // as it is written: "1-3", never "3-1", beside the letters.
+    void headerNamesKeepTheirNumbers_data()
+    {
+        QTest::addColumn<int>("studentTab");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("absences class") << 0 << "Label81" << "2-1";
+        QTest::newRow("absences name") << 0 << "Label76" << "1-3";
+        QTest::newRow("marks class") << 1 << "Label36" << "2-1";
+        QTest::newRow("marks name") << 1 << "Label38" << "1-3";
+    }
+    void headerNamesKeepTheirNumbers()
+    {
+        QFETCH(int, studentTab);
+        QFETCH(QString, label);
+        QFETCH(QString, seen);
+        StudentsPageFixture f({{"قسم 2-1", "1"}});
+        test::addStudent(f.db(), "قسم 2-1", "3", {}, QStringLiteral("تلميذ 1-3"), QStringLiteral("0000001"));
+        auto *serial = f.child<QLineEdit>("Text1");
+        serial->setText(QStringLiteral("0000001"));
+        QTest::keyClick(serial, Qt::Key_Return);
+        f.child<QTabWidget>("SSTab2")->setCurrentIndex(studentTab);
+        QCoreApplication::processEvents();
+        const QString shown = test::linesSeen(f.page->findChild<QLabel *>(label)).join(u'\n');
+        QString turned = seen;
+        std::reverse(turned.begin(), turned.end());
+        QVERIFY2(shown.contains(seen) && !shown.contains(turned), qPrintable(shown));
     }
 
     // Tab runs through the class and serial boxes, the list or the open student's fields, then the

@@ -141,6 +141,26 @@ private slots:
     }
 
     // Choosing a year and erasing it from the page refills every list and empties the choice.
+    // A deleted student chosen in his list: his class and name, holding numbers of several parts, read
+    // as they are written.
+    void deletedStudentNamesKeepTheirNumbers()
+    {
+        Page p;
+        p.f.context().year().cont1().run(
+            QStringLiteral("INSERT INTO Tetudiants (cla, num, nom, ser, act) VALUES ('قسم 2-1', '1000000', 'تلميذ 1-3', '0000001', '1')"));
+        auto *pages = p.get<QTabWidget>("SSTab1");
+        for (int tab = 0; tab < pages->count(); ++tab) {
+            if (pages->widget(tab)->isAncestorOf(p.get<QWidget>("Picture10")))
+                pages->setCurrentIndex(tab);
+        }
+        click(p.page.get(), "Command12");
+        test::clickGridCell(p.get<QTableWidget>("grd9"), 0, 1);
+        for (const auto &[label, seen] : {std::pair{"Label95", "2-1"}, std::pair{"Label96", "1-3"}}) {
+            const QString shown = test::linesSeen(p.get<QLabel>(label)).join(u'\n');
+            QVERIFY2(shown.contains(QLatin1String(seen)), qPrintable(shown));
+        }
+    }
+
     void erasingFromThePage()
     {
         Page p;

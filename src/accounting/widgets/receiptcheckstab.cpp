@@ -165,6 +165,10 @@ void ReceiptChecksTab::lookUp()
                                  receipt->mon, receipt->mois, shownDay(receipt->dat)};
         for (int index = 0; index < m_details.size(); ++index)
             m_details[index]->setText(values[index]);
+        // The name and the class shown with a number of several parts ("1-3") keep it left to right; the
+        // other figures are read back as they stand.
+        for (const int shownOnly : {1, 2})
+            m_details[shownOnly]->setText(isolateNumbers(values[shownOnly]));
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
     }

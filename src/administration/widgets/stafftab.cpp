@@ -134,6 +134,10 @@ QWidget *StaffTab::buildPay()
     frame->setFrameShape(QFrame::StyledPanel);
     m_member = plainLabel(QString(), frame, QStringLiteral("Label33"));
     m_memberName = plainLabel(QString(), frame, QStringLiteral("Label30"));
+    // Against its caption at its right: a number or a Latin name would otherwise stand at the label's left
+    // end, beside the next caption.
+    for (QLabel *value : {m_member, m_memberName})
+        value->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_operation = listBox(QStringLiteral("Combo3"), frame);
     m_month = listBox(QStringLiteral("Combo4"), frame);
     m_monthCaption = plainLabel(texts::kMonth, frame, QStringLiteral("Label31(10)"));

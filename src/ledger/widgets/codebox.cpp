@@ -15,10 +15,12 @@
 namespace qalvor::ledger {
 namespace {
 
-// A click that gives the box the focus places the caret first: the code is selected after it.
-class SelectOnClick : public QObject {
+// However the box takes the focus (a click, Tab, the page or tab opening on it, a message closing), its
+// code is selected, so that a code typed next replaces the one it holds. A click places the caret after
+// the focus comes: the code is selected once it has.
+class SelectOnFocus : public QObject {
 public:
-    explicit SelectOnClick(QComboBox *box)
+    explicit SelectOnFocus(QComboBox *box)
         : QObject(box)
         , m_box(box)
     {
@@ -27,8 +29,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
-            QTimer::singleShot(0, m_box->lineEdit(), &QLineEdit::selectAll);
+        if (event->type() == QEvent::FocusIn) {
+            if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, m_box->lineEdit(), &QLineEdit::selectAll);
+            else
+                m_box->lineEdit()->selectAll();
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -121,7 +127,7 @@ void makeCodeBox(QComboBox *box)
     box->setCompleter(nullptr);
     // A code typed in Arabic-Indic digits is the code in Latin ones.
     box->setValidator(keyfilters::latinDigits(box));
-    box->installEventFilter(new SelectOnClick(box));
+    box->installEventFilter(new SelectOnFocus(box));
 }
 
 void moveOnFromCodeBox(QComboBox *box, QWidget *next, std::function<TypedCode(const QString &)> judge)

@@ -9,8 +9,8 @@ class QWidget;
 namespace qalvor::ledger {
 
 // A code box is typed into or chosen from. What is typed stays as typed: the box never completes a
-// prefix into a code of its own, and a click into it selects its code, so that the code typed next
-// replaces it rather than joining it. Arabic-Indic digits are taken as Latin ones.
+// prefix into a code of its own, and whenever it takes the focus its code is selected, so that the code
+// typed next replaces it rather than joining it. Arabic-Indic digits are taken as Latin ones.
 void makeCodeBox(QComboBox *box);
 
 // What the box knows of the text typed into it.

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -142,6 +143,10 @@ std::unique_ptr<QFileDialog> fileDialog(const QString &title, const QString &pat
         if (auto *view = dialog->findChild<QAbstractItemView *>(QLatin1String(name)))
             view->setItemDelegate(new WrittenOrder(view));
     }
+    // The names the file name box proposes as it is typed into read as they are written: "2013-2014.mdb",
+    // never "mdb.2013-2014".
+    if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); fileName && fileName->completer())
+        fileName->completer()->popup()->setLayoutDirection(Qt::LeftToRight);
     dialog->resize(dialog->sizeHint().expandedTo(kFileDialogMinimum));
     // Only the answer buttons: the tool buttons above the list are pictures alone.
     if (auto *answers = dialog->findChild<QDialogButtonBox *>())

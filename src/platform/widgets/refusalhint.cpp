@@ -7,10 +7,12 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -23,6 +25,27 @@ namespace {
 
 constexpr int kShownMilliseconds = 4000;
 constexpr int kWidest = 360;
+
+// A note standing as a window of its own (see placeFor) goes when the window of its box does.
+class HideWithWindow : public QObject {
+public:
+    explicit HideWithWindow(QLabel *hint)
+        : QObject(hint)
+        , m_hint(hint)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_hint->hide();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_hint;
+};
 
 // The window's note, made the first time it is needed. A child of the window rather than a tooltip:
 // a tooltip goes at the next key, so a refusal in the middle of quick typing would never be read.
@@ -38,11 +61,13 @@ QLabel *hintOf(QWidget *window)
     hint->setFrameShape(QFrame::Box);
     hint->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #7a1f00; border: 1px solid #c8552b; }"));
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hint->setAttribute(Qt::WA_ShowWithoutActivating);
     auto *timer = new QTimer(hint);
     timer->setObjectName(QStringLiteral("hideTimer"));
     timer->setSingleShot(true);
     timer->setInterval(kShownMilliseconds);
     QObject::connect(timer, &QTimer::timeout, hint, &QWidget::hide);
+    window->installEventFilter(new HideWithWindow(hint));
     return hint;
 }
 
@@ -88,11 +113,33 @@ int distance(const QRect &place, const QRect &box)
     return across + down;
 }
 
+// Where the note stands: in the window's coordinates, or on the screen when it stands outside the window.
+struct Place {
+    QRect rect;
+    bool outside = false;
+};
+
+// Just outside the box's window, under it where the screen has room, else over it, in line with the box:
+// the note of a window too small to hold it beside its box.
+QRect outsidePlace(QWidget *box, const QSize &size)
+{
+    const QRect frame = box->window()->frameGeometry();
+    const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QRect screen = box->screen()->availableGeometry();
+    int x = box->isRightToLeft() ? boxOnScreen.right() + 1 - size.width() : boxOnScreen.left();
+    x = qBound(screen.left(), x, qMax(screen.left(), screen.right() + 1 - size.width()));
+    int y = frame.bottom() + 4;
+    if (y + size.height() > screen.bottom() + 1)
+        y = qMax(screen.top(), frame.top() - size.height() - 4);
+    return {QPoint(x, y), size};
+}
+
 // Where the note hides no control: the place nearest the box, at most kReach away, inside the window,
 // that covers no control (a caption counts against a place, as far as kCaptionCost); the note on one
 // line where that fits, else wrapped. Where no place is free it stands under the box, as far as the
-// window lets it.
-QRect placeFor(QWidget *box, QLabel *hint)
+// window lets it; in a window too small for that (an input box), outside the window, so that it never
+// hides what is typed.
+Place placeFor(QWidget *box, QLabel *hint)
 {
     constexpr int kReach = 320;
     constexpr int kStep = 8;
@@ -122,7 +169,7 @@ QRect placeFor(QWidget *box, QLabel *hint)
         }
     }
     if (best)
-        return *best;
+        return {*best};
     const QSize size = laidOut(hint, std::min(wrapped, window->width()));
     const bool rightToLeft = window->isRightToLeft();
     int x = rightToLeft ? at.right() + 1 - size.width() : at.left();
@@ -130,7 +177,10 @@ QRect placeFor(QWidget *box, QLabel *hint)
     int y = at.bottom() + 4;
     if (y + size.height() > window->height())
         y = qMax(0, at.top() - size.height() - 4);
-    return {QPoint(x, y), size};
+    const QRect inside(QPoint(x, y), size);
+    if (!inside.intersects(at))
+        return {inside};
+    return {outsidePlace(box, laidOut(hint, wrapped)), true};
 }
 
 } // namespace
@@ -144,9 +194,13 @@ void showRefusal(QWidget *box, const QString &why)
     hint->ensurePolished();
     hint->setMinimumSize(0, 0);
     hint->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QRect place = placeFor(box, hint);
-    hint->setFixedSize(place.size());
-    hint->move(place.topLeft());
+    const Place place = placeFor(box, hint);
+    // Placing the note outside its window makes it a window of its own, placing it back a child again.
+    const Qt::WindowFlags flags = place.outside ? Qt::ToolTip | Qt::FramelessWindowHint : Qt::Widget;
+    if (hint->windowFlags() != flags)
+        hint->setWindowFlags(flags);
+    hint->setFixedSize(place.rect.size());
+    hint->move(place.rect.topLeft());
     hint->show();
     hint->raise();
     hint->findChild<QTimer *>(QStringLiteral("hideTimer"))->start();

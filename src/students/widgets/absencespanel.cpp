@@ -4,6 +4,7 @@
 #include "classes/subjectstorage.h"
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
+#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -181,9 +182,10 @@ AbsencesPanel::AbsencesPanel(AppContext &context, StudentsPageState &state, QWid
 void AbsencesPanel::showStudent(const QString &cla, const QString &num, const QString &nom)
 {
     m_student = {cla, num, nom};
-    m_class->setText(cla);
+    // A class or a name with a number of several parts ("1-3") keeps it left to right beside the letters.
+    m_class->setText(isolateNumbers(cla));
     m_number->setText(num);
-    m_name->setText(nom);
+    m_name->setText(isolateNumbers(nom));
     m_state.chosenAbsence.reset();
     refillLists();
     refillRegister();
@@ -317,7 +319,7 @@ void AbsencesPanel::popupFinished()
 void AbsencesPanel::exportRegister()
 {
     absences::AbsenceSheet sheet{m_context.session().panel(Session::Institution), m_context.session().panel(Session::Year),
-                            m_name->text(), m_class->text(), headers().mid(DateColumn), {}};
+                            m_student.nom, m_student.cla, headers().mid(DateColumn), {}};
     for (int row = 0; row < m_grid->rowCount(); ++row) {
         QStringList cells;
         for (int column = DateColumn; column <= RemarkColumn; ++column)

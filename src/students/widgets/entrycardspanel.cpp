@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
+#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -154,7 +155,8 @@ void EntryCardsPanel::studentClicked(int row)
 void EntryCardsPanel::showChosen()
 {
     m_number->setText(m_chosen ? m_chosen->num : QString());
-    m_name->setText(m_chosen ? m_chosen->nom : QString());
+    // A name with a number of several parts ("1-12") keeps it left to right beside the letters.
+    m_name->setText(m_chosen ? isolateNumbers(m_chosen->nom) : QString());
     m_serial->setText(m_chosen ? m_chosen->ser : QString());
     QPixmap picture;
     if (m_chosen && picture.loadFromData(m_chosen->photo))

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
+#include "core/displaytext.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/failurereport.h"
@@ -106,6 +107,8 @@ GeneralSearchTab::GeneralSearchTab(AppContext &context, QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         cardLayout->addWidget(plainLabel(captionsOfCard[i].first, card, captionsOfCard[i].second), i + 1, 0);
         values[i]->setParent(card);
+        // Against its caption at its right: a number would otherwise stand at the card's far edge.
+        values[i]->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         cardLayout->addWidget(values[i], i + 1, 1);
     }
     m_barcode->setParent(card);
@@ -206,9 +209,10 @@ void GeneralSearchTab::showCard(const QString &cla, const QString &num)
     m_photo->clear();
     if (!detail)
         return;
-    m_class->setText(detail->cla);
+    // A class or a name with a number of several parts ("1-12") keeps it left to right beside the letters.
+    m_class->setText(isolateNumbers(detail->cla));
     m_number->setText(detail->num);
-    m_name->setText(detail->nom);
+    m_name->setText(isolateNumbers(detail->nom));
     m_barcode->setSerial(detail->ser);
     m_phone->setText(detail->tel);
     QPixmap picture;

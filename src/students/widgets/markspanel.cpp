@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
+#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
@@ -263,9 +264,12 @@ void MarksPanel::showEvent(QShowEvent *event)
 
 void MarksPanel::showStudent(const QString &cla, const QString &num, const QString &nom)
 {
-    m_class->setText(cla);
+    m_openedClass = cla;
+    m_openedName = nom;
+    // A class or a name with a number of several parts ("1-3") keeps it left to right beside the letters.
+    m_class->setText(isolateNumbers(cla));
     m_number->setText(num);
-    m_name->setText(nom);
+    m_name->setText(isolateNumbers(nom));
     closeStudent();
     showResults();
 }
@@ -291,7 +295,7 @@ void MarksPanel::showResults()
     m_table->loadStored();
     MarksView view;
     try {
-        view = showMarks(m_context.year(), m_class->text(), m_number->text());
+        view = showMarks(m_context.year(), m_openedClass, m_number->text());
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), texts::kReadFailed, error);
     }
@@ -339,7 +343,7 @@ void MarksPanel::cellClicked(int row, int column)
 {
     // The grid's header is its own row, so the first subject is row 1 of the click.
     const MarkCellCheck check = checkMarkCell(
-        {m_hooks.serialBox(), m_class->text(), m_gridFilled, m_subjectRows, row + 1, column});
+        {m_hooks.serialBox(), m_openedClass, m_gridFilled, m_subjectRows, row + 1, column});
     if (check.action == MarkCellCheck::Action::Refuse) {
         m_context.prompter().error(check.message);
         if (check.focusSerial)
@@ -350,7 +354,7 @@ void MarksPanel::cellClicked(int row, int column)
         return;
     const QString subject = grid::text(m_grid, row, markscolumn::kSubject);
     const auto answer = m_context.prompter().inputNumber(markPromptTitle(column, subject), markstexts::kMarkPrompt, QString());
-    const OpenedStudent student{m_class->text(),  m_number->text(),         m_name->text(),
+    const OpenedStudent student{m_openedClass,        m_number->text(),         m_openedName,
                                 m_state.openedSerial, m_hooks.nationalNumber(), m_remark->text()};
     const MarkEntryResult result = applyMarkEntry(m_context, {student, subject, column, answer.value_or(QString())});
     if (!result.message.isEmpty())
@@ -370,7 +374,7 @@ void MarksPanel::rankStudent()
     // The rank label stays hidden while the class's ranks are rewritten.
     m_rankButton->setEnabled(false);
     m_rank->hide();
-    const students::RankingResult result = students::rankStudentClass(m_context, m_class->text(), m_average->text());
+    const students::RankingResult result = students::rankStudentClass(m_context, m_openedClass, m_average->text());
     if (!result.message.isEmpty())
         m_context.prompter().error(result.message);
     else if (const auto rank = students::rankOf(result.ranked, m_number->text()))
@@ -390,12 +394,12 @@ void MarksPanel::printAnnualCard(int semester)
         return;
     }
     const students::AnnualRequest request{
-        m_class->text(),
+        m_openedClass,
         m_classNumber->text(),
         {m_cardOptions[0]->isChecked(), m_cardOptions[1]->isChecked(), m_cardOptions[2]->isChecked(),
          m_cardOptions[3]->isChecked()},
         m_context.today(),
-        students::OpenedCardStudent{m_number->text(), m_name->text(), m_state.openedSerial},
+        students::OpenedCardStudent{m_number->text(), m_openedName, m_state.openedSerial},
         semester};
     const students::AnnualResult result = students::fillAnnualCards(m_context, request);
     if (!result.stored) {
@@ -414,7 +418,7 @@ void MarksPanel::printAnnualCard(int semester)
 void MarksPanel::exportResults()
 {
     students::ResultsSheet sheet{m_arabic->text(), m_average->text(), m_rank->text(), m_absence->text(),
-                                 m_name->text(),   m_number->text(),  m_class->text(), m_hooks.serialBox(),
+                                 m_openedName,    m_number->text(),   m_openedClass,   m_hooks.serialBox(),
                                  {}};
     QStringList header;
     for (int column = 0; column < m_grid->columnCount(); ++column) {

@@ -66,6 +66,10 @@ private:
     QLabel *m_class;
     QLabel *m_number;
     QLabel *m_name;
+    // The opened student's class and name as stored; the labels show them with their numbers kept left
+    // to right.
+    QString m_openedClass;
+    QString m_openedName;
     QLabel *m_absence;
     QLabel *m_classNumber;
     QLabel *m_subjectCount;

@@ -1,6 +1,7 @@
 #include "years/widgets/deletedrowstab.h"
 
 #include "core/appcontext.h"
+#include "core/displaytext.h"
 #include "core/prompter.h"
 #include "core/sharedtexts.h"
 #include "platform/widgets/controls.h"
@@ -97,8 +98,9 @@ void DeletedRowsTab::choose(int row)
         return;
     const QStringList &cells = m_rows.at(row);
     m_key = cells.value(0).toLongLong();
+    // A name or a class with a number of several parts ("1-3") keeps it left to right.
     for (int i = 0; i < 3; ++i)
-        m_chosen[i]->setText(cells.value(i + 1));
+        m_chosen[i]->setText(isolateNumbers(cells.value(i + 1)));
     m_image->clear();
     QPixmap picture;
     if (m_kind.picture && picture.loadFromData(m_kind.picture(m_context, *m_key)))
