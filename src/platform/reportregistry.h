@@ -65,7 +65,7 @@ struct Definition {
     Reading reading = Reading::Whole;
     // What the office is told when the filter selects no row, in place of a blank page; empty where a
     // report with no row still has something to say (a list that is empty).
-    QString refusedWhenEmpty;
+    QString refusedWhenEmpty = {};
 };
 
 class Registry {

@@ -442,6 +442,24 @@ private slots:
         QCOMPARE(box->toPlainText(), QStringLiteral("كاتبة pw1 x"));
     }
 
+    // A name shown with its number kept left to right reads as written on the screen and is given back
+    // as stored to the forms that take it from the label; a label emptied or set otherwise gives its
+    // own text, never a name shown before.
+    void storedTextShownAndGivenBack()
+    {
+        QLabel label;
+        label.resize(300, 30);
+        const QString name = QStringLiteral("أستاذ 1-3");
+        showStoredText(&label, name);
+        const QString seen = test::linesSeen(&label).join(u'\n');
+        QVERIFY2(seen.contains(QLatin1String("1-3")), qPrintable(seen));
+        QCOMPARE(storedText(&label), name);
+        label.clear();
+        QCOMPARE(storedText(&label), QString());
+        label.setText(QStringLiteral("كاتبة"));
+        QCOMPARE(storedText(&label), QStringLiteral("كاتبة"));
+    }
+
     // A panel built into a window that stands already, after other controls joined it, takes its Tab
     // stops before the control named, not at the end of the window.
     void controlsBuiltLaterTakeTheirPlaceInTabOrder()

@@ -105,6 +105,31 @@ private slots:
         QCOMPARE(p.f.context().session().panel(Session::Year), p.f.year());
     }
 
+    // A receiving class whose name holds a number of several parts reads as written above its grid,
+    // and the students go into that class as it is stored.
+    void receivingClassWithANumber()
+    {
+        Page p;
+        const QString cla = QStringLiteral("قسم 2-1");
+        seed(p.f.file(yearfiles::archivedYearName(kSource)),
+             {"INSERT INTO Tclasses (cla, num, act) VALUES ('1AS', 1, '1')",
+              "INSERT INTO Tetudiants (cla, num, nom, pho, ser, act) VALUES ('1AS', '1', 'A', '01', '0000301', '1')"});
+        seed(p.f.file(yearfiles::yearDatabaseName(p.f.year())),
+             {"INSERT INTO Tclasses (cla, num, act) VALUES ('" + cla + "', 1, '1')"});
+        p.open(1, "SSTab2", 1);
+        p.chooseSource("Combo2");
+        p.click("Command4");
+        clickGridCell(p.get<QTableWidget>("grd3"), 0, 0);
+        clickGridCell(p.get<QTableWidget>("grd4"), 0, 0);
+        const QString seen = test::linesSeen(p.get<QLabel>("Label4")).join(u'\n');
+        QVERIFY2(seen.contains(QLatin1String("2-1")), qPrintable(seen));
+        clickGridCell(p.get<QTableWidget>("grd5"), 0, 2);
+        p.click("Command3");
+        QCOMPARE(p.f.prompter().last().text, texts::kBroughtPrefix + "1" + texts::kStudentsBrought);
+        const auto db = Database::open(p.f.file(yearfiles::yearDatabaseName(p.f.year())));
+        QCOMPARE(db->value("SELECT cla FROM Tetudiants WHERE ser = '0000301'").toString(), cla);
+    }
+
     // The classes' tab: a waiting class is taken back after a question; one brought.
     void bringingClassesByClicks()
     {

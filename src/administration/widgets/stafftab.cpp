@@ -8,6 +8,7 @@
 #include "core/appcontext.h"
 #include "core/databaseerror.h"
 #include "core/displaytext.h"
+#include "platform/widgets/controls.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "core/yeardatabase.h"
@@ -330,7 +331,7 @@ void StaffTab::refillStaffList()
 void StaffTab::chooseMember(const QString &number, const QString &name)
 {
     m_member->setText(number);
-    m_memberName->setText(name);
+    showStoredText(m_memberName, name);
     showHistory();
 }
 
@@ -399,7 +400,7 @@ void StaffTab::savePay()
     m_amount->setText(m_amount->text().trimmed());
     StaffPayForm form;
     form.member = m_member->text();
-    form.name = m_memberName->text();
+    form.name = storedText(m_memberName);
     form.operation = m_operation->currentText();
     form.month = m_month->currentText();
     form.monthShown = !m_month->isHidden();

@@ -219,7 +219,7 @@ void PartnerCashTab::choosePartner(int row)
     if (chosen.mtr != m_number->text())
         m_print->setEnabled(false);
     m_number->setText(chosen.mtr);
-    m_name->setText(chosen.nom);
+    showStoredText(m_name, chosen.nom);
     m_phone->setText(chosen.tel);
     listAllDates();
 }
@@ -250,7 +250,7 @@ void PartnerCashTab::save()
     if (!hasAccountingRight(m_context))
         return;
     m_amount->setText(m_amount->text().trimmed());
-    const PartnerForm form{m_number->text(), m_name->text(), m_code->currentText(), m_amount->text(),
+    const PartnerForm form{m_number->text(), storedText(m_name), m_code->currentText(), m_amount->text(),
                            m_payer->currentText(), m_date->date()};
     const ledger::Outcome outcome = recordMovement(m_context.year(), form,
                                                    {m_context.session().panel(Session::User), m_context.now()});
@@ -297,7 +297,7 @@ void PartnerCashTab::print()
         return;
     try {
         stagePartnerAccount(m_context.year(), m_account,
-                            {m_name->text(), m_phone->text(), m_from->date(), m_to->date()});
+                            {storedText(m_name), m_phone->text(), m_from->date(), m_to->date()});
     } catch (const DatabaseError &error) {
         qWarning("partner cash: %s", error.what());
         m_context.prompter().error(userMessage(error, texts::kWriteFailed));
@@ -317,7 +317,7 @@ void PartnerCashTab::deleteFrom(QTableWidget *grid, int row, int column)
     if (!prompter.askYesNo(texts::kConfirmAmountDelete + movement.mon, Prompter::Icon::Information, Prompter::Answer::No))
         return;
     const auto source = received ? ledger::ReversalSource::PartnerPaid : ledger::ReversalSource::PartnerPaidIn;
-    const ledger::Outcome outcome = deleteMovement(m_context.year(), source, movement.aut, m_name->text(),
+    const ledger::Outcome outcome = deleteMovement(m_context.year(), source, movement.aut, storedText(m_name),
                                                    {m_context.session().panel(Session::User), m_context.now()});
     if (outcome.status == ledger::Outcome::Status::Refused || outcome.status == ledger::Outcome::Status::Failed) {
         prompter.error(outcome.message);

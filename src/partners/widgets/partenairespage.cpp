@@ -439,7 +439,7 @@ void PartenairesPage::choosePartner(QTableWidget *list, int row)
         return;
     m_fromYearList = list == m_yearList;
     m_partner->setText(QString::number(mtr));
-    m_name->setText(card->nom);
+    showStoredText(m_name, card->nom);
     m_phone->setText(card->tel);
     m_panel.protect->setChecked(card->protectedStatement);
     if (card->protectedStatement) {

@@ -1,5 +1,6 @@
 #include "platform/widgets/controls.h"
 
+#include "core/displaytext.h"
 #include "core/keyfilters.h"
 
 #include "platform/widgets/applicationlook.h"
@@ -36,6 +37,22 @@ QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectNa
     if (!objectName.isEmpty())
         label->setObjectName(objectName);
     return label;
+}
+
+namespace {
+const char kStoredText[] = "storedText";
+}
+
+void showStoredText(QLabel *label, const QString &stored)
+{
+    label->setProperty(kStoredText, stored);
+    label->setText(isolateNumbers(stored));
+}
+
+QString storedText(const QLabel *label)
+{
+    const QString stored = label->property(kStoredText).toString();
+    return label->text() == isolateNumbers(stored) ? stored : label->text();
 }
 
 QLabel *figureLabel(const QString &objectName, QWidget *parent)

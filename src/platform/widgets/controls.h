@@ -28,6 +28,11 @@ QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectNa
 // A sunken label showing a figure ("0" at first) that reads left to right, so that a negative sum
 // keeps its sign in front.
 QLabel *figureLabel(const QString &objectName, QWidget *parent);
+// Shows a stored text (a name, a class) on a label with its numbers kept left to right beside the
+// letters ("أولى 1-3" must not read "أولى 3-1"). storedText gives the text back as stored, for the
+// forms and prints that take it from the label; a label cleared or set otherwise gives its own text.
+void showStoredText(QLabel *label, const QString &stored);
+QString storedText(const QLabel *label);
 QPushButton *namedButton(const QString &text, const QString &objectName, QWidget *parent);
 // A named one-line box; the digits variant takes the digits 0 to 9 only, typed or pasted, and the
 // amount variant an amount (see core/keyfilters.h). A key or a paste they refuse is told beside the box.

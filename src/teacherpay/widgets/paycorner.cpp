@@ -279,7 +279,7 @@ void PayCorner::lookUp(QLineEdit *box, const QString &notFound, Finder find)
     // Found by phone, his serial goes into the serial box first; that drops whatever was shown.
     if (box != m_serial)
         m_serial->setText(found->ser);
-    m_name->setText(found->nom);
+    showStoredText(m_name, found->nom);
     m_phoneShown->setText(found->tel);
     m_serialFound->setText(found->ser);
 }
@@ -293,7 +293,7 @@ void PayCorner::showAccount()
         m_serial->setFocus();
         return;
     }
-    if (m_name->text().isEmpty()) {
+    if (storedText(m_name).isEmpty()) {
         m_context.prompter().error(ledger::texts::kEnterTeacherSerialThenEnter);
         m_serial->setFocus();
         return;
@@ -381,7 +381,7 @@ void PayCorner::pay()
         return;
     m_serial->setText(m_serial->text().trimmed());
     m_amount->setText(m_amount->text().trimmed());
-    const PayForm form{m_code->currentText(), m_serial->text(), m_serialFound->text(), m_name->text(), m_amount->text(),
+    const PayForm form{m_code->currentText(), m_serial->text(), m_serialFound->text(), storedText(m_name), m_amount->text(),
                        m_payDate->date()};
     ledger::Outcome outcome;
     try {
@@ -457,7 +457,7 @@ void PayCorner::printPayments()
     if (!hasAccountingRight(m_context) || !m_printWait)
         return;
     try {
-        writePaymentsPrint(m_context.year(), {m_name->text(), m_serial->text()}, m_from->date(), m_to->date(),
+        writePaymentsPrint(m_context.year(), {storedText(m_name), m_serial->text()}, m_from->date(), m_to->date(),
                            m_shown);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);
@@ -471,7 +471,7 @@ void PayCorner::printPercentage()
     if (!hasAccountingRight(m_context) || !m_printWait)
         return;
     try {
-        writePercentagePrint(m_context.year(), {m_name->text(), m_serial->text()}, m_percent->text(),
+        writePercentagePrint(m_context.year(), {storedText(m_name), m_serial->text()}, m_percent->text(),
                              m_percentage->text(), m_dues.rows);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kWriteFailed, error);

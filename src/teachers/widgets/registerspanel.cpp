@@ -86,14 +86,14 @@ RegistersPanel::RegistersPanel(AppContext &context, PageState &state, TeacherPri
 void RegistersPanel::teacherOpened()
 {
     m_serial->setText(m_state.serial);
-    m_name->setText(m_state.name);
+    showStoredText(m_name, m_state.name);
     forgetChosenLines();
 }
 
 void RegistersPanel::setTeacherName(const QString &name)
 {
     m_state.name = name;
-    m_name->setText(name);
+    showStoredText(m_name, name);
 }
 
 void RegistersPanel::closeRegisters()

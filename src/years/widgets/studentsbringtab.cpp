@@ -149,7 +149,7 @@ void StudentsBringTab::chooseTargetClass(int row)
     const auto listed = targetClassStudents(m_context, m_source->currentText(), m_target->text(), cla);
     if (!listed)
         return;
-    m_targetClass->setText(cla);
+    showStoredText(m_targetClass, cla);
     QList<QStringList> rows;
     for (const auto &student : *listed)
         rows << studentCells(student);
@@ -161,7 +161,7 @@ void StudentsBringTab::pick(int row)
 {
     if (row < 0 || row >= m_sourceRows.size())
         return;
-    pickStudent(m_context, m_targetClass->text(), m_list, m_sourceRows.at(row));
+    pickStudent(m_context, storedText(m_targetClass), m_list, m_sourceRows.at(row));
     showTargetStudents();
 }
 
@@ -173,7 +173,7 @@ void StudentsBringTab::takeBack(int row)
 
 void StudentsBringTab::confirm()
 {
-    bringStudents(m_context, m_source->currentText(), m_target->text(), m_targetClass->text(), m_list);
+    bringStudents(m_context, m_source->currentText(), m_target->text(), storedText(m_targetClass), m_list);
     showTargetStudents();
 }
 
