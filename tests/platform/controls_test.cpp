@@ -6,6 +6,7 @@
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGridLayout>
@@ -354,6 +355,37 @@ private slots:
         QVERIFY(!picker->hasFocus());
         QTEST(picker->date(), "expected");
         QCOMPARE(refusalShown(form), refusal.isEmpty() ? QString() : isolateNumbers(refusal));
+    }
+
+    // A form crossed with the keyboard: Tab and Shift+Tab leave a date box in one step, typed into or
+    // not, as they leave any other field.
+    void tabLeavesADateBoxWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing typed") << QString();
+        QTest::newRow("day only") << QStringLiteral("15");
+        QTest::newRow("whole date") << QStringLiteral("15/09/2026");
+    }
+    void tabLeavesADateBoxWhole()
+    {
+        QFETCH(QString, typed);
+        QWidget form;
+        auto *previous = new QLineEdit(&form);
+        QDateEdit *picker = datePicker(QStringLiteral("DT1"), QDate(2026, 1, 1), &form);
+        auto *next = new QLineEdit(&form);
+        setTabOrderChain({previous, picker, next});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        previous->setFocus();
+        QTest::keyClick(previous, Qt::Key_Tab);
+        QVERIFY(picker->hasFocus());
+        test::typeText(picker, typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
+        QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(picker->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(previous->hasFocus());
     }
 
     // Enter on a date that cannot be read refuses it and leaves the form's button alone; on a whole

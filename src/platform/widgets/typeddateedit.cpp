@@ -74,6 +74,12 @@ protected:
         finishTyping();
         QDateEdit::mousePressEvent(event);
     }
+    // A date is typed whole, its parts reached with a separator or the arrows: Tab and Shift+Tab leave
+    // the box as they leave any other field, rather than stepping through its day, month and year.
+    bool focusNextPrevChild(bool next) override
+    {
+        return QWidget::focusNextPrevChild(next);
+    }
 
 private:
     // Enter with a date that cannot be read refuses it and goes no further.

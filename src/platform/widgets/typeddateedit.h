@@ -12,7 +12,8 @@ namespace qalvor {
 // typing (after entering the box by Tab, Shift+Tab or a click, after a whole date, or with all of it
 // selected by Ctrl+A) starts it over from the day, wherever the caret stood. A separator ("/", "-" or ".") moves on to the next
 // part, or is taken as the move the box just made by itself: 15/9/2026, 15/09/2026 and 15092026 all
-// give 15 September 2026. Arabic-Indic digits are typed like Latin ones.
+// give 15 September 2026. Arabic-Indic digits are typed like Latin ones. Tab and Shift+Tab leave the
+// box whole, as they leave any other field.
 //
 // Nothing typed is changed without a word: a date that cannot be read is refused whole, the box going
 // back to the date it held, and Enter then does not reach the form. A digit that cannot continue its
