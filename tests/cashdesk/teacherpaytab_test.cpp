@@ -239,6 +239,14 @@ private slots:
         QTest::keyClick(p.at<QPushButton>("Command21"), Qt::Key_Space);
         QCOMPARE(p.prompter().last().text, sharedtexts::kDone);
         QCOMPARE(p.f.cca(), QStringLiteral("487.5"));
+        // Enter in the amount or in the date pays, as in the other payment forms.
+        for (const char *field : {"Text8", "DT7"}) {
+            p.at<QLineEdit>("Text8")->setText(QStringLiteral("2.5"));
+            p.prompter().clear();
+            QTest::keyClick(p.at<QWidget>(field), Qt::Key_Return);
+            QCOMPARE(p.prompter().texts(), QStringList{sharedtexts::kDone});
+        }
+        QCOMPARE(p.f.cca(), QStringLiteral("482.5"));
     }
 
     // With the codes shown by their statements, a payment still books the teachers' last code.

@@ -218,6 +218,7 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     connect(showAccount, &QPushButton::clicked, this, &PayCorner::showAccount);
     grid::onCellClick(m_details, [this](int row, int column) { monthTotal(row, column); });
     connect(save, &QPushButton::clicked, this, &PayCorner::pay);
+    makeDefaultButton(save, {m_amount, m_payDate});
     connect(cancel, &QPushButton::clicked, this, &PayCorner::cancel);
     connect(period, &QPushButton::clicked, this, &PayCorner::listPeriod);
     grid::onCellClick(m_payments, [this](int row, int column) { reverse(row, column); });
