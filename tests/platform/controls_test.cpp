@@ -413,6 +413,63 @@ private slots:
         QCOMPARE(picker->date(), QDate(2026, 9, 15));
     }
 
+    // After a refused date the box takes the next one: the keys that go on with the refused date are
+    // refused with it, and the date typed after it (at once, after a click inside the box, in
+    // Arabic-Indic digits) is taken whole. The box never holds a date it does not show: Tab leaves the
+    // date it went back to, the Enter right after a refusal saves nothing, the next Enter saves the date
+    // shown. "^" is a click inside the box's text, "\r" Enter, "\t" Tab.
+    void aRefusedDateGivesWayToTheNext_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QList<QDate>>("saved");
+        const QDate before(2026, 12, 17);
+        const QDate typed(2026, 9, 16);
+        const QList<QDate> none;
+        QTest::newRow("whole date refused, next typed at once") << "31/02/202616/09/2026" << typed << none;
+        QTest::newRow("whole date refused, click, next") << "31/02/2026^16/09/2026" << typed << none;
+        QTest::newRow("day refused, next typed at once") << "3516/09/2026" << typed << none;
+        QTest::newRow("day refused, next begins as a month") << "3512/09/2026" << QDate(2026, 9, 12) << none;
+        QTest::newRow("day refused, next of one-digit parts") << "351/9/2026" << QDate(2026, 9, 1) << none;
+        QTest::newRow("day refused, click, next") << "35^16/09/2026" << typed << none;
+        QTest::newRow("month refused, next") << "15/1316/09/2026" << typed << none;
+        QTest::newRow("Arabic-Indic digits") << "٣١/٠٢/٢٠٢٦١٦/٠٩/٢٠٢٦" << typed << none;
+        QTest::newRow("Enter after a refusal") << "31/02/2026\r" << before << none;
+        QTest::newRow("Enter in a refused date") << "35\r" << before << none;
+        QTest::newRow("click, then Enter") << "31/02/2026^\r" << before << none;
+        QTest::newRow("a second Enter saves the date shown") << "31/02/2026\r\r" << before << QList<QDate>{before};
+        QTest::newRow("next date, Enter") << "31/02/202616/09/2026\r" << typed << QList<QDate>{typed};
+        QTest::newRow("click, next date, Enter") << "35^16/09/2026\r" << typed << QList<QDate>{typed};
+        QTest::newRow("Tab after a refusal") << "31/02/2026\t" << before << none;
+        QTest::newRow("Tab in a refused date") << "31/02\t" << before << none;
+    }
+    void aRefusedDateGivesWayToTheNext()
+    {
+        QFETCH(QString, keys);
+        QWidget form;
+        QDateEdit *picker = datePicker(QStringLiteral("DT15"), QDate(2026, 12, 17), &form);
+        auto *save = new QPushButton(QStringLiteral("save"), &form);
+        auto *next = new QLineEdit(&form);
+        setTabOrderChain({picker, next, save});
+        makeDefaultButton(save, {picker});
+        QList<QDate> saved;
+        connect(save, &QPushButton::clicked, &form, [&] { saved << picker->date(); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *line = picker->findChild<QLineEdit *>();
+        QTest::mouseClick(line, Qt::LeftButton);
+        QVERIFY(picker->hasFocus());
+        for (const QChar key : keys) {
+            if (key == u'^')
+                QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() - 8, line->height() / 2));
+            else
+                test::typeIntoFocus(QString(key));
+        }
+        QTEST(picker->date(), "shown");
+        QTEST(saved, "saved");
+        QCOMPARE(picker->hasFocus(), !keys.endsWith(u'\t'));
+    }
+
     // The note of a refused key stands where it hides no other box of the form: a form of three rows,
     // each a caption and a box, with room beside the boxes; the note of the middle box covers neither
     // the box above nor the box below, nor the box itself.

@@ -30,12 +30,88 @@ int mostDaysOf(int month)
     return QDate(2000, month, 1).daysInMonth();
 }
 
+// The largest value a day or a month takes.
+int limitOf(QDateTimeEdit::Section section)
+{
+    return section == QDateTimeEdit::DaySection ? 31 : 12;
+}
+
+QDateTimeEdit::Section partAfter(QDateTimeEdit::Section section)
+{
+    return section == QDateTimeEdit::DaySection ? QDateTimeEdit::MonthSection : QDateTimeEdit::YearSection;
+}
+
+// Where the keys of a refused date stand: the part they fill and its digits. Only the shape of a date
+// counts (two digits at most to a day or a month, four to the year, a separator between parts), and the
+// bounds of a day and a month, so that the first key that cannot go on with it is known.
+class RefusedDate {
+public:
+    // After the refused key: a digit that left `digits` in its part, or a separator that ended it.
+    RefusedDate(QDateTimeEdit::Section section, const QString &digits, bool bySeparator)
+        : m_section(section)
+    {
+        if (section == QDateTimeEdit::YearSection)
+            m_digits = digits;
+        else if (bySeparator)
+            m_section = partAfter(section);
+        else
+            takeDayOrMonthDigits(digits);
+    }
+
+    // Takes the key when it goes on with the date; false when it cannot.
+    bool takes(QChar key)
+    {
+        if (key == u'/') {
+            if (m_moved) {
+                m_moved = false;
+                return true;
+            }
+            if (m_section == QDateTimeEdit::YearSection || m_digits.isEmpty() || m_digits.toInt() == 0)
+                return false;
+            m_section = partAfter(m_section);
+            m_digits.clear();
+            return true;
+        }
+        const QString digits = m_digits + key;
+        if (m_section == QDateTimeEdit::YearSection) {
+            m_digits = digits;
+            m_moved = false;
+            return true;
+        }
+        const int value = digits.toInt();
+        if (value > limitOf(m_section) || (digits.size() == 2 && value == 0))
+            return false;
+        takeDayOrMonthDigits(digits);
+        return true;
+    }
+
+    // Its year is typed: the date is over.
+    bool whole() const { return m_section == QDateTimeEdit::YearSection && m_digits.size() == 4; }
+
+private:
+    void takeDayOrMonthDigits(const QString &digits)
+    {
+        m_moved = digits.size() == 2 || digits.toInt() * 10 > limitOf(m_section);
+        if (m_moved) {
+            m_section = partAfter(m_section);
+            m_digits.clear();
+        } else {
+            m_digits = digits;
+        }
+    }
+
+    QDateTimeEdit::Section m_section;
+    QString m_digits;
+    bool m_moved = false; // the last digit ended its part: a separator now is the same move
+};
+
 class TypedDateEdit : public QDateEdit {
 public:
     TypedDateEdit(const QDate &initial, QWidget *parent)
         : QDateEdit(initial, parent)
         , m_enterGuard(new EnterGuard(this))
     {
+        lineEdit()->installEventFilter(new ClickGuard(this));
     }
 
 protected:
@@ -44,12 +120,12 @@ protected:
         const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         const QString typed = latinDigits(event->text());
         if (plain && typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9') {
-            typeDigit(typed.at(0).unicode() - u'0');
+            typeKey(typed.at(0));
             event->accept();
             return;
         }
         if (plain && (typed == u"/" || typed == u"-" || typed == u".")) {
-            typeSeparator();
+            typeKey(u'/');
             event->accept();
             return;
         }
@@ -67,6 +143,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         finishTyping();
+        m_refusalStands = false;
         QDateEdit::focusOutEvent(event);
     }
     void mousePressEvent(QMouseEvent *event) override
@@ -82,7 +159,7 @@ protected:
     }
 
 private:
-    // Enter with a date that cannot be read refuses it and goes no further.
+    // Enter with a date that cannot be read, or just after one was refused, goes no further.
     class EnterGuard : public QObject {
     public:
         explicit EnterGuard(TypedDateEdit *edit)
@@ -95,13 +172,53 @@ private:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event)))
-                return !m_edit->finishTyping();
+                return !m_edit->takesEnter();
             return QObject::eventFilter(watched, event);
         }
 
     private:
         TypedDateEdit *m_edit;
     };
+
+    // A click in the text of the box, which belongs to its line and not to the box, ends the typing
+    // as a click on the box's arrows does: the next key starts a date of its own.
+    class ClickGuard : public QObject {
+    public:
+        explicit ClickGuard(TypedDateEdit *edit)
+            : QObject(edit)
+            , m_edit(edit)
+        {
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+                m_edit->finishTyping();
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        TypedDateEdit *m_edit;
+    };
+
+    // Enter goes on to the form only with a date that can be read. The first Enter after a refusal is
+    // refused with it, so that a date typed whole and refused never saves the date the box went back to
+    // unseen; the next one takes the date shown.
+    bool takesEnter()
+    {
+        if (m_typing) {
+            const bool readable = finishTyping();
+            if (!readable)
+                m_refusalStands = false;
+            return readable;
+        }
+        if (!m_refusalStands)
+            return true;
+        m_refusalStands = false;
+        showRefusal(this, entrytexts::kDateNotReadable);
+        return false;
+    }
 
     bool wholeTextSelected() const
     {
@@ -113,7 +230,7 @@ private:
     // the caret: a date is read whole from its first character.
     void startTyping()
     {
-        if (m_typing && !wholeTextSelected())
+        if (m_typing && (m_refused || !wholeTextSelected()))
             return;
         m_buffer.clear();
         setCurrentSection(DaySection);
@@ -123,16 +240,41 @@ private:
         }
     }
 
-    void typeDigit(int digit)
+    // A digit or a separator ("/" for all three).
+    void typeKey(QChar key)
     {
         startTyping();
+        if (m_refused)
+            goOnWithRefusedDate(key);
+        else if (key == u'/')
+            typeSeparator();
+        else
+            typeDigit(key.digitValue());
+    }
+
+    // The keys that go on with a refused date, as far as its year, are refused with it. The first key
+    // that cannot go on with it shows the user started a date of their own: it starts one, with the keys
+    // typed since the refusal, as the first key of a typing does.
+    void goOnWithRefusedDate(QChar key)
+    {
+        if (m_refusedDate->takes(key)) {
+            m_keysSinceRefusal += key;
+            showRefusal(this, entrytexts::kDateNotReadable);
+            if (m_refusedDate->whole())
+                endTyping();
+            return;
+        }
+        const QString keys = m_keysSinceRefusal + key;
+        endTyping();
+        for (const QChar typed : keys)
+            typeKey(typed);
+    }
+
+    void typeDigit(int digit)
+    {
         const Section section = currentSection();
         if (section != DaySection && section != MonthSection && section != YearSection)
             return;
-        if (m_refused) {
-            showRefusal(this, entrytexts::kDateNotReadable);
-            return;
-        }
         if (m_section != section)
             m_buffer.clear();
         m_section = section;
@@ -148,14 +290,14 @@ private:
     void typeDayOrMonth(Section section, const QString &buffer)
     {
         const int value = buffer.toInt();
-        const int limit = section == DaySection ? 31 : 12;
+        const int limit = limitOf(section);
         if (value > limit || (buffer.size() == 2 && value == 0)) {
-            refuseKey(entrytexts::kDateNotReadable);
+            refuseKey(entrytexts::kDateNotReadable, RefusedDate(section, buffer, false));
             return;
         }
         // A leading zero waits for its digit.
         if (value > 0 && !(section == DaySection ? showDay(value) : showMonth(value))) {
-            refuseKey(entrytexts::kDateNotReadable);
+            refuseKey(entrytexts::kDateNotReadable, RefusedDate(section, buffer, false));
             return;
         }
         m_buffer = buffer;
@@ -171,18 +313,15 @@ private:
         }
         m_buffer.clear();
         // The date is whole: it stands, or is refused whole.
-        if (m_refused || !showYear(buffer.toInt()))
+        if (showYear(buffer.toInt()))
+            m_refusalStands = false;
+        else
             refuseDate(entrytexts::kDateNotReadable);
         endTyping();
     }
 
     void typeSeparator()
     {
-        startTyping();
-        if (m_refused) {
-            showRefusal(this, entrytexts::kDateNotReadable);
-            return;
-        }
         if (m_moved) {
             m_moved = false;
             return;
@@ -191,13 +330,13 @@ private:
         const bool typedHere = m_section == section && !m_buffer.isEmpty();
         if (section == YearSection) {
             if (typedHere)
-                refuseKey(entrytexts::kYearOfFourDigits);
+                refuseKey(entrytexts::kYearOfFourDigits, RefusedDate(section, m_buffer, true));
             return;
         }
         if (section != DaySection && section != MonthSection)
             return;
         if (typedHere && m_buffer.toInt() == 0) {
-            refuseKey(entrytexts::kDateNotReadable);
+            refuseKey(entrytexts::kDateNotReadable, RefusedDate(section, m_buffer, true));
             return;
         }
         moveOn(section);
@@ -249,18 +388,20 @@ private:
     }
 
     // A key that cannot continue the date refuses the whole date at once: the box shows the date it
-    // held, and the keys that follow are refused too until the typing ends.
-    void refuseKey(const QString &why)
+    // held, and the keys that go on with the refused date are refused with it.
+    void refuseKey(const QString &why, const RefusedDate &rest)
     {
-        setDate(m_before);
-        showRefusal(this, why);
+        refuseDate(why);
         m_refused = true;
+        m_refusedDate = rest;
+        m_keysSinceRefusal.clear();
     }
 
     void refuseDate(const QString &why)
     {
         setDate(m_before);
         showRefusal(this, why);
+        m_refusalStands = true;
     }
 
     // Ends the typing: false, the date brought back to what it was and the refusal told, when what was
@@ -273,6 +414,8 @@ private:
         const bool readable = !(m_refused || partYear || loneZero || dayMissing);
         if (!readable)
             refuseDate(partYear && !m_refused ? entrytexts::kYearOfFourDigits : entrytexts::kDateNotReadable);
+        else if (m_typing)
+            m_refusalStands = false;
         endTyping();
         return readable;
     }
@@ -281,6 +424,8 @@ private:
     {
         m_typing = false;
         m_refused = false;
+        m_refusedDate.reset();
+        m_keysSinceRefusal.clear();
         m_buffer.clear();
         m_section = NoSection;
         m_moved = false;
@@ -294,6 +439,9 @@ private:
     Section m_section = NoSection;
     bool m_moved = false;        // the last digit moved on to the next part
     bool m_refused = false;      // a key of this date was refused
+    std::optional<RefusedDate> m_refusedDate; // where the keys of the refused date stand
+    QString m_keysSinceRefusal;  // the keys taken as the refused date's own
+    bool m_refusalStands = false; // the last date typed was refused and nothing was typed since
     std::optional<int> m_typedDay;
 };
 
