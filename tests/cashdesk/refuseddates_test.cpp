@@ -2,7 +2,6 @@
 
 #include "administration/staffstorage.h"
 #include "fees/feestexts.h"
-#include "shell/widgets/pagefactory.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -106,21 +105,12 @@ const QList<DateForm> kForms = {
      cashDates},
 };
 
-std::unique_ptr<QWidget> openPage(CashFixture &f, const QString &name)
+std::unique_ptr<QWidget> openFormPage(CashFixture &f, const QString &name)
 {
     if (name == u"caisse")
         return test::openCashDesk(f);
-    Session &session = f.context->session();
-    session.setPanel(Session::RightAdministration, QStringLiteral("1"));
-    session.setPanel(Session::User, QStringLiteral("admin"));
-    session.setLoggedIn(true);
-    std::unique_ptr<QWidget> page(shell::createPage(name, *f.context, nullptr));
-    page->resize(1366, 740);
-    page->show();
-    page->activateWindow();
-    if (!QTest::qWaitForWindowActive(page.get()))
-        qWarning("the page did not become active");
-    return page;
+    f.context->session().setPanel(Session::RightAdministration, QStringLiteral("1"));
+    return test::openNamedPage(f, name);
 }
 
 } // namespace
@@ -159,7 +149,7 @@ private slots:
         const DateForm &under = kForms.at(form);
         CashFixture f;
         under.hold(f);
-        const auto page = openPage(f, QString::fromLatin1(under.page));
+        const auto page = openFormPage(f, QString::fromLatin1(under.page));
         if (*under.tab)
             at<QTabWidget>(page.get(), "SSTab1")->setCurrentWidget(at<QWidget>(page.get(), under.tab));
         under.fill(f, page.get());
