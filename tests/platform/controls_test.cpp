@@ -415,9 +415,10 @@ private slots:
 
     // After a refused date the box takes the next one: the keys that go on with the refused date are
     // refused with it, and the date typed after it (at once, after a click inside the box, in
-    // Arabic-Indic digits) is taken whole. The box never holds a date it does not show: Tab leaves the
-    // date it went back to, the Enter right after a refusal saves nothing, the next Enter saves the date
-    // shown. "^" is a click inside the box's text, "\r" Enter, "\t" Tab.
+    // Arabic-Indic digits) is taken whole, the note of the refusal going with it. The box never holds
+    // a date it does not show: Tab leaves the date it went back to, the Enter right after a refusal
+    // saves nothing, the next Enter saves the date shown. "^" is a click inside the box's text, "\r"
+    // Enter, "\t" Tab.
     void aRefusedDateGivesWayToTheNext_data()
     {
         QTest::addColumn<QString>("keys");
@@ -468,6 +469,8 @@ private slots:
         QTEST(picker->date(), "shown");
         QTEST(saved, "saved");
         QCOMPARE(picker->hasFocus(), !keys.endsWith(u'\t'));
+        // The note of the refusal goes once a date is taken in its place.
+        QCOMPARE(refusalShown(form).isEmpty(), picker->date() != QDate(2026, 12, 17));
     }
 
     // The note of a refused key stands where it hides no other box of the form: a form of three rows,

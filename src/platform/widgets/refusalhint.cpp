@@ -206,6 +206,12 @@ void showRefusal(QWidget *box, const QString &why)
     hint->findChild<QTimer *>(QStringLiteral("hideTimer"))->start();
 }
 
+void withdrawRefusal(QWidget *box)
+{
+    if (auto *hint = box->window()->findChild<QLabel *>(kRefusalHintName, Qt::FindDirectChildrenOnly))
+        hint->hide();
+}
+
 void explainRefusals(QLineEdit *box, const QString &why)
 {
     QObject::connect(box, &QLineEdit::inputRejected, box, [box, why] { showRefusal(box, why); });

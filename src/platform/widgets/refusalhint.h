@@ -14,6 +14,8 @@ namespace qalvor {
 inline const QString kRefusalHintName = QStringLiteral("refusalHint");
 
 void showRefusal(QWidget *box, const QString &why);
+// Takes the note of the box's last refusal away once what was refused has been typed again right.
+void withdrawRefusal(QWidget *box);
 // Shows `why` every time the box's key filter refuses a key or a paste.
 void explainRefusals(QLineEdit *box, const QString &why);
 

@@ -313,9 +313,11 @@ private:
         }
         m_buffer.clear();
         // The date is whole: it stands, or is refused whole.
-        if (showYear(buffer.toInt()))
+        if (showYear(buffer.toInt())) {
+            if (m_refusalStands)
+                withdrawRefusal(this);
             m_refusalStands = false;
-        else
+        } else
             refuseDate(entrytexts::kDateNotReadable);
         endTyping();
     }
