@@ -162,6 +162,9 @@ private slots:
         QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), withoutDisplayMarks(text));
         const QString shown = label->text();
+        label->setSelection(0, int(shown.size()));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), withoutDisplayMarks(text));
         const qsizetype start = shown.indexOf(QChar(0x2066));
         label->setSelection(int(start), int(shown.indexOf(QChar(0x2069), start) + 1 - start));
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);

@@ -3,6 +3,7 @@
 #include "paintedruns.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
@@ -41,10 +42,14 @@ QList<PaintedRun> paintedRuns(QWidget *widget)
 
 QStringList paintedOutside(QWidget *widget)
 {
+    // Qt sets a wrapped right-to-left line flush right with the blank it broke at still counted, while
+    // the blank itself is not counted when the line is filled: a full line stands that blank's width past
+    // the left edge, blank space more than letters. That much, and half a pixel for rounding, is allowed.
+    const qreal allowed = QFontMetricsF(widget->font()).horizontalAdvance(u' ') + 0.5;
     QStringList outside;
     for (const PaintedRun &run : paintedRuns(widget)) {
-        // Half a pixel for the rounding of the glyphs' advances.
-        if (run.at.x() < 0 || run.at.x() + run.width > widget->width() + 0.5 || run.at.y() < 0 || run.at.y() > widget->height())
+        if (run.at.x() < -allowed || run.at.x() + run.width > widget->width() + 0.5 || run.at.y() < 0
+            || run.at.y() > widget->height())
             outside << QStringLiteral("%1 at %2,%3, width %4").arg(run.text).arg(run.at.x()).arg(run.at.y()).arg(run.width);
     }
     return outside;

@@ -41,7 +41,8 @@ bool everyColumnInView(const QTableView *grid);
 
 // The runs of text the widget paints, each where it stands in the widget (see paintedruns.h).
 QList<PaintedRun> paintedRuns(QWidget *widget);
-// The runs the widget paints past its own edges, where nobody sees them, each as "text at x,y, width w".
+// The runs the widget paints past its own edges, where nobody sees them, each as "text at x,y, width w";
+// a wrapped right-to-left line may stand a blank's width past the left edge, as Qt sets it.
 QStringList paintedOutside(QWidget *widget);
 // The lines of what the widget paints left to right (a path or a number inside Arabic text), from the
 // top, each as a reader sees it.
