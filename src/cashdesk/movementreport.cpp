@@ -2,6 +2,7 @@
 
 #include "core/displaytext.h"
 #include "cashdesk/cashtexts.h"
+#include "core/sharedtexts.h"
 
 #include <QDate>
 
@@ -25,7 +26,9 @@ QString dayOf(const QString &iso)
 
 reports::Definition movementReport()
 {
-    return {kMovementReport, QStringLiteral("Tcaisses"), texts::kTabMovement, {}, &movementLayout, reports::Reading::ByPage};
+    // Lines listed but taken back since (a receipt deleted on the fees tab) leave nothing to print.
+    return {kMovementReport, QStringLiteral("Tcaisses"), texts::kTabMovement, {}, &movementLayout, reports::Reading::ByPage,
+            sharedtexts::kNoData};
 }
 
 reports::Document movementLayout(const QString &name, const reports::ReportInput &input)

@@ -1,6 +1,8 @@
 #include "core/displaytext.h"
 
 #include <QDate>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 
 namespace qalvor {
 namespace {
@@ -10,6 +12,7 @@ constexpr char16_t kFirstIsolate = 0x2066;  // LRI, RLI, FSI
 constexpr char16_t kLastIsolate = 0x2068;
 constexpr char16_t kPopIsolate = 0x2069;
 constexpr char16_t kWordJoiner = 0x2060;
+constexpr char16_t kZeroWidthSpace = 0x200B;
 constexpr char16_t kNoBreakSpace = 0x00A0;
 
 bool isDigit(QChar ch)
@@ -36,6 +39,53 @@ bool isSignOf(const QString &text, qsizetype at)
 {
     return at > 0 && (text.at(at - 1) == u'-' || text.at(at - 1) == u'+')
         && (at == 1 || !text.at(at - 2).isLetterOrNumber());
+}
+
+// Where the isolate opened at `open` is closed: its closing mark, or the end of the text.
+qsizetype isolateEnd(const QString &text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype at = open; at < text.size(); ++at) {
+        const char16_t ch = text.at(at).unicode();
+        if (ch >= kFirstIsolate && ch <= kLastIsolate)
+            ++depth;
+        else if (ch == kPopIsolate && --depth == 0)
+            return at;
+    }
+    return text.size();
+}
+
+// A name wider than a line: a break may come between any two of its letters, but never just after a
+// slash.
+QString breakableAnywhere(QStringView name)
+{
+    QString plain = name.toString();
+    plain.remove(QChar(kWordJoiner));
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, plain);
+    QString broken;
+    qsizetype from = 0;
+    for (qsizetype to = letters.toNextBoundary(); to > 0; from = to, to = letters.toNextBoundary()) {
+        if (from > 0)
+            broken += QChar(plain.at(from - 1) == u'/' ? kWordJoiner : kZeroWidthSpace);
+        broken += QStringView(plain).mid(from, to - from);
+    }
+    return broken;
+}
+
+// The inside of a left-to-right run laid out for lines `lineWidth` wide (see pathsFittedTo).
+QString fittedRun(QStringView run, const QFontMetricsF &metrics, qreal lineWidth)
+{
+    if (metrics.horizontalAdvance(run.toString()) <= lineWidth)
+        return run.toString().remove(QChar(kZeroWidthSpace));
+    QString fitted;
+    const QList<QStringView> names = run.split(QChar(kZeroWidthSpace));
+    for (qsizetype at = 0; at < names.size(); ++at) {
+        if (at > 0)
+            fitted += QChar(kZeroWidthSpace);
+        const QStringView name = names.at(at);
+        fitted += metrics.horizontalAdvance(name.toString()) <= lineWidth ? name.toString() : breakableAnywhere(name);
+    }
+    return fitted;
 }
 
 } // namespace
@@ -86,9 +136,10 @@ QString isolateNumbers(const QString &text)
 QString leftToRightPath(const QString &path)
 {
     // A line may break after a slash, a hyphen or a blank: a word joiner after every sign and a blank
-    // that does not break leave it no place to break. Neither shows.
+    // that does not break leave it no place to break there, and a zero-width space before each slash
+    // but the first gives it its one place. None of them shows.
     QString kept;
-    kept.reserve(path.size() * 2 + 2);
+    kept.reserve(path.size() * 3 + 2);
     kept += QChar(kLeftToRightIsolate);
     for (qsizetype at = 0; at < path.size(); ++at) {
         const QChar ch = path.at(at);
@@ -96,6 +147,8 @@ QString leftToRightPath(const QString &path)
             kept += QChar(kNoBreakSpace);
             continue;
         }
+        if (ch == u'/' && at > 0)
+            kept += QChar(kZeroWidthSpace);
         kept += ch;
         if (!ch.isLetterOrNumber() && at + 1 < path.size())
             kept += QChar(kWordJoiner);
@@ -104,13 +157,30 @@ QString leftToRightPath(const QString &path)
     return kept;
 }
 
+QString pathsFittedTo(const QString &shown, const QFontMetricsF &metrics, qreal lineWidth)
+{
+    QString fitted;
+    qsizetype copied = 0;
+    for (qsizetype at = shown.indexOf(QChar(kLeftToRightIsolate)); at >= 0;
+         at = shown.indexOf(QChar(kLeftToRightIsolate), at)) {
+        const qsizetype end = isolateEnd(shown, at);
+        fitted += QStringView(shown).mid(copied, at + 1 - copied);
+        fitted += fittedRun(QStringView(shown).mid(at + 1, end - at - 1), metrics, lineWidth);
+        copied = at = end;
+    }
+    if (copied == 0)
+        return shown;
+    fitted += QStringView(shown).mid(copied);
+    return fitted;
+}
+
 QString withoutDisplayMarks(const QString &shown)
 {
     QString plain;
     plain.reserve(shown.size());
     for (const QChar ch : shown) {
         const char16_t code = ch.unicode();
-        if (code == kWordJoiner || (code >= kFirstIsolate && code <= kPopIsolate))
+        if (code == kWordJoiner || code == kZeroWidthSpace || (code >= kFirstIsolate && code <= kPopIsolate))
             continue;
         plain += code == kNoBreakSpace ? QChar(u' ') : ch;
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFontMetricsF;
+
 namespace qalvor {
 
 // Keeps a year, date, amount or serial in its left-to-right order when it stands inside Arabic text
@@ -12,13 +14,19 @@ inline QString leftToRight(const QString &text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
-// A file or folder path inside Arabic text, kept left to right as leftToRight does and whole on one
-// line: a message that wraps must not break it after a slash, which leaves "/" alone at the far end of
-// the line ("/home/…" would read "home/…/").
+// A file or folder path inside Arabic text, kept left to right as leftToRight does. A message that wraps
+// may break it only just before a slash: never after one, which leaves "/" alone at the far end of the
+// line ("/home/…" would read "home/…/"), nor at a blank or a sign inside a name.
 QString leftToRightPath(const QString &path);
 
-// The text without the marks the functions above add for the screen, as a terminal or a log should
-// get it: a path copied from there must not carry invisible characters.
+// The shown text as lines `lineWidth` wide in the font of `metrics` should hold it: a path (or any run
+// kept left to right) that fits on a line is kept whole on one, as a short path always read; a longer
+// one breaks before its slashes, and a folder or file name of it wider than a line breaks inside
+// itself too, so that no letter of it runs past the edge.
+QString pathsFittedTo(const QString &shown, const QFontMetricsF &metrics, qreal lineWidth);
+
+// The text without the marks the functions above add for the screen, as a terminal, a log or a copy
+// should get it: a path copied from there must not carry invisible characters.
 QString withoutDisplayMarks(const QString &shown);
 
 // The text with every number in it kept left to right as leftToRight does: a number runs from a digit

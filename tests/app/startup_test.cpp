@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/installation.h"
 #include "core/instancelock.h"
 #include "core/password.h"
@@ -56,7 +57,7 @@ struct Run {
     bool firstRunShown = false;
     // Another program on the same folder is refused while the first-run window is open.
     bool folderHeld = false;
-    QString problem;
+    QString problem; // as it reads
     bool startPanelShown = false;
     bool mainWindowShown = false;
     int status = -1;
@@ -103,7 +104,7 @@ Run startProgram(const QString &folder)
         } else if (step == Step::Refused) {
             // Still open after Enter: the installation was refused.
             if (QWidget *dialog = shownWindow(QStringLiteral("installation"))) {
-                run.problem = dialog->findChild<QLabel *>(QStringLiteral("problem"))->text();
+                run.problem = withoutDisplayMarks(dialog->findChild<QLabel *>(QStringLiteral("problem"))->text());
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 step = Step::Done;
             } else {
@@ -190,7 +191,7 @@ private slots:
         const Run run = startProgram(dir.path());
 
         QVERIFY(run.firstRunShown);
-        QCOMPARE(run.problem, shell::installationFailedMessage(dir.path()));
+        QCOMPARE(run.problem, withoutDisplayMarks(shell::installationFailedMessage(dir.path())));
         QVERIFY(!run.startPanelShown);
         QCOMPARE(run.status, 0);
         QVERIFY(!installation::isInstalled(dir.path()));

@@ -403,6 +403,49 @@ private slots:
         for (const QString &turned : {QStringLiteral("2013-2012"), QStringLiteral("2012-2011"), QStringLiteral("2012/09/15")})
             QVERIFY2(!paper.contains(turned), qPrintable(paper));
     }
+
+    // A print with no line to print says there is no data and previews nothing, where a blank page came
+    // out: before anything was shown, for a period without a line, and for lines listed but taken back
+    // since (after the print wait, from the staged lines).
+    void movementPrintOfNothing_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("afterWait");
+        QTest::newRow("nothing shown yet") << QString() << false;
+        QTest::newRow("a period without a line") << QStringLiteral("Command33") << false;
+        QTest::newRow("lines taken back since") << QStringLiteral("Command36") << true;
+    }
+    void movementPrintOfNothing()
+    {
+        QFETCH(QString, listed);
+        QFETCH(bool, afterWait);
+        CashFixture f;
+        f.openWith(QStringLiteral("100"));
+        f.context->setTimeScale(1);
+        test::CapturedReports shown(*f.context);
+        const auto page = openPage(f);
+        control<QTabWidget>(page.get(), "SSTab1")->setCurrentIndex(1);
+        // The period between the pickers, a month after the year's lines.
+        control<QDateEdit>(page.get(), "DT21")->setDate(QDate(2012, 11, 1));
+        control<QDateEdit>(page.get(), "DT22")->setDate(QDate(2012, 11, 30));
+        if (!listed.isEmpty())
+            control<QPushButton>(page.get(), listed.toLatin1().constData())->click();
+        if (afterWait)
+            f.db().run(QStringLiteral("DELETE FROM Tcaisse"));
+        auto *print = control<QPushButton>(page.get(), "Command32");
+        print->click();
+        auto *ramp = control<QProgressBar>(page.get(), "ProgressBar9")->findChild<ProgressRamp *>();
+        // Refused at once, or once the wait has run.
+        QCOMPARE(ramp->isRunning(), afterWait);
+        for (int tick = 0; tick < 12 && ramp->isRunning(); ++tick)
+            ramp->step();
+        auto &prompter = prompterOf(*f.context);
+        QCOMPARE(prompter.texts(), QStringList{sharedtexts::kNoData});
+        QCOMPARE(prompter.last().icon, Icon::Error);
+        QVERIFY(shown.documents.empty());
+        QVERIFY(print->isEnabled());
+        QCOMPARE(f.count(QStringLiteral("cards.Tcaisses")), 0LL);
+    }
 };
 
 QALVOR_TEST(CaissePageTest)

@@ -311,12 +311,27 @@ private slots:
         QCOMPARE(p.at<QLineEdit>("Text6")->text(), QStringLiteral("14"));
     }
 
-    // The row under the grids stands still while a save runs: the bar that shows during the save has
-    // its place kept while it is hidden.
-    void receiptRowStandsStillDuringASave()
+    // While a save runs the row under the grids stands still, and the bar that shows has a room of its
+    // own: on either screen it covers no other control of the corner (at 1024 pixels it lay over the
+    // receipt list).
+    void saveBarHasItsOwnRoom_data()
     {
-        FeesPage p({1024, 650});
-        QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
+        // The room the main window leaves its page on each screen.
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1285, 729);
+        QTest::newRow("1024x680") << QSize(943, 641);
+    }
+    void saveBarHasItsOwnRoom()
+    {
+        QFETCH(QSize, size);
+        // The page as the main window places it: in the room the window gives, which it cannot widen.
+        QWidget window;
+        window.resize(size);
+        FeesPage p;
+        p.page->setParent(&window);
+        p.page->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         p.putTogether();
         QCoreApplication::processEvents();
         const QList<QWidget *> row = {p.at<QWidget>("Command6"), p.at<QWidget>("Combo3"), p.at<QWidget>("Command10"),
@@ -327,18 +342,33 @@ private slots:
                 rects << QRect(widget->mapTo(p.page.get(), QPoint()), widget->size());
             return rects;
         };
+        auto *bar = p.at<QWidget>("ProgressBar2");
+        QWidget *corner = p.at<QWidget>("Picture5");
+        const auto covered = [bar, corner] {
+            const QRect room(bar->mapTo(corner, QPoint()), bar->size());
+            QStringList names;
+            for (const QWidget *other : corner->findChildren<QWidget *>()) {
+                if (other->isVisible() && !other->isWindow() && other != bar && !other->isAncestorOf(bar)
+                    && QRect(other->mapTo(corner, QPoint()), other->size()).intersects(room))
+                    names << test::controlName(other);
+            }
+            return names;
+        };
         const QList<QRect> before = places();
         QList<QRect> during;
+        QStringList coveredDuring;
         bool barShown = false;
         p.prompter().whileShown = [&] {
             QCoreApplication::processEvents();
-            barShown = p.at<QWidget>("ProgressBar2")->isVisible();
+            barShown = bar->isVisible();
             during = places();
+            coveredDuring = covered();
         };
         p.at<QPushButton>("Command6")->click();
         p.prompter().whileShown = {};
         QCOMPARE(p.prompter().last().text, texts::kDone);
         QVERIFY(barShown);
+        QVERIFY2(coveredDuring.isEmpty(), qPrintable(coveredDuring.join(u' ')));
         QCOMPARE(during, before);
         QCoreApplication::processEvents();
         QCOMPARE(places(), before);

@@ -9,10 +9,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,9 @@ void checkButtonsHoldTheirText(const QList<QAbstractButton *> &buttons)
                  qPrintable(QStringLiteral("%1: text %2, button %3").arg(button->text()).arg(textWidth).arg(button->width())));
     }
 }
+
+// How a message wraps a path it names.
+enum class Wrap { None, AtSlashes, InsideAName };
 
 } // namespace
 
@@ -107,19 +112,32 @@ private slots:
         checkButtonsHoldTheirText(box->findChildren<QAbstractButton *>());
     }
 
-    // A message that names a path shows the path whole on one line, left to right, its leading slash
-    // in front, even where the message wraps; the path cut after a slash read "home/…/" with the slash
-    // left alone at the end of the line above.
-    void messagesShowPathsWhole_data()
+    // A message that names a path paints every letter of it inside the message, at the message's own
+    // width: a path that fits on a line of it stays whole on one, a longer one wraps only just before a
+    // slash (a line never ends with "/"), each line left to right, and a name wider than the message
+    // breaks inside itself. Ctrl+C copies the path chosen in it, or else the whole message, as it reads,
+    // without the marks that steer it.
+    void messagesShowAndCopyPaths_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("wrap");
         const QString file = QStringLiteral("/home/office/qalvor-data/NomEtudiants.xlsx");
         const QString folder = QStringLiteral("/home/office/school data/qalvor-2012");
-        QTest::newRow("file saved, nothing opens it") << sharedtexts::notOpened(file) << file;
-        QTest::newRow("folder held by another program") << instancelock::heldMessage(folder) << folder;
+        const QString sixty = QStringLiteral("/home/office/qalvor-data/absences/2012-2013/Absences_Oc.xlsx");
+        const QString records = QStringLiteral(
+            "/media/office/usb_backups/qalvor/office_records_for_the_school_year_twenty_twelve_to_twenty_thirteen/"
+            "absence_register_exports_kept_by_the_secretary_of_the_school/copy_one/"
+            "papers kept in the second floor cupboard/2012-2013/Absences_Octobre_1AS_v2.xlsx");
+        const QString wideName = QStringLiteral("/home/office/") + QStringLiteral("absence_register_exports_").repeated(6)
+            + QStringLiteral("/Absences.xlsx");
+        QTest::newRow("file saved, nothing opens it") << sharedtexts::notOpened(file) << file << int(Wrap::None);
+        QTest::newRow("folder held by another program") << instancelock::heldMessage(folder) << folder << int(Wrap::None);
+        QTest::newRow("60 characters") << sharedtexts::notOpened(sixty) << sixty << int(Wrap::None);
+        QTest::newRow("250 characters, a year in it") << sharedtexts::notOpened(records) << records << int(Wrap::AtSlashes);
+        QTest::newRow("a name wider than the message") << sharedtexts::notOpened(wideName) << wideName << int(Wrap::InsideAName);
     }
-    void messagesShowPathsWhole()
+    void messagesShowAndCopyPaths()
     {
         QFETCH(QString, text);
         QFETCH(QString, path);
@@ -128,10 +146,29 @@ private slots:
                                                    QDialogButtonBox::Ok, skin());
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-        const QStringList lines = test::linesSeen(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
-        QVERIFY2(lines.size() > 1, "the message does not wrap");
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&path](const QString &line) { return line.contains(path); }),
-                 qPrintable(lines.join(u'\n')));
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const QStringList outside = test::paintedOutside(label);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+        // The path is what the message paints left to right.
+        const QStringList lines = test::leftToRightLinesSeen(label);
+        QCOMPARE(lines.join(QString()), path);
+        for (const QString &line : lines)
+            QVERIFY2(!line.endsWith(u'/'), qPrintable(lines.join(u'\n')));
+        const bool atSlashesOnly = std::all_of(lines.cbegin() + 1, lines.cend(), [](const QString &line) { return line.startsWith(u'/'); });
+        QFETCH(int, wrap);
+        QCOMPARE(lines.size() == 1, wrap == int(Wrap::None));
+        QVERIFY2(atSlashesOnly == (wrap != int(Wrap::InsideAName)), qPrintable(lines.join(u'\n')));
+
+        QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), withoutDisplayMarks(text));
+        const QString shown = label->text();
+        label->setSelection(0, int(shown.size()));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), withoutDisplayMarks(text));
+        const qsizetype start = shown.indexOf(QChar(0x2066));
+        label->setSelection(int(start), int(shown.indexOf(QChar(0x2069), start) + 1 - start));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), path);
     }
 
     // An input box for an amount takes the keys an amount box takes, and says beside its box why it

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "core/displaytext.h"
 #include "core/installation.h"
 #include "core/password.h"
 #include "shell/firstruncheck.h"
@@ -32,9 +33,10 @@ class FirstRunDialogTest : public QObject {
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     }
 
+    // What the refusal says, as it reads.
     static QString problemText(const FirstRunDialog &dialog)
     {
-        return dialog.findChild<QLabel *>(QStringLiteral("problem"))->text();
+        return withoutDisplayMarks(dialog.findChild<QLabel *>(QStringLiteral("problem"))->text());
     }
 
 private slots:
@@ -90,19 +92,29 @@ private slots:
         blocker.close();
         fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(problemText(dialog), installationFailedMessage(dir.path()));
+        QCOMPARE(problemText(dialog), withoutDisplayMarks(installationFailedMessage(dir.path())));
         QVERIFY(QFile::remove(blocker.fileName()));
         fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(problemText(dialog), QString());
     }
 
-    // The refusal names the folder whole on one line of the window, left to right, its leading slash in
-    // front, where the wrapped line left "/" alone at the end of the line above.
+    // The refusal names the folder left to right with every letter of it inside the window: whole on one
+    // line where it fits, else wrapped only just before a slash, never with "/" alone at the end of a line.
+    void aRefusalShowsTheFolderWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("short") << QStringLiteral("school office/qalvor-data") << true;
+        QTest::newRow("longer than the window") << QStringLiteral("office_records_for_the_school_year_2012-2013/"
+                                                                  "kept_by_the_secretary/school office/qalvor-data")
+                                                << false;
+    }
     void aRefusalShowsTheFolderWhole()
     {
+        QFETCH(QString, name);
         QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("school office/qalvor-data"));
+        const QString folder = dir.filePath(name);
         QVERIFY(QDir().mkpath(folder));
         QFile other(QDir(folder).filePath(QStringLiteral("notes.txt")));
         QVERIFY(other.open(QIODevice::WriteOnly));
@@ -111,11 +123,19 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
-        QCOMPARE(problemText(dialog), installationFailedMessage(folder));
-        const QStringList lines = test::linesSeen(dialog.findChild<QLabel *>(QStringLiteral("problem")));
-        QVERIFY2(lines.size() > 1, "the refusal does not wrap");
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&folder](const QString &line) { return line.contains(folder); }),
-                 qPrintable(lines.join(u'\n')));
+        QCOMPARE(problemText(dialog), withoutDisplayMarks(installationFailedMessage(folder)));
+        // The window makes room for the refusal as the event loop goes on.
+        QCoreApplication::processEvents();
+        auto *problem = dialog.findChild<QLabel *>(QStringLiteral("problem"));
+        QVERIFY2(test::linesSeen(problem).size() > 1, "the refusal does not wrap");
+        QVERIFY(dialog.width() <= 460);
+        const QStringList outside = test::paintedOutside(problem);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+        const QStringList lines = test::leftToRightLinesSeen(problem);
+        QCOMPARE(lines.join(QString()), folder);
+        QTEST(lines.size() == 1, "oneLine");
+        for (qsizetype at = 1; at < lines.size(); ++at)
+            QVERIFY2(lines.at(at).startsWith(u'/') && !lines.at(at - 1).endsWith(u'/'), qPrintable(lines.join(u'\n')));
     }
 
     void installsWithTheFirstUser()

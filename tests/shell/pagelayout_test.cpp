@@ -47,6 +47,8 @@ const QMap<QString, QList<QPair<QString, QString>>> kShownOnChoice = {
      {{QStringLiteral("Picture4"), QStringLiteral("Command1")},
       {QStringLiteral("Picture6"), QString()},
       {QStringLiteral("SSTab3"), QString()}}},
+    // The fee corner's payment panel as a student's account shows it, with the bar a save shows.
+    {QStringLiteral("caisse"), {{QStringLiteral("ProgressBar2"), QString()}, {QStringLiteral("Picture6"), QString()}}},
 };
 
 // Widgets whose children are the widget's own parts, placed by Qt (scroll bars, viewports, arrows).

@@ -29,7 +29,8 @@ public:
     void drawPath(const QPainterPath &) override {}
     void drawTextItem(const QPointF &point, const QTextItem &item) override
     {
-        runs.push_back({painter()->transform().map(point), item.text(), bool(item.renderFlags() & QTextItem::RightToLeft)});
+        runs.push_back({painter()->transform().map(point), item.text(), bool(item.renderFlags() & QTextItem::RightToLeft),
+                        item.width()});
     }
     Type type() const override { return QPaintEngine::User; }
 };
@@ -81,7 +82,8 @@ private:
 bool steersDirection(QChar ch)
 {
     const char16_t code = ch.unicode();
-    return code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x2069);
+    return code == 0x200B || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E)
+        || (code >= 0x2060 && code <= 0x2069);
 }
 
 } // namespace

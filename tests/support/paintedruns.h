@@ -19,6 +19,7 @@ struct PaintedRun {
     QPointF at;       // the left end of its baseline, in device pixels
     QString text;     // its characters, in the order they were written
     bool rightToLeft; // its glyphs go from right to left
+    qreal width;      // how far its glyphs reach to the right of `at`
 };
 
 // Every run of text that `paint` draws with a painter on a device of `size`, as the paint engine

@@ -3,6 +3,7 @@
 #include "paintedruns.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
@@ -29,14 +30,41 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-QStringList linesSeen(QWidget *widget)
+QList<PaintedRun> paintedRuns(QWidget *widget)
 {
-    return linesSeen(paintedRuns(widget->size(), [widget](QPainter &painter) {
+    return paintedRuns(widget->size(), [widget](QPainter &painter) {
         // A widget rendered through a painter paints with that painter's direction, where on the screen
         // it paints with its own.
         painter.setLayoutDirection(widget->layoutDirection());
         widget->render(&painter);
-    }));
+    });
+}
+
+QStringList paintedOutside(QWidget *widget)
+{
+    // Qt sets a wrapped right-to-left line flush right with the blank it broke at still counted, while
+    // the blank itself is not counted when the line is filled: a full line stands that blank's width past
+    // the left edge, blank space more than letters. That much, and half a pixel for rounding, is allowed.
+    const qreal allowed = QFontMetricsF(widget->font()).horizontalAdvance(u' ') + 0.5;
+    QStringList outside;
+    for (const PaintedRun &run : paintedRuns(widget)) {
+        if (run.at.x() < -allowed || run.at.x() + run.width > widget->width() + 0.5 || run.at.y() < 0
+            || run.at.y() > widget->height())
+            outside << QStringLiteral("%1 at %2,%3, width %4").arg(run.text).arg(run.at.x()).arg(run.at.y()).arg(run.width);
+    }
+    return outside;
+}
+
+QStringList leftToRightLinesSeen(QWidget *widget)
+{
+    QList<PaintedRun> runs = paintedRuns(widget);
+    runs.removeIf([](const PaintedRun &run) { return run.rightToLeft; });
+    return linesSeen(runs);
+}
+
+QStringList linesSeen(QWidget *widget)
+{
+    return linesSeen(paintedRuns(widget));
 }
 
 void typeIntoFocus(const QString &keys)

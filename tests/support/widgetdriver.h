@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/paintedruns.h"
+
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +39,14 @@ void clickGridCell(QTableView *grid, int row, int column);
 // once the grid has been fitted to its width.
 bool everyColumnInView(const QTableView *grid);
 
+// The runs of text the widget paints, each where it stands in the widget (see paintedruns.h).
+QList<PaintedRun> paintedRuns(QWidget *widget);
+// The runs the widget paints past its own edges, where nobody sees them, each as "text at x,y, width w";
+// a wrapped right-to-left line may stand a blank's width past the left edge, as Qt sets it.
+QStringList paintedOutside(QWidget *widget);
+// The lines of what the widget paints left to right (a path or a number inside Arabic text), from the
+// top, each as a reader sees it.
+QStringList leftToRightLinesSeen(QWidget *widget);
 // The lines of text the widget paints, as a reader sees them from left to right (see paintedruns.h):
 // "2011-2012" shown the right way round reads so here, turned around "2012-2011". The widget's children
 // are painted in its direction.

@@ -14,6 +14,7 @@
 #include "core/databaseerror.h"
 #include "core/displaytext.h"
 #include "core/prompter.h"
+#include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "platform/widgets/controls.h"
 #include "platform/reportservice.h"
@@ -156,6 +157,11 @@ QList<QAbstractButton *> MovementTab::printButtons() const
 
 void MovementTab::print()
 {
+    // Nothing listed yet, or a period without a line: a print would be a blank page.
+    if (m_model->lines().isEmpty()) {
+        m_context.prompter().error(sharedtexts::kNoData);
+        return;
+    }
     // What the tab shows now: the lines as last listed, the period as the pickers hold it.
     const MovementPrintTotals totals{m_previous->text(), m_closing->text(), m_in->text(), m_out->text(),
                                      m_net->text(),      m_from->date(),    m_to->date()};

@@ -96,7 +96,7 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     m_withCopy->setObjectName(QStringLiteral("Check6"));
     m_saveBar->setObjectName(QStringLiteral("ProgressBar2"));
     m_saveBar->setTextVisible(false);
-    // The bar keeps its place while hidden, so that the row under the grids stands still during a save.
+    // The bar keeps its place while hidden, so that nothing under the grids moves during a save.
     QSizePolicy barPolicy = m_saveBar->sizePolicy();
     barPolicy.setRetainSizeWhenHidden(true);
     m_saveBar->setSizePolicy(barPolicy);
@@ -165,7 +165,6 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     receipt->addWidget(plainLabel(texts::kReceiptHeader, m_panel));
     receipt->addWidget(m_receipt);
     receipt->addWidget(m_save);
-    receipt->addWidget(m_saveBar);
     receipt->addSpacing(20);
     receipt->addWidget(m_receipts);
     receipt->addWidget(m_withCopy);
@@ -180,6 +179,8 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     panelLayout->addLayout(grids, 1);
     panelLayout->addLayout(totals);
     panelLayout->addLayout(receipt);
+    // A line of its own: squeezed into the receipt row on a 1024-pixel screen it lay over the receipt list.
+    panelLayout->addWidget(m_saveBar);
     auto *batchTool = new BatchTool(context, *this, m_panel);
     batchTool->setVisible(context.maintenance() && context.session().granted(Session::RightAdministration));
     panelLayout->addWidget(batchTool);

@@ -1,6 +1,7 @@
 #include "shell/widgets/firstrundialog.h"
 
 #include "core/displaytext.h"
+#include "platform/widgets/fittedpaths.h"
 #include "platform/widgets/promptdialogs.h"
 #include "shell/firstruncheck.h"
 #include "shell/shelltexts.h"
@@ -79,7 +80,7 @@ void FirstRunDialog::tryInstall()
         accept();
     } catch (const installation::InstallationError &error) {
         qWarning("installation refused: %s", qPrintable(withoutDisplayMarks(error.text())));
-        m_problem->setText(installationFailedMessage(m_folder));
+        showFittingPaths(m_problem, installationFailedMessage(m_folder));
     }
 }
 
