@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -18,8 +19,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QPushButton>
 #include <QToolButton>
@@ -168,6 +171,17 @@ private slots:
         const qsizetype start = shown.indexOf(QChar(0x2066));
         label->setSelection(int(start), int(shown.indexOf(QChar(0x2069), start) + 1 - start));
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), path);
+        // The copy of the message's own menu gives the same.
+        QGuiApplication::clipboard()->clear();
+        QTimer::singleShot(0, [] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                menu->actions().constFirst()->trigger();
+                menu->close();
+            }
+        });
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &menuAsked);
         QCOMPARE(QGuiApplication::clipboard()->text(), path);
     }
 

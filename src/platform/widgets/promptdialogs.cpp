@@ -8,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QCompleter>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -16,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStyledItemDelegate>
 
@@ -43,9 +46,10 @@ protected:
     }
 };
 
-// Ctrl+C in a message copies what it says as the user reads it, without the marks that steer its
-// direction and its line breaks: the part chosen with the mouse, else the whole message. Qt's message
-// box copies its text only on Windows.
+// Ctrl+C in a message, or the copy of its menu, copies what it says as the user reads it, without the
+// marks that steer its direction and its line breaks: the part chosen with the mouse, else the whole
+// message. Qt's message box copies its text only on Windows, and its label's own menu would copy the
+// marks.
 class CopyPlainText : public QObject {
 public:
     CopyPlainText(QMessageBox *box, QLabel *label)
@@ -60,16 +64,28 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
-            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+            copy();
+            return true;
+        }
+        if (event->type() == QEvent::ContextMenu && watched == m_label) {
+            QMenu menu(m_label);
+            menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, &CopyPlainText::copy);
+            menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void copy() const
+    {
         QString copied = m_label->hasSelectedText() ? m_label->selectedText() : m_box->text();
         // A chosen part that spans lines separates them as paragraphs.
         copied.replace(QChar::ParagraphSeparator, u'\n');
         QGuiApplication::clipboard()->setText(withoutDisplayMarks(copied));
-        return true;
     }
 
-private:
     QMessageBox *m_box;
     QLabel *m_label;
 };
