@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <utility>
 
 namespace qalvor::years {
@@ -156,6 +157,23 @@ QString listedYearsProblem(const QString &yearList, const QStringList &names)
     return {};
 }
 
+// The backup's files to take in, in name order, into `names`; why the folder is not a backup, when an
+// entry of it is not one of the program's files or the year list is missing.
+QString entriesProblem(const QDir &dir, bool withErased, QStringList &names)
+{
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const Family family = familyOf(entry.fileName());
+        if (family == Family::Unknown || entry.isSymLink() || !entry.isFile())
+            return texts::kNotOurFile.arg(leftToRight(entry.fileName()));
+        if (family != Family::Erased || withErased)
+            names << entry.fileName();
+    }
+    if (!names.contains(kYearList))
+        return texts::kNoYearList.arg(leftToRight(kYearList));
+    return {};
+}
+
 } // namespace
 
 BackupInspection inspectBackup(const QString &source, bool withErased)
@@ -165,16 +183,8 @@ BackupInspection inspectBackup(const QString &source, bool withErased)
     if (!dir.exists())
         return refused(filesteps::Result::failure(filesteps::Result::Status::Missing, source).userText());
     BackupInspection backup;
-    for (const QFileInfo &entry :
-         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        const Family family = familyOf(entry.fileName());
-        if (family == Family::Unknown || entry.isSymLink() || !entry.isFile())
-            return refused(texts::kNotOurFile.arg(leftToRight(entry.fileName())));
-        if (family != Family::Erased || withErased)
-            backup.names << entry.fileName();
-    }
-    if (!backup.names.contains(kYearList))
-        return refused(texts::kNoYearList.arg(leftToRight(kYearList)));
+    if (const QString problem = entriesProblem(dir, withErased, backup.names); !problem.isEmpty())
+        return refused(problem);
     for (const QString &name : std::as_const(backup.names)) {
         const QString path = dir.filePath(name);
         if (const QString problem = problemInPlace(path); !problem.isEmpty())
@@ -186,6 +196,20 @@ BackupInspection inspectBackup(const QString &source, bool withErased)
     if (const QString problem = listedYearsProblem(dir.filePath(kYearList), backup.names); !problem.isEmpty())
         return refused(problem);
     return backup;
+}
+
+bool holdsWholeBackup(const QString &place)
+{
+    const QFileInfo info(place);
+    if (info.isSymLink() || !info.isDir())
+        return false;
+    const QDir dir(place);
+    QStringList names;
+    if (!entriesProblem(dir, true, names).isEmpty())
+        return false;
+    const bool headersWhole = std::all_of(names.cbegin(), names.cend(),
+                                          [&dir](const QString &name) { return headerProblem(dir.filePath(name)).isEmpty(); });
+    return headersWhole && listedYearsProblem(dir.filePath(kYearList), names).isEmpty();
 }
 
 QString stagedCopyProblem(const QString &path)

@@ -29,6 +29,12 @@ struct BackupInspection {
 // database it lacks. The erased years' files are taken, and looked at, only on request.
 BackupInspection inspectBackup(const QString &source, bool withErased);
 
+// Whether the folder holds a backup the program could have made, whole: only the program's files, the
+// year list among them naming the files of its years, each database with the header SQLite writes for
+// the program and the size it states. Their pages are not read: this tells the office what stands at a
+// place, it does not take the backup in.
+bool holdsWholeBackup(const QString &place);
+
 // Why a copy of a backup's database cannot take its place; empty when it can. The copy is looked at
 // again, in case the backup changed after inspectBackup: SQLite's quick check reads it whole and its
 // schema is compared once more; then it is brought to the program's version.

@@ -175,7 +175,7 @@ private slots:
     }
 
     // A place that already holds files is refused, an empty folder taken; a cancelled backup leaves
-    // nothing; a cancelled save dialog is the error message.
+    // nothing; a cancelled save dialog is the error message; a place holding a whole backup is no error.
     void backupRefusals()
     {
         ArchivesFixture f;
@@ -200,10 +200,20 @@ private slots:
         QCOMPARE(f.prompter().last().text, texts::kBackupFailed);
         QCOMPARE(f.prompter().last().icon, Prompter::Icon::Warning);
 
+        // A place holding a whole backup is said to hold one, and it stays as it is; once a file of it
+        // lost its header, it is a place that holds files, as any other.
+        const auto backup = test::filesOf(target);
+        f.prompter().fileAnswers = {target};
+        backUp(f.context(), false, {});
+        QCOMPARE(f.prompter().last().text, texts::kPlaceHoldsBackup.arg(leftToRightPath(target)));
+        QCOMPARE(f.prompter().last().icon, Prompter::Icon::Information);
+        QCOMPARE(test::filesOf(target), backup);
+        writeFile(QDir(target).filePath("C2012-2013.mdb"), "not a database");
         f.prompter().fileAnswers = {target};
         backUp(f.context(), false, {});
         QCOMPARE(f.prompter().last().text,
                  texts::kBackupFailed + u'\n' + texts::kBackupFolderTaken.arg(leftToRightPath(target)));
+        QCOMPARE(f.prompter().last().icon, Prompter::Icon::Warning);
 
         f.prompter().fileAnswers = {QDir(place.path()).filePath("second")};
         backUp(f.context(), false, [](qint64, qint64) { return false; });
