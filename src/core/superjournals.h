@@ -11,7 +11,8 @@ namespace qalvor::superjournals {
 
 // Removes the super-journals of the folder that no journal names; a super-journal that cannot be read
 // whole, or whose journals cannot be read, stays. Returns the names removed. Only while no commit runs
-// on the folder's files.
+// on the folder's files, and best once their journals are rolled back: SQLite keeps a super-journal
+// after rolling back one file's journal as long as another journal names it, even one it never reads.
 QStringList removeOrphans(const QString &folder);
 
 } // namespace qalvor::superjournals

@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 #include "core/yearfiles.h"
 #include "core/yearfolder.h"
+#include "years/backupinspection.h"
 #include "years/backupstaging.h"
 #include "years/yearlistaccess.h"
 #include "years/yearstexts.h"
@@ -135,8 +136,12 @@ void backUp(AppContext &context, bool withErased, const filesteps::Progress &pro
         prompter.message(texts::kBackupCancelled, Prompter::Icon::Warning);
         break;
     case Status::Exists:
-        prompter.message(withReason(texts::kBackupFailed, texts::kBackupFolderTaken.arg(leftToRightPath(target))),
-                         Prompter::Icon::Warning);
+        // A backup whole at the place is no error: the office keeps it and chooses another place.
+        if (holdsWholeBackup(target))
+            prompter.information(texts::kPlaceHoldsBackup.arg(leftToRightPath(target)));
+        else
+            prompter.message(withReason(texts::kBackupFailed, texts::kBackupFolderTaken.arg(leftToRightPath(target))),
+                             Prompter::Icon::Warning);
         break;
     case Status::Unconfirmed:
         prompter.message(texts::kBackupUnconfirmed.arg(leftToRightPath(target)), Prompter::Icon::Warning);

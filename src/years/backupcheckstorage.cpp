@@ -2,23 +2,44 @@
 
 #include "core/database.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QString>
+
+#include <sqlite3.h>
 
 namespace qalvor::years {
-namespace {
 
-// The check's single row "ok"; it stops at its first finding.
-bool checkPasses(const Database &db, const QString &pragma)
+// Each check gives the single row "ok", or stops at its first finding.
+bool passesQuickCheck(const Database &db)
 {
-    QSqlQuery query = db.run(QStringLiteral("PRAGMA %1(1)").arg(pragma));
+    QSqlQuery query = db.run(QStringLiteral("PRAGMA quick_check(1)"));
     return query.next() && query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
-} // namespace
-
-bool passesQuickCheck(const Database &db)
+bool passesIntegrityCheck(const QString &path)
 {
-    return checkPasses(db, QStringLiteral("quick_check"));
+    // SQLite's own interface: the program's connections live on its one thread, this one on the thread
+    // that checks the file.
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *check = nullptr;
+    const auto close = qScopeGuard([&db, &check] {
+        sqlite3_finalize(check);
+        sqlite3_close(db);
+    });
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr) != SQLITE_OK
+        || sqlite3_step(check) != SQLITE_ROW) {
+        qWarning("restore: %s: %s", qPrintable(path), db ? sqlite3_errmsg(db) : "no connection");
+        return false;
+    }
+    const auto *finding = reinterpret_cast<const char *>(sqlite3_column_text(check, 0));
+    if (qstrcmp(finding, "ok") != 0) {
+        qWarning("restore: %s: integrity check: %s", qPrintable(path), finding ? finding : "no finding");
+        return false;
+    }
+    return sqlite3_step(check) == SQLITE_DONE;
 }
 
 } // namespace qalvor::years

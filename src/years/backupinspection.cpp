@@ -13,9 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace qalvor::years {
 namespace {
@@ -93,7 +98,7 @@ QString schemaProblem(const Database &db, const QString &path)
 
 // SQLite's check walks the file's trees in no order of the disk: a backup on a disk not read lately
 // comes a page at a time. Read through in order first, it comes at the disk's own speed. A file that
-// cannot be read here is reported by the opening that follows.
+// cannot be read here fails the check that follows.
 void readThrough(const QString &path)
 {
     QFile file(path);
@@ -104,24 +109,40 @@ void readThrough(const QString &path)
     }
 }
 
-// Every check of a file that needs no copy of it: its header and size, its schema against the
-// program's, and SQLite's quick check, which reads every page and record of it.
-QString problemInPlace(const QString &path)
+// The checks of a file that read little of it: its header and size, and its schema against the
+// program's.
+QString problemInHeaderOrSchema(const QString &path)
 {
     if (const QString problem = headerProblem(path); !problem.isEmpty())
         return problem;
     try {
         const auto db = Database::open(path, Database::Mode::ReadOnly);
-        if (const QString problem = schemaProblem(*db, path); !problem.isEmpty())
-            return problem;
-        readThrough(path);
-        if (!passesQuickCheck(*db))
-            return aboutFile(Reason::NotOurs, path, QStringLiteral("quick check"));
+        return schemaProblem(*db, path);
     } catch (const DatabaseError &error) {
         qWarning("restore: %s", error.what());
         return userMessage(error, texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));
     }
-    return {};
+}
+
+// SQLite's full integrity check of every file, which reads each one whole: the files side by side, as
+// many at a time as the machine has cores, since a year's file takes seconds. For each file in turn,
+// whether it passed.
+std::vector<char> passIntegrityChecks(const QStringList &paths)
+{
+    std::vector<char> passed(paths.size(), 0);
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype i = next++; i < paths.size(); i = next++) {
+            readThrough(paths.at(i));
+            passed[i] = passesIntegrityCheck(paths.at(i));
+        }
+    };
+    const qsizetype threads = std::min<qsizetype>(paths.size(), std::max(1, QThread::idealThreadCount()));
+    std::vector<std::jthread> workers;
+    for (qsizetype i = 1; i < threads; ++i)
+        workers.emplace_back(work);
+    work();
+    return passed;
 }
 
 // The year list names a year in use, and every year it keeps has its databases in the backup.
@@ -156,43 +177,82 @@ QString listedYearsProblem(const QString &yearList, const QStringList &names)
     return {};
 }
 
-} // namespace
-
-BackupInspection inspectBackup(const QString &source, bool withErased)
+// The backup's files to take in, in name order, into `names`; why the folder is not a backup, when an
+// entry of it is not one of the program's files or the year list is missing.
+QString entriesProblem(const QDir &dir, bool withErased, QStringList &names)
 {
-    const auto refused = [](const QString &reason) { return BackupInspection{{}, {}, reason}; };
-    const QDir dir(source);
-    if (!dir.exists())
-        return refused(filesteps::Result::failure(filesteps::Result::Status::Missing, source).userText());
-    BackupInspection backup;
     for (const QFileInfo &entry :
          dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         const Family family = familyOf(entry.fileName());
         if (family == Family::Unknown || entry.isSymLink() || !entry.isFile())
-            return refused(texts::kNotOurFile.arg(leftToRight(entry.fileName())));
+            return texts::kNotOurFile.arg(leftToRight(entry.fileName()));
         if (family != Family::Erased || withErased)
-            backup.names << entry.fileName();
+            names << entry.fileName();
     }
-    if (!backup.names.contains(kYearList))
-        return refused(texts::kNoYearList.arg(leftToRight(kYearList)));
+    if (!names.contains(kYearList))
+        return texts::kNoYearList.arg(leftToRight(kYearList));
+    return {};
+}
+
+} // namespace
+
+BackupInspection inspectBackup(const QString &source, bool withErased)
+{
+    const auto refused = [](const QString &reason) { return BackupInspection{{}, {}, {}, reason}; };
+    const QDir dir(source);
+    if (!dir.exists())
+        return refused(filesteps::Result::failure(filesteps::Result::Status::Missing, source).userText());
+    BackupInspection backup;
+    if (const QString problem = entriesProblem(dir, withErased, backup.names); !problem.isEmpty())
+        return refused(problem);
+    QStringList paths;
     for (const QString &name : std::as_const(backup.names)) {
         const QString path = dir.filePath(name);
-        if (const QString problem = problemInPlace(path); !problem.isEmpty())
+        const FileStamp stamp = stampOf(path);
+        if (const QString problem = problemInHeaderOrSchema(path); !problem.isEmpty())
             return refused(problem);
-        const QDateTime written = QFileInfo(path).lastModified();
-        if (!backup.taken.isValid() || written > backup.taken)
-            backup.taken = written;
+        paths << path;
+        backup.found.insert(name, stamp);
+        if (!backup.taken.isValid() || stamp.written > backup.taken)
+            backup.taken = stamp.written;
+    }
+    const std::vector<char> whole = passIntegrityChecks(paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!whole[i])
+            return refused(aboutFile(Reason::NotOurs, paths.at(i), QStringLiteral("integrity check")));
     }
     if (const QString problem = listedYearsProblem(dir.filePath(kYearList), backup.names); !problem.isEmpty())
         return refused(problem);
     return backup;
 }
 
-QString stagedCopyProblem(const QString &path)
+FileStamp stampOf(const QString &path)
 {
+    const QFileInfo info(path);
+    return info.exists() ? FileStamp{info.size(), info.lastModified()} : FileStamp{};
+}
+
+bool holdsWholeBackup(const QString &place)
+{
+    const QFileInfo info(place);
+    if (info.isSymLink() || !info.isDir())
+        return false;
+    const QDir dir(place);
+    QStringList names;
+    if (!entriesProblem(dir, true, names).isEmpty())
+        return false;
+    const bool headersWhole = std::all_of(names.cbegin(), names.cend(),
+                                          [&dir](const QString &name) { return headerProblem(dir.filePath(name)).isEmpty(); });
+    return headersWhole && listedYearsProblem(dir.filePath(kYearList), names).isEmpty();
+}
+
+QString stagedCopyProblem(const QString &path, bool changed)
+{
+    if (changed && !passesIntegrityCheck(path))
+        return aboutFile(Reason::NotOurs, path, QStringLiteral("integrity check"));
     try {
         const auto db = Database::open(path);
-        if (!passesQuickCheck(*db))
+        if (!changed && !passesQuickCheck(*db))
             return aboutFile(Reason::NotOurs, path, QStringLiteral("quick check"));
         if (const QString problem = schemaProblem(*db, path); !problem.isEmpty())
             return problem;

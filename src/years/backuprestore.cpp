@@ -43,9 +43,10 @@ bool makePrivateFolder(const QString &path)
 
 // Copies the backup into the staging folder and checks every copy; the staging folder stays only
 // when everything passed.
-RestoreOutcome stage(const YearFolder &folder, const QString &source, const QStringList &names,
+RestoreOutcome stage(const YearFolder &folder, const QString &source, const BackupInspection &backup,
                      const filesteps::Progress &progress)
 {
+    const QStringList &names = backup.names;
     const QString staging = QDir(folder.folder()).filePath(kRestoreStaging);
     QDir(staging).removeRecursively();
     if (!makePrivateFolder(staging))
@@ -66,7 +67,8 @@ RestoreOutcome stage(const YearFolder &folder, const QString &source, const QStr
             return abandon({Kind::Cancelled, {}, {}});
         if (!copied.ok())
             return abandon(refused(copied.userText()));
-        if (const QString problem = stagedCopyProblem(folder.path(name, kRestoreStaging)); !problem.isEmpty())
+        const bool changed = stampOf(QDir(source).filePath(name)) != backup.found.value(name);
+        if (const QString problem = stagedCopyProblem(folder.path(name, kRestoreStaging), changed); !problem.isEmpty())
             return abandon(refused(problem));
         before += size;
     }
@@ -165,7 +167,7 @@ RestoreOutcome restoreFolder(const QString &folder, const QString &source, bool 
         return refused(backup.refusal);
     if (question && !question(backup.taken))
         return {Kind::Declined, {}, {}};
-    if (const RestoreOutcome staged = stage(data, source, backup.names, progress); staged.kind != Kind::Restored)
+    if (const RestoreOutcome staged = stage(data, source, backup, progress); staged.kind != Kind::Restored)
         return staged;
     const auto abandon = [&data](const Result &result) {
         QDir(QDir(data.folder()).filePath(kRestoreStaging)).removeRecursively();

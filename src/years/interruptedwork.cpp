@@ -93,10 +93,28 @@ void removeEmptyAsideFolders(const QString &folder, const std::optional<PendingW
     }
 }
 
+// A commit over a year and its cards database that a crash cut short leaves a journal beside each file,
+// and SQLite keeps its super-journal while any of them names it, even one it will never roll back (its
+// header not yet written). Each file is rolled back here, as its next opening would do, and a journal
+// with nothing to roll back goes: no journal names the super-journal any more.
+void rollBackInterruptedCommits(const QString &folder)
+{
+    const YearFolder files(folder);
+    const QString suffix = QStringLiteral("-journal");
+    for (const QString &journal : QDir(folder).entryList({u'*' + suffix}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString name = journal.chopped(suffix.size());
+        if (!files.exists(name))
+            continue;
+        if (const filesteps::Result r = files.release(name); !r.ok())
+            qWarning("journal of %s kept: %s", qPrintable(name), qPrintable(r.detail));
+    }
+}
+
 } // namespace
 
 void finishInterruptedWork(const QString &folder)
 {
+    rollBackInterruptedCommits(folder);
     superjournals::removeOrphans(folder);
     removeKilledBackupStaging(folder);
     std::optional<PendingWork> pending = pendingWork(folder);

@@ -12,8 +12,9 @@ namespace qalvor::years {
 // nothing but their archived database's bytes. An operation it cannot finish yet (the year list
 // unreadable) is logged and keeps its record and the files it still needs (prepared files, the
 // restore's staging folder and its folder for replaced files, the archived years' working copies) for
-// the next start; the rest of the tidy-up is done all the same. SQLite's super-journals that no
-// journal names go first, and so does the hidden folder of copies a killed or failed backup left.
+// the next start; the rest of the tidy-up is done all the same. First the journals a crash left beside
+// the program's files are rolled back, then SQLite's super-journals that no journal will read go, and
+// so does the hidden folder of copies a killed or failed backup left.
 void finishInterruptedWork(const QString &folder);
 
 } // namespace qalvor::years

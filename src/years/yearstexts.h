@@ -148,6 +148,9 @@ inline const QString kClearUnfinished = QStringLiteral(
 // The backup stands whole at its place, but the disk did not confirm its last step.
 inline const QString kBackupUnconfirmed = QStringLiteral(
     "النسخة الاحتياطية محفوظة كاملة في المكان %1، لكن القرص لم يؤكد حفظها. يستحسن حفظ نسخة أخرى في مكان آخر.");
+// The place chosen for a backup already holds one, whole: it stays as it is.
+inline const QString kPlaceHoldsBackup = QStringLiteral(
+    "المكان %1 يحتوي على نسخة احتياطية كاملة لقواعد بيانات البرنامج، ولم يتغير فيها شيء. اختر مكانا آخر للنسخة الجديدة.");
 inline const QString kBackupFolderTaken =
     QStringLiteral("المكان %1 يحتوي على ملفات، احذف النسخة السابقة منه أو اختر اسما آخر.");
 inline const QString kChooseRestoreFolder = QStringLiteral("اختر مجلد النسخة الاحتياطية");

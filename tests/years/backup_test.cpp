@@ -8,6 +8,7 @@
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "core/yearliststorage.h"
+#include "fees/accountstorage.h"
 #include "support/testregistry.h"
 #include "years/backup.h"
 #include "years/backupinspection.h"
@@ -175,7 +176,7 @@ private slots:
     }
 
     // A place that already holds files is refused, an empty folder taken; a cancelled backup leaves
-    // nothing; a cancelled save dialog is the error message.
+    // nothing; a cancelled save dialog is the error message; a place holding a whole backup is no error.
     void backupRefusals()
     {
         ArchivesFixture f;
@@ -200,10 +201,20 @@ private slots:
         QCOMPARE(f.prompter().last().text, texts::kBackupFailed);
         QCOMPARE(f.prompter().last().icon, Prompter::Icon::Warning);
 
+        // A place holding a whole backup is said to hold one, and it stays as it is; once a file of it
+        // lost its header, it is a place that holds files, as any other.
+        const auto backup = test::filesOf(target);
+        f.prompter().fileAnswers = {target};
+        backUp(f.context(), false, {});
+        QCOMPARE(f.prompter().last().text, texts::kPlaceHoldsBackup.arg(leftToRightPath(target)));
+        QCOMPARE(f.prompter().last().icon, Prompter::Icon::Information);
+        QCOMPARE(test::filesOf(target), backup);
+        writeFile(QDir(target).filePath("C2012-2013.mdb"), "not a database");
         f.prompter().fileAnswers = {target};
         backUp(f.context(), false, {});
         QCOMPARE(f.prompter().last().text,
                  texts::kBackupFailed + u'\n' + texts::kBackupFolderTaken.arg(leftToRightPath(target)));
+        QCOMPARE(f.prompter().last().icon, Prompter::Icon::Warning);
 
         f.prompter().fileAnswers = {QDir(place.path()).filePath("second")};
         backUp(f.context(), false, [](qint64, qint64) { return false; });
@@ -288,8 +299,8 @@ private slots:
 
     // A backup folder the program could not have made is refused whole: nothing of it comes in,
     // nothing of the folder changes, nothing is left behind. Every file is looked at where it lies,
-    // its schema compared with the program's and its pages read by SQLite's quick check, so the
-    // refusal comes before a byte is copied and before the office is asked.
+    // its schema compared with the program's and its pages and indexes read by SQLite's integrity
+    // check, so the refusal comes before a byte is copied and before the office is asked.
     void hostileBackupsAreRefusedWhole_data()
     {
         QTest::addColumn<QString>("damage");
@@ -307,6 +318,7 @@ private slots:
         QTest::newRow("huge file") << "huge" << texts::kFileTooLarge.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("header stating a large file, sparse") << "sparse" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("damaged inside") << "pages" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
+        QTest::newRow("index entries missing") << "index entries" << damaged.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("trigger") << "trigger" << texts::kForeignContent.arg(leftToRight("R2011-2012.mdb")) << false;
         QTest::newRow("view") << "view" << texts::kForeignContent.arg(leftToRight("C2011-2012.mdb")) << false;
         QTest::newRow("foreign table") << "table" << texts::kForeignContent.arg(leftToRight("ANNEES.mdb")) << false;
@@ -380,6 +392,22 @@ private slots:
             QVERIFY(file.seek(28));
             const quint32 pages = qToBigEndian(quint32(size / page));
             QCOMPARE(file.write(reinterpret_cast<const char *>(&pages), 4), 4);
+        }
+        // An index that lacks the entries of its table's rows: only reading it whole finds it.
+        if (damage == QLatin1String("index entries")) {
+            auto db = Database::open(in("R2011-2012.mdb"));
+            db->run("INSERT INTO Tclasses (cla, num, act) VALUES ('قسم 1', 1, '1')");
+            const qint64 root = db->value("SELECT rootpage FROM sqlite_master WHERE name = 'Tclasses_i1'").toLongLong();
+            const qint64 page = db->value("PRAGMA page_size").toLongLong();
+            db.reset();
+            QByteArray bytes = test::bytesOf(in("R2011-2012.mdb"));
+            // An empty leaf page of an index: a header of no cells.
+            QByteArray empty(page, '\0');
+            empty[0] = 0x0a;
+            empty[5] = char((page >> 8) & 0xff);
+            empty[6] = char(page & 0xff);
+            bytes.replace((root - 1) * page, page, empty);
+            writeFile(in("R2011-2012.mdb"), bytes);
         }
         if (damage == QLatin1String("pages")) {
             qint64 page = 0;
@@ -475,6 +503,68 @@ private slots:
         QCOMPARE(f.files(), files);
         QCOMPARE(test::entriesOf(f.folder()), entries);
         QCOMPARE(startedAgain, 0);
+    }
+
+    // A backup whose receipts' unique index holds a page from an earlier state of its file, which
+    // lacks a receipt its table holds: SQLite's quick check finds nothing wrong, the full check does.
+    // Found where the file lies, it is refused by its file's name before the office is asked and before
+    // a byte is copied; written while the office is asked, the copy of that file is checked in full.
+    // Either way the folder stays as it was, and the receipt number stays taken there.
+    void aBackupWhoseIndexDisagreesWithItsTable_data()
+    {
+        QTest::addColumn<bool>("whileAsked");
+        QTest::newRow("found where it lies") << false;
+        QTest::newRow("written while the office is asked") << true;
+    }
+    void aBackupWhoseIndexDisagreesWithItsTable()
+    {
+        QFETCH(bool, whileAsked);
+        ArchivesFixture f;
+        f.context().year().close();
+        const QString year = f.file("2012-2013.mdb");
+        qint64 root = 0;
+        qint64 page = 0;
+        {
+            const auto db = Database::open(year);
+            root = db->value("SELECT rootpage FROM sqlite_master WHERE name = 'Trecus_i2'").toLongLong();
+            page = db->value("PRAGMA page_size").toLongLong();
+        }
+        const QByteArray earlier = test::bytesOf(year).mid((root - 1) * page, page);
+        Database::open(year)->run("INSERT INTO Trecus (aut, rec, ser, mon) VALUES (1, '7', '0000001', '100')");
+        QTemporaryDir place;
+        const QString backup = backUpClosed(f, place);
+        dateFiles(backup, "ANNEES.mdb");
+        const QString backedUp = QDir(backup).filePath("2012-2013.mdb");
+        const auto damage = [&] {
+            QByteArray bytes = test::bytesOf(backedUp);
+            bytes.replace((root - 1) * page, page, earlier);
+            writeFile(backedUp, bytes);
+        };
+        if (!whileAsked)
+            damage();
+
+        const auto files = f.files();
+        const QStringList entries = test::entriesOf(f.folder());
+        bool copyBegan = false;
+        const RestoreOutcome outcome = restoreFolder(
+            f.folder(), backup, true, kLater, [&copyBegan](qint64, qint64) { return copyBegan = true; },
+            [&](const QDateTime &) {
+                if (whileAsked)
+                    damage();
+                return true;
+            });
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QVERIFY2(outcome.reason.contains(QStringLiteral("الملف %1 تالف").arg(leftToRight("2012-2013.mdb"))),
+                 qPrintable(outcome.reason));
+        QCOMPARE(copyBegan, whileAsked);
+        QCOMPARE(f.files(), files);
+        QCOMPARE(test::entriesOf(f.folder()), entries);
+        QVERIFY(fees::receiptTaken(f.context().year().cont1(), "7"));
+        // The backup's file is damaged as said: only the full check finds it, and it has lost the receipt.
+        const auto db = Database::open(backedUp, Database::Mode::ReadOnly);
+        QCOMPARE(db->value("PRAGMA quick_check").toString(), QStringLiteral("ok"));
+        QVERIFY(db->value("PRAGMA integrity_check").toString() != QLatin1String("ok"));
+        QVERIFY(!fees::receiptTaken(*db, "7"));
     }
 
     // The erased years' files come only when asked; a cancelled restore and a place that is not a

@@ -94,6 +94,17 @@ private slots:
         finishInterruptedWork(f.folder());
         QCOMPARE(test::entriesOf(f.folder()).filter(".qalvor"), QStringList());
         QCOMPARE(test::entriesOf(place.path()), told == Told::Failed ? QStringList() : QStringList({"Qalvor"}));
+
+        // Asked again for the same place, the office is told that a whole backup stands there, not that
+        // something failed, and that backup stays as it is.
+        if (told != Told::Failed) {
+            const auto backup = test::filesOf(target);
+            f.prompter().fileAnswers = {target};
+            backUp(f.context(), true, {});
+            QCOMPARE(f.prompter().last().text, texts::kPlaceHoldsBackup.arg(leftToRightPath(target)));
+            QCOMPARE(f.prompter().last().icon, Prompter::Icon::Information);
+            QCOMPARE(test::filesOf(target), backup);
+        }
     }
 };
 

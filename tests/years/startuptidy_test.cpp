@@ -2,12 +2,14 @@
 
 #include "core/database.h"
 #include "core/pendingwork.h"
+#include "core/session.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "core/yearfolder.h"
 #include "support/testregistry.h"
 #include "years/bringrecords.h"
 #include "years/interruptedwork.h"
+#include "years/undelete.h"
 #include "years/yearview.h"
 
 #include <QCoreApplication>
@@ -26,58 +28,54 @@ namespace {
 
 const char *const kChildFolder = "QALVOR_TIDY_CHILD_FOLDER";
 const char *const kChildStop = "QALVOR_TIDY_CHILD_STOP";
+const char *const kChildStudent = "QALVOR_TIDY_CHILD_STUDENT";
 const QString kArchived = QStringLiteral("2010-2011");
 // The child's exit when it stopped where it was asked to: a kill at that very moment.
 constexpr int kStopped = 3;
+// The deleted student the child restores, and his serial.
+const QString kDeletedNumber = QStringLiteral("1000005");
+const QString kSerial = QStringLiteral("0000500");
 
-// The child's commit over the year and its cards database ends the process at the first sync of the
-// file `stopAt` names: "super" the super-journal, "year" the year database once its journal names the
-// super-journal.
+// Every file SQLite opens in the child goes through this, so that its syncs can be counted: once
+// armed, the process ends at the sync `stopAt` counts down to, as a kill at that moment would.
 struct StopAtSync {
     sqlite3_vfs *real = nullptr;
     sqlite3_vfs vfs{};
     sqlite3_io_methods methods{};
-    QByteArray yearPath;
-    QByteArray stopAt;
+    int (*realSync)(sqlite3_file *, int) = nullptr;
+    int stopAt = 0; // 0: not armed
 };
 StopAtSync stop;
 
-int stoppingSync(sqlite3_file *, int)
+int countingSync(sqlite3_file *file, int flags)
 {
-    ::_exit(kStopped);
+    if (stop.stopAt > 0 && --stop.stopAt == 0)
+        ::_exit(kStopped);
+    return stop.realSync(file, flags);
 }
 
 int watchingOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
 {
     const int rc = stop.real->xOpen(stop.real, name, file, flags, outFlags);
-    if (rc != SQLITE_OK || !file->pMethods || !name)
+    if (rc != SQLITE_OK || !file->pMethods)
         return rc;
-    const QByteArray path(name);
-    if ((stop.stopAt == "super" && path.contains("-mj")) || (stop.stopAt == "year" && path == stop.yearPath)) {
+    if (!stop.realSync) {
         stop.methods = *file->pMethods;
-        stop.methods.xSync = &stoppingSync;
-        file->pMethods = &stop.methods;
+        stop.realSync = stop.methods.xSync;
+        stop.methods.xSync = &countingSync;
     }
+    if (file->pMethods->xSync == stop.realSync)
+        file->pMethods = &stop.methods;
     return rc;
 }
 
-int childCommit(const QString &folder, const QByteArray &stopAt)
+void watchSyncs()
 {
     stop.real = sqlite3_vfs_find(nullptr);
     stop.vfs = *stop.real;
     stop.vfs.zName = "qalvor-stop-at-sync";
     stop.vfs.xOpen = &watchingOpen;
-    stop.yearPath = QFile::encodeName(QDir(folder).absoluteFilePath(QStringLiteral("2012-2013.mdb")));
-    stop.stopAt = stopAt;
     sqlite3_vfs_register(&stop.vfs, 1);
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(stop.yearPath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        return 1;
-    const QByteArray cards = QFile::encodeName(QDir(folder).absoluteFilePath(QStringLiteral("C2012-2013.mdb")));
-    const QByteArray script = "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; ATTACH '" + cards
-        + "' AS cards; BEGIN; INSERT INTO Tclasses (cla, num, act) VALUES ('new', 1, '1'); "
-          "INSERT INTO cards.Tbulletin (cla, mtr, nom) VALUES ('new', '1', 'new'); COMMIT;";
-    return sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1;
 }
 
 QStringList superJournals(const QString &folder)
@@ -92,52 +90,67 @@ QStringList superJournals(const QString &folder)
 class StartupTidyTest : public QObject {
     Q_OBJECT
 private slots:
-    // A commit over the year and its cards database killed at two moments. Before its journals name
-    // the super-journal, nothing will ever read it: the start removes it. Once the year's journal names
-    // it, the rollback of that journal needs it: it stays, and the rollback leaves both files as they
-    // were, none with the half-done commit.
+    // Restoring a deleted student writes the year and its cards database in one commit; killed at any
+    // sync of that commit, the next start rolls both files back to the student still deleted and
+    // leaves none of its super-journals, however far each file's journal had come.
     void superJournalsOfKilledCommits_data()
     {
-        QTest::addColumn<QByteArray>("stopAt");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("named by no journal") << QByteArray("super") << false;
-        QTest::newRow("named by the year's journal") << QByteArray("year") << true;
+        QTest::addColumn<int>("sync");
+        QTest::newRow("the super-journal") << 1;
+        QTest::newRow("the year's journal") << 2;
+        QTest::newRow("the year's journal header") << 3;
+        QTest::newRow("the year") << 4;
+        QTest::newRow("the cards' journal") << 5;
+        QTest::newRow("the cards' journal header") << 6;
+        QTest::newRow("the cards") << 7;
     }
     void superJournalsOfKilledCommits()
     {
         if (qEnvironmentVariableIsSet(kChildFolder))
             QSKIP("inside the child");
-        QFETCH(QByteArray, stopAt);
-        QFETCH(bool, kept);
+        QFETCH(int, sync);
         ArchivesFixture f;
+        const Database &db = f.context().year().withCards();
+        db.run(QStringLiteral("INSERT INTO Tetudiants (cla, num, nom, ser) VALUES ('4AS', ?, 'Back', ?)"), {kDeletedNumber, kSerial});
+        db.run(QStringLiteral("INSERT INTO cards.Tnni (ser, cla, num, nom) VALUES (?, '4AS', ?, 'Back')"), {kSerial, kDeletedNumber});
+        const qint64 key = db.value(QStringLiteral("SELECT aut FROM Tetudiants WHERE ser = ?"), {kSerial}).toLongLong();
         f.context().year().close();
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(kChildFolder), f.folder());
-        environment.insert(QString::fromLatin1(kChildStop), QString::fromLatin1(stopAt));
+        environment.insert(QString::fromLatin1(kChildStop), QString::number(sync));
+        environment.insert(QString::fromLatin1(kChildStudent), QString::number(key));
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("StartupTidyTest"), QStringLiteral("childCommits")});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("StartupTidyTest"), QStringLiteral("childUndeletes")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), kStopped);
-        const QStringList left = superJournals(f.folder());
-        QCOMPARE(left.size(), 1);
+        QCOMPARE(superJournals(f.folder()).size(), 1);
 
         finishInterruptedWork(f.folder());
-        QCOMPARE(superJournals(f.folder()), kept ? left : QStringList());
+        QCOMPARE(superJournals(f.folder()), QStringList());
         const auto year = Database::open(f.file("2012-2013.mdb"));
         year->attach(f.file("C2012-2013.mdb"), QStringLiteral("cards"));
-        QCOMPARE(year->value("SELECT count(*) FROM Tclasses WHERE cla = 'new'").toInt(), 0);
-        QCOMPARE(year->value("SELECT count(*) FROM cards.Tbulletin WHERE cla = 'new'").toInt(), 0);
+        QCOMPARE(year->value(QStringLiteral("SELECT num FROM Tetudiants WHERE aut = ?"), {key}).toString(), kDeletedNumber);
+        QCOMPARE(year->value(QStringLiteral("SELECT num FROM cards.Tnni WHERE ser = ?"), {kSerial}).toString(), kDeletedNumber);
         QCOMPARE(year->value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        QCOMPARE(year->value("PRAGMA cards.integrity_check").toString(), QStringLiteral("ok"));
+        QCOMPARE(superJournals(f.folder()), QStringList());
     }
 
-    // The child: one commit over two files, stopped at the sync it is told.
-    void childCommits()
+    // The child: restores the deleted student, stopped at the sync of its commit it is told.
+    void childUndeletes()
     {
         const QString folder = qEnvironmentVariable(kChildFolder);
         if (folder.isEmpty())
             QSKIP("started by superJournalsOfKilledCommits");
-        ::_exit(childCommit(folder, qgetenv(kChildStop)));
+        watchSyncs();
+        AppContext context(folder, std::make_unique<ScriptedPrompter>());
+        context.session().setStartYear(QStringLiteral("2012-2013"));
+        context.session().setPanel(Session::Year, QStringLiteral("2012-2013"));
+        test::logIn(context);
+        context.year().withCards();
+        stop.stopAt = qEnvironmentVariableIntValue(kChildStop);
+        ::_exit(undeleteStudent(context, qEnvironmentVariable(kChildStudent).toLongLong()) ? 0 : 1);
     }
 
     // An archived year's working copy goes when it holds exactly its archived database and nothing is

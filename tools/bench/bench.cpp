@@ -15,6 +15,7 @@
 #include "feeslines.h"
 #include "pagecache.h"
 #include "previewline.h"
+#include "restorefloor.h"
 #include "schoolgenerator.h"
 #include "startuptiming.h"
 #include "teacherlines.h"
@@ -68,8 +69,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -96,21 +95,15 @@ const Goal kSaveGoal{0, 2};
 double plainCopyMs(const QStringList &from)
 {
     QTemporaryDir place;
-    return timedMs([&] {
-        for (const QString &path : from) {
-            const QString target = QDir(place.path()).filePath(QFileInfo(path).fileName());
-            require(QFile::copy(path, target), "plain copy failed");
-            QFile copy(target);
-            require(copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0, "plain copy not synced");
-        }
-    });
+    return timedMs([&] { bench::copyPlainly(from, place.path()); });
 }
 
 // Backup, restore and the view of an archived year on the school, with two archived years beside the
 // year in use (copies of it); the working year stays open, as when the office works.
 void measureYearFiles(const QString &folder, Lines &lines)
 {
-    const QStringList names = {QStringLiteral("backup of every database"), QStringLiteral("restore of a backup"),
+    const QStringList names = {QStringLiteral("backup of every database"),
+                               QStringLiteral("restore of a backup, every file through SQLite's full integrity check"),
                                QStringLiteral("view of an archived year")};
     if (std::none_of(names.begin(), names.end(), [&](const QString &name) { return lines.wanted(name); }))
         return;
@@ -153,7 +146,7 @@ void measureYearFiles(const QString &folder, Lines &lines)
             QDir(QDir(folder).filePath(yearfiles::asideFolderName(yearfiles::clearStamp(moment)))).removeRecursively();
             return ms;
         },
-        plainAll, {5000, 0});
+        [&] { return bench::plainRestoreMs(databases); }, {30000, 0});
 
     int views = 0;
     lines.measure(
