@@ -10,6 +10,7 @@
 #include "years/backupcheckstorage.h"
 #include "years/yearstexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -125,23 +127,28 @@ QString problemInHeaderOrSchema(const QString &path)
 }
 
 // SQLite's full integrity check of every file, which reads each one whole: the files side by side, as
-// many at a time as the machine has cores, since a year's file takes seconds. For each file in turn,
-// whether it passed.
+// many at a time as the machine has cores, since a year's file takes seconds. The program keeps
+// painting meanwhile (the user's keys and clicks wait). For each file in turn, whether it passed.
 std::vector<char> passIntegrityChecks(const QStringList &paths)
 {
     std::vector<char> passed(paths.size(), 0);
     std::atomic<qsizetype> next = 0;
+    std::atomic<qsizetype> left = paths.size();
     const auto work = [&] {
         for (qsizetype i = next++; i < paths.size(); i = next++) {
             readThrough(paths.at(i));
             passed[i] = passesIntegrityCheck(paths.at(i));
+            --left;
         }
     };
     const qsizetype threads = std::min<qsizetype>(paths.size(), std::max(1, QThread::idealThreadCount()));
     std::vector<std::jthread> workers;
-    for (qsizetype i = 1; i < threads; ++i)
+    for (qsizetype i = 0; i < threads; ++i)
         workers.emplace_back(work);
-    work();
+    while (left > 0) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return passed;
 }
 
