@@ -192,26 +192,30 @@ struct Reading {
 
 } // namespace
 
-// No figure, name or header of a grid is cut on the smaller screen the office uses, on a school of long
-// class names and figures of eight digits and more: every cell and header of every page's grids reads
-// as painted as its text, down and across however far the grid scrolls.
+// No figure, name or header of a grid is cut on the screens the office uses, on a school of long class
+// names and figures of eight digits and more: every cell and header of every page's grids reads as
+// painted as its text, down and across however far the grid scrolls.
 class GridSweepTest : public QObject {
     Q_OBJECT
 private slots:
     void gridsPaintTheirTextsWhole_data()
     {
         QTest::addColumn<int>("view");
-        for (int i = 0; i < kViews.size(); ++i)
-            QTest::addRow("%s", kViews.at(i).name) << i;
+        QTest::addColumn<QSize>("screen");
+        for (const QSize &screen : {QSize(1024, 680), QSize(1366, 768)}) {
+            for (int i = 0; i < kViews.size(); ++i)
+                QTest::addRow("%s at %dx%d", kViews.at(i).name, screen.width(), screen.height()) << i << screen;
+        }
     }
     void gridsPaintTheirTextsWhole()
     {
         QFETCH(int, view);
+        QFETCH(QSize, screen);
         const View &shown = kViews.at(view);
         const QString name = QString::fromLatin1(shown.name);
         test::GridSchool school(shown.year);
         shell::MainWindow window(*school.context);
-        window.resize(1024, 680);
+        window.resize(screen);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget *page = test::openWithEveryRight(window, *school.context, school.context->session().panel(Session::Year),
