@@ -65,6 +65,9 @@ const QString kLong = test::GridSchool::kLongClass;
 const QString kYearStart = QStringLiteral("15/09/2012");
 const QString kPlayedYear = QStringLiteral("2012-2013");
 constexpr auto kNextYear = test::GridSchool::Year::Next;
+// A student of the long class who paid fees of millions, and his phone.
+const QString kPayer = QStringLiteral("0000115");
+const QString kPayerPhone = QStringLiteral("0533305206");
 
 // The year tab of the partners' page with every month ticked and the partners listed.
 QList<Step> partnersOfTheYear()
@@ -84,14 +87,15 @@ const QList<View> kViews = {
     {"students", "etud", {}, {}},
     {"roster", "etud", {choose("Combo5", kLong)}, {"grd25"}},
     {"student record", "etud", {choose("Combo5", kLong), clickCell("grd25", 0, 1), click("Command24")}, {"Picture6/grd1", "Picture6/grd2"}},
-    {"class marks", "etud", {choose("Combo11", kLong)}, {}},
+    {"class marks", "etud", {choose("Combo11", kLong), choose("Combo10", QStringLiteral("مادة 1")), click("Command33")}, {"grd8"}},
     {"general search", "etud", {enter("Text11(0)", QStringLiteral("تلميذ 12"))}, {"grd10"}},
     {"teachers", "prof", {click("Command15")}, {"grd6"}},
     {"percentage registers", "prof", {enter("Text1", QStringLiteral("0000004")), click("Command13")}, {"grd3"}},
     {"hourly registers", "prof", {enter("Text1", QStringLiteral("0000001")), click("Command13")}, {"grd1"}},
     {"monthly registers", "prof", {enter("Text1", QStringLiteral("0000003")), click("Command13")}, {"grd2"}},
     {"cash desk", "caiss", {}, {}},
-    {"fee account", "caiss", {enter("Text3", QStringLiteral("0000115")), click("Command5"), clickCell("grd2", 1, 0)}, {"grd2", "grd3", "grd4"}},
+    {"fee account", "caiss", {enter("Text3", kPayer), click("Command5"), clickCell("grd2", 1, 0)}, {"grd2", "grd3", "grd4"}},
+    {"phone search", "caiss", {enter("Text17", kPayerPhone)}, {"grd01"}},
     {"receipts", "caiss", {setDate("DT3", kYearStart), click("Command11")}, {"grd7"}},
     {"owing", "caiss", {choose("Combo4", kLong), choose("Combo5", QStringLiteral("اكتوبر")), click("Command12")}, {"grd10"}},
     {"movement", "caiss", {click("Command36")}, {"grd22", "grd23"}},
