@@ -1,4 +1,5 @@
 #include "platform/widgets/grid.h"
+#include "support/paintedgrid.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -6,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QTest>
 
@@ -45,31 +47,28 @@ private slots:
     }
 
     // Columns prepared wider than the grid give way: with room, as prepared; narrower, every column in
-    // view with its header's words and its cells whole; narrower still, the headers shortened before
-    // any cell; only where the cells themselves do not fit does the grid scroll sideways.
+    // view with its header's words and its cells whole; narrower than those, the grid scrolls sideways
+    // and still cuts no header and no cell.
     void columnsGiveWayOnANarrowGrid_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("asPrepared");
-        QTest::addColumn<bool>("headersWhole");
         QTest::addColumn<bool>("sideways");
-        QTest::newRow("room to spare") << 800 << true << true << false;
-        QTest::newRow("narrower than prepared") << 560 << false << true << false;
-        QTest::newRow("narrower than the headers") << 390 << false << false << false;
-        QTest::newRow("narrower than the cells") << 250 << false << false << true;
+        QTest::newRow("room to spare") << 800 << true << false;
+        QTest::newRow("narrower than prepared") << 560 << false << false;
+        QTest::newRow("narrower than the headers") << 330 << false << true;
+        QTest::newRow("narrower than the cells") << 250 << false << true;
     }
     void columnsGiveWayOnANarrowGrid()
     {
         QFETCH(int, width);
         QFETCH(bool, asPrepared);
-        QFETCH(bool, headersWhole);
         QFETCH(bool, sideways);
         const QStringList headers = {QString(), QStringLiteral("بيان العملية"), QStringLiteral("المبلغ المصروف"),
                                      QStringLiteral("التاريخ"), QStringLiteral("الساعة"), QString()};
         const QList<int> prepared = {0, 313, 133, 133, 80, 53};
         QTableWidget table;
         table.resize(width, 300);
-        grid::fitColumnsToWidth(&table);
         grid::prepare(&table, headers, prepared);
         for (int row = 0; row < 40; ++row) {
             const QStringList cells = {QString::number(row), QStringLiteral("مصروف %1").arg(row), QStringLiteral("438"),
@@ -79,40 +78,32 @@ private slots:
         }
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
+        const QStringList cut = test::cutInPainting(&table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         QCOMPARE(table.horizontalScrollBar()->maximum() > 0, sideways);
         for (int column = 1; column < headers.size(); ++column) {
-            const int shownWidth = table.columnWidth(column);
             if (asPrepared && column + 1 < headers.size())
-                QCOMPARE(shownWidth, prepared.at(column));
-            for (int row = 0; row < 5; ++row)
-                QVERIFY2(shownWidth > table.fontMetrics().horizontalAdvance(grid::text(&table, row, column)),
-                         qPrintable(QStringLiteral("column %1 cuts its cells").arg(column)));
-            const bool headerWhole = shownWidth >= table.fontMetrics().horizontalAdvance(headers.at(column)) + 10;
-            if (headersWhole)
-                QVERIFY2(headerWhole, qPrintable(QStringLiteral("column %1 cuts its header").arg(column)));
+                QCOMPARE(table.columnWidth(column), prepared.at(column));
             if (!sideways) {
                 QVERIFY(table.columnViewportPosition(column) >= 0);
-                QVERIFY(table.columnViewportPosition(column) + shownWidth <= table.viewport()->width());
+                QVERIFY(table.columnViewportPosition(column) + table.columnWidth(column) <= table.viewport()->width());
             }
         }
     }
 
-    // A figure wider than its prepared column shows whole wherever the grid has room for it, and its
-    // text column takes the width left over: a grid too narrow for everything shortens the long text, not
-    // the figures beside it, before it scrolls sideways.
-    void figuresWiderThanPreparedStayWhole_data()
+    // A figure or a text wider than its prepared column shows whole, and the text column takes the width
+    // left over; a grid too narrow for them all scrolls sideways rather than cut one.
+    void cellsWiderThanPreparedStayWhole_data()
     {
         QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("textWhole");
-        QTest::newRow("room for all") << 1000 << true;
-        QTest::newRow("room for the figures only") << 430 << false;
+        QTest::addColumn<bool>("sideways");
+        QTest::newRow("room for all") << 1000 << false;
+        QTest::newRow("room for the figures only") << 430 << true;
     }
-    void figuresWiderThanPreparedStayWhole()
+    void cellsWiderThanPreparedStayWhole()
     {
         QFETCH(int, width);
-        QFETCH(bool, textWhole);
+        QFETCH(bool, sideways);
         enum { Month, Students, Statement, Due, Delete };
         QTableWidget table;
         table.resize(width, 300);
@@ -121,7 +112,7 @@ private slots:
                       {40, 40, 150, 40, 40});
         grid::giveFreeWidthTo(&table, Statement);
         for (int row = 0; row < 3; ++row) {
-            const QStringList cells = {QStringLiteral("10"), QStringLiteral("1009500"),
+            const QStringList cells = {QStringLiteral("10"), QStringLiteral("11190038.8"),
                                        QStringLiteral("دفع مبلغ من طرف التلميذ صاحب الرقم التسلسلي 0000123 عن شهر أكتوبر ونوفمبر"),
                                        QStringLiteral("-100950.5"), QStringLiteral("حذف")};
             for (int column = 0; column < cells.size(); ++column)
@@ -129,21 +120,71 @@ private slots:
         }
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
-        QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
-        const auto whole = [&table](int column) {
-            return table.columnWidth(column) >= table.sizeHintForIndex(table.model()->index(0, column)).width();
-        };
-        for (int column : {Month, Students, Due, Delete})
-            QVERIFY2(whole(column), qPrintable(QStringLiteral("column %1 cuts its cells").arg(column)));
-        QCOMPARE(whole(Statement), textWhole);
+        const QStringList cut = test::cutInPainting(&table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        QCOMPARE(table.horizontalScrollBar()->maximum() > 0, sideways);
         // The delete column stands no wider than prepared; the statement takes what the others leave.
         QVERIFY(table.columnWidth(Delete) <= 40);
-        int all = 0;
-        for (int column = 0; column < table.columnCount(); ++column)
-            all += table.columnWidth(column);
-        QVERIFY(std::abs(all - table.viewport()->width()) <= table.columnCount());
+        if (!sideways) {
+            int all = 0;
+            for (int column = 0; column < table.columnCount(); ++column)
+                all += table.columnWidth(column);
+            QVERIFY(std::abs(all - table.viewport()->width()) <= table.columnCount());
+        }
+    }
+
+    // A figure wider than its column further down the list stands whole once it is scrolled into view,
+    // in a grid of one column as in one of several.
+    void rowsScrolledIntoViewStandWhole_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one column") << 1;
+        QTest::newRow("three columns") << 3;
+    }
+    void rowsScrolledIntoViewStandWhole()
+    {
+        QFETCH(int, columns);
+        QTableWidget table;
+        table.resize(100, 200);
+        grid::prepare(&table, QStringList(columns, QStringLiteral("المبلغ")), QList<int>(columns, 60));
+        for (int row = 0; row < 60; ++row) {
+            for (int column = 0; column < columns; ++column)
+                grid::setText(&table, row, column, row < 50 ? QStringLiteral("12") : QStringLiteral("1119003885.75"));
+        }
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.scrollToBottom();
+        const QStringList cut = test::cutInPainting(&table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // A strip of one row narrower than its cells scrolls sideways, its bar below the row rather than
+    // over it; with or without its heading.
+    void aStripOfOneRowKeepsItsRowInView_data()
+    {
+        QTest::addColumn<bool>("heading");
+        QTest::newRow("heading") << true;
+        QTest::newRow("no heading") << false;
+    }
+    void aStripOfOneRowKeepsItsRowInView()
+    {
+        QFETCH(bool, heading);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *table = new QTableWidget(&window);
+        layout->addWidget(table);
+        layout->addStretch(1);
+        window.resize(300, 200);
+        grid::prepare(table, {QString(), QStringLiteral("القسم"), QStringLiteral("الاسم")}, {0, 80, 160});
+        table->horizontalHeader()->setVisible(heading);
+        grid::holdRows(table, 1);
+        grid::setText(table, 0, 1, QStringLiteral("قسم 12 للسنة الثالثة ثانوي شعبة العلوم التجريبية"));
+        grid::setText(table, 0, 2, QStringLiteral("محمد الأمين بن عبد الرحمن"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList cut = test::cutInPainting(table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        QVERIFY(table->horizontalScrollBar()->maximum() > 0);
     }
 
     // A header that wraps gives its captions as many lines as their columns need: on a grid too narrow
@@ -168,7 +209,6 @@ private slots:
         QTableWidget table;
         table.resize(width, 300);
         table.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-        grid::fitColumnsToWidth(&table);
         grid::prepare(&table, headers, QList<int>(headers.size(), 200));
         for (int row = 0; row < 10; ++row) {
             grid::setText(&table, row, 0, QStringLiteral("تلميذ %1").arg(row));
@@ -196,11 +236,14 @@ private slots:
         QTableWidget table;
         table.resize(260, 200);
         grid::prepare(&table, {QStringLiteral("الاسم"), QStringLiteral("أ"), QStringLiteral("ب")}, {150, 150, 150});
+        // Names too long for three of them to stand side by side in the grid.
         for (int row = 0; row < 30; ++row)
             for (int column = 0; column < 3; ++column)
-                grid::setText(&table, row, column, QStringLiteral("%1-%2").arg(row).arg(column));
+                grid::setText(&table, row, column, QStringLiteral("تلميذ القسم الأول %1-%2").arg(row).arg(column));
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCoreApplication::processEvents();
+        QVERIFY(table.horizontalScrollBar()->maximum() > 0);
         const int side = table.horizontalScrollBar()->value();
         // The part of a half-shown cell that is in view.
         const QRect shown = table.visualItemRect(table.item(2, 1)).intersected(table.viewport()->rect());

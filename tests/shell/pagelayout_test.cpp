@@ -1,4 +1,5 @@
 #include "core/session.h"
+#include "pagetabs.h"
 #include "shell/widgets/mainwindow.h"
 #include "shellfixture.h"
 #include "support/testfolder.h"
@@ -107,24 +108,10 @@ void screenshot(QWidget *page, const QString &shown)
 void walkEveryTab(QWidget *page, const QString &where, QStringList &faults)
 {
     walk(page, where, faults);
-    QList<QTabWidget *> strips = page->findChildren<QTabWidget *>();
-    if (auto *itself = qobject_cast<QTabWidget *>(page))
-        strips.prepend(itself);
-    for (QTabWidget *tabs : strips) {
-        if (!tabs->isVisible())
-            continue;
-        const int current = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            for (int round = 0; round < 3; ++round)
-                QCoreApplication::processEvents();
-            walk(tabs->widget(i), where + QStringLiteral("/tab%1").arg(i), faults);
-            screenshot(page, tabs->objectName() + u'-' + QString::number(i));
-        }
-        tabs->setCurrentIndex(current);
-    }
+    test::forEveryTab(page, [page, &where, &faults](QTabWidget *tabs, int i) {
+        walk(tabs->widget(i), where + QStringLiteral("/tab%1").arg(i), faults);
+        screenshot(page, tabs->objectName() + u'-' + QString::number(i));
+    });
 }
 
 // Brings a panel forward as the user's choice would (its tab current, the panel shown) and walks it.
@@ -135,10 +122,7 @@ void walkShownOnChoice(QWidget *page, const QString &name, const QString &button
         faults << QStringLiteral("%1 has no %2").arg(page->objectName(), name);
         return;
     }
-    for (QWidget *inner = panel; inner != page; inner = inner->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(inner->parentWidget() ? inner->parentWidget()->parentWidget() : nullptr))
-            tabs->setCurrentWidget(inner);
-    }
+    test::bringForward(panel, page);
     if (button.isEmpty())
         panel->show();
     else if (auto *shows = page->findChild<QAbstractButton *>(button))

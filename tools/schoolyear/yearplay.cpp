@@ -53,8 +53,6 @@ QString className(int c)
     return QStringLiteral("قسم %1").arg(c + 1);
 }
 
-const QString kRegistrationFee = QStringLiteral("2000");
-const QString kMonthlyFee = QStringLiteral("1500");
 const QString kInstitution = QStringLiteral("مدرسة المستقبل");
 
 // A stored operation a later deletion or check may take up.
@@ -112,7 +110,7 @@ void listStudents(Player &p, int classes)
 
 // The payment corner: a student's serial typed, a few months taken from the grid with an amount up
 // to what each still owes, saved under the receipt number the counter proposes.
-QList<Booked> payFees(Player &p, int count)
+QList<Booked> payFees(Player &p, int count, const Fees &proposed)
 {
     QList<Booked> receipts;
     for (int i = 0; i < count; ++i) {
@@ -122,7 +120,7 @@ QList<Booked> payFees(Player &p, int count)
         const auto found = fees::studentBySerial(p.context.year(), student.ser);
         require(found.has_value(), QStringLiteral("student not found by serial ") + student.ser);
         const fees::Account account = fees::accountOf(p.db(), student.ser, found->cla);
-        const QList<fees::FeeLine> grid = fees::monthsGrid(fees::texts::kComplete, kRegistrationFee, kMonthlyFee, date);
+        const QList<fees::FeeLine> grid = fees::monthsGrid(fees::texts::kComplete, proposed.registration, proposed.monthly, date);
         QList<fees::PendingLine> lines;
         for (int k = 1 + p.draw(3); k > 0; --k) {
             const fees::FeeLine &fee = grid.at(p.draw(grid.size()));
@@ -139,8 +137,8 @@ QList<Booked> payFees(Player &p, int count)
         draft.typedSerial = student.ser;
         draft.student = found;
         draft.state = fees::texts::kComplete;
-        draft.registrationFee = kRegistrationFee;
-        draft.monthlyFee = kMonthlyFee;
+        draft.registrationFee = proposed.registration;
+        draft.monthlyFee = proposed.monthly;
         draft.date = date;
         draft.lines = lines;
         draft.receipt = QString::number(ledger::readCounters(p.db()).rec + 1);
@@ -465,7 +463,7 @@ Played playSchoolYear(const QString &folder, const YearPlan &plan, unsigned seed
     addCodes(p.db());
     listStudents(p, plan.school.classes);
     const Operations &o = plan.operations;
-    QList<Booked> receipts = payFees(p, o.feeReceipts);
+    QList<Booked> receipts = payFees(p, o.feeReceipts, plan.fees);
     spendAndBank(p, o.expenses, o.bankOperations);
     typeMarks(p, o.markEntries, plan.school.subjects);
     noteAbsences(p, o.absenceEntries, plan.school.subjects);

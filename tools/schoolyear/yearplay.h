@@ -37,9 +37,16 @@ struct Operations {
     int verdicts = 0;
 };
 
+// The fees the payment corner proposes to every student.
+struct Fees {
+    QString registration = QStringLiteral("2000");
+    QString monthly = QStringLiteral("1500");
+};
+
 struct YearPlan {
     bench::SchoolSize school; // its receipts, expenses and bank operations are left to the tabs
     Operations operations;
+    Fees fees;
 };
 
 // A few classes, tens of students and a few hundred operations: seconds to play.

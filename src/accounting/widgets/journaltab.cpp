@@ -36,7 +36,6 @@ JournalTab::JournalTab(AppContext &context, const QDate &today, QWidget *parent)
     m_grid->setModel(m_lines);
     grid::prepareView(m_grid, {twips(1300), twips(1300), twips(800), twips(1300), twips(4000), twips(800), twips(1300),
                                twips(1300), twips(1500)});
-    grid::fitColumnsToWidth(m_grid);
     connect(m_lines, &JournalLinesModel::readFailed, this, [this](const QString &detail) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, DatabaseError(detail));
     });

@@ -66,7 +66,6 @@ RevenueView buildView(const ViewLayout &layout, QWidget *parent)
     view.grid = new QTableWidget(view.page);
     view.grid->setObjectName(layout.grid);
     grid::prepare(view.grid, view.headers, pixels(layout.widths));
-    grid::fitColumnsToWidth(view.grid);
     view.chart = revenueChart(layout.chart, layout.bars, view.page);
     // Wide enough for the four columns' names whole beside their values on a 1024-pixel screen.
     view.chart->setMinimumWidth(twips(5400));

@@ -16,7 +16,6 @@ QTableWidget *statementGrid(const QString &name, const QStringList &headers, con
     for (const int width : widths)
         pixels << twips(width);
     grid::prepare(grid, headers, pixels);
-    grid::fitColumnsToWidth(grid);
     return grid;
 }
 
@@ -29,7 +28,6 @@ QTableView *statementView(const QString &name, QAbstractItemModel *model, const 
     for (const int width : widths)
         pixels << twips(width);
     grid::prepareView(grid, pixels);
-    grid::fitColumnsToWidth(grid);
     return grid;
 }
 

@@ -54,7 +54,6 @@ AnnualReportTab::AnnualReportTab(AppContext &context, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("grd3"));
     // The subjects' names stay whole over their columns, on more than one line where a class has many.
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    grid::fitColumnsToWidth(m_grid);
     auto *decide = namedButton(texts::kAnnualReportButton, QStringLiteral("Command7"), this);
     auto *show = namedButton(texts::kShow, QStringLiteral("Command9"), this);
 

@@ -64,7 +64,6 @@ QTableWidget *historyGrid(const QString &name, QWidget *parent)
 {
     auto *grid = new QTableWidget(parent);
     grid->setObjectName(name);
-    grid::fitColumnsToWidth(grid);
     return grid;
 }
 
@@ -101,7 +100,6 @@ QWidget *StaffTab::buildRegister()
     m_key->hide();
     m_grid = new QTableWidget(frame);
     m_grid->setObjectName(QStringLiteral("grd6"));
-    grid::fitColumnsToWidth(m_grid);
 
     auto *form = new QGridLayout;
     form->addWidget(plainLabel(texts::kStaffName, frame, QStringLiteral("Label28")), 0, 0);

@@ -47,7 +47,6 @@ QTableWidget *historyGrid(const QString &name, QWidget *parent)
     grid->setObjectName(name);
     // The statement takes the width the other columns leave, so that a statement (and the year at its
     // end) is not cut short beside a wide delete column.
-    grid::fitColumnsToWidth(grid);
     grid::giveFreeWidthTo(grid, Statement);
     return grid;
 }

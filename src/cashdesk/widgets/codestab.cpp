@@ -53,7 +53,6 @@ CodesTab::CodesTab(AppContext &context, QWidget *hiddenPanel, QWidget *parent)
     , m_editKey(plainLabel(QString(), hiddenPanel, QStringLiteral("Label1")))
 {
     m_grid->setObjectName(QStringLiteral("grd6"));
-    grid::fitColumnsToWidth(m_grid);
     m_code->setObjectName(QStringLiteral("Text1"));
     filterDigits(m_code);
     m_statement->setObjectName(QStringLiteral("Text2"));

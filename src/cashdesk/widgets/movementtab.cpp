@@ -112,7 +112,6 @@ MovementTab::MovementTab(AppContext &context, QWidget *parent)
                                 twips(1000), twips(1200), twips(700)});
     // The statement takes the width the other columns leave, so that it is not cut short beside an empty
     // strip.
-    grid::fitColumnsToWidth(m_lines);
     grid::giveFreeWidthTo(m_lines, MovementLinesModel::Statement);
     grid::prepare(m_totals, {texts::kColAccount, texts::kColSumIn, texts::kColSumOut, texts::kColBalance},
                   {twips(3400), twips(2800), twips(2800), twips(2800)});

@@ -28,7 +28,8 @@ namespace {
 
 namespace tt = classes::timetable;
 
-// Width of a class column in pixels; the day and slot columns fit their labels.
+// Least width of a class column in pixels, wider where its class's name or an entry needs it; the day
+// and slot columns fit their labels.
 constexpr int kClassWidth = 96;
 constexpr int kCellMargin = 16;
 
@@ -158,6 +159,8 @@ void TimetableTab::rebuild(const QStringList &classNames)
     for (int k = 1; k <= classNames.size(); ++k)
         addClassColumn(k, classNames.at(k - 1));
     showStored();
+    for (int column = tt::kLabelColumns; column < m_grid->columnCount(); ++column)
+        fitClassColumn(column);
     keepLabelColumnsInPlace();
     m_grid->setUpdatesEnabled(true);
 }
@@ -183,7 +186,6 @@ void TimetableTab::layOut()
 void TimetableTab::addClassColumn(int position, const QString &name)
 {
     const int column = position + 1;
-    m_grid->setColumnWidth(column, kClassWidth);
     m_grid->setHorizontalHeaderItem(column, new QTableWidgetItem(name));
     // Each class column repeats the slot colours of the column before it.
     for (int row = 1; row <= tt::kRows; ++row) {
@@ -207,6 +209,15 @@ void TimetableTab::showStored()
             setCellText(m_grid->item(tableRow(row), tt::kLabelColumns + k), columns.at(k).value(row - 1));
 }
 
+void TimetableTab::fitClassColumn(int column)
+{
+    const QFontMetrics metrics(m_grid->font());
+    int widest = std::max(kClassWidth, m_grid->horizontalHeader()->sectionSizeHint(column));
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(m_grid->item(row, column)->text()) + kCellMargin);
+    m_grid->setColumnWidth(column, widest);
+}
+
 void TimetableTab::enterCell(int tableRowIndex, int column)
 {
     const int row = tableRowIndex + 1;
@@ -217,6 +228,7 @@ void TimetableTab::enterCell(int tableRowIndex, int column)
     if (!answer || answer->isEmpty())
         return;
     setCellText(m_grid->item(tableRowIndex, column), *answer);
+    fitClassColumn(column);
 }
 
 void TimetableTab::save()

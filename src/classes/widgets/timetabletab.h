@@ -36,6 +36,8 @@ private:
     void layOut();
     void addClassColumn(int position, const QString &name);
     void showStored();
+    // The class column as wide as its class's name and its widest entry, never cut.
+    void fitClassColumn(int column);
     void enterCell(int row, int column);
     void save();
     void exportSheet();

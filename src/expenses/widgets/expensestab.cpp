@@ -60,7 +60,6 @@ ExpensesTab::ExpensesTab(AppContext &context, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("grd19"));
     m_grid->setModel(m_lines);
     grid::prepareView(m_grid, {0, twips(4700), twips(2000), twips(3000), twips(2000), twips(1200), twips(800)});
-    grid::fitColumnsToWidth(m_grid);
     m_total->setLayoutDirection(Qt::LeftToRight);
     m_print->setEnabled(false);
 

@@ -119,14 +119,10 @@ PaymentCorner::PaymentCorner(AppContext &context, QWidget *parent)
     grid::prepare(m_found, {QString(), QString(), QString(), QString()}, {0, twips(1200), twips(600), twips(2400)});
     m_found->horizontalHeader()->hide();
     m_found->setRowCount(1);
-    m_found->setFixedHeight(m_found->verticalHeader()->defaultSectionSize() + 4);
-    // One row and no room for a scroll bar: a narrow window shortens the name, never hides the row.
-    m_found->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid::holdRows(m_found, 1);
     grid::prepare(m_phoneHits, {texts::kNumberHeader, texts::kNameHeader, texts::kSerialHeader, texts::kClassHeader, QString()},
                   {twips(700), twips(3000), twips(1500), twips(1000), twips(1000)});
     m_phoneHits->hide();
-    for (QTableWidget *grid : {m_phoneHits, m_months, m_pendingGrid, m_done, m_debts})
-        grid::fitColumnsToWidth(grid);
     auto *strip = new QHBoxLayout;
     // Each caption beside its own box, so that nobody types a serial into the phone box.
     strip->addWidget(plainLabel(texts::kPhone, this));

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,8 +104,7 @@ StatementPanel buildStatementPanel(QWidget *parent)
     p.share = namedGrid(QStringLiteral("grd9"), w);
     grid::prepare(p.share, kShareHeaders, kShareWidths);
     // The heading and the partner's one row.
-    p.share->setFixedHeight(p.share->horizontalHeader()->sizeHint().height()
-                            + p.share->verticalHeader()->defaultSectionSize() + 2 * p.share->frameWidth());
+    grid::holdRows(p.share, 1);
     p.wording = plainLabel(QString(), w, QStringLiteral("Label21"));
     p.balance = plainLabel(QStringLiteral("0"), w, QStringLiteral("Label22"));
     QFont large = p.balance->font();

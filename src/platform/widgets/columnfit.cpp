@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
@@ -18,16 +19,13 @@ namespace {
 
 // What one shown column asks for: the width it was prepared with, or its header's or its cells' in view
 // where those are wider; the least that keeps its header's words on one line and its cells in view
-// whole; the same with the header's words on as many lines as it takes, where the header wraps; the
-// same with the cells wider than the prepared width (a long statement) shortened to it; the least that
-// keeps its cells whole up to the prepared width, its header shortened.
+// whole; the same with the header's words on as many lines as it takes, where the header wraps. No
+// column is ever given less than the last: a cut figure, class name or caption reads as another one.
 struct ColumnNeed {
     int column;
     int wanted;
     int whole;
     int wrapped;
-    int trimmed;
-    int cells;
 };
 
 // What a header section takes beside its words: borders, padding and margins.
@@ -77,13 +75,9 @@ QList<ColumnNeed> needsOf(const QTableView *grid)
             cells = std::max(cells, grid->sizeHintForIndex(model->index(row, column, grid->rootIndex())).width() + 1);
         const int asPrepared = std::max(column < prepared.size() ? prepared.at(column) : header->defaultSectionSize(),
                                         header->sectionSizeHint(column));
-        // A figure wider than its column was prepared for is never cut while the grid has room for it.
         const int wanted = std::max(asPrepared, cells);
         const int whole = std::min(wanted, std::max(words, cells));
-        const int wrapped = std::min(whole, std::max(word, cells));
-        const int shortCells = std::min(cells, asPrepared);
-        const int trimmed = std::min(wrapped, std::max(word, shortCells));
-        needs.append({column, wanted, whole, wrapped, trimmed, std::min(trimmed, shortCells)});
+        needs.append({column, wanted, whole, std::min(whole, std::max(word, cells))});
     }
     return needs;
 }
@@ -116,55 +110,22 @@ QList<int> shrunk(int room, const QList<int> &from, const QList<int> &to)
     return widths;
 }
 
-// Widths between `from` and `to` that take `room` in all: each column keeps of what it has beyond `to` at
-// most the same length, so that a column far wider than `to` (a long text) gives way before one a few
-// pixels wider (a figure).
-QList<int> levelled(int room, const QList<int> &from, const QList<int> &to)
-{
-    QList<int> excess;
-    for (qsizetype i = 0; i < from.size(); ++i)
-        excess << from[i] - to[i];
-    QList<int> ascending = excess;
-    std::sort(ascending.begin(), ascending.end());
-    qint64 left = room - sum(to);
-    qint64 level = 0;
-    for (qsizetype i = 0; i < ascending.size(); ++i) {
-        const qint64 remaining = ascending.size() - i;
-        if (ascending[i] * remaining > left) {
-            level = left / remaining;
-            break;
-        }
-        left -= ascending[i];
-        level = ascending[i];
-    }
-    QList<int> widths;
-    for (qsizetype i = 0; i < from.size(); ++i)
-        widths << to[i] + int(std::min<qint64>(excess[i], level));
-    return widths;
-}
-
 // The widest widths that fit: as wanted; else shrunk down to whole headers on one line and whole cells;
-// else, where the header wraps, down to its captions on more lines; else down to the cells wider than
-// their prepared width shortened, the widest first, so that a long text gives way before a figure; else
-// down to whole cells, the headers shortened; else those widths and a sideways scroll bar.
+// else, where the header wraps, down to its captions on more lines; else those last widths and a
+// sideways scroll bar.
 QList<int> widthsIn(int room, const QList<ColumnNeed> &needs)
 {
-    QList<QList<int>> steps(5);
+    QList<QList<int>> steps(3);
     for (const ColumnNeed &need : needs) {
         steps[0] << need.wanted;
         steps[1] << need.whole;
         steps[2] << need.wrapped;
-        steps[3] << need.trimmed;
-        steps[4] << need.cells;
     }
     if (sum(steps[0]) <= room)
         return steps[0];
     for (qsizetype step = 1; step < steps.size(); ++step) {
-        if (sum(steps[step]) > room)
-            continue;
-        if (step == 3)
-            return levelled(room, steps[2], steps[3]);
-        return shrunk(room, steps[step - 1], steps[step]);
+        if (sum(steps[step]) <= room)
+            return shrunk(room, steps[step - 1], steps[step]);
     }
     return steps.last();
 }
@@ -198,7 +159,7 @@ void fit(QTableView *grid)
     if (!grid->isVisible() || !grid->model())
         return;
     const QList<ColumnNeed> needs = needsOf(grid);
-    if (needs.size() < 2)
+    if (needs.isEmpty())
         return;
     const int room = grid->viewport()->width();
     QList<int> widths = widthsIn(room, needs);
@@ -249,7 +210,8 @@ private:
     bool m_pending = false;
 };
 
-// The grid's fitter, set up on the first call: it fits the columns whenever the view or its rows change.
+// The grid's fitter, set up on the first call: it fits the columns whenever the view or its rows change,
+// and whenever other rows come into view.
 ColumnFitter *fitterOf(QTableView *grid)
 {
     static const char *const kFitter = "qalvorColumnFitter";
@@ -268,12 +230,13 @@ ColumnFitter *fitterOf(QTableView *grid)
     QObject::connect(model, &QAbstractItemModel::columnsRemoved, fitter, soon);
     QObject::connect(model, &QAbstractItemModel::dataChanged, fitter, soon);
     QObject::connect(model, &QAbstractItemModel::headerDataChanged, fitter, soon);
+    QObject::connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, fitter, soon);
     return fitter;
 }
 
 } // namespace
 
-void fitColumnsToWidth(QTableView *grid)
+void keepFitted(QTableView *grid)
 {
     fitterOf(grid)->fitSoon();
 }

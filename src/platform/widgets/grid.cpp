@@ -111,6 +111,7 @@ void setColumns(QTableView *grid, const QList<int> &widths)
         if (widths.at(c) > 0)
             grid->setColumnWidth(c, widths.at(c));
     }
+    keepFitted(grid);
 }
 
 } // namespace
@@ -131,6 +132,22 @@ void prepareView(QTableView *grid, const QList<int> &widths)
     // Every row of a large list is as tall as the first, so that the view never measures them all.
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setColumns(grid, widths);
+}
+
+void holdRows(QTableView *grid, int rows)
+{
+    const auto hold = [grid, rows] {
+        const QHeaderView *header = grid->horizontalHeader();
+        const QScrollBar *bar = grid->horizontalScrollBar();
+        const int barHeight = bar->maximum() > 0 ? bar->sizeHint().height() : 0;
+        grid->setFixedHeight(2 * grid->frameWidth() + (header->isHidden() ? 0 : header->sizeHint().height())
+                             + rows * grid->verticalHeader()->defaultSectionSize() + barHeight);
+    };
+    hold();
+    QObject::connect(grid->horizontalScrollBar(), &QScrollBar::rangeChanged, grid, hold);
+    // Its rows are all in view: a bar shown for a moment while the sideways one comes would stay and
+    // narrow the grid.
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void setText(QTableWidget *grid, int row, int column, const QString &text)

@@ -14,22 +14,21 @@ class QTableWidget;
 namespace qalvor::grid {
 
 // Empties the grid and gives it its columns. A width of 0 hides the column (the hidden key columns).
-// The last shown column takes the rest of the width and gives way to the vertical scroll bar, so that
-// columns that fit never need a horizontal one; a click scrolls rows into view, never sideways.
+// The columns then keep fitted to the grid's width: with room to spare each is as wide as prepared, or as
+// its header or its cells in view where those are wider, and the last shown one takes the rest; on a
+// narrower grid each gives up room in proportion to what it has beyond what its header and its cells in
+// view need whole, so that every column stays in view wherever the grid is wide enough for those needs.
+// No cell or header is ever cut: a grid too narrow for them scrolls sideways. A click scrolls rows into
+// view, never sideways.
 void prepare(QTableWidget *grid, const QStringList &headers, const QList<int> &widths);
 // The same for a view over a model of its own, which gives the headers; call it once the model is set.
 void prepareView(QTableView *grid, const QList<int> &widths);
-// Lets the columns give way when the grid is narrower than the widths they were prepared with: each
-// gives up room in proportion to what it has beyond what its header and its cells in view need, so that
-// every column stays in view without a sideways scroll bar wherever the grid is wide enough for those
-// needs. With room to spare a column is as wide as prepared, or as its header or its cells in view
-// where those are wider; a cell wider than its prepared column is shortened only where the grid lacks
-// the room for it, before the grid scrolls sideways. Call it once the grid has its model (a
-// QTableWidget has one from the start); every prepare is fitted.
-void fitColumnsToWidth(QTableView *grid);
-// The fitted grid's width left over by its columns goes to `column`, in place of the last shown one: a
+// The grid's width left over by its columns goes to `column`, in place of the last shown one: a
 // text column takes the room a narrow last column (a delete column) would stand wide in.
 void giveFreeWidthTo(QTableView *grid, int column);
+// Keeps the grid as tall as its header and `rows` rows, and its sideways scroll bar whenever it shows
+// one: a strip of one row never hides its row behind the bar.
+void holdRows(QTableView *grid, int rows);
 void setText(QTableWidget *grid, int row, int column, const QString &text);
 QString text(const QTableWidget *grid, int row, int column);
 void setBackground(QTableWidget *grid, int row, int column, const QColor &color);

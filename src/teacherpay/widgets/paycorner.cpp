@@ -201,10 +201,6 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
                    twips(1000), twips(500), twips(850)});
     grid::prepare(m_payments, {QString(), kDateHeader, kTimeHeader, kAmountHeader, QString()},
                   {0, twips(1300), twips(1000), twips(1100), twips(600)});
-    // On a narrow screen the months' details keep their last columns, the teacher's hours and his due,
-    // in view.
-    grid::fitColumnsToWidth(m_details);
-    grid::fitColumnsToWidth(m_payments);
 
     for (QLineEdit *box : {m_serial, m_phone})
         box->installEventFilter(this);
