@@ -400,7 +400,7 @@ YearPlan smallYear()
     // In the order of Operations: receipts, expenses, bank, receipt deletions, marks, absences,
     // teacher payments and reversals, partner movements and reversals, staff, staff payments, expense
     // and bank reversals, verdicts.
-    return {withoutBookings(school), {80, 30, 12, 8, 20, 15, 25, 4, 12, 2, 2, 12, 3, 2, 15}};
+    return {withoutBookings(school), {80, 30, 12, 8, 20, 15, 25, 4, 12, 2, 2, 12, 3, 2, 15}, {}};
 }
 
 YearPlan largeYear()
@@ -408,7 +408,8 @@ YearPlan largeYear()
     const bench::SchoolSize school = bench::largeSchool();
     return {withoutBookings(school),
             {20000, school.expenses, school.bankOperations, 500, 500, 500, 2000, 100, school.partnerMovements, 20, 10, 400,
-             100, 50, 2000}};
+             100, 50, 2000},
+            {}};
 }
 
 YearPlan scaled(YearPlan plan, double factor)
