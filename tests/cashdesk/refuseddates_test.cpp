@@ -38,12 +38,6 @@ struct DateForm {
     std::function<QString(CashFixture &)> stored;
 };
 
-template <class T>
-T *at(QWidget *page, const char *name)
-{
-    return control<T>(page, name);
-}
-
 void choose(QComboBox *list, const QString &item)
 {
     list->setCurrentIndex(list->findText(item));
@@ -64,7 +58,7 @@ void holdCash(CashFixture &f)
 
 const QList<DateForm> kForms = {
     {"institution's start date", "direction", "Picture1", "DT1", "Command2", holdNothing,
-     [](CashFixture &, QWidget *page) { at<QLineEdit>(page, "Text(0)")->setText(QStringLiteral("40")); },
+     [](CashFixture &, QWidget *page) { control<QLineEdit>(page, "Text(0)")->setText(QStringLiteral("40")); },
      [](CashFixture &f) { return f.value(QStringLiteral("SELECT dat FROM Tseries")).toString(); }},
     {"staff pay", "direction", "Picture8", "DT11", "Command13",
      [](CashFixture &f) {
@@ -72,9 +66,9 @@ const QList<DateForm> kForms = {
          administration::addStaffMember(f.db(), QStringLiteral("علي"), QStringLiteral("22334455"), QStringLiteral("حارس"));
      },
      [](CashFixture &, QWidget *page) {
-         test::clickGridCell(at<QTableWidget>(page, "grd6"), 0, 5);
-         choose(at<QComboBox>(page, "Combo8"), QStringLiteral("61"));
-         at<QLineEdit>(page, "Text10")->setText(QStringLiteral("100"));
+         test::clickGridCell(control<QTableWidget>(page, "grd6"), 0, 5);
+         choose(control<QComboBox>(page, "Combo8"), QStringLiteral("61"));
+         control<QLineEdit>(page, "Text10")->setText(QStringLiteral("100"));
      },
      cashDates},
     {"fee payment", "caisse", "", "DT2", "Command6",
@@ -84,23 +78,23 @@ const QList<DateForm> kForms = {
                                    "('0000123', 'الأولى', '2', 'أحمد سالم', '0611', '1')"));
      },
      [](CashFixture &f, QWidget *page) {
-         at<QLineEdit>(page, "Text3")->setText(QStringLiteral("123"));
-         QTest::keyClick(at<QLineEdit>(page, "Text3"), Qt::Key_Return);
-         at<QPushButton>(page, "Command5")->click();
-         choose(at<QComboBox>(page, "Combo2"), fees::texts::kComplete);
-         at<QLineEdit>(page, "Text4")->setText(QStringLiteral("1000"));
-         at<QLineEdit>(page, "Text5")->setText(QStringLiteral("500"));
-         at<QPushButton>(page, "Command8")->click();
+         control<QLineEdit>(page, "Text3")->setText(QStringLiteral("123"));
+         QTest::keyClick(control<QLineEdit>(page, "Text3"), Qt::Key_Return);
+         control<QPushButton>(page, "Command5")->click();
+         choose(control<QComboBox>(page, "Combo2"), fees::texts::kComplete);
+         control<QLineEdit>(page, "Text4")->setText(QStringLiteral("1000"));
+         control<QLineEdit>(page, "Text5")->setText(QStringLiteral("500"));
+         control<QPushButton>(page, "Command8")->click();
          prompterOf(*f.context).inputAnswers = {QStringLiteral("1000")};
-         test::clickGridCell(at<QTableWidget>(page, "grd2"), 0, 0);
-         at<QLineEdit>(page, "Text6")->setText(QStringLiteral("12"));
+         test::clickGridCell(control<QTableWidget>(page, "grd2"), 0, 0);
+         control<QLineEdit>(page, "Text6")->setText(QStringLiteral("12"));
      },
      cashDates},
     {"expense", "caisse", "", "DT15", "Command18", holdCash,
      [](CashFixture &, QWidget *page) {
-         at<QTabWidget>(page, "SSTab1")->setCurrentIndex(3);
-         at<QLineEdit>(page, "Text9")->setText(QStringLiteral("ورق"));
-         at<QLineEdit>(page, "Text10")->setText(QStringLiteral("100"));
+         control<QTabWidget>(page, "SSTab1")->setCurrentIndex(3);
+         control<QLineEdit>(page, "Text9")->setText(QStringLiteral("ورق"));
+         control<QLineEdit>(page, "Text10")->setText(QStringLiteral("100"));
      },
      cashDates},
 };
@@ -151,9 +145,9 @@ private slots:
         under.hold(f);
         const auto page = openFormPage(f, QString::fromLatin1(under.page));
         if (*under.tab)
-            at<QTabWidget>(page.get(), "SSTab1")->setCurrentWidget(at<QWidget>(page.get(), under.tab));
+            control<QTabWidget>(page.get(), "SSTab1")->setCurrentWidget(control<QWidget>(page.get(), under.tab));
         under.fill(f, page.get());
-        auto *box = at<QDateEdit>(page.get(), under.box);
+        auto *box = control<QDateEdit>(page.get(), under.box);
         const QDate before = box->date();
         const QString storedBefore = under.stored(f);
 
@@ -172,7 +166,7 @@ private slots:
         QCOMPARE(under.stored(f), storedBefore);
 
         prompterOf(*f.context).clear();
-        at<QPushButton>(page.get(), under.save)->click();
+        control<QPushButton>(page.get(), under.save)->click();
         QVERIFY2(under.stored(f) != storedBefore || shown.toString(Qt::ISODate) == storedBefore,
                  qPrintable(prompterOf(*f.context).texts().join(u'\n')));
         QCOMPARE(under.stored(f), shown.toString(Qt::ISODate));

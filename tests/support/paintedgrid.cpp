@@ -1,6 +1,7 @@
 #include "support/paintedgrid.h"
 
 #include "support/paintedruns.h"
+#include "support/widgetdriver.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -22,14 +23,6 @@ QString seen(const QList<PaintedRun> &runs)
     QString text = linesSeen(runs).join(QString());
     text.removeIf([](QChar ch) { return ch.isSpace(); });
     return text;
-}
-
-QList<PaintedRun> runsOf(QWidget *widget)
-{
-    return paintedRuns(widget->size(), [widget](QPainter &painter) {
-        painter.setLayoutDirection(widget->layoutDirection());
-        widget->render(&painter);
-    });
 }
 
 // What the text looks like painted whole on one line, in the grid's font and direction.
@@ -54,7 +47,7 @@ void compareHeaders(const QTableView *grid, QStringList &faults)
     if (header->isHidden())
         return;
     QMap<int, QList<PaintedRun>> bySection;
-    for (const PaintedRun &run : runsOf(header->viewport()))
+    for (const PaintedRun &run : paintedRuns(header->viewport()))
         bySection[header->logicalIndexAt(int(run.at.x()) + 1)] << run;
     for (int column = 0; column < header->count(); ++column) {
         const int left = header->sectionViewportPosition(column);
@@ -87,7 +80,7 @@ void compareCells(const QTableView *grid, QStringList &faults)
 {
     QWidget *viewport = grid->viewport();
     QMap<QPair<int, int>, QList<PaintedRun>> byCell;
-    for (const PaintedRun &run : runsOf(viewport)) {
+    for (const PaintedRun &run : paintedRuns(viewport)) {
         const QModelIndex cell = grid->indexAt(QPoint(int(run.at.x()) + 1, int(run.at.y()) - 1));
         byCell[{cell.row(), cell.column()}] << run;
     }

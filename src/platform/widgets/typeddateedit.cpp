@@ -36,6 +36,19 @@ int limitOf(QDateTimeEdit::Section section)
     return section == QDateTimeEdit::DaySection ? 31 : 12;
 }
 
+// Whether the digits typed into a day or a month can be one, or the start of one.
+bool canBeDayOrMonth(QDateTimeEdit::Section section, const QString &digits)
+{
+    const int value = digits.toInt();
+    return value <= limitOf(section) && !(digits.size() == 2 && value == 0);
+}
+
+// Whether the digits typed into a day or a month end it: two of them, or one that can take no second.
+bool endsDayOrMonth(QDateTimeEdit::Section section, const QString &digits)
+{
+    return digits.size() == 2 || digits.toInt() * 10 > limitOf(section);
+}
+
 QDateTimeEdit::Section partAfter(QDateTimeEdit::Section section)
 {
     return section == QDateTimeEdit::DaySection ? QDateTimeEdit::MonthSection : QDateTimeEdit::YearSection;
@@ -78,8 +91,7 @@ public:
             m_moved = false;
             return true;
         }
-        const int value = digits.toInt();
-        if (value > limitOf(m_section) || (digits.size() == 2 && value == 0))
+        if (!canBeDayOrMonth(m_section, digits))
             return false;
         takeDayOrMonthDigits(digits);
         return true;
@@ -91,7 +103,7 @@ public:
 private:
     void takeDayOrMonthDigits(const QString &digits)
     {
-        m_moved = digits.size() == 2 || digits.toInt() * 10 > limitOf(m_section);
+        m_moved = endsDayOrMonth(m_section, digits);
         if (m_moved) {
             m_section = partAfter(m_section);
             m_digits.clear();
@@ -109,9 +121,10 @@ class TypedDateEdit : public QDateEdit {
 public:
     TypedDateEdit(const QDate &initial, QWidget *parent)
         : QDateEdit(initial, parent)
-        , m_enterGuard(new EnterGuard(this))
+        , m_guard(new Guard(this))
     {
-        lineEdit()->installEventFilter(new ClickGuard(this));
+        installEventFilter(m_guard);
+        lineEdit()->installEventFilter(m_guard);
     }
 
 protected:
@@ -136,8 +149,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         // Installed last, the guard sees Enter before the form's own filter presses its button.
-        removeEventFilter(m_enterGuard);
-        installEventFilter(m_enterGuard);
+        removeEventFilter(m_guard);
+        installEventFilter(m_guard);
         QDateEdit::focusInEvent(event);
     }
     void focusOutEvent(QFocusEvent *event) override
@@ -145,11 +158,6 @@ protected:
         finishTyping();
         m_refusalStands = false;
         QDateEdit::focusOutEvent(event);
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        finishTyping();
-        QDateEdit::mousePressEvent(event);
     }
     // A date is typed whole, its parts reached with a separator or the arrows: Tab and Shift+Tab leave
     // the box as they leave any other field, rather than stepping through its day, month and year.
@@ -159,10 +167,12 @@ protected:
     }
 
 private:
-    // Enter with a date that cannot be read, or just after one was refused, goes no further.
-    class EnterGuard : public QObject {
+    // Watches the box and its line: Enter goes no further with a date that cannot be read or just after
+    // one was refused, and a click ends the typing, on the box's arrows as in its text (which belongs to
+    // its line, not to the box).
+    class Guard : public QObject {
     public:
-        explicit EnterGuard(TypedDateEdit *edit)
+        explicit Guard(TypedDateEdit *edit)
             : QObject(edit)
             , m_edit(edit)
         {
@@ -173,26 +183,6 @@ private:
         {
             if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event)))
                 return !m_edit->takesEnter();
-            return QObject::eventFilter(watched, event);
-        }
-
-    private:
-        TypedDateEdit *m_edit;
-    };
-
-    // A click in the text of the box, which belongs to its line and not to the box, ends the typing
-    // as a click on the box's arrows does: the next key starts a date of its own.
-    class ClickGuard : public QObject {
-    public:
-        explicit ClickGuard(TypedDateEdit *edit)
-            : QObject(edit)
-            , m_edit(edit)
-        {
-        }
-
-    protected:
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
             if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
                 m_edit->finishTyping();
             return QObject::eventFilter(watched, event);
@@ -230,7 +220,7 @@ private:
     // the caret: a date is read whole from its first character.
     void startTyping()
     {
-        if (m_typing && (m_refused || !wholeTextSelected()))
+        if (m_typing && (m_refusedDate || !wholeTextSelected()))
             return;
         m_buffer.clear();
         setCurrentSection(DaySection);
@@ -244,7 +234,7 @@ private:
     void typeKey(QChar key)
     {
         startTyping();
-        if (m_refused)
+        if (m_refusedDate)
             goOnWithRefusedDate(key);
         else if (key == u'/')
             typeSeparator();
@@ -290,8 +280,7 @@ private:
     void typeDayOrMonth(Section section, const QString &buffer)
     {
         const int value = buffer.toInt();
-        const int limit = limitOf(section);
-        if (value > limit || (buffer.size() == 2 && value == 0)) {
+        if (!canBeDayOrMonth(section, buffer)) {
             refuseKey(entrytexts::kDateNotReadable, RefusedDate(section, buffer, false));
             return;
         }
@@ -301,7 +290,7 @@ private:
             return;
         }
         m_buffer = buffer;
-        if (buffer.size() == 2 || value * 10 > limit)
+        if (endsDayOrMonth(section, buffer))
             moveOn(section);
     }
 
@@ -394,7 +383,6 @@ private:
     void refuseKey(const QString &why, const RefusedDate &rest)
     {
         refuseDate(why);
-        m_refused = true;
         m_refusedDate = rest;
         m_keysSinceRefusal.clear();
     }
@@ -413,9 +401,10 @@ private:
         const bool partYear = m_section == YearSection && !m_buffer.isEmpty();
         const bool loneZero = m_section != YearSection && !m_buffer.isEmpty() && m_buffer.toInt() == 0;
         const bool dayMissing = m_typedDay && date().day() != *m_typedDay;
-        const bool readable = !(m_refused || partYear || loneZero || dayMissing);
+        const bool refused = m_refusedDate.has_value();
+        const bool readable = !(refused || partYear || loneZero || dayMissing);
         if (!readable)
-            refuseDate(partYear && !m_refused ? entrytexts::kYearOfFourDigits : entrytexts::kDateNotReadable);
+            refuseDate(partYear && !refused ? entrytexts::kYearOfFourDigits : entrytexts::kDateNotReadable);
         else if (m_typing)
             m_refusalStands = false;
         endTyping();
@@ -425,7 +414,6 @@ private:
     void endTyping()
     {
         m_typing = false;
-        m_refused = false;
         m_refusedDate.reset();
         m_keysSinceRefusal.clear();
         m_buffer.clear();
@@ -434,14 +422,13 @@ private:
         m_typedDay.reset();
     }
 
-    EnterGuard *m_enterGuard;
+    Guard *m_guard;
     bool m_typing = false;       // keys typed since the box was entered or the last date was whole
     QDate m_before;              // the date before the typing began
     QString m_buffer;            // digits typed into the current part
     Section m_section = NoSection;
     bool m_moved = false;        // the last digit moved on to the next part
-    bool m_refused = false;      // a key of this date was refused
-    std::optional<RefusedDate> m_refusedDate; // where the keys of the refused date stand
+    std::optional<RefusedDate> m_refusedDate; // a key of this date was refused: where its keys stand
     QString m_keysSinceRefusal;  // the keys taken as the refused date's own
     bool m_refusalStands = false; // the last date typed was refused and nothing was typed since
     std::optional<int> m_typedDay;
