@@ -2,6 +2,7 @@
 
 #include "administration/staffstorage.h"
 #include "fees/feestexts.h"
+#include "support/datetypings.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -29,6 +30,7 @@ struct DateForm {
     const char *tab;   // the tab that holds the form
     const char *box;   // the date box
     const char *save;  // the form's save button
+    bool enterSaves;   // Enter in the box saves the form
     // What the year holds for the form (the institution's dates change only in a year that holds
     // almost nothing).
     std::function<void(CashFixture &)> hold;
@@ -57,10 +59,10 @@ void holdCash(CashFixture &f)
 }
 
 const QList<DateForm> kForms = {
-    {"institution's start date", "direction", "Picture1", "DT1", "Command2", holdNothing,
+    {"institution's start date", "direction", "Picture1", "DT1", "Command2", true, holdNothing,
      [](CashFixture &, QWidget *page) { control<QLineEdit>(page, "Text(0)")->setText(QStringLiteral("40")); },
      [](CashFixture &f) { return f.value(QStringLiteral("SELECT dat FROM Tseries")).toString(); }},
-    {"staff pay", "direction", "Picture8", "DT11", "Command13",
+    {"staff pay", "direction", "Picture8", "DT11", "Command13", true,
      [](CashFixture &f) {
          holdCash(f);
          administration::addStaffMember(f.db(), QStringLiteral("علي"), QStringLiteral("22334455"), QStringLiteral("حارس"));
@@ -71,7 +73,7 @@ const QList<DateForm> kForms = {
          control<QLineEdit>(page, "Text10")->setText(QStringLiteral("100"));
      },
      cashDates},
-    {"fee payment", "caisse", "", "DT2", "Command6",
+    {"fee payment", "caisse", "", "DT2", "Command6", false,
      [](CashFixture &f) {
          f.db().run(QStringLiteral("INSERT INTO Tclasses (cla, num, act) VALUES ('الأولى', 1, '1')"));
          f.db().run(QStringLiteral("INSERT INTO Tetudiants (ser, cla, num, nom, tel, act) VALUES "
@@ -90,11 +92,24 @@ const QList<DateForm> kForms = {
          control<QLineEdit>(page, "Text6")->setText(QStringLiteral("12"));
      },
      cashDates},
-    {"expense", "caisse", "", "DT15", "Command18", holdCash,
+    {"expense", "caisse", "", "DT15", "Command18", true, holdCash,
      [](CashFixture &, QWidget *page) {
          control<QTabWidget>(page, "SSTab1")->setCurrentIndex(3);
          control<QLineEdit>(page, "Text9")->setText(QStringLiteral("ورق"));
          control<QLineEdit>(page, "Text10")->setText(QStringLiteral("100"));
+     },
+     cashDates},
+    {"teacher pay", "caisse", "Picture10", "DT7", "Command21", true,
+     [](CashFixture &f) {
+         holdCash(f);
+         f.db().run(QStringLiteral("INSERT INTO Tprofesseurs (ser, nom, tel, act) VALUES ('0000200', 'سالم', '0611', '1')"));
+     },
+     [](CashFixture &, QWidget *page) {
+         auto *serial = control<QLineEdit>(page, "Text7");
+         serial->setText(QStringLiteral("200"));
+         QTest::keyClick(serial, Qt::Key_Return);
+         control<QPushButton>(page, "Command14")->click();
+         control<QLineEdit>(page, "Text8")->setText(QStringLiteral("100"));
      },
      cashDates},
 };
@@ -109,38 +124,34 @@ std::unique_ptr<QWidget> openFormPage(CashFixture &f, const QString &name)
 
 } // namespace
 
-// A date refused on a page's form gives way to the next date typed, and the form saves the date its
-// box shows: after a click inside the box, at once, or the box left with Tab or Enter on the date it
-// went back to.
+// A page's form saves the date its box shows when the save runs, or nothing: typed over with dates of
+// every kind, the typing ended by a click on the form's save button, by Enter, or by Tab and a click.
 class RefusedDatesTest : public QObject {
     Q_OBJECT
 private slots:
     void formSavesTheDateShown_data()
     {
         QTest::addColumn<int>("form");
-        QTest::addColumn<QString>("keys"); // "^" a click inside the box, "\t" Tab, "\r" Enter
-        QTest::addColumn<bool>("typedDateShown");
-        const struct {
-            const char *name;
-            const char *keys;
-            bool typedDateShown;
-        } ways[] = {
-            {"click, then a valid date", "31/09/2012^16/09/2012", true},
-            {"a valid date at once", "31/09/201216/09/2012", true},
-            {"Tab", "31/09/2012\t", false},
-            {"Enter", "31/09/2012\r", false},
-        };
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("end");
         for (int form = 0; form < kForms.size(); ++form) {
-            for (const auto &way : ways)
-                QTest::addRow("%s, %s", kForms.at(form).name, way.name) << form << QString::fromUtf8(way.keys) << way.typedDateShown;
+            for (const test::DateTyping &typing : test::dateTypings()) {
+                for (const test::TypingEnd end : test::kTypingEnds) {
+                    QTest::addRow("%s, %s, %s", kForms.at(form).name, typing.name, test::nameOf(end))
+                        << form << typing.keys << typing.stored << int(end);
+                }
+            }
         }
     }
     void formSavesTheDateShown()
     {
         QFETCH(int, form);
         QFETCH(QString, keys);
-        QFETCH(bool, typedDateShown);
+        QFETCH(QString, stored);
+        QFETCH(int, end);
         const DateForm &under = kForms.at(form);
+        const auto ending = test::TypingEnd(end);
         CashFixture f;
         under.hold(f);
         const auto page = openFormPage(f, QString::fromLatin1(under.page));
@@ -148,28 +159,28 @@ private slots:
             control<QTabWidget>(page.get(), "SSTab1")->setCurrentWidget(control<QWidget>(page.get(), under.tab));
         under.fill(f, page.get());
         auto *box = control<QDateEdit>(page.get(), under.box);
-        const QDate before = box->date();
+        auto *save = control<QPushButton>(page.get(), under.save);
         const QString storedBefore = under.stored(f);
-
-        auto *line = box->findChild<QLineEdit *>();
-        QTest::mouseClick(line, Qt::LeftButton);
-        QVERIFY(box->hasFocus());
-        for (const QChar key : keys) {
-            if (key == u'^')
-                QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() - 8, line->height() / 2));
-            else
-                test::typeIntoFocus(QString(key));
-        }
-        const QDate shown = box->date();
-        QCOMPARE(shown, typedDateShown ? QDate(2012, 9, 16) : before);
-        // Neither the refusal nor the Enter after it saved anything.
-        QCOMPARE(under.stored(f), storedBefore);
-
         prompterOf(*f.context).clear();
-        control<QPushButton>(page.get(), under.save)->click();
-        QVERIFY2(under.stored(f) != storedBefore || shown.toString(Qt::ISODate) == storedBefore,
-                 qPrintable(prompterOf(*f.context).texts().join(u'\n')));
-        QCOMPARE(under.stored(f), shown.toString(Qt::ISODate));
+
+        QStringList shownAtPress;
+        test::typeThenEnd(box, keys, ending, save, shownAtPress);
+        const QString now = under.stored(f);
+        if (stored.isEmpty()) {
+            // Held: the box keeps what was typed and tells why, the save never ran.
+            QCOMPARE(now, storedBefore);
+            QVERIFY(shownAtPress.isEmpty());
+            QVERIFY(!test::refusalShownBeside(box).isEmpty());
+            QVERIFY(box->hasFocus());
+            return;
+        }
+        // Enter saves only where the form makes it its key; a save ran with the date it showed.
+        const bool saves = ending != test::TypingEnd::Enter || under.enterSaves;
+        QCOMPARE(now, saves ? stored : storedBefore);
+        QCOMPARE(shownAtPress, saves ? QStringList{QDate::fromString(stored, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"))}
+                                     : QStringList());
+        QVERIFY2(!saves || now != storedBefore, qPrintable(prompterOf(*f.context).texts().join(u'\n')));
+        QCOMPARE(test::refusalShownBeside(box), QString());
     }
 };
 

@@ -187,8 +187,6 @@ private slots:
             QTest::addRow("%s, Arabic-Indic", entered) << entered << january << "١٥/٩/٢٠٢٦" << september;
         }
         QTest::newRow("second date after a whole one") << "Tab" << january << "15/9/202616/10/2027" << QDate(2027, 10, 16);
-        // With no day typed, the day shown stays inside the month typed.
-        QTest::newRow("day left, month typed") << "Shift+Tab" << QDate(2013, 1, 31) << "/2/2013" << QDate(2013, 2, 28);
     }
     void datesAreTyped()
     {
@@ -357,14 +355,17 @@ private slots:
         QCOMPARE(refusalShown(form), refusal.isEmpty() ? QString() : isolateNumbers(refusal));
     }
 
-    // A form crossed with the keyboard: Tab and Shift+Tab leave a date box in one step, typed into or
-    // not, as they leave any other field.
+    // A form crossed with the keyboard: Tab and Shift+Tab leave a date box in one step, as they leave any
+    // other field, once it holds a date; a typing that does not read keeps the focus until it is mended
+    // or Escape puts the date back.
     void tabLeavesADateBoxWhole_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("nothing typed") << QString();
-        QTest::newRow("day only") << QStringLiteral("15");
-        QTest::newRow("whole date") << QStringLiteral("15/09/2026");
+        QTest::addColumn<QDate>("held");
+        QTest::newRow("nothing typed") << QString() << QDate(2026, 1, 1);
+        QTest::newRow("day only") << QStringLiteral("15") << QDate(2026, 1, 1);
+        QTest::newRow("whole date") << QStringLiteral("15/09/2026") << QDate(2026, 9, 15);
+        QTest::newRow("whole date, no separators") << QStringLiteral("15092026") << QDate(2026, 9, 15);
     }
     void tabLeavesADateBoxWhole()
     {
@@ -380,8 +381,19 @@ private slots:
         QTest::keyClick(previous, Qt::Key_Tab);
         QVERIFY(picker->hasFocus());
         test::typeText(picker, typed);
+        const bool reads = typed.isEmpty() || typed.size() > 2;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(picker->hasFocus(), !reads);
+        if (!reads) {
+            QCOMPARE(picker->text(), typed);
+            QCOMPARE(refusalShown(form), isolateNumbers(entrytexts::kDateNotReadable));
+            QTest::keyClick(picker, Qt::Key_Escape);
+            QCOMPARE(refusalShown(form), QString());
+            QTest::keyClick(picker, Qt::Key_Tab);
+        }
         QVERIFY(next->hasFocus());
+        QTEST(picker->date(), "held");
+        QCOMPARE(picker->text(), picker->date().toString(QStringLiteral("dd/MM/yyyy")));
         QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(picker->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -413,64 +425,110 @@ private slots:
         QCOMPARE(picker->date(), QDate(2026, 9, 15));
     }
 
-    // After a refused date the box takes the next one: the keys that go on with the refused date are
-    // refused with it, and the date typed after it (at once, after a click inside the box, in
-    // Arabic-Indic digits) is taken whole, the note of the refusal going with it. The box never holds
-    // a date it does not show: Tab leaves the date it went back to, the Enter right after a refusal
-    // saves nothing, the next Enter saves the date shown. "^" is a click inside the box's text, "\r"
-    // Enter, "\t" Tab.
-    void aRefusedDateGivesWayToTheNext_data()
+    // An action gets exactly the date the box shows when it is asked for, or does not run: the typing
+    // is read whole when a click on the form's button, Enter, or Tab then a click ends it, and what does
+    // not read stays in the box with its note while the action waits. "^" is a click inside the box's
+    // text, "<" Backspace, "~" Escape.
+    void anActionGetsTheDateShown_data()
     {
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QList<QDate>>("saved");
-        const QDate before(2026, 12, 17);
+        QTest::addColumn<QString>("refusal");
         const QDate typed(2026, 9, 16);
         const QList<QDate> none;
-        QTest::newRow("whole date refused, next typed at once") << "31/02/202616/09/2026" << typed << none;
-        QTest::newRow("whole date refused, click, next") << "31/02/2026^16/09/2026" << typed << none;
-        QTest::newRow("day refused, next typed at once") << "3516/09/2026" << typed << none;
-        QTest::newRow("day refused, next begins as a month") << "3512/09/2026" << QDate(2026, 9, 12) << none;
-        QTest::newRow("day refused, next of one-digit parts") << "351/9/2026" << QDate(2026, 9, 1) << none;
-        QTest::newRow("day refused, click, next") << "35^16/09/2026" << typed << none;
-        QTest::newRow("month refused, next") << "15/1316/09/2026" << typed << none;
-        QTest::newRow("Arabic-Indic digits") << "٣١/٠٢/٢٠٢٦١٦/٠٩/٢٠٢٦" << typed << none;
-        QTest::newRow("Enter after a refusal") << "31/02/2026\r" << before << none;
-        QTest::newRow("Enter in a refused date") << "35\r" << before << none;
-        QTest::newRow("click, then Enter") << "31/02/2026^\r" << before << none;
-        QTest::newRow("a second Enter saves the date shown") << "31/02/2026\r\r" << before << QList<QDate>{before};
-        QTest::newRow("next date, Enter") << "31/02/202616/09/2026\r" << typed << QList<QDate>{typed};
-        QTest::newRow("click, next date, Enter") << "35^16/09/2026\r" << typed << QList<QDate>{typed};
-        QTest::newRow("Tab after a refusal") << "31/02/2026\t" << before << none;
-        QTest::newRow("Tab in a refused date") << "31/02\t" << before << none;
+        const QString unreadable = entrytexts::kDateNotReadable;
+        const QString fourDigits = entrytexts::kYearOfFourDigits;
+        for (const char *ending : {"click", "Enter", "Tab, click"}) {
+            const auto row = [ending](const char *name) -> QTestData & { return QTest::addRow("%s, %s", name, ending); };
+            row("year of two digits") << "21/01/13" << ending << "21/01/13" << none << fourDigits;
+            row("day refused, date without separators") << "3512012013" << ending << "13" << none << unreadable;
+            row("month refused, date without separators") << "15/1321092026" << ending << "2026" << none << fourDigits;
+            row("day refused, date with separators") << "35/12/201416/09/2026" << ending << "16/09/2026"
+                                                     << QList<QDate>{typed} << QString();
+            row("no such day, then a date") << "31/02/202616092026" << ending << "16/09/2026" << QList<QDate>{typed}
+                                            << QString();
+            row("no such day, Arabic-Indic digits") << "٣١/٠٢/٢٠٢٦١٦/٠٩/٢٠٢٦" << ending << "16/09/2026"
+                                                    << QList<QDate>{typed} << QString();
+            row("valid date") << "16/09/2026" << ending << "16/09/2026" << QList<QDate>{typed} << QString();
+            row("valid date without separators") << "16092026" << ending << "16/09/2026" << QList<QDate>{typed}
+                                                 << QString();
+            row("day and month only") << "16/09" << ending << "16/09" << none << fourDigits;
+            row("a date, then an unfinished one") << "16/09/20261" << ending << "1" << none << unreadable;
+            row("refused, click, then a date") << "31/02/2026^16/09/2026" << ending << "16/09/2026"
+                                               << QList<QDate>{typed} << QString();
+            row("year mended with Backspace") << "16/09/26<<2026" << ending << "16/09/2026" << QList<QDate>{typed}
+                                              << QString();
+            row("caret moved by a click, typing goes on") << "16/09^/2026" << ending << "16/09/2026"
+                                                          << QList<QDate>{typed} << QString();
+            row("Escape puts the date back") << "21/01/13~" << ending << "17/12/2026" << QList<QDate>{{2026, 12, 17}}
+                                             << QString();
+        }
     }
-    void aRefusedDateGivesWayToTheNext()
+    void anActionGetsTheDateShown()
     {
         QFETCH(QString, keys);
+        QFETCH(QString, ending);
+        QFETCH(QList<QDate>, saved);
+        QFETCH(QString, refusal);
+        const QDate typed(2026, 9, 16);
         QWidget form;
+        auto *grid = new QGridLayout(&form);
         QDateEdit *picker = datePicker(QStringLiteral("DT15"), QDate(2026, 12, 17), &form);
-        auto *save = new QPushButton(QStringLiteral("save"), &form);
         auto *next = new QLineEdit(&form);
+        auto *save = new QPushButton(QStringLiteral("save"), &form);
+        grid->addWidget(picker, 0, 0);
+        grid->addWidget(next, 1, 0);
+        grid->addWidget(save, 2, 0);
+        grid->setColumnStretch(1, 1);
+        form.resize(600, 200);
         setTabOrderChain({picker, next, save});
         makeDefaultButton(save, {picker});
-        QList<QDate> saved;
-        connect(save, &QPushButton::clicked, &form, [&] { saved << picker->date(); });
+        QList<QDate> got;
+        connect(save, &QPushButton::clicked, &form, [&] {
+            // What the box shows when the action reads it is the date it gives.
+            QCOMPARE(picker->text(), picker->date().toString(QStringLiteral("dd/MM/yyyy")));
+            got << picker->date();
+        });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *line = picker->findChild<QLineEdit *>();
-        QTest::mouseClick(line, Qt::LeftButton);
+        test::clickAsUser(line);
         QVERIFY(picker->hasFocus());
         for (const QChar key : keys) {
             if (key == u'^')
-                QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() - 8, line->height() / 2));
+                test::clickAsUser(line, QPoint(line->width() - 4, line->height() / 2));
+            else if (key == u'<')
+                QTest::keyClick(picker, Qt::Key_Backspace);
+            else if (key == u'~')
+                QTest::keyClick(picker, Qt::Key_Escape);
             else
                 test::typeIntoFocus(QString(key));
         }
-        QTEST(picker->date(), "shown");
-        QTEST(saved, "saved");
-        QCOMPARE(picker->hasFocus(), !keys.endsWith(u'\t'));
-        // The note of the refusal goes once a date is taken in its place.
-        QCOMPARE(refusalShown(form).isEmpty(), picker->date() != QDate(2026, 12, 17));
+        if (ending == u"Enter") {
+            QTest::keyClick(picker, Qt::Key_Return);
+        } else {
+            if (ending.startsWith(u"Tab"))
+                QTest::keyClick(picker, Qt::Key_Tab);
+            test::clickAsUser(save);
+        }
+        QTEST(picker->text(), "shown");
+        QCOMPARE(got, saved);
+        QCOMPARE(refusalShown(form), refusal.isEmpty() ? QString() : isolateNumbers(refusal));
+        // A refused typing keeps the box, and its press on the button was held whole: the button is not
+        // left pressed, and a second click saves nothing either until the date is mended.
+        QCOMPARE(picker->hasFocus(), saved.isEmpty() || ending == u"Enter");
+        QVERIFY(!save->isDown());
+        if (saved.isEmpty()) {
+            test::clickAsUser(save);
+            QCOMPARE(got, saved);
+            QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+            test::typeText(picker, QStringLiteral("16/09/2026"));
+            test::clickAsUser(save);
+            QCOMPARE(got, QList<QDate>{typed});
+            QCOMPARE(refusalShown(form), QString());
+        }
     }
 
     // The note of a refused key stands where it hides no other box of the form: a form of three rows,
@@ -480,7 +538,7 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("date") << "date" << "35";
+        QTest::newRow("date") << "date" << "35/09/2026";
         QTest::newRow("amount") << "amount" << "300.125";
     }
     void refusalNoteHidesNoBox()

@@ -6,6 +6,7 @@
 #include "students/absencestexts.h"
 #include "students/widgets/absencespanel.h"
 #include "studentsfixture.h"
+#include "support/datetypings.h"
 #include "support/testregistry.h"
 
 #include <QDateEdit>
@@ -224,6 +225,39 @@ private slots:
         QCOMPARE(sheet.text(QStringLiteral("E9")), QStringLiteral("رياضيات"));
         QCOMPARE(sheet.text(QStringLiteral("D9")), QStringLiteral("1"));
         QVERIFY(f.child<QPushButton>("Command45")->isEnabled());
+    }
+
+    // An absence is dated as its box showed when the save ran, or not saved: typed over with dates of
+    // every kind, the typing ended by a click on the save button, by Enter, or by Tab and a click.
+    void absenceSavesTheDateShown_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("end");
+        for (const test::DateTyping &typing : test::dateTypings()) {
+            for (const test::TypingEnd end : test::kTypingEnds)
+                QTest::addRow("%s, %s", typing.name, test::nameOf(end)) << typing.keys << typing.stored << int(end);
+        }
+    }
+    void absenceSavesTheDateShown()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        QFETCH(int, end);
+        AbsencesFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        f.enter("08", "10", "لغة");
+        auto *box = f.child<QDateEdit>("DT3");
+        QStringList shownAtPress;
+        test::typeThenEnd(box, keys, test::TypingEnd(end), f.child<QPushButton>("Command22"), shownAtPress);
+        QSqlQuery query = f.db().run(QStringLiteral("SELECT group_concat(dat) FROM Tabsences"));
+        QVERIFY(query.next());
+        const QString dated = query.value(0).toString();
+        QVERIFY2(dated == stored, qPrintable(f.prompter().texts().join(u'|')));
+        QCOMPARE(shownAtPress, stored.isEmpty() ? QStringList()
+                                                : QStringList{QDate::fromString(stored, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"))});
+        QCOMPARE(test::refusalShownBeside(box).isEmpty(), !stored.isEmpty());
+        QCOMPARE(box->hasFocus(), stored.isEmpty() || test::TypingEnd(end) == test::TypingEnd::Enter);
     }
 };
 

@@ -82,6 +82,13 @@ void typeIntoFocus(const QString &keys)
     }
 }
 
+void clickAsUser(QWidget *widget, QPoint at)
+{
+    QWidget *window = widget->window();
+    const QPoint local = at.isNull() ? widget->rect().center() : at;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, local));
+}
+
 QStringList gridRows(const QTableView *grid, int firstColumn)
 {
     const QAbstractItemModel *model = grid->model();

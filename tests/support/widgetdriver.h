@@ -31,6 +31,10 @@ void typeText(QWidget *widget, const QString &text);
 // does who watches the keyboard: "\t" is Tab, "\r" is Enter, any other character the key that types it.
 void typeIntoFocus(const QString &keys);
 
+// A left click on the widget, in its middle or at `at`, delivered as the window system delivers one: to
+// the window first, which gives the focus to what is under the pointer and hands the press on to it.
+void clickAsUser(QWidget *widget, QPoint at = {});
+
 // Each row's cells from `firstColumn` on, joined with "|" (a missing cell reads as empty).
 QStringList gridRows(const QTableView *grid, int firstColumn = 0);
 // A left click in the middle of a cell, scrolled into view first.

@@ -99,7 +99,7 @@ InstitutionTab::InstitutionTab(AppContext &context, ReadFailures &failures, QWid
     connect(m_year, &QComboBox::currentIndexChanged, this, &InstitutionTab::chooseYear);
     connect(m_start, &QDateEdit::dateChanged, this, &InstitutionTab::proposeEndDate);
     connect(m_save, &QPushButton::clicked, this, &InstitutionTab::save);
-    makeDefaultButton(m_save, {m_name, m_shares[0], m_shares[1]});
+    makeDefaultButton(m_save, {m_name, m_shares[0], m_shares[1], m_start, m_end});
 }
 
 void InstitutionTab::fill()

@@ -1,17 +1,25 @@
 #include "platform/widgets/typeddateedit.h"
 
 #include "core/numberreading.h"
+#include "core/typeddate.h"
 #include "platform/widgets/entrytexts.h"
 #include "platform/widgets/refusalhint.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
 
-#include <optional>
+#include <memory>
 
 namespace qalvor {
 namespace {
+
+// The longest text a date is typed as: 15/09/2026.
+constexpr qsizetype kLongestTyping = 10;
 
 bool isEnterKey(const QKeyEvent *key)
 {
@@ -24,152 +32,185 @@ bool isModifierKey(int key)
         || key == Qt::Key_AltGr;
 }
 
-// The most days the month ever has (29 for February).
-int mostDaysOf(int month)
+// Keys that edit the typed text where the caret stands, as in any text box.
+bool isEditingKey(const QKeyEvent *key)
 {
-    return QDate(2000, month, 1).daysInMonth();
-}
-
-// The largest value a day or a month takes.
-int limitOf(QDateTimeEdit::Section section)
-{
-    return section == QDateTimeEdit::DaySection ? 31 : 12;
-}
-
-// Whether the digits typed into a day or a month can be one, or the start of one.
-bool canBeDayOrMonth(QDateTimeEdit::Section section, const QString &digits)
-{
-    const int value = digits.toInt();
-    return value <= limitOf(section) && !(digits.size() == 2 && value == 0);
-}
-
-// Whether the digits typed into a day or a month end it: two of them, or one that can take no second.
-bool endsDayOrMonth(QDateTimeEdit::Section section, const QString &digits)
-{
-    return digits.size() == 2 || digits.toInt() * 10 > limitOf(section);
-}
-
-QDateTimeEdit::Section partAfter(QDateTimeEdit::Section section)
-{
-    return section == QDateTimeEdit::DaySection ? QDateTimeEdit::MonthSection : QDateTimeEdit::YearSection;
-}
-
-// Where the keys of a refused date stand: the part they fill and its digits. Only the shape of a date
-// counts (two digits at most to a day or a month, four to the year, a separator between parts), and the
-// bounds of a day and a month, so that the first key that cannot go on with it is known.
-class RefusedDate {
-public:
-    // After the refused key: a digit that left `digits` in its part, or a separator that ended it.
-    RefusedDate(QDateTimeEdit::Section section, const QString &digits, bool bySeparator)
-        : m_section(section)
-    {
-        if (section == QDateTimeEdit::YearSection)
-            m_digits = digits;
-        else if (bySeparator)
-            m_section = partAfter(section);
-        else
-            takeDayOrMonthDigits(digits);
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+    default:
+        break;
     }
+    return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy)
+        || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+}
 
-    // Takes the key when it goes on with the date; false when it cannot.
-    bool takes(QChar key)
-    {
-        if (key == u'/') {
-            if (m_moved) {
-                m_moved = false;
-                return true;
-            }
-            if (m_section == QDateTimeEdit::YearSection || m_digits.isEmpty() || m_digits.toInt() == 0)
-                return false;
-            m_section = partAfter(m_section);
-            m_digits.clear();
-            return true;
-        }
-        const QString digits = m_digits + key;
-        if (m_section == QDateTimeEdit::YearSection) {
-            m_digits = digits;
-            m_moved = false;
-            return true;
-        }
-        if (!canBeDayOrMonth(m_section, digits))
-            return false;
-        takeDayOrMonthDigits(digits);
-        return true;
-    }
+// Keys that change the text: in a box that holds a date they begin a typing on the text it shows.
+bool changesText(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete || key->matches(QKeySequence::Paste)
+        || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+}
 
-    // Its year is typed: the date is over.
-    bool whole() const { return m_section == QDateTimeEdit::YearSection && m_digits.size() == 4; }
-
-private:
-    void takeDayOrMonthDigits(const QString &digits)
-    {
-        m_moved = endsDayOrMonth(m_section, digits);
-        if (m_moved) {
-            m_section = partAfter(m_section);
-            m_digits.clear();
-        } else {
-            m_digits = digits;
-        }
-    }
-
-    QDateTimeEdit::Section m_section;
-    QString m_digits;
-    bool m_moved = false; // the last digit ended its part: a separator now is the same move
-};
+bool isMousePress(const QEvent *event)
+{
+    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+}
 
 class TypedDateEdit : public QDateEdit {
 public:
     TypedDateEdit(const QDate &initial, QWidget *parent)
         : QDateEdit(initial, parent)
         , m_guard(new Guard(this))
+        , m_hold(new PressHold(this))
     {
         installEventFilter(m_guard);
         lineEdit()->installEventFilter(m_guard);
     }
 
 protected:
+    // While a date is typed the text is the user's, whatever it reads as: only its characters and its
+    // length are held to a date's.
+    QValidator::State validate(QString &input, int &pos) const override
+    {
+        if (!m_typing)
+            return QDateEdit::validate(input, pos);
+        input = latinDigits(input);
+        if (input.size() > kLongestTyping)
+            return QValidator::Invalid;
+        for (const QChar ch : input) {
+            if (!isTypedDateCharacter(ch))
+                return QValidator::Invalid;
+        }
+        return QValidator::Intermediate;
+    }
+
+    bool event(QEvent *event) override
+    {
+        // A shortcut (Escape closing a form) waits while a date is typed: the key comes to the box, which
+        // ends the typing first.
+        if (event->type() == QEvent::ShortcutOverride && checkTyping()) {
+            event->accept();
+            return true;
+        }
+        return QDateEdit::event(event);
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
-        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        event->accept();
+        checkTyping();
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         const QString typed = latinDigits(event->text());
-        if (plain && typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9') {
-            typeKey(typed.at(0));
-            event->accept();
+        if (plain && typed.size() == 1 && isTypedDateCharacter(typed.at(0))) {
+            typeCharacter(typed.at(0));
             return;
         }
-        if (plain && (typed == u"/" || typed == u"-" || typed == u".")) {
-            typeKey(u'/');
-            event->accept();
+        if (isModifierKey(event->key()))
+            return;
+        if (m_typing && event->key() == Qt::Key_Escape) {
+            putBack();
             return;
         }
-        if (!isModifierKey(event->key()))
-            finishTyping();
+        if (!m_typing && changesText(event))
+            beginTyping(event->matches(QKeySequence::Paste));
+        if (m_typing && isEditingKey(event)) {
+            editText(event);
+            return;
+        }
+        if (plain && !typed.isEmpty() && typed.at(0).isPrint()) {
+            showRefusal(this, entrytexts::kDateNotReadable);
+            return;
+        }
+        if (!settle())
+            return;
         QDateEdit::keyPressEvent(event);
     }
+
     void focusInEvent(QFocusEvent *event) override
     {
         // Installed last, the guard sees Enter before the form's own filter presses its button.
         removeEventFilter(m_guard);
         installEventFilter(m_guard);
-        QDateEdit::focusInEvent(event);
+        if (checkTyping())
+            keepTypingOver(event);
+        else
+            QDateEdit::focusInEvent(event);
     }
+
     void focusOutEvent(QFocusEvent *event) override
     {
-        finishTyping();
-        m_refusalStands = false;
-        QDateEdit::focusOutEvent(event);
+        if (!checkTyping()) {
+            QDateEdit::focusOutEvent(event);
+            return;
+        }
+        // A menu or another window takes the focus for a while: the typing waits for it to come back.
+        const bool forAWhile = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+        if (!forAWhile && settle()) {
+            QDateEdit::focusOutEvent(event);
+            return;
+        }
+        keepTypingOver(event);
+        // Taken by a press the guard of the window did not see: the press is held (PressHold) and the
+        // focus comes back to the text it refused.
+        if (!forAWhile)
+            QTimer::singleShot(0, this, [this] {
+                if (m_typing && isVisible())
+                    setFocus(Qt::OtherFocusReason);
+            });
     }
+
+    // Shown again after the window was hidden, the box keeps the text being typed.
+    void showEvent(QShowEvent *event) override
+    {
+        if (checkTyping())
+            QWidget::showEvent(event);
+        else
+            QDateEdit::showEvent(event);
+    }
+
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (!settle()) {
+            event->accept();
+            return;
+        }
+        QDateEdit::wheelEvent(event);
+    }
+
+    // The text box's own menu: what it changes is typed text, read as any typing is.
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        const bool wasTyping = checkTyping();
+        if (!wasTyping)
+            beginTyping(false);
+        const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+        menu->exec(event->globalPos());
+        if (!wasTyping && lineEdit()->text() == textFromDateTime(dateTime()))
+            endTyping();
+        else
+            m_typedText = lineEdit()->text();
+        event->accept();
+    }
+
     // A date is typed whole, its parts reached with a separator or the arrows: Tab and Shift+Tab leave
-    // the box as they leave any other field, rather than stepping through its day, month and year.
+    // the box as they leave any other field, rather than stepping through its day, month and year, once
+    // what was typed is taken.
     bool focusNextPrevChild(bool next) override
     {
+        if (!settle())
+            return true;
         return QWidget::focusNextPrevChild(next);
     }
 
 private:
-    // Watches the box and its line: Enter goes no further with a date that cannot be read or just after
-    // one was refused, and a click ends the typing, on the box's arrows as in its text (which belongs to
-    // its line, not to the box).
+    // Watches the box and its text: Enter goes on to the form only with a date the box took, and a
+    // middle click does not paste into the text behind the box's back.
     class Guard : public QObject {
     public:
         explicit Guard(TypedDateEdit *edit)
@@ -182,9 +223,9 @@ private:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event)))
-                return !m_edit->takesEnter();
-            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-                m_edit->finishTyping();
+                return !m_edit->settle();
+            if (isMousePress(event) && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+                return true;
             return QObject::eventFilter(watched, event);
         }
 
@@ -192,246 +233,182 @@ private:
         TypedDateEdit *m_edit;
     };
 
-    // Enter goes on to the form only with a date that can be read. The first Enter after a refusal is
-    // refused with it, so that a date typed whole and refused never saves the date the box went back to
-    // unseen; the next one takes the date shown.
-    bool takesEnter()
-    {
-        if (m_typing) {
-            const bool readable = finishTyping();
-            if (!readable)
-                m_refusalStands = false;
-            return readable;
+    // While a date is typed, watches every press and turn of the wheel in the box's window: one outside
+    // the box's text ends the typing before it reaches what it was aimed at (a button, a tab, the
+    // toolbar, the box's own arrows), and is held, its release with it, when what was typed is refused.
+    // Presses in a menu or in another window go on.
+    class PressHold : public QObject {
+    public:
+        explicit PressHold(TypedDateEdit *edit)
+            : QObject(edit)
+            , m_edit(edit)
+        {
         }
-        if (!m_refusalStands)
+
+        void watch(bool on)
+        {
+            m_holdRelease = false;
+            if (on)
+                qApp->installEventFilter(this);
+            else
+                qApp->removeEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonRelease && m_holdRelease) {
+                m_holdRelease = false;
+                return true;
+            }
+            if (!isMousePress(event) && event->type() != QEvent::Wheel)
+                return false;
+            if (QApplication::activePopupWidget() || !inEditWindow(watched))
+                return false;
+            const QWidget *target = targetOf(watched, static_cast<QSinglePointEvent *>(event));
+            if (target && (target == m_edit->lineEdit() || m_edit->lineEdit()->isAncestorOf(target)))
+                return false;
+            if (event->type() == QEvent::Wheel && target && (target == m_edit || m_edit->isAncestorOf(target)))
+                return false; // the box's own wheel ends the typing first
+            if (m_edit->settle())
+                return false;
+            m_holdRelease = isMousePress(event);
+            if (!m_edit->hasFocus())
+                m_edit->setFocus(Qt::OtherFocusReason);
             return true;
-        m_refusalStands = false;
-        showRefusal(this, entrytexts::kDateNotReadable);
-        return false;
-    }
-
-    bool wholeTextSelected() const
-    {
-        const QLineEdit *line = lineEdit();
-        return line->hasSelectedText() && line->selectedText().size() == line->text().size();
-    }
-
-    // The first key of a typing starts the date over from its day, wherever a click or Shift+Tab left
-    // the caret: a date is read whole from its first character.
-    void startTyping()
-    {
-        if (m_typing && (m_refusedDate || !wholeTextSelected()))
-            return;
-        m_buffer.clear();
-        setCurrentSection(DaySection);
-        if (!m_typing) {
-            m_typing = true;
-            m_before = date();
         }
-    }
 
-    // A digit or a separator ("/" for all three).
-    void typeKey(QChar key)
-    {
-        startTyping();
-        if (m_refusedDate)
-            goOnWithRefusedDate(key);
-        else if (key == u'/')
-            typeSeparator();
-        else
-            typeDigit(key.digitValue());
-    }
-
-    // The keys that go on with a refused date, as far as its year, are refused with it. The first key
-    // that cannot go on with it shows the user started a date of their own: it starts one, with the keys
-    // typed since the refusal, as the first key of a typing does.
-    void goOnWithRefusedDate(QChar key)
-    {
-        if (m_refusedDate->takes(key)) {
-            m_keysSinceRefusal += key;
-            showRefusal(this, entrytexts::kDateNotReadable);
-            if (m_refusedDate->whole())
-                endTyping();
-            return;
+    private:
+        bool inEditWindow(QObject *watched) const
+        {
+            QWidget *window = m_edit->window();
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                return widget->window() == window;
+            return watched == window->windowHandle();
         }
-        const QString keys = m_keysSinceRefusal + key;
-        endTyping();
-        for (const QChar typed : keys)
-            typeKey(typed);
-    }
 
-    void typeDigit(int digit)
-    {
-        const Section section = currentSection();
-        if (section != DaySection && section != MonthSection && section != YearSection)
-            return;
-        if (m_section != section)
-            m_buffer.clear();
-        m_section = section;
-        m_moved = false;
-        const QString buffer = m_buffer + QChar(u'0' + digit);
-        if (section == YearSection)
-            typeYear(buffer);
-        else
-            typeDayOrMonth(section, buffer);
-        setSelectedSection(currentSection());
-    }
-
-    void typeDayOrMonth(Section section, const QString &buffer)
-    {
-        const int value = buffer.toInt();
-        if (!canBeDayOrMonth(section, buffer)) {
-            refuseKey(entrytexts::kDateNotReadable, RefusedDate(section, buffer, false));
-            return;
+        // The widget a press is aimed at: the one it is sent to, or the one under it when it comes to
+        // the window first.
+        static const QWidget *targetOf(QObject *watched, const QSinglePointEvent *event)
+        {
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                return widget;
+            return QApplication::widgetAt(event->globalPosition().toPoint());
         }
-        // A leading zero waits for its digit.
-        if (value > 0 && !(section == DaySection ? showDay(value) : showMonth(value))) {
-            refuseKey(entrytexts::kDateNotReadable, RefusedDate(section, buffer, false));
-            return;
-        }
-        m_buffer = buffer;
-        if (endsDayOrMonth(section, buffer))
-            moveOn(section);
-    }
 
-    void typeYear(const QString &buffer)
-    {
-        if (buffer.size() < 4) {
-            m_buffer = buffer;
-            return;
-        }
-        m_buffer.clear();
-        // The date is whole: it stands, or is refused whole.
-        if (showYear(buffer.toInt())) {
-            if (m_refusalStands)
-                withdrawRefusal(this);
-            m_refusalStands = false;
-        } else
-            refuseDate(entrytexts::kDateNotReadable);
-        endTyping();
-    }
+        TypedDateEdit *m_edit;
+        bool m_holdRelease = false;
+    };
 
-    void typeSeparator()
+    void beginTyping(bool startsOver)
     {
-        if (m_moved) {
-            m_moved = false;
-            return;
-        }
-        const Section section = currentSection();
-        const bool typedHere = m_section == section && !m_buffer.isEmpty();
-        if (section == YearSection) {
-            if (typedHere)
-                refuseKey(entrytexts::kYearOfFourDigits, RefusedDate(section, m_buffer, true));
-            return;
-        }
-        if (section != DaySection && section != MonthSection)
-            return;
-        if (typedHere && m_buffer.toInt() == 0) {
-            refuseKey(entrytexts::kDateNotReadable, RefusedDate(section, m_buffer, true));
-            return;
-        }
-        moveOn(section);
-        // A move the user asked for: the next separator is a move of its own.
-        m_moved = false;
-        setSelectedSection(currentSection());
-    }
-
-    void moveOn(Section section)
-    {
-        m_buffer.clear();
-        setCurrentSection(section == DaySection ? MonthSection : YearSection);
-        m_moved = true;
-    }
-
-    // A typed day the shown month lacks shows as the month's last day until the month or the year
-    // that has it is typed.
-    bool showDay(int day)
-    {
-        m_typedDay = day;
-        const QDate now = date();
-        return show(now.year(), now.month(), day);
-    }
-
-    bool showMonth(int month)
-    {
-        if (m_typedDay && *m_typedDay > mostDaysOf(month))
-            return false;
-        return show(date().year(), month, m_typedDay.value_or(date().day()));
-    }
-
-    bool showYear(int year)
-    {
-        const int month = date().month();
-        const QDate first(year, month, 1);
-        if (!first.isValid() || (m_typedDay && *m_typedDay > first.daysInMonth()))
-            return false;
-        return show(year, month, m_typedDay.value_or(date().day()));
-    }
-
-    bool show(int year, int month, int day)
-    {
-        const QDate first(year, month, 1);
-        const QDate shown(year, month, qMin(day, first.daysInMonth()));
-        if (!shown.isValid() || shown < minimumDate() || shown > maximumDate())
-            return false;
-        setDate(shown);
-        return true;
-    }
-
-    // A key that cannot continue the date refuses the whole date at once: the box shows the date it
-    // held, and the keys that go on with the refused date are refused with it.
-    void refuseKey(const QString &why, const RefusedDate &rest)
-    {
-        refuseDate(why);
-        m_refusedDate = rest;
-        m_keysSinceRefusal.clear();
-    }
-
-    void refuseDate(const QString &why)
-    {
-        setDate(m_before);
-        showRefusal(this, why);
-        m_refusalStands = true;
-    }
-
-    // Ends the typing: false, the date brought back to what it was and the refusal told, when what was
-    // typed cannot be read as a date.
-    bool finishTyping()
-    {
-        const bool partYear = m_section == YearSection && !m_buffer.isEmpty();
-        const bool loneZero = m_section != YearSection && !m_buffer.isEmpty() && m_buffer.toInt() == 0;
-        const bool dayMissing = m_typedDay && date().day() != *m_typedDay;
-        const bool refused = m_refusedDate.has_value();
-        const bool readable = !(refused || partYear || loneZero || dayMissing);
-        if (!readable)
-            refuseDate(partYear && !refused ? entrytexts::kYearOfFourDigits : entrytexts::kDateNotReadable);
-        else if (m_typing)
-            m_refusalStands = false;
-        endTyping();
-        return readable;
+        m_typing = true;
+        m_startsOver = startsOver;
+        m_typedText = lineEdit()->text();
+        // The date edit must not see the typed text: it would read it section by section and move the
+        // caret to its sections.
+        lineEdit()->blockSignals(true);
+        m_hold->watch(true);
     }
 
     void endTyping()
     {
         m_typing = false;
-        m_refusedDate.reset();
-        m_keysSinceRefusal.clear();
-        m_buffer.clear();
-        m_section = NoSection;
-        m_moved = false;
-        m_typedDay.reset();
+        m_startsOver = false;
+        m_typedText.clear();
+        lineEdit()->blockSignals(false);
+        m_hold->watch(false);
+    }
+
+    void typeCharacter(QChar ch)
+    {
+        if (!m_typing)
+            beginTyping(true);
+        QLineEdit *line = lineEdit();
+        if (m_startsOver) {
+            line->selectAll();
+            m_startsOver = false;
+        }
+        if (line->text().size() - line->selectedText().size() >= kLongestTyping) {
+            showRefusal(this, entrytexts::kDateNotReadable);
+            return;
+        }
+        line->insert(QString(ch));
+        m_typedText = line->text();
+        endAtTheYear();
+    }
+
+    void editText(QKeyEvent *event)
+    {
+        if (event->matches(QKeySequence::Paste) && m_startsOver)
+            lineEdit()->selectAll();
+        m_startsOver = false;
+        QCoreApplication::sendEvent(lineEdit(), event);
+        m_typedText = lineEdit()->text();
+        if (event->matches(QKeySequence::Paste))
+            endAtTheYear();
+    }
+
+    // The fourth digit of the year typed at the end of the text ends the typing.
+    void endAtTheYear()
+    {
+        const QLineEdit *line = lineEdit();
+        if (line->cursorPosition() == line->text().size() && readTypedDate(line->text()).yearWhole)
+            settle();
+    }
+
+    // Ends the typing when what was typed reads as a date the box takes, and takes it; otherwise tells
+    // why beside the box, which keeps the text, and the next character typed starts the date over.
+    bool settle()
+    {
+        if (!checkTyping())
+            return true;
+        const TypedDate reading = readTypedDate(lineEdit()->text());
+        if (reading.fault == TypedDate::Fault::None && reading.date >= minimumDate() && reading.date <= maximumDate()) {
+            endTyping();
+            setDate(reading.date);
+            withdrawRefusal(this);
+            return true;
+        }
+        showRefusal(this, reading.fault == TypedDate::Fault::YearNotFourDigits ? entrytexts::kYearOfFourDigits
+                                                                               : entrytexts::kDateNotReadable);
+        m_startsOver = true;
+        return false;
+    }
+
+    // A date set by the program while a date was typed replaces the typing, as it replaces any date shown.
+    bool checkTyping()
+    {
+        if (m_typing && lineEdit()->text() != m_typedText) {
+            endTyping();
+            withdrawRefusal(this);
+        }
+        return m_typing;
+    }
+
+    // Escape: the date the box held, shown again.
+    void putBack()
+    {
+        endTyping();
+        setDate(date());
+        withdrawRefusal(this);
+    }
+
+    // The focus comes or goes while a date is typed: the text and its caret stay as they are.
+    void keepTypingOver(QFocusEvent *event)
+    {
+        QCoreApplication::sendEvent(lineEdit(), event);
+        if (event->type() == QEvent::FocusIn)
+            QWidget::focusInEvent(event);
+        else
+            QWidget::focusOutEvent(event);
     }
 
     Guard *m_guard;
-    bool m_typing = false;       // keys typed since the box was entered or the last date was whole
-    QDate m_before;              // the date before the typing began
-    QString m_buffer;            // digits typed into the current part
-    Section m_section = NoSection;
-    bool m_moved = false;        // the last digit moved on to the next part
-    std::optional<RefusedDate> m_refusedDate; // a key of this date was refused: where its keys stand
-    QString m_keysSinceRefusal;  // the keys taken as the refused date's own
-    bool m_refusalStands = false; // the last date typed was refused and nothing was typed since
-    std::optional<int> m_typedDay;
+    PressHold *m_hold;
+    bool m_typing = false;     // the text is what was typed, not the date held
+    bool m_startsOver = false; // the next character typed replaces the whole text
+    QString m_typedText;       // the text as the typing left it
 };
 
 } // namespace
