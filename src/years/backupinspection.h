@@ -38,8 +38,9 @@ struct BackupInspection {
 // integrity check (its structure, and every index against its table's rows); a backup without the
 // year list, or whose year list names no year in use or a year whose database it lacks. The integrity
 // checks, which read every file whole, run side by side once every file passed the others, and the
-// first file in name order that fails them is named. The erased years' files are taken, and looked at,
-// only on request.
+// first file in name order that fails them is named. A file the system would not read is refused as
+// one that could not be read, with the system's words, whichever check met it. The erased years'
+// files are taken, and looked at, only on request.
 BackupInspection inspectBackup(const QString &source, bool withErased);
 
 // Whether the folder holds a backup the program could have made, whole: only the program's files, the
@@ -51,7 +52,8 @@ bool holdsWholeBackup(const QString &place);
 // Why a copy of a backup's database cannot take its place; empty when it can. The copy is looked at
 // again: SQLite's quick check reads it whole, which finds a copy gone wrong, or its full integrity
 // check when the backup's file was written to after its checks began (`changed`), and its schema is
-// compared once more; then it is brought to the program's version.
+// compared once more; then it is brought to the program's version. A copy the system would not read
+// is told as such.
 QString stagedCopyProblem(const QString &path, bool changed);
 
 } // namespace qalvor::years
