@@ -4,6 +4,7 @@
 #include "core/displaytext.h"
 #include "core/openconnections.h"
 #include "core/searchfolding.h"
+#include "core/sharedtexts.h"
 #include "core/sqlitehandle.h"
 #include "core/storabletext.h"
 
@@ -15,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace qalvor {
 namespace {
@@ -41,6 +43,12 @@ bool isLockError(const QSqlError &error)
     return isLockCode(error.nativeErrorCode().toInt());
 }
 
+// SQLITE_IOERR, extended codes included: the system failed a call on the file.
+bool isIoErrorCode(int code)
+{
+    return (code & 0xff) == SQLITE_IOERR;
+}
+
 // The user's words for each way a file can fail.
 QString fileText(Reason reason, const QString &path)
 {
@@ -59,6 +67,7 @@ QString fileText(Reason reason, const QString &path)
     case Reason::Failed:
     case Reason::InvalidText:
     case Reason::Refused:
+    case Reason::Unreadable:
         break;
     }
     return QStringLiteral("تعذر فتح الملف %1.").arg(name);
@@ -77,14 +86,26 @@ DatabaseError statementError(const QString &sql, const QSqlError &error)
     return statementFailure(sql, error.databaseText(), error.nativeErrorCode().toInt());
 }
 
-// A file that was found but cannot be used: held by another program, not readable, or not ours.
-DatabaseError fileError(const QString &path, const QSqlError &error)
+// The system's words for a read of the connection's file that the disk refused, if one was refused:
+// SQLite tells it as its I/O error, or, when the system said EIO, as a damaged file.
+std::optional<QString> refusedRead(const QSqlDatabase &db, const QString &schema, const QSqlError &error)
 {
-    Reason reason = Reason::NotOurs;
+    if (const int systemError = lastSystemError(sqliteHandle(db), schema))
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    if (isIoErrorCode(error.nativeErrorCode().toInt()))
+        return error.databaseText();
+    return std::nullopt;
+}
+
+// A file that was found but cannot be used: held by another program, not readable, or not ours.
+DatabaseError fileError(const QSqlDatabase &db, const QString &schema, const QString &path, const QSqlError &error)
+{
     if (isLockError(error))
-        reason = Reason::Locked;
-    else if (error.nativeErrorCode() == QLatin1String("14")) // SQLITE_CANTOPEN
-        reason = Reason::Failed;
+        return DatabaseError::aboutFile(Reason::Locked, path, describe(error));
+    if (const auto why = refusedRead(db, schema, error))
+        return DatabaseError::unreadableFile(path, *why);
+    const Reason reason = error.nativeErrorCode() == QLatin1String("14") ? Reason::Failed // SQLITE_CANTOPEN
+                                                                          : Reason::NotOurs;
     return DatabaseError::aboutFile(reason, path, describe(error));
 }
 
@@ -122,6 +143,12 @@ DatabaseError::DatabaseError(Reason reason, const QString &what, QString userTex
 DatabaseError DatabaseError::aboutFile(Reason reason, const QString &path, const QString &detail)
 {
     return DatabaseError(reason, path + QStringLiteral(": ") + detail, fileText(reason, path));
+}
+
+DatabaseError DatabaseError::unreadableFile(const QString &path, const QString &why)
+{
+    return DatabaseError(Reason::Unreadable, path + QStringLiteral(": ") + why,
+                         sharedtexts::unreadableFile(QFileInfo(path).fileName(), why));
 }
 
 QString userMessage(const DatabaseError &error, const QString &pageText)
@@ -190,7 +217,7 @@ void applyDurability(const QSqlDatabase &db, const QString &schema, const QStrin
 {
     for (const QString &pragma : {QStringLiteral("journal_mode=DELETE"), QStringLiteral("synchronous=EXTRA")}) {
         if (const auto error = probe(db, QStringLiteral("PRAGMA ") + schema + u'.' + pragma))
-            throw fileError(path, *error);
+            throw fileError(db, schema, path, *error);
     }
 }
 
@@ -247,13 +274,17 @@ void beginOnMainFile(const Database &db, const QSqlDatabase &handle)
 void Database::connect() const
 {
     QSqlDatabase db = handle();
-    if (!db.open())
+    if (!db.open()) {
+        // The driver closed the connection again: only SQLite's result code tells a refused read.
+        if (isIoErrorCode(db.lastError().nativeErrorCode().toInt()))
+            throw DatabaseError::unreadableFile(m_path, db.lastError().databaseText());
         throw DatabaseError::aboutFile(Reason::Failed, m_path, describe(db.lastError()));
+    }
     addSearchFold(db, m_path);
     setBusyTimeout(m_busyTimeoutMs);
     // A file that is not SQLite opens silently and fails at its first query.
     if (const auto error = probe(db, QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        throw fileError(m_path, *error);
+        throw fileError(db, QStringLiteral("main"), m_path, *error);
     applyDurability(db, QStringLiteral("main"), m_path);
     openconnections::opened(*this, QStringLiteral("main"), m_path);
 }
@@ -388,7 +419,7 @@ void Database::attachFile(const QString &path, const QString &alias) const
     }
     try {
         if (const auto error = probe(handle(), QStringLiteral("SELECT count(*) FROM ") + alias + QStringLiteral(".sqlite_master")))
-            throw fileError(path, *error);
+            throw fileError(handle(), alias, path, *error);
         applyDurability(handle(), alias, path);
     } catch (const DatabaseError &) {
         execute(QStringLiteral("DETACH DATABASE ") + alias);

@@ -21,12 +21,16 @@ public:
         Incomplete,  // a table is missing
         InvalidText, // a text the database cannot hold
         Refused,     // a check before the commit refused it
+        Unreadable,  // the system would not read the file: it may well be sound
     };
     explicit DatabaseError(const QString &what);
     DatabaseError(Reason reason, const QString &what, QString userText);
     // A file that cannot be used (Missing, Locked, NotOurs, Newer, Incomplete; Failed when it cannot be
-    // opened), told to the user by the file's name.
+    // opened), told to the user by the file's name. Unreadable ones are told with the system's words
+    // (unreadableFile).
     static DatabaseError aboutFile(Reason reason, const QString &path, const QString &detail);
+    // A file the system would not read, told by its name and the system's words `why`.
+    static DatabaseError unreadableFile(const QString &path, const QString &why);
     QString text() const { return QString::fromStdString(what()); }
     Reason reason() const { return m_reason; }
     const QString &userText() const { return m_userText; }

@@ -1,6 +1,7 @@
 #include "core/filesteps.h"
 
 #include "core/displaytext.h"
+#include "core/sharedtexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,19 +110,28 @@ bool pathExists(const QString &path)
     return ::lstat(native(path).constData(), &st) == 0;
 }
 
-// The bytes of the two files are the same, read from the start.
-bool sameBytes(int a, int b)
+// How the bytes of two files compare, read from the start. A file the system would not read leaves
+// errno saying why.
+enum class Comparison { Same, Differ, LeftUnreadable, RightUnreadable };
+
+Comparison compareBytes(int left, int right)
 {
-    if (::lseek(a, 0, SEEK_SET) != 0 || ::lseek(b, 0, SEEK_SET) != 0)
-        return false;
-    std::vector<char> left(kChunk), right(kChunk);
+    if (::lseek(left, 0, SEEK_SET) != 0)
+        return Comparison::LeftUnreadable;
+    if (::lseek(right, 0, SEEK_SET) != 0)
+        return Comparison::RightUnreadable;
+    std::vector<char> leftBytes(kChunk), rightBytes(kChunk);
     for (;;) {
-        const qint64 n = readFull(a, left.data(), kChunk);
-        const qint64 m = readFull(b, right.data(), kChunk);
-        if (n < 0 || n != m || std::memcmp(left.data(), right.data(), static_cast<size_t>(n)) != 0)
-            return false;
+        const qint64 n = readFull(left, leftBytes.data(), kChunk);
+        if (n < 0)
+            return Comparison::LeftUnreadable;
+        const qint64 m = readFull(right, rightBytes.data(), kChunk);
+        if (m < 0)
+            return Comparison::RightUnreadable;
+        if (n != m || std::memcmp(leftBytes.data(), rightBytes.data(), static_cast<size_t>(n)) != 0)
+            return Comparison::Differ;
         if (n < kChunk)
-            return true;
+            return Comparison::Same;
     }
 }
 
@@ -155,6 +165,8 @@ QString Result::userText() const
         return QStringLiteral("الملف %1 ليس من ملفات البرنامج في مجلده.").arg(name);
     case Status::Unconfirmed:
         return QStringLiteral("لم يؤكد القرص حفظ التغيير على الملف %1.").arg(name);
+    case Status::Unreadable:
+        return sharedtexts::unreadableFile(file, detail);
     case Status::Failed:
         break;
     }
@@ -166,14 +178,14 @@ Result copyNew(const QString &from, const QString &to, const Progress &progress)
 {
     struct stat st;
     if (::lstat(native(from).constData(), &st) != 0)
-        return Result::failure(errno == ENOENT ? Status::Missing : Status::Failed, from, systemWords(errno));
+        return Result::failure(errno == ENOENT ? Status::Missing : Status::Unreadable, from, systemWords(errno));
     if (!S_ISREG(st.st_mode))
         return Result::failure(Status::Outside, from, QStringLiteral("not a plain file"));
     if (pathExists(to))
         return Result::failure(Status::Exists, to);
     const Descriptor source(::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!source.valid())
-        return Result::failure(Status::Failed, from, systemWords(errno));
+        return Result::failure(Status::Unreadable, from, systemWords(errno));
     auto [fd, temporary] = makeTemporary(folderOf(to));
     Descriptor target(fd);
     if (!target.valid())
@@ -189,7 +201,7 @@ Result copyNew(const QString &from, const QString &to, const Progress &progress)
     for (;;) {
         const qint64 n = readFull(source.get(), buffer.data(), kChunk);
         if (n < 0)
-            return abandon(Status::Failed, from, systemWords(errno));
+            return abandon(Status::Unreadable, from, systemWords(errno));
         if (n > 0 && !writeAll(target.get(), buffer.data(), n))
             return abandon(Status::Failed, to, systemWords(errno));
         copied += n;
@@ -200,8 +212,16 @@ Result copyNew(const QString &from, const QString &to, const Progress &progress)
     }
     if (::fsync(target.get()) != 0)
         return abandon(Status::Failed, to, systemWords(errno));
-    if (!sameBytes(source.get(), target.get()))
+    switch (compareBytes(source.get(), target.get())) {
+    case Comparison::Same:
+        break;
+    case Comparison::Differ:
         return abandon(Status::Failed, to, QStringLiteral("the copy differs from its source"));
+    case Comparison::LeftUnreadable:
+        return abandon(Status::Unreadable, from, systemWords(errno));
+    case Comparison::RightUnreadable:
+        return abandon(Status::Unreadable, to, systemWords(errno));
+    }
     if (!target.close())
         return abandon(Status::Failed, to, systemWords(errno));
     const Result renamed = renameNew(temporary, to);
@@ -254,7 +274,7 @@ bool sameContent(const QString &left, const QString &right)
     const Descriptor b(::open(native(right).constData(), O_RDONLY | O_CLOEXEC));
     struct stat sa, sb;
     return a.valid() && b.valid() && ::fstat(a.get(), &sa) == 0 && ::fstat(b.get(), &sb) == 0 && sa.st_size == sb.st_size
-        && sameBytes(a.get(), b.get());
+        && compareBytes(a.get(), b.get()) == Comparison::Same;
 }
 
 bool syncFolder(const QString &folder)

@@ -15,7 +15,8 @@ struct Result {
         Exists,    // the new name is taken: nothing is ever replaced by a copy or a rename
         InUse,     // a connection to the file stays open, or its journal cannot be rolled back
         Outside,   // not a name of the program's files, or a path leading out of its folder
-        Failed,    // the system refused a read, write, sync or rename
+        Failed,    // the system refused a write, sync or rename
+        Unreadable, // the system refused to read the file (its open, its size or its bytes): it may well be sound
         Cancelled, // the user stopped a copy
         // The rename or deletion took effect, but the disk did not confirm it: the sync of its folder
         // failed, so a power cut may still undo it.
@@ -38,7 +39,8 @@ using Progress = std::function<bool(qint64 done, qint64 total)>;
 // Copies `from` to the new file `to`: written under a temporary name in the target folder, synced to
 // disk, read back and compared with the source, then renamed to `to` (Exists when `to` is there)
 // and the folder synced (Unconfirmed when that fails: the copy stands at `to`). The copy is readable
-// by its owner only.
+// by its owner only. A read of either file that the system refuses, the comparison's too, is
+// Unreadable, about that file.
 Result copyNew(const QString &from, const QString &to, const Progress &progress = {});
 // Renames a file or folder; never replaces what stands at `to`. The folders are synced (Unconfirmed
 // when that fails: the file stands at `to`).

@@ -26,6 +26,13 @@ inline const QString kWriteFailed = QStringLiteral("تعذرت العملية ب
 // A page could not read what it shows.
 inline const QString kReadFailed = QStringLiteral("تعذرت قراءة البيانات من قاعدة بيانات السنة الدراسية");
 
+// A file the system would not read (a failing disk, a medium taken away), by its name and the system's
+// words: the file itself may well be sound.
+inline QString unreadableFile(const QString &name, const QString &why)
+{
+    return QStringLiteral("تعذرت قراءة الملف %1 (%2).").arg(leftToRight(name), leftToRight(why));
+}
+
 // A file the program wrote that the desktop could not open.
 inline QString notOpened(const QString &path)
 {

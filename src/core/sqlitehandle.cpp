@@ -43,4 +43,12 @@ std::optional<QByteArray> readThroughConnection(sqlite3 *connection, const QStri
     return bytes;
 }
 
+int lastSystemError(sqlite3 *connection, const QString &schema)
+{
+    int error = 0;
+    if (!connection || sqlite3_file_control(connection, schema.toUtf8().constData(), SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+        return 0;
+    return error;
+}
+
 } // namespace qalvor

@@ -1,15 +1,34 @@
 #include "years/backupcheckstorage.h"
 
 #include "core/database.h"
+#include "core/sqlitehandle.h"
 
 #include <QFile>
 #include <QScopeGuard>
 #include <QSqlQuery>
-#include <QString>
+
+#include <cstring>
 
 #include <sqlite3.h>
 
 namespace qalvor::years {
+namespace {
+
+QString systemWords(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why the file was not checked: a read the system refused, or SQLite's own I/O error; empty when the
+// file was read and the failure is the file's.
+QString readFailure(sqlite3 *db, int result)
+{
+    if (const int error = lastSystemError(db, QStringLiteral("main")))
+        return systemWords(error);
+    return (result & 0xff) == SQLITE_IOERR ? QString::fromUtf8(sqlite3_errstr(result)) : QString();
+}
+
+} // namespace
 
 // Each check gives the single row "ok", or stops at its first finding.
 bool passesQuickCheck(const Database &db)
@@ -18,7 +37,7 @@ bool passesQuickCheck(const Database &db)
     return query.next() && query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
-bool passesIntegrityCheck(const QString &path)
+FileCheck integrityCheck(const QString &path)
 {
     // SQLite's own interface: the program's connections live on its one thread, this one on the thread
     // that checks the file.
@@ -28,18 +47,29 @@ bool passesIntegrityCheck(const QString &path)
         sqlite3_finalize(check);
         sqlite3_close(db);
     });
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
-        || sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr) != SQLITE_OK
-        || sqlite3_step(check) != SQLITE_ROW) {
+    int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_step(check);
+    if (result != SQLITE_ROW) {
         qWarning("restore: %s: %s", qPrintable(path), db ? sqlite3_errmsg(db) : "no connection");
-        return false;
+        return {false, readFailure(db, result)};
     }
+    // A page the system would not read is a finding too.
     const auto *finding = reinterpret_cast<const char *>(sqlite3_column_text(check, 0));
     if (qstrcmp(finding, "ok") != 0) {
         qWarning("restore: %s: integrity check: %s", qPrintable(path), finding ? finding : "no finding");
-        return false;
+        return {false, readFailure(db, SQLITE_OK)};
     }
-    return sqlite3_step(check) == SQLITE_DONE;
+    result = sqlite3_step(check);
+    return {result == SQLITE_DONE, result == SQLITE_DONE ? QString() : readFailure(db, result)};
+}
+
+QString refusedRead(const Database &db)
+{
+    const int error = lastSystemError(sqliteHandle(db), QStringLiteral("main"));
+    return error ? systemWords(error) : QString();
 }
 
 } // namespace qalvor::years

@@ -5,6 +5,7 @@
 #include "core/filesteps.h"
 #include "core/schema.h"
 #include "core/schemacomparison.h"
+#include "core/sharedtexts.h"
 #include "core/yearfiles.h"
 #include "core/yearliststorage.h"
 #include "years/backupcheckstorage.h"
@@ -19,10 +20,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qalvor::years {
 namespace {
@@ -52,17 +59,35 @@ quint32 bigEndianAt(const QByteArray &bytes, int at)
     return qFromBigEndian<quint32>(bytes.constData() + at);
 }
 
+QString systemWords(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// That the file could not be read, with the system's words: never that it is damaged or not the
+// program's, which would have the office throw away a backup that may well be sound.
+QString unreadable(const QString &path, const QString &why)
+{
+    qWarning("restore: %s: %s", qPrintable(path), qPrintable(why));
+    return sharedtexts::unreadableFile(QFileInfo(path).fileName(), why);
+}
+
 // Why the file's size and first bytes are not those of a database the program wrote; empty when they
 // are. Its files keep a rollback journal, and their header states their size.
 QString headerProblem(const QString &path)
 {
     QFile file(path);
-    const qint64 size = file.size();
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return unreadable(path, file.errorString());
+    struct stat st;
+    if (::fstat(file.handle(), &st) != 0)
+        return unreadable(path, systemWords(errno));
+    const qint64 size = st.st_size;
     if (size > kLargestBackupFile)
         return texts::kFileTooLarge.arg(leftToRight(QFileInfo(path).fileName()));
-    if (!file.open(QIODevice::ReadOnly))
-        return filesteps::Result::failure(filesteps::Result::Status::Failed, path, file.errorString()).userText();
     const QByteArray header = file.read(kHeaderSize);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(path, file.errorString());
     if (header.size() < kHeaderSize || !header.startsWith(kMagic))
         return aboutFile(Reason::NotOurs, path, QStringLiteral("no SQLite header"));
     const int stated = (uchar(header.at(16)) << 8) | uchar(header.at(17));
@@ -75,6 +100,26 @@ QString headerProblem(const QString &path)
     if (bigEndianAt(header, 92) != bigEndianAt(header, 24) || qint64(bigEndianAt(header, 28)) * pageSize != size)
         return aboutFile(Reason::NotOurs, path, QStringLiteral("size differs from the header's"));
     return {};
+}
+
+// What `check` finds on a connection of its own to the file; when the system refused a read of the
+// file meanwhile, that the file could not be read, whatever the check made of the pages it did not
+// get. `otherwise` is told for a failed step that has no words of its own.
+QString checkedOnConnection(const QString &path, Database::Mode mode, const std::function<QString(const Database &)> &check,
+                            const QString &otherwise)
+{
+    std::unique_ptr<Database> db;
+    try {
+        db = Database::open(path, mode);
+        const QString problem = check(*db);
+        const QString why = problem.isEmpty() ? QString() : refusedRead(*db);
+        return why.isEmpty() ? problem : unreadable(path, why);
+    } catch (const DatabaseError &error) {
+        qWarning("restore: %s", error.what());
+        if (const QString why = db ? refusedRead(*db) : QString(); !why.isEmpty())
+            return unreadable(path, why);
+        return userMessage(error, otherwise);
+    }
 }
 
 // Why the file's schema is not the one the program makes for it; empty when it is. Throws
@@ -99,15 +144,21 @@ QString schemaProblem(const Database &db, const QString &path)
 }
 
 // SQLite's check walks the file's trees in no order of the disk: a backup on a disk not read lately
-// comes a page at a time. Read through in order first, it comes at the disk's own speed. A file that
-// cannot be read here fails the check that follows.
-void readThrough(const QString &path)
+// comes a page at a time. Read through in order first, it comes at the disk's own speed. The system's
+// words when it refused a read; empty when the file was read whole.
+QString readThrough(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    while (file.read(buffer.data(), buffer.size()) > 0) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    // The system's own reads: Qt's read says nothing of a failure once it has bytes to give.
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t read = ::read(file.handle(), buffer.data(), buffer.size());
+        if (read == 0)
+            return {};
+        if (read < 0 && errno != EINTR)
+            return systemWords(errno);
     }
 }
 
@@ -117,27 +168,23 @@ QString problemInHeaderOrSchema(const QString &path)
 {
     if (const QString problem = headerProblem(path); !problem.isEmpty())
         return problem;
-    try {
-        const auto db = Database::open(path, Database::Mode::ReadOnly);
-        return schemaProblem(*db, path);
-    } catch (const DatabaseError &error) {
-        qWarning("restore: %s", error.what());
-        return userMessage(error, texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));
-    }
+    return checkedOnConnection(
+        path, Database::Mode::ReadOnly, [&path](const Database &db) { return schemaProblem(db, path); },
+        texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));
 }
 
 // SQLite's full integrity check of every file, which reads each one whole: the files side by side, as
 // many at a time as the machine has cores, since a year's file takes seconds. The program keeps
-// painting meanwhile (the user's keys and clicks wait). For each file in turn, whether it passed.
-std::vector<char> passIntegrityChecks(const QStringList &paths)
+// painting meanwhile (the user's keys and clicks wait). How each file's check ended, in turn.
+std::vector<FileCheck> integrityChecks(const QStringList &paths)
 {
-    std::vector<char> passed(paths.size(), 0);
+    std::vector<FileCheck> checks(paths.size());
     std::atomic<qsizetype> next = 0;
     std::atomic<qsizetype> left = paths.size();
     const auto work = [&] {
         for (qsizetype i = next++; i < paths.size(); i = next++) {
-            readThrough(paths.at(i));
-            passed[i] = passesIntegrityCheck(paths.at(i));
+            const QString why = readThrough(paths.at(i));
+            checks[i] = why.isEmpty() ? integrityCheck(paths.at(i)) : FileCheck{false, why};
             --left;
         }
     };
@@ -149,20 +196,19 @@ std::vector<char> passIntegrityChecks(const QStringList &paths)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return passed;
+    return checks;
 }
 
-// The year list names a year in use, and every year it keeps has its databases in the backup.
-QString listedYearsProblem(const QString &yearList, const QStringList &names)
+// Why the file failed its full integrity check, for the office.
+QString integrityProblem(const QString &path, const FileCheck &check)
 {
-    QList<YearListRow> rows;
-    try {
-        const auto db = Database::open(yearList, Database::Mode::ReadOnly);
-        rows = yearListRows(*db);
-    } catch (const DatabaseError &error) {
-        qWarning("restore: %s", error.what());
-        return userMessage(error, texts::kNoYearInUse);
-    }
+    return check.refusedRead.isEmpty() ? aboutFile(Reason::NotOurs, path, QStringLiteral("integrity check"))
+                                       : unreadable(path, check.refusedRead);
+}
+
+// The year list's rows name a year in use, and every year they keep has its databases in the backup.
+QString listedYearsProblem(const QList<YearListRow> &rows, const QStringList &names)
+{
     QString inUse;
     QStringList archived;
     for (const YearListRow &row : std::as_const(rows)) {
@@ -182,6 +228,13 @@ QString listedYearsProblem(const QString &yearList, const QStringList &names)
             return texts::kListedYearMissing.arg(leftToRight(year));
     }
     return {};
+}
+
+QString listedYearsProblem(const QString &yearList, const QStringList &names)
+{
+    return checkedOnConnection(
+        yearList, Database::Mode::ReadOnly,
+        [&names](const Database &db) { return listedYearsProblem(yearListRows(db), names); }, texts::kNoYearInUse);
 }
 
 // The backup's files to take in, in name order, into `names`; why the folder is not a backup, when an
@@ -223,10 +276,10 @@ BackupInspection inspectBackup(const QString &source, bool withErased)
         if (!backup.taken.isValid() || stamp.written > backup.taken)
             backup.taken = stamp.written;
     }
-    const std::vector<char> whole = passIntegrityChecks(paths);
+    const std::vector<FileCheck> checks = integrityChecks(paths);
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (!whole[i])
-            return refused(aboutFile(Reason::NotOurs, paths.at(i), QStringLiteral("integrity check")));
+        if (!checks[i].passed)
+            return refused(integrityProblem(paths.at(i), checks[i]));
     }
     if (const QString problem = listedYearsProblem(dir.filePath(kYearList), backup.names); !problem.isEmpty())
         return refused(problem);
@@ -235,8 +288,11 @@ BackupInspection inspectBackup(const QString &source, bool withErased)
 
 FileStamp stampOf(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() ? FileStamp{info.size(), info.lastModified()} : FileStamp{};
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_size, QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000),
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, quint64(st.st_ino)};
 }
 
 bool holdsWholeBackup(const QString &place)
@@ -255,20 +311,21 @@ bool holdsWholeBackup(const QString &place)
 
 QString stagedCopyProblem(const QString &path, bool changed)
 {
-    if (changed && !passesIntegrityCheck(path))
-        return aboutFile(Reason::NotOurs, path, QStringLiteral("integrity check"));
-    try {
-        const auto db = Database::open(path);
-        if (!changed && !passesQuickCheck(*db))
-            return aboutFile(Reason::NotOurs, path, QStringLiteral("quick check"));
-        if (const QString problem = schemaProblem(*db, path); !problem.isEmpty())
-            return problem;
-        schema::upgrade(*db, kindOf(path));
-    } catch (const DatabaseError &error) {
-        qWarning("restore: %s", error.what());
-        return userMessage(error, texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));
+    if (changed) {
+        if (const FileCheck whole = integrityCheck(path); !whole.passed)
+            return integrityProblem(path, whole);
     }
-    return {};
+    return checkedOnConnection(
+        path, Database::Mode::ExistingOnly,
+        [&path, changed](const Database &db) {
+            if (!changed && !passesQuickCheck(db))
+                return aboutFile(Reason::NotOurs, path, QStringLiteral("quick check"));
+            if (const QString problem = schemaProblem(db, path); !problem.isEmpty())
+                return problem;
+            schema::upgrade(db, kindOf(path));
+            return QString();
+        },
+        texts::kNotOurFile.arg(leftToRight(QFileInfo(path).fileName())));
 }
 
 } // namespace qalvor::years

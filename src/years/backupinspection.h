@@ -14,10 +14,14 @@ namespace qalvor::years {
 // copied.
 inline constexpr qint64 kLargestBackupFile = 64LL * 1024 * 1024 * 1024;
 
-// A file as it stands: its size and when it was last written. A file written to since has another.
+// A file as it stands: its size, when it was last written, and what no program can set back: when its
+// content or attributes last changed (nanoseconds since the epoch) and which file it is. A file
+// written to since, or put in its place, has another stamp, even with its size and time put back.
 struct FileStamp {
     qint64 size = -1;
     QDateTime written;
+    qint64 changed = 0;
+    quint64 inode = 0;
     friend bool operator==(const FileStamp &, const FileStamp &) = default;
 };
 FileStamp stampOf(const QString &path);
@@ -38,8 +42,9 @@ struct BackupInspection {
 // integrity check (its structure, and every index against its table's rows); a backup without the
 // year list, or whose year list names no year in use or a year whose database it lacks. The integrity
 // checks, which read every file whole, run side by side once every file passed the others, and the
-// first file in name order that fails them is named. The erased years' files are taken, and looked at,
-// only on request.
+// first file in name order that fails them is named. A file the system would not read is refused as
+// one that could not be read, with the system's words, whichever check met it. The erased years'
+// files are taken, and looked at, only on request.
 BackupInspection inspectBackup(const QString &source, bool withErased);
 
 // Whether the folder holds a backup the program could have made, whole: only the program's files, the
@@ -50,8 +55,9 @@ bool holdsWholeBackup(const QString &place);
 
 // Why a copy of a backup's database cannot take its place; empty when it can. The copy is looked at
 // again: SQLite's quick check reads it whole, which finds a copy gone wrong, or its full integrity
-// check when the backup's file was written to after its checks began (`changed`), and its schema is
-// compared once more; then it is brought to the program's version.
+// check when the backup's file changed after its checks began (`changed`: another stamp), and its
+// schema is compared once more; then it is brought to the program's version. A copy the system would
+// not read is told as such.
 QString stagedCopyProblem(const QString &path, bool changed);
 
 } // namespace qalvor::years

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <mutex>
 
@@ -57,6 +58,22 @@ int failWith(int error)
 {
     errno = error;
     return -1;
+}
+
+// The error this read of the open file `fd` fails with; 0 when it is not the one to fail.
+int readFault(int fd)
+{
+    if (!anyArmed.load())
+        return 0;
+    const std::lock_guard lock(guard);
+    if (!armedFault || armedFault->rule.call != Call::Read || armedFault->struck)
+        return 0;
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), path, sizeof path - 1);
+    if (length <= 0)
+        return 0;
+    path[length] = '\0';
+    return strikes(Call::Read, fileName(path) == armedFault->rule.name) ? armedFault->rule.error : 0;
 }
 
 // A rename or deletion of `path`, made by `run` unless the fault strikes it.
@@ -122,6 +139,23 @@ ssize_t write(int fd, const void *data, size_t size)
             return qalvor::test::failWith(armed->rule.error);
     }
     return real(fd, data, size);
+}
+
+ssize_t read(int fd, void *data, size_t size)
+{
+    static const auto real = qalvor::test::systemCall<ssize_t (*)(int, void *, size_t)>("read");
+    if (const int error = qalvor::test::readFault(fd))
+        return qalvor::test::failWith(error);
+    return real(fd, data, size);
+}
+
+// SQLite reads its files at an offset.
+ssize_t pread64(int fd, void *data, size_t size, off64_t offset)
+{
+    static const auto real = qalvor::test::systemCall<ssize_t (*)(int, void *, size_t, off64_t)>("pread64");
+    if (const int error = qalvor::test::readFault(fd))
+        return qalvor::test::failWith(error);
+    return real(fd, data, size, offset);
 }
 
 int fsync(int fd)

@@ -8,8 +8,8 @@
 namespace qalvor::test {
 
 // Makes one call of this process to the system fail with an error number while it lives, as a full or
-// failing disk does: a write, a rename, a deletion or the sync of a folder, picked by the file it is
-// about. The program's file steps call the system directly, so they meet the fault as they would meet
+// failing disk does: a read, a write, a rename, a deletion or the sync of a folder, picked by the file
+// it is about. The program's file steps call the system directly, so they meet the fault as they would meet
 // the disk's. Faults are matched in the calling thread; one lives at a time.
 class SystemFault {
 public:
@@ -18,6 +18,7 @@ public:
         Rename,     // a rename onto the file `name`
         Unlink,     // the deletion of the file `name`
         FolderSync, // the sync of a folder whose last change was a rename onto or the deletion of `name`
+        Read,       // a read of the file `name`, wherever it lies: the program's own and SQLite's
     };
     struct Rule {
         Call call = Call::Write;

@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -508,17 +509,21 @@ private slots:
     // A backup whose receipts' unique index holds a page from an earlier state of its file, which
     // lacks a receipt its table holds: SQLite's quick check finds nothing wrong, the full check does.
     // Found where the file lies, it is refused by its file's name before the office is asked and before
-    // a byte is copied; written while the office is asked, the copy of that file is checked in full.
-    // Either way the folder stays as it was, and the receipt number stays taken there.
+    // a byte is copied; written while the office is asked, the copy of that file is checked in full,
+    // even when its size and time of writing were put back as they were (`touch -r`). Either way the
+    // folder stays as it was, and the receipt number stays taken there.
     void aBackupWhoseIndexDisagreesWithItsTable_data()
     {
         QTest::addColumn<bool>("whileAsked");
-        QTest::newRow("found where it lies") << false;
-        QTest::newRow("written while the office is asked") << true;
+        QTest::addColumn<bool>("timePutBack");
+        QTest::newRow("found where it lies") << false << false;
+        QTest::newRow("written while the office is asked") << true << false;
+        QTest::newRow("written while the office is asked, its time put back") << true << true;
     }
     void aBackupWhoseIndexDisagreesWithItsTable()
     {
         QFETCH(bool, whileAsked);
+        QFETCH(bool, timePutBack);
         ArchivesFixture f;
         f.context().year().close();
         const QString year = f.file("2012-2013.mdb");
@@ -536,9 +541,16 @@ private slots:
         dateFiles(backup, "ANNEES.mdb");
         const QString backedUp = QDir(backup).filePath("2012-2013.mdb");
         const auto damage = [&] {
+            const QDateTime written = QFileInfo(backedUp).lastModified();
             QByteArray bytes = test::bytesOf(backedUp);
             bytes.replace((root - 1) * page, page, earlier);
             writeFile(backedUp, bytes);
+            if (timePutBack) {
+                QFile file(backedUp);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+            }
+            QCOMPARE(QFileInfo(backedUp).lastModified() == written, timePutBack);
         };
         if (!whileAsked)
             damage();

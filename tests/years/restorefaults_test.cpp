@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/pendingwork.h"
+#include "core/sharedtexts.h"
 #include "core/yeardatabase.h"
 #include "core/yearfiles.h"
 #include "support/systemfaults.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 using namespace qalvor;
 using namespace qalvor::years;
 using qalvor::test::ArchivesFixture;
@@ -27,6 +30,7 @@ Q_DECLARE_METATYPE(qalvor::test::SystemFault::Rule)
 namespace {
 
 const QString kRecord = QStringLiteral(".qalvor-pending");
+const QDateTime kLater(QDate(2012, 11, 2), QTime(8, 5, 0));
 
 // What the office is told, and what the folder holds once the next start has run.
 enum class Told {
@@ -130,6 +134,47 @@ private slots:
         for (const QString &name : test::entriesOf(f.folder()).filter("before-restore-"))
             QVERIFY2(!test::entriesOf(f.file(name)).isEmpty(), qPrintable(name));
         QCOMPARE(test::programFilesOf(f.folder()), told == Told::AsItWas ? before : test::programFilesOf(backup));
+    }
+
+    // A disk that fails one read of a backup's file, whichever read of it the restore makes: its
+    // header, its schema, its pages in the full check, its year list, its copy, the comparison of the
+    // copy with it, the copy's own check. The restore is refused saying that the file could not be
+    // read, with its name and the system's words, never that it is damaged, not the program's, without
+    // a year in use or unlike its copy; the folder stays as it was. Without the fault the same backup
+    // is restored.
+    void aReadTheDiskRefusesIsToldAsOne()
+    {
+        const QString file = QStringLiteral("ANNEES.mdb");
+        ArchivesFixture f;
+        f.context().year().close();
+        QTemporaryDir place;
+        const QString backup = QDir(place.path()).filePath("Qalvor");
+        QVERIFY(backUpFolder(f.folder(), backup, true).ok());
+        const QStringList told{sharedtexts::unreadableFile(file, QString::fromLocal8Bit(std::strerror(EIO))),
+                               sharedtexts::unreadableFile(file, QStringLiteral("disk I/O error"))};
+        const auto files = f.files();
+        const QStringList entries = test::entriesOf(f.folder());
+        int refusedBeforeAsking = 0;
+        int refusedOnceAsked = 0;
+        for (int skip = 0;; ++skip) {
+            bool asked = false;
+            const SystemFault fault({Call::Read, file, {}, skip, EIO});
+            const RestoreOutcome outcome = restoreFolder(f.folder(), backup, true, kLater, {},
+                                                         [&asked](const QDateTime &) { return asked = true; });
+            if (!fault.struck()) {
+                QCOMPARE(outcome.kind, RestoreOutcome::Kind::Restored);
+                break;
+            }
+            QCOMPARE(outcome.kind, RestoreOutcome::Kind::Refused);
+            QVERIFY2(told.contains(outcome.reason), qPrintable(QStringLiteral("read %1: %2").arg(skip).arg(outcome.reason)));
+            QCOMPARE(f.files(), files);
+            QCOMPARE(test::entriesOf(f.folder()), entries);
+            ++(asked ? refusedOnceAsked : refusedBeforeAsking);
+        }
+        // Both the checks where the backup lies and those of its copy met the fault.
+        QVERIFY(refusedBeforeAsking > 0);
+        QVERIFY(refusedOnceAsked > 0);
+        QCOMPARE(test::programFilesOf(f.folder()), test::programFilesOf(backup));
     }
 };
 
