@@ -99,8 +99,9 @@ private slots:
         QCOMPARE(problemText(dialog), QString());
     }
 
-    // The refusal names the folder left to right with every letter of it inside the window: whole on one
-    // line where it fits, else wrapped only just before a slash, never with "/" alone at the end of a line.
+    // The refusal names the folder left to right, on lines of its own, with every letter of it inside the
+    // window: whole on one line where it fits, else wrapped only just before a slash, never with "/" alone
+    // at the end of a line.
     void aRefusalShowsTheFolderWhole_data()
     {
         QTest::addColumn<QString>("name");
@@ -136,6 +137,10 @@ private slots:
         QTEST(lines.size() == 1, "oneLine");
         for (qsizetype at = 1; at < lines.size(); ++at)
             QVERIFY2(lines.at(at).startsWith(u'/') && !lines.at(at - 1).endsWith(u'/'), qPrintable(lines.join(u'\n')));
+        // No sign of the sentence stands beside the folder ("./tmp/…" read as a path of its own).
+        const QStringList seen = test::linesSeen(problem);
+        for (const QString &line : lines)
+            QVERIFY2(seen.contains(line), qPrintable(seen.join(u'\n')));
     }
 
     void installsWithTheFirstUser()
