@@ -20,8 +20,8 @@ std::optional<FirstRunProblem> checkFirstUser(const QString &name, const QString
 
 QString installationFailedMessage(const QString &folder)
 {
-    return QStringLiteral("تعذر إنشاء ملفات البرنامج في المجلد ") + leftToRightPath(folder)
-        + QStringLiteral(". تأكد من أن المجلد فارغ وأن لك حق الكتابة فيه.");
+    return QStringLiteral("تعذر إنشاء ملفات البرنامج في المجلد:\n") + leftToRightPath(folder)
+        + QStringLiteral("\nتأكد من أن المجلد فارغ وأن لك حق الكتابة فيه.");
 }
 
 } // namespace qalvor::shell

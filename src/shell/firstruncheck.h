@@ -17,7 +17,8 @@ struct FirstRunProblem {
 // blanks around it, a password that is not blank, typed the same twice.
 std::optional<FirstRunProblem> checkFirstUser(const QString &name, const QString &password, const QString &repeat);
 
-// The installation could not be made in the folder; what was refused goes to the log.
+// The installation could not be made in the folder; what was refused goes to the log. The folder
+// stands on a line of its own: a sign of the sentence beside it would read as part of the path.
 QString installationFailedMessage(const QString &folder);
 
 } // namespace qalvor::shell

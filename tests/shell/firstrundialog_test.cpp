@@ -8,15 +8,22 @@
 #include "support/widgetdriver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace qalvor;
 using namespace qalvor::shell;
@@ -37,6 +44,38 @@ class FirstRunDialogTest : public QObject {
     static QString problemText(const FirstRunDialog &dialog)
     {
         return withoutDisplayMarks(dialog.findChild<QLabel *>(QStringLiteral("problem"))->text());
+    }
+
+    // The folder made `length` characters long with folders of 20 letters below it, or as it is for 0.
+    static QString lengthened(QString folder, int length)
+    {
+        while (length - folder.size() > 20)
+            folder += u'/' + QString(19, u'x');
+        return folder + QString(qMax(0, length - int(folder.size())), u'x');
+    }
+
+    static QList<QSize> boxSizes(const FirstRunDialog &dialog)
+    {
+        QList<QSize> sizes;
+        for (const QLineEdit *box : dialog.findChildren<QLineEdit *>())
+            sizes << box->size();
+        return sizes;
+    }
+
+    // The letters, digits and signs of a text, in no order: what a reader must find painted somewhere.
+    static QString lettersOf(QString text)
+    {
+        text.removeIf([](QChar ch) { return ch.isSpace(); });
+        std::sort(text.begin(), text.end());
+        return text;
+    }
+
+    static QString paintedLetters(QWidget *widget)
+    {
+        QString painted;
+        for (const test::PaintedRun &run : test::paintedRuns(widget))
+            painted += run.text;
+        return lettersOf(withoutDisplayMarks(painted));
     }
 
 private slots:
@@ -99,43 +138,106 @@ private slots:
         QCOMPARE(problemText(dialog), QString());
     }
 
-    // The refusal names the folder left to right with every letter of it inside the window: whole on one
-    // line where it fits, else wrapped only just before a slash, never with "/" alone at the end of a line.
+    // The refusal names the folder left to right, on lines of its own, with every letter of the refusal
+    // painted inside the window: the folder whole on one line where it fits, else wrapped only just
+    // before a slash, never with "/" alone at the end of a line. The window grows for the refusal as far
+    // as the screen has room and the rest scrolls; its boxes keep their size and Tab its round. Ctrl+C
+    // copies the refusal, or the folder chosen in it, as it reads.
     void aRefusalShowsTheFolderWhole_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("length");
         QTest::addColumn<bool>("oneLine");
-        QTest::newRow("short") << QStringLiteral("school office/qalvor-data") << true;
+        QTest::addColumn<bool>("scrolls");
+        const QString records = QStringLiteral("office_records_for_the_school_year_2012-2013/kept_by_the_secretary/"
+                                               "papers kept in the second floor cupboard/copy_one/qalvor-data");
+        QTest::newRow("short") << QStringLiteral("school office/qalvor-data") << 0 << true << false;
         QTest::newRow("longer than the window") << QStringLiteral("office_records_for_the_school_year_2012-2013/"
                                                                   "kept_by_the_secretary/school office/qalvor-data")
-                                                << false;
+                                                << 0 << false << false;
+        QTest::newRow("60 characters") << QStringLiteral("school office/qalvor-data") << 60 << true << false;
+        QTest::newRow("250 characters") << records << 250 << false << false;
+        QTest::newRow("more than the screen holds") << (records + u'/').repeated(12) << 0 << false << true;
     }
     void aRefusalShowsTheFolderWhole()
     {
         QFETCH(QString, name);
+        QFETCH(int, length);
         QTemporaryDir dir;
-        const QString folder = dir.filePath(name);
+        const QString folder = lengthened(dir.filePath(name), length);
+        QVERIFY(length == 0 || folder.size() == length);
         QVERIFY(QDir().mkpath(folder));
         QFile other(QDir(folder).filePath(QStringLiteral("notes.txt")));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
         FirstRunDialog dialog(folder, QDate(2012, 10, 1));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QList<QSize> boxes = boxSizes(dialog);
+        const QStringList tabs = test::tabRound(&dialog);
         fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
-        QCOMPARE(problemText(dialog), withoutDisplayMarks(installationFailedMessage(folder)));
+        const QString message = withoutDisplayMarks(installationFailedMessage(folder));
+        QCOMPARE(problemText(dialog), message);
         // The window makes room for the refusal as the event loop goes on.
         QCoreApplication::processEvents();
         auto *problem = dialog.findChild<QLabel *>(QStringLiteral("problem"));
         QVERIFY2(test::linesSeen(problem).size() > 1, "the refusal does not wrap");
         QVERIFY(dialog.width() <= 460);
+        QCOMPARE(boxSizes(dialog), boxes);
+        QCOMPARE(test::tabRound(&dialog), tabs);
+        QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
         const QStringList outside = test::paintedOutside(problem);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+        QCOMPARE(paintedLetters(problem), lettersOf(message));
+        // All of the refusal in view inside the window, or what is not scrolls into it.
+        const auto *area = dialog.findChild<QScrollArea *>(QStringLiteral("problemArea"));
+        QVERIFY(dialog.rect().contains(QRect(area->mapTo(&dialog, QPoint(0, 0)), area->size())));
+        QTEST(!area->viewport()->rect().contains(problem->geometry()), "scrolls");
+        QTEST(area->verticalScrollBar()->maximum() > 0, "scrolls");
+
         const QStringList lines = test::leftToRightLinesSeen(problem);
         QCOMPARE(lines.join(QString()), folder);
         QTEST(lines.size() == 1, "oneLine");
         for (qsizetype at = 1; at < lines.size(); ++at)
             QVERIFY2(lines.at(at).startsWith(u'/') && !lines.at(at - 1).endsWith(u'/'), qPrintable(lines.join(u'\n')));
+        // No sign of the sentence stands beside the folder ("./tmp/…" read as a path of its own).
+        const QStringList seen = test::linesSeen(problem);
+        for (const QString &line : lines)
+            QVERIFY2(seen.contains(line), qPrintable(seen.join(u'\n')));
+
+        QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QTest::keyClick(ok, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), message);
+        const QString shown = problem->text();
+        const qsizetype start = shown.indexOf(QChar(0x2066));
+        problem->setSelection(int(start), int(shown.indexOf(QChar(0x2069), start) + 1 - start));
+        QTest::keyClick(problem, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), folder);
+    }
+
+    // The refusal takes the focus when the mouse chooses in it; Enter there still installs, once the
+    // folder is fit for it.
+    void enterFromTheRefusalInstalls()
+    {
+        QTemporaryDir dir;
+        QFile other(dir.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        FirstRunDialog dialog(dir.path(), QDate(2012, 10, 1));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        fill(dialog, QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("secret"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCoreApplication::processEvents();
+        QVERIFY(QFile::remove(other.fileName()));
+        auto *problem = dialog.findChild<QLabel *>(QStringLiteral("problem"));
+        QTest::mouseClick(problem, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(problem));
+        QTest::keyClick(problem, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(installation::isInstalled(dir.path()));
     }
 
     void installsWithTheFirstUser()

@@ -1,24 +1,18 @@
 #include "platform/widgets/promptdialogs.h"
 
-#include "core/displaytext.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/copyasread.h"
 #include "platform/widgets/fittedpaths.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QClipboard>
 #include <QCompleter>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QStyledItemDelegate>
 
@@ -44,50 +38,6 @@ protected:
             fitButtons(watched->findChildren<QAbstractButton *>());
         return QObject::eventFilter(watched, event);
     }
-};
-
-// Ctrl+C in a message, or the copy of its menu, copies what it says as the user reads it, without the
-// marks that steer its direction and its line breaks: the part chosen with the mouse, else the whole
-// message. Qt's message box copies its text only on Windows, and its label's own menu would copy the
-// marks.
-class CopyPlainText : public QObject {
-public:
-    CopyPlainText(QMessageBox *box, QLabel *label)
-        : QObject(box)
-        , m_box(box)
-        , m_label(label)
-    {
-        box->installEventFilter(this);
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-            copy();
-            return true;
-        }
-        if (event->type() == QEvent::ContextMenu && watched == m_label) {
-            QMenu menu(m_label);
-            menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, &CopyPlainText::copy);
-            menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos());
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void copy() const
-    {
-        QString copied = m_label->hasSelectedText() ? m_label->selectedText() : m_box->text();
-        // A chosen part that spans lines separates them as paragraphs.
-        copied.replace(QChar::ParagraphSeparator, u'\n');
-        QGuiApplication::clipboard()->setText(withoutDisplayMarks(copied));
-    }
-
-    QMessageBox *m_box;
-    QLabel *m_label;
 };
 
 // Each cell takes the direction of its own first letter: a file name, a size or a date reads left to
@@ -151,10 +101,9 @@ std::unique_ptr<QMessageBox> messageBox(const QString &text, Prompter::Icon icon
     box->setTextFormat(Qt::PlainText);
     box->setStyleSheet(skin);
     if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-        // Chosen with the mouse only: the keyboard's focus stays on the buttons.
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         showFittingPaths(label, text, [shown = box.get()](const QString &fitted) { shown->setText(fitted); });
-        new CopyPlainText(box.get(), label);
+        // Qt's message box copies its text only on Windows.
+        copyAsRead(box.get(), label);
     }
     keepButtonsFitted(box.get());
     return box;

@@ -1,6 +1,7 @@
 #include "shell/widgets/firstrundialog.h"
 
 #include "core/displaytext.h"
+#include "platform/widgets/copyasread.h"
 #include "platform/widgets/fittedpaths.h"
 #include "platform/widgets/promptdialogs.h"
 #include "shell/firstruncheck.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace qalvor::shell {
@@ -25,6 +28,7 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     , m_password(new QLineEdit(this))
     , m_repeat(new QLineEdit(this))
     , m_problem(new QLabel(this))
+    , m_problemArea(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("installation"));
     setWindowTitle(QStringLiteral("Qalvor"));
@@ -38,6 +42,18 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setStyleSheet(QStringLiteral("color: #b00020;"));
     m_problem->setWordWrap(true);
+    copyAsRead(this, m_problem);
+    // A refusal that names a long folder takes the lines it needs: the window grows for them as far as
+    // the screen has room, and the rest scrolls.
+    m_problemArea->setObjectName(QStringLiteral("problemArea"));
+    m_problemArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes round the boxes and buttons as before: the refusal is read, not typed into.
+    m_problemArea->setFocusPolicy(Qt::NoFocus);
+    m_problemArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_problemArea->setWidgetResizable(true);
+    m_problemArea->setWidget(m_problem);
+    m_problemArea->setStyleSheet(QStringLiteral("#problemArea, #qt_scrollarea_viewport { background: transparent; }"));
+    m_problemArea->hide();
 
     auto *intro = new QLabel(texts::kWelcome, this);
     intro->setWordWrap(true);
@@ -54,7 +70,7 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(form);
-    layout->addWidget(m_problem);
+    layout->addWidget(m_problemArea);
     layout->addWidget(buttons);
     resize(460, 260);
     // The folder holds no skin yet: take the one the installation will write.
@@ -63,11 +79,43 @@ FirstRunDialog::FirstRunDialog(const QString &folder, QDate today, QWidget *pare
         setStyleSheet(QString::fromUtf8(skin.readAll()));
 }
 
+void FirstRunDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitProblem();
+    // Grown past the bottom of the screen: the window goes up as far as it must.
+    const QRect screenRect = screen()->availableGeometry();
+    const int below = frameGeometry().bottom() - screenRect.bottom();
+    if (isVisible() && below > 0)
+        move(x(), qMax(screenRect.top(), y() - below));
+}
+
+void FirstRunDialog::showProblem(const QString &problem)
+{
+    m_problemArea->setVisible(!problem.isEmpty());
+    showFittingPaths(m_problem, problem, [this](const QString &fitted) {
+        m_problem->setText(fitted);
+        fitProblem();
+    });
+}
+
+// The refusal gets the height of its lines at the width it has, as far as the window then still fits
+// on the screen.
+void FirstRunDialog::fitProblem()
+{
+    if (m_problemArea->isHidden())
+        return;
+    const int needed = m_problem->heightForWidth(m_problemArea->viewport()->width());
+    const int others = frameGeometry().height() - m_problemArea->height();
+    const int room = screen()->availableGeometry().height() - others;
+    m_problemArea->setMinimumHeight(qMax(qMin(needed, room), m_problem->fontMetrics().lineSpacing()));
+}
+
 void FirstRunDialog::tryInstall()
 {
-    m_problem->clear();
+    showProblem(QString());
     if (const auto problem = checkFirstUser(m_user->text(), m_password->text(), m_repeat->text())) {
-        m_problem->setText(problem->message);
+        showProblem(problem->message);
         QLineEdit *field = problem->field == FirstRunProblem::Field::Name       ? m_user
                          : problem->field == FirstRunProblem::Field::Password ? m_password
                                                                               : m_repeat;
@@ -80,7 +128,7 @@ void FirstRunDialog::tryInstall()
         accept();
     } catch (const installation::InstallationError &error) {
         qWarning("installation refused: %s", qPrintable(withoutDisplayMarks(error.text())));
-        showFittingPaths(m_problem, installationFailedMessage(m_folder));
+        showProblem(installationFailedMessage(m_folder));
     }
 }
 

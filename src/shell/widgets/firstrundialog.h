@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QLabel;
+class QScrollArea;
 
 namespace qalvor::shell {
 
@@ -15,8 +16,13 @@ class FirstRunDialog : public QDialog {
 public:
     FirstRunDialog(const QString &folder, QDate today, QWidget *parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void tryInstall();
+    void showProblem(const QString &problem);
+    void fitProblem();
 
     QString m_folder;
     QDate m_today;
@@ -25,6 +31,7 @@ private:
     QLineEdit *m_password;
     QLineEdit *m_repeat;
     QLabel *m_problem;
+    QScrollArea *m_problemArea;
 };
 
 } // namespace qalvor::shell
