@@ -3,6 +3,7 @@
 #include "core/keyfilters.h"
 #include "platform/widgets/entrytexts.h"
 #include "platform/widgets/refusalhint.h"
+#include "support/datetypings.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
@@ -473,26 +474,15 @@ private slots:
         QFETCH(QList<QDate>, saved);
         QFETCH(QString, refusal);
         const QDate typed(2026, 9, 16);
-        QWidget form;
-        auto *grid = new QGridLayout(&form);
-        QDateEdit *picker = datePicker(QStringLiteral("DT15"), QDate(2026, 12, 17), &form);
-        auto *next = new QLineEdit(&form);
-        auto *save = new QPushButton(QStringLiteral("save"), &form);
-        grid->addWidget(picker, 0, 0);
-        grid->addWidget(next, 1, 0);
-        grid->addWidget(save, 2, 0);
-        grid->setColumnStretch(1, 1);
-        form.resize(600, 200);
-        setTabOrderChain({picker, next, save});
-        makeDefaultButton(save, {picker});
+        test::DateBoxForm f(QDate(2026, 12, 17));
+        QDateEdit *picker = f.box;
+        QPushButton *save = f.save;
         QList<QDate> got;
-        connect(save, &QPushButton::clicked, &form, [&] {
+        connect(save, &QPushButton::clicked, &f.window, [&] {
             // What the box shows when the action reads it is the date it gives.
             QCOMPARE(picker->text(), picker->date().toString(QStringLiteral("dd/MM/yyyy")));
             got << picker->date();
         });
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *line = picker->findChild<QLineEdit *>();
         test::clickAsUser(line);
         QVERIFY(picker->hasFocus());
@@ -515,7 +505,7 @@ private slots:
         }
         QTEST(picker->text(), "shown");
         QCOMPARE(got, saved);
-        QCOMPARE(refusalShown(form), refusal.isEmpty() ? QString() : isolateNumbers(refusal));
+        QCOMPARE(refusalShown(f.window), refusal.isEmpty() ? QString() : isolateNumbers(refusal));
         // A refused typing keeps the box, and its press on the button was held whole: the button is not
         // left pressed, and a second click saves nothing either until the date is mended.
         QCOMPARE(picker->hasFocus(), saved.isEmpty() || ending == u"Enter");
@@ -527,7 +517,7 @@ private slots:
             test::typeText(picker, QStringLiteral("16/09/2026"));
             test::clickAsUser(save);
             QCOMPARE(got, QList<QDate>{typed});
-            QCOMPARE(refusalShown(form), QString());
+            QCOMPARE(refusalShown(f.window), QString());
         }
     }
 

@@ -1,12 +1,9 @@
 #include "core/typeddate.h"
-#include "platform/widgets/controls.h"
-#include "platform/widgets/refusalhint.h"
+#include "support/datetypings.h"
 #include "support/testregistry.h"
 #include "support/widgetdriver.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -90,25 +87,14 @@ private slots:
         const quint32 seed = qEnvironmentVariableIsSet("QALVOR_SEED") ? quint32(qEnvironmentVariableIntValue("QALVOR_SEED"))
                                                                       : 20261218u;
         QRandomGenerator random(seed);
-        QWidget form;
-        auto *grid = new QGridLayout(&form);
-        QDateEdit *picker = datePicker(QStringLiteral("DT15"), QDate(2026, 12, 17), &form);
-        auto *next = new QLineEdit(&form);
-        auto *save = new QPushButton(QStringLiteral("save"), &form);
-        grid->addWidget(picker, 0, 0);
-        grid->addWidget(next, 1, 0);
-        grid->addWidget(save, 2, 0);
-        grid->setColumnStretch(1, 1);
-        form.resize(600, 200);
-        setTabOrderChain({picker, next, save});
-        makeDefaultButton(save, {picker});
+        test::DateBoxForm f(QDate(2026, 12, 17));
+        QDateEdit *picker = f.box;
+        QPushButton *save = f.save;
         std::optional<QDate> got;
-        connect(save, &QPushButton::clicked, &form, [&] {
+        connect(save, &QPushButton::clicked, &f.window, [&] {
             QCOMPARE(picker->text(), picker->date().toString(kShownFormat));
             got = picker->date();
         });
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *line = picker->findChild<QLineEdit *>();
 
         for (int sequence = 0; sequence < 3000; ++sequence) {

@@ -1,9 +1,11 @@
 #include "datetypings.h"
 
+#include "platform/widgets/controls.h"
 #include "platform/widgets/refusalhint.h"
 #include "widgetdriver.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +59,24 @@ void typeThenEnd(QDateEdit *box, const QString &keys, TypingEnd end, QPushButton
     if (end == TypingEnd::TabThenClickSave)
         QTest::keyClick(box, Qt::Key_Tab);
     clickAsUser(save);
+}
+
+DateBoxForm::DateBoxForm(const QDate &held)
+    : box(datePicker(QStringLiteral("DT15"), held, &window))
+    , next(new QLineEdit(&window))
+    , save(new QPushButton(QStringLiteral("save"), &window))
+{
+    auto *grid = new QGridLayout(&window);
+    grid->addWidget(box, 0, 0);
+    grid->addWidget(next, 1, 0);
+    grid->addWidget(save, 2, 0);
+    grid->setColumnStretch(1, 1);
+    window.resize(600, 200);
+    setTabOrderChain({box, next, save});
+    makeDefaultButton(save, {box});
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("the form was not shown");
 }
 
 QString refusalShownBeside(const QWidget *box)

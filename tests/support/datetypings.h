@@ -3,10 +3,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
+class QDate;
 class QDateEdit;
+class QLineEdit;
 class QPushButton;
-class QWidget;
 
 // The ways the office types a date into a page's form and ends the typing, tried on every form that
 // saves a date: the date stored must be the date the box showed when the save ran, or nothing is stored
@@ -30,6 +32,16 @@ inline constexpr TypingEnd kTypingEnds[] = {TypingEnd::ClickSave, TypingEnd::Ent
 // `end` says. What the box showed each time the button went down (by the mouse or by Enter), before the
 // save read it, is added to `shownAtPress`.
 void typeThenEnd(QDateEdit *box, const QString &keys, TypingEnd end, QPushButton *save, QStringList &shownAtPress);
+
+// A form of a date box, a text box and a save button that Enter in the box presses, one under the other
+// with room beside them, shown; the box holds `held`.
+struct DateBoxForm {
+    QWidget window;
+    QDateEdit *box;
+    QLineEdit *next;
+    QPushButton *save;
+    explicit DateBoxForm(const QDate &held);
+};
 
 // The refusal the box's window shows beside it, empty when it shows none.
 QString refusalShownBeside(const QWidget *box);
