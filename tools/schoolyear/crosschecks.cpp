@@ -122,7 +122,7 @@ SchoolInputs engineInputs(const Database &db, const QStringList &classes)
 void compareRows(QStringList &found, const QString &view, const QList<Row> &shown, const QList<classremainder::Key> &keys,
                  const Scope &scope, const YearView &year, const EngineInputs &inputs)
 {
-    const QList<Row> engine = classremainder::compute(keys, scope, figure(year.percent), inputs.payments, inputs.lines);
+    const QList<Row> engine = classremainder::compute(keys, scope, year.percent, inputs.payments, inputs.lines);
     if (shown.size() != engine.size()) {
         found << QStringLiteral("%1: %2 rows against %3").arg(view).arg(shown.size()).arg(engine.size());
         return;
@@ -239,7 +239,7 @@ QStringList remainderAgrees(YearDatabase &opened, const YearView &year)
     QStringList found;
     const QStringList classes = classNames(db);
     const SchoolInputs inputs = engineInputs(db, classes);
-    const ExactNumber percent = figure(year.percent);
+    const ExactNumber percent = year.percent;
     const Scope overYear{Reach::WholeYear, MonthMatch::ByNumber, PercentFrom::SameMonth};
     const Scope inMonth{Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth};
     const Scope classOverMonths{Reach::Month, MonthMatch::ByNumber, PercentFrom::AnyMonth};
@@ -363,7 +363,7 @@ QStringList yearFigures(YearDatabase &opened, const YearView &year)
     figures << s.income.base.toText() << s.summary.profit.toText();
     figures << cashdesk::movementOf(opened, year.period.from, year.period.to).closing().toText() << ledger::readCounters(db).cca;
     figures << fees::receiptsOfPeriod(opened, year.period.from, year.period.to).total;
-    for (const Row &row : accounting::allClassesOverYear(db, figure(year.percent), year.period).rows)
+    for (const Row &row : accounting::allClassesOverYear(db, year.percent, year.period).rows)
         figures << QStringList{row.cla, row.students.toText(), row.teachers.toText(), row.institution.toText(),
                                row.percentageTeachers.toText()}.join(QLatin1Char(' '));
     for (const teacherpay::Balance &balance : teacherpay::balancesBetween(opened, year.period.from, year.period.to))

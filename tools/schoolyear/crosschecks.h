@@ -15,11 +15,11 @@ class YearDatabase;
 // disagreements it found, every one with the figures on both sides; an empty list means they agree.
 namespace qalvor::schoolyear {
 
-// What a year's checks look at: its whole period, the institution's percent and the calendar years
-// its school months fall in (October to December in the first).
+// What a year's checks look at: its whole period, the institution's percent (as the pages read the
+// stored one) and the calendar years its school months fall in (October to December in the first).
 struct YearView {
     accounting::Period period;
-    QString percent;
+    ExactNumber percent;
     int firstYear = 0;
     int secondYear = 0;
 };
