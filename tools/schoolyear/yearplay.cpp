@@ -447,14 +447,14 @@ QDate nextYearStart()
 
 YearView pastYearView()
 {
-    return {{bench::yearStart(), pastYearEnd()}, classremainder::institutionPercent(kPercent),
+    return {{bench::yearStart(), pastYearEnd()}, classremainder::institutionPercent(bench::kInstitutionPercent),
             bench::yearStart().year(), bench::yearStart().year() + 1};
 }
 
 YearView nextYearView()
 {
     const QDate start = nextYearStart();
-    return {{start, start.addYears(1).addDays(-1)}, classremainder::institutionPercent(kPercent),
+    return {{start, start.addYears(1).addDays(-1)}, classremainder::institutionPercent(bench::kInstitutionPercent),
             start.year(), start.year() + 1};
 }
 
