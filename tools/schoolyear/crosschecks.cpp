@@ -8,6 +8,7 @@
 #include "cashdesk/cashmovement.h"
 #include "classes/classstorage.h"
 #include "core/schoolmonths.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "fees/accountstorage.h"
 #include "fees/feestexts.h"
@@ -297,6 +298,25 @@ QStringList remainderAgrees(YearDatabase &opened, const YearView &year)
             expect(found, where + QStringLiteral("Q"), row.pool, engine.value(0).percentageTeachers);
             expect(found, where + QStringLiteral("I + Q = R"), row.institution + row.pool, row.remainder);
         }
+    }
+    return found;
+}
+
+QStringList profitAgrees(YearDatabase &opened, const YearView &year)
+{
+    QStringList found;
+    const Period first = accounting::schoolMonthPeriod(schoolMonthNumbers().constFirst(), year.firstYear, year.secondYear);
+    const Period last = accounting::schoolMonthPeriod(schoolMonthNumbers().constLast(), year.firstYear, year.secondYear);
+    // The days the twelve months cover: the first days of a year that starts in September fall in
+    // none of them, and their fees and expenses would count on one side only.
+    const Period months{first.from, last.to};
+    for (const QString &text : {readSettings(opened.cont1()).pou, QString()}) {
+        const ExactNumber percent = classremainder::institutionPercent(text);
+        const partners::YearAccount partners =
+            partners::yearAccount(opened, percent, schoolMonthNumbers(), {year.firstYear, year.secondYear});
+        const accounting::Statements statements = accounting::statementsOf(opened, percent, months);
+        expect(found, QStringLiteral("partners' profit over the twelve months and the income statement's, percent \"%1\"").arg(text),
+               partners.sums.profit, statements.summary.profit);
     }
     return found;
 }

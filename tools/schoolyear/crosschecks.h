@@ -39,6 +39,15 @@ QStringList feesAgree(YearDatabase &opened, const YearView &year);
 // I + Q = R on every row.
 QStringList remainderAgrees(YearDatabase &opened, const YearView &year);
 
+// The partners page's profit over the twelve school months equals the income statement's over the days
+// they cover, at the percent the year stores and at an empty one. The partners' accounts take the
+// institution's share month by month, whole on a month without a percentage teacher and rounded to the
+// unit; the income statement takes it once over the year, at the percent whenever the class has a
+// percentage teacher in any month. So they agree only on a year whose classes have a percentage
+// teacher in every month or in none, and whose monthly shares are whole: the generated school, not a
+// played one.
+QStringList profitAgrees(YearDatabase &opened, const YearView &year);
+
 // The follow-up's paid equals each teacher's payments, and all of them the teacher account's balance
 // in the journal.
 QStringList teachersAgree(YearDatabase &opened, const YearView &year);
