@@ -3,6 +3,7 @@
 #include "classes/classstorage.h"
 #include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
+#include "teacherpay/classremainder.h"
 
 namespace qalvor::accounting {
 
@@ -13,7 +14,7 @@ FrameStart frameStart(YearDatabase &year, const QDate &today)
     start.period = {today.addDays(-30), today};
     start.classes = classes::activeClassNames(db);
     const SettingsRow settings = readSettings(db);
-    start.percent = settings.pou;
+    start.percent = classremainder::institutionPercent(settings.pou);
     const QDate first = QDate::fromString(settings.dat, Qt::ISODate);
     const QDate last = QDate::fromString(settings.dtf, Qt::ISODate);
     if (!settings.startDateSet())
@@ -23,11 +24,6 @@ FrameStart frameStart(YearDatabase &year, const QDate &today)
     start.firstYear = (first.isValid() ? first : today).year();
     start.secondYear = (last.isValid() ? last : today).year();
     return start;
-}
-
-ExactNumber percentOf(const QString &text)
-{
-    return ExactNumber::readLeading(text);
 }
 
 } // namespace qalvor::accounting

@@ -15,7 +15,7 @@ namespace qalvor::accounting {
 // What the accounting page shows when it opens.
 struct FrameStart {
     Period period;       // the top bar: the school year, today to today while its start is unset
-    QString percent;     // the institution percent as stored
+    ExactNumber percent; // the institution percent, as every page that splits a class remainder reads it
     QStringList classes; // the active classes, in name order
     // The school year the month of the one-month view is placed in: the calendar years of its first
     // and last day.
@@ -25,8 +25,5 @@ struct FrameStart {
 
 // Throws DatabaseError when the year cannot be read.
 FrameStart frameStart(YearDatabase &year, const QDate &today);
-
-// The institution percent as a number: the number its text begins with, 0 when none.
-ExactNumber percentOf(const QString &text);
 
 } // namespace qalvor::accounting

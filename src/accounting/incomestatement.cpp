@@ -1,6 +1,5 @@
 #include "accounting/incomestatement.h"
 
-#include "accounting/accountingframe.h"
 #include "accounting/statementtexts.h"
 #include "administration/partnerstorage.h"
 #include "core/displaytext.h"
@@ -33,7 +32,7 @@ ExactNumber dueOf(const QString &tot, const QString &prm, const QString &rtr)
 
 } // namespace
 
-IncomeStatement incomeStatement(const Database &db, const QString &percent, const Period &period)
+IncomeStatement incomeStatement(const Database &db, const ExactNumber &percent, const Period &period)
 {
     IncomeStatement s;
     if (period.from <= period.to) {
@@ -57,9 +56,9 @@ IncomeStatement incomeStatement(const Database &db, const QString &percent, cons
             s.registration = s.registration + amount(pay);
     }
     const ExactNumber remainder = s.received - s.teachers - s.registration;
-    s.base = s.registration + hundredth(remainder * percentOf(percent)) - s.spent;
+    s.base = s.registration + hundredth(remainder * percent) - s.spent;
     for (const administration::PartnerRecord &partner : administration::listPartners(db)) {
-        const ExactNumber share = hundredth(s.base * percentOf(partner.pou)).roundedHalfEven(1);
+        const ExactNumber share = hundredth(s.base * ExactNumber::readLeading(partner.pou)).roundedHalfEven(1);
         s.partners.append({partner.nom, partner.pou, share.toText()});
     }
     return s;

@@ -30,9 +30,9 @@ struct IncomeStatement {
     ExactNumber base;
 };
 
-// `percent` is the institution's percent as the page holds it; a partner's share is the base times
-// his percent, to one decimal, halves to the even digit.
-IncomeStatement incomeStatement(const Database &db, const QString &percent, const Period &period);
+// `percent` is the institution's percent the page read when it opened; a partner's share is the base
+// times his percent, to one decimal, halves to the even digit.
+IncomeStatement incomeStatement(const Database &db, const ExactNumber &percent, const Period &period);
 
 // A detail grid's row, three cells (the date as on paper), under its key.
 struct DetailRow {

@@ -2,17 +2,15 @@
 
 #include "core/yeardatabase.h"
 
-#include "accounting/accountingframe.h"
-
 namespace qalvor::accounting {
 
-Statements statementsOf(YearDatabase &year, const QString &percent, const Period &period)
+Statements statementsOf(YearDatabase &year, const ExactNumber &percent, const Period &period)
 {
     const Database &db = year.cont1();
     Statements s;
     s.trialBalance = trialBalance(db, period);
     s.income = incomeStatement(db, percent, period);
-    s.summary = classSummary(db, percentOf(percent), period);
+    s.summary = classSummary(db, percent, period);
     s.balanceSheet = balanceSheet(db, period, {s.summary.teachersPay, s.summary.percentageShare, s.summary.profit});
     return s;
 }

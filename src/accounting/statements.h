@@ -21,7 +21,7 @@ struct Statements {
     BalanceSheet balanceSheet;
 };
 
-// `percent` is the institution's percent as the page holds it.
-Statements statementsOf(YearDatabase &year, const QString &percent, const Period &period);
+// `percent` is the institution's percent the page read when it opened.
+Statements statementsOf(YearDatabase &year, const ExactNumber &percent, const Period &period);
 
 } // namespace qalvor::accounting

@@ -9,7 +9,7 @@ BalanceSheet schoolYearBalanceSheet(YearDatabase &pastYear, const QDate &today)
 {
     const FrameStart year = frameStart(pastYear, today);
     const Database &db = pastYear.cont1();
-    const StatementSummary summary = classSummary(db, percentOf(year.percent), year.period);
+    const StatementSummary summary = classSummary(db, year.percent, year.period);
     return balanceSheet(db, year.period, {summary.teachersPay, summary.percentageShare, summary.profit});
 }
 

@@ -28,6 +28,11 @@ struct Sums {
 
 } // namespace
 
+ExactNumber institutionPercent(const QString &stored)
+{
+    return ExactNumber::readLeading(stored);
+}
+
 ExactNumber institutionShare(const ExactNumber &remainder, const ExactNumber &percent)
 {
     // The whole remainder is the institution's: a fraction of it is not rounded away.

@@ -66,6 +66,14 @@ struct Row {
     ExactNumber percentageHours;    // the hours of every percentage line of the row's class and month(s)
 };
 
+// The institution percent that the settings row's text gives, the one reading for every page that
+// splits a class remainder (the teachers' pay corner, the partners' accounts, the accounting views and
+// the income statement): the number the text begins with, Arabic-Indic digits read as theirs. An empty
+// text (a school whose institution tab was never saved) or one that begins with no number counts as 0:
+// the percentage teachers then keep the whole remainder, so that a due the cash desk counted (and may
+// have paid) is the one every other page counts too.
+ExactNumber institutionPercent(const QString &stored);
+
 // One row per key, in the keys' order.
 QList<Row> compute(const QList<Key> &keys, const Scope &scope, const ExactNumber &institutionPercent,
                    const QList<Payment> &payments, const QList<RegisterLine> &lines);

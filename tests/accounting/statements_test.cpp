@@ -319,7 +319,8 @@ private slots:
         year.expense(expense, QDate(2013, 1, 1));
         for (const char *pou : {"25", "12.5", "0", "6.25"})
             administration::addPartner(db, QStringLiteral("شريك"), QLatin1String(pou), QString());
-        const IncomeStatement s = incomeStatement(db, percent, {test::accounting::kPeriodFrom, test::accounting::kPeriodTo});
+        const IncomeStatement s =
+            incomeStatement(db, ExactNumber::read(percent).value(), {test::accounting::kPeriodFrom, test::accounting::kPeriodTo});
         QCOMPARE(s.received.toText(), QStringLiteral("10000"));
         QCOMPARE(s.registration.toText(), QStringLiteral("1000"));
         QCOMPARE(s.teachers.toText(), QStringLiteral("4000"));
@@ -416,7 +417,7 @@ private slots:
             if (outcome.done())
                 posted.append(outcome.aut);
         }
-        const Statements s = statementsOf(f.context->year(), QStringLiteral("30"), kYear);
+        const Statements s = statementsOf(f.context->year(), ExactNumber(30), kYear);
         const TrialBalance &t = s.trialBalance;
         QCOMPARE(t.journal.debit, t.journal.credit);
         QCOMPARE(t.debit(), t.journal.debit);

@@ -942,7 +942,7 @@ private:
         } else if (!expected.carried.isEmpty() && expected.pending.value(1) != QLatin1String("Z")) {
             const QDate first = schoolyear::nextYearStart();
             const accounting::BalanceSheet opening =
-                accounting::statementsOf(context->year(), schoolyear::kPercent, {first, first}).balanceSheet;
+                accounting::statementsOf(context->year(), schoolyear::nextYearView().percent, {first, first}).balanceSheet;
             const QStringList shown{opening.capital.toText(), opening.bank.toText(), opening.cash.toText()};
             QStringList carried;
             for (const QString &amount : expected.carried)

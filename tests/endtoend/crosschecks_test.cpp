@@ -123,6 +123,27 @@ private slots:
         QVERIFY(found.value(check).first().contains(QStringLiteral(" against ")));
     }
 
+    // The generated school gives the partners the profit the income statement gives, at the percent it
+    // stores and at an empty one, with its percentage teachers' lines rounded to whole classes and the
+    // lines asked for kept; a month's percentage lines taken away part the two, and the check says so.
+    void generatedSchoolProfitsAgree()
+    {
+        QTemporaryDir dir;
+        bench::SchoolSize size = bench::smallSchool();
+        size.classes = 3;
+        // Ten lines each: the percentage teachers' are rounded up to a class's twelve months.
+        size.teachers = 8;
+        size.registerLines = 80;
+        bench::generateSchool(dir.path(), size, 7);
+        QCOMPARE(bench::countSchool(dir.path()).registerLines, size.registerLines);
+        const auto context = bench::schoolContext(dir.path());
+        QVERIFY(agree(profitAgrees(context->year(), pastYearView())));
+        context->year().withCards().run(QStringLiteral("DELETE FROM Tpresences WHERE cas = 'p' AND mois = 3"));
+        const QStringList found = profitAgrees(context->year(), pastYearView());
+        QVERIFY(!found.isEmpty());
+        QVERIFY(found.first().contains(QStringLiteral(" against ")));
+    }
+
 private:
     QTemporaryDir m_played;
     bool m_ready = false;

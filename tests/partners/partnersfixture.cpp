@@ -9,10 +9,11 @@
 #include "fees/accountstorage.h"
 #include "partnercash/partnercashstorage.h"
 #include "teachers/registerstorage.h"
+#include "teachers/teacherstorage.h"
 
 namespace qalvor::test::partners {
 
-School::School(const QString &percent)
+Year::Year(const QString &percent)
     : db(context->year().cont1())
 {
     writeInstitutionSettings(db, {QStringLiteral("مدرسة النجاح"), folder.year(), percent, QStringLiteral("2012-10-01"),
@@ -22,6 +23,11 @@ School::School(const QString &percent)
         if (QLatin1String(name) == QLatin1String("C"))
             classes::setClassState(db, aut, QStringLiteral("0"));
     }
+}
+
+School::School(const QString &percent)
+    : Year(percent)
+{
     const QString registration = QStringLiteral("التسجيل");
     payment("A", 11, schoolmonths::nameOf(11), "1000", QDate(2012, 11, 3));
     // Paid in December for November: it counts in November.
@@ -40,7 +46,29 @@ School::School(const QString &percent)
     expense("20", QDate(2013, 3, 1));
 }
 
-void School::payment(const QString &cla, int mois, const QString &moi, const QString &pay, const QDate &dat) const
+EvenSchool::EvenSchool(const QString &percent)
+    : Year(percent)
+{
+    teachers::storage::insertTeacher(db, QStringLiteral("0000001"),
+                                     {QStringLiteral("أستاذ"), QStringLiteral("0611"), QStringLiteral("مادة"),
+                                      QDate(2012, 10, 1), QString()});
+    const QString registration = QStringLiteral("التسجيل");
+    payment("A", 10, registration, "50", QDate(2012, 10, 5));
+    payment("A", 11, schoolmonths::nameOf(11), "1000", QDate(2012, 11, 3));
+    payment("A", 1, schoolmonths::nameOf(1), "600", QDate(2013, 1, 5));
+    payment("B", 11, schoolmonths::nameOf(11), "500", QDate(2012, 11, 10));
+    payment("B", 2, schoolmonths::nameOf(2), "300", QDate(2013, 2, 3));
+    payment("B", 2, registration, "30", QDate(2013, 2, 10));
+    line("A", "p", 11, "0");
+    line("A", "h", 11, "100");
+    line("A", "p", 1, "0");
+    line("A", "m", 1, "200");
+    line("B", "m", 11, "100");
+    expense("40", QDate(2012, 11, 20));
+    expense("70", QDate(2013, 1, 15));
+}
+
+void Year::payment(const QString &cla, int mois, const QString &moi, const QString &pay, const QDate &dat) const
 {
     fees::StudentAccountRow row;
     row.ser = QStringLiteral("0000001");
@@ -55,7 +83,7 @@ void School::payment(const QString &cla, int mois, const QString &moi, const QSt
     fees::addStudentAccountRow(db, row);
 }
 
-void School::line(const QString &cla, const QString &cas, int mois, const QString &tot) const
+void Year::line(const QString &cla, const QString &cas, int mois, const QString &tot) const
 {
     teachers::registers::storage::LineValues values;
     values.ser = QStringLiteral("0000001");
@@ -73,7 +101,7 @@ void School::line(const QString &cla, const QString &cas, int mois, const QStrin
     teachers::registers::storage::insertLine(db, values);
 }
 
-void School::expense(const QString &mon, const QDate &dat) const
+void Year::expense(const QString &mon, const QDate &dat) const
 {
     expenses::ExpenseRow row;
     row.aut = ++m_aut;
@@ -83,7 +111,7 @@ void School::expense(const QString &mon, const QDate &dat) const
     expenses::addExpense(db, row);
 }
 
-void School::movement(qint64 mtr, const QString &payer, const QString &mon, const QDate &dat) const
+void Year::movement(qint64 mtr, const QString &payer, const QString &mon, const QDate &dat) const
 {
     partnercash::addPartnerPay(db, {++m_aut, QString::number(mtr), QStringLiteral("شريك"), mon, payer,
                                     dat.toString(Qt::ISODate), QStringLiteral("10:00")});

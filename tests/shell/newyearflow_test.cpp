@@ -78,7 +78,7 @@ private slots:
         PastYear f;
         const accounting::Period wholeYear{QDate(2012, 9, 15), QDate(2013, 9, 14)};
         const QStringList closing =
-            carriedFigures(accounting::statementsOf(f.context->year(), QString(), wholeYear).balanceSheet);
+            carriedFigures(accounting::statementsOf(f.context->year(), ExactNumber(), wholeYear).balanceSheet);
         shell::MainWindow window(*f.context);
         Session &session = f.context->session();
         session.setPanel(Session::Year, QStringLiteral("2012-2013"));
@@ -136,7 +136,7 @@ private slots:
 
         // The new year opens with the past year's closing figures: its own sheet shows them again.
         const accounting::Period newYear{QDate(2013, 10, 1), QDate(2014, 9, 30)};
-        QCOMPARE(carriedFigures(accounting::statementsOf(f.context->year(), QString(), newYear).balanceSheet), closing);
+        QCOMPARE(carriedFigures(accounting::statementsOf(f.context->year(), ExactNumber(), newYear).balanceSheet), closing);
     }
 };
 

@@ -3,11 +3,13 @@
 #include "schoolstorage.h"
 #include "teacherschool.h"
 
+#include "administration/institutionsettings.h"
 #include "administration/partnerstorage.h"
 #include "bank/bankbooking.h"
 #include "bank/bankdesk.h"
 #include "expenses/expensebooking.h"
 #include "fees/feebooking.h"
+#include "ledger/codestorage.h"
 #include "ledger/ledgertexts.h"
 #include "ledger/posting.h"
 #include "ledger/yearopening.h"
@@ -50,6 +52,8 @@ public:
     QString showFolder(const QString &) override { return {}; }
 };
 
+const QString kInstitutionName = QStringLiteral("مدرسة المستقبل");
+
 QString className(int c)
 {
     return QStringLiteral("قسم %1").arg(c + 1);
@@ -87,6 +91,17 @@ QByteArray largePhotograph(std::mt19937 &random)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// The institution tab saved as the office saves it first in a new school: the name, the school year,
+// the institution percent and the year's first and last day.
+void saveInstitutionTab(YearDatabase &year)
+{
+    const administration::InstitutionForm form{kInstitutionName,
+                                               administration::calendarYear(year, yearfiles::schoolYearOf(schoolToday())),
+                                               kInstitutionPercent, yearStart(), yearStart().addYears(1).addDays(-1)};
+    require(!administration::checkInstitution(form), "institution settings refused");
+    administration::saveInstitution(year, form);
 }
 
 QList<Student> enrolStudents(AppContext &context, const SchoolSize &size, std::mt19937 &random)
@@ -324,7 +339,7 @@ std::unique_ptr<AppContext> schoolContext(const QString &folder)
     const QString year = yearfiles::schoolYearOf(schoolToday());
     context->session().setStartYear(year);
     context->session().setPanel(Session::Year, year);
-    context->session().setPanel(Session::Institution, QStringLiteral("مدرسة المستقبل"));
+    context->session().setPanel(Session::Institution, kInstitutionName);
     // Logged in as the school's first user, who holds every right: the operations that read the
     // user's right again find it, as they do for the office.
     for (int right = Session::RightAdministration; right <= Session::RightArchives; ++right)
@@ -337,11 +352,12 @@ std::unique_ptr<AppContext> schoolContext(const QString &folder)
 void generateSchool(const QString &folder, const SchoolSize &size, unsigned seed)
 {
     std::mt19937 random(seed);
-    installation::install(folder, {QStringLiteral("مدرسة المستقبل"), kSchoolUser, kSchoolPassword, schoolToday()});
+    installation::install(folder, {kInstitutionName, kSchoolUser, kSchoolPassword, schoolToday()});
     const auto context = schoolContext(folder);
     const Database &db = context->year().withCards();
     storage::skipDiskSync(db);
-    storage::setSchoolYear(db, yearStart().toString(Qt::ISODate), yearStart().addYears(1).addDays(-1).toString(Qt::ISODate));
+    saveInstitutionTab(context->year());
+    ledger::setPickerMode(context->year(), 1);
     storage::addCode(db, 11, QStringLiteral("رسوم التلاميذ"), ledger::texts::kStudents);
     storage::addCode(db, 31, QStringLiteral("مصروفات عامة"), ledger::texts::kExpenses);
     storage::addCode(db, 21, QStringLiteral("أجور الأساتذة"), ledger::texts::kTeachers);

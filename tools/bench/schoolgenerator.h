@@ -47,6 +47,8 @@ SchoolSize scaled(SchoolSize size, double factor);
 // The day the school is seen on, and the first day of its year.
 QDate schoolToday();
 QDate yearStart();
+// The institution percent the school's institution tab is saved with.
+inline const QString kInstitutionPercent = QStringLiteral("30");
 inline const QString kSchoolUser = QStringLiteral("admin");
 inline const QString kSchoolPassword = QStringLiteral("bench-pass");
 

@@ -10,11 +10,6 @@ void skipDiskSync(const Database &db)
     db.run(QStringLiteral("PRAGMA cards.synchronous=OFF"));
 }
 
-void setSchoolYear(const Database &db, const QString &from, const QString &to)
-{
-    db.run(QStringLiteral("UPDATE Tseries SET dat = ?, dtf = ?, cdc = 1"), {from, to});
-}
-
 void addCode(const Database &db, int code, const QString &text, const QString &category, const QString &bankType)
 {
     db.run(QStringLiteral("INSERT INTO Tcodes (cod, dec, cas, der) VALUES (?, ?, ?, ?)"), {code, text, category, bankType});

@@ -13,7 +13,6 @@ namespace qalvor::bench::storage {
 
 // Commits without waiting for the disk: only for building a school from scratch.
 void skipDiskSync(const Database &db);
-void setSchoolYear(const Database &db, const QString &from, const QString &to);
 void addCode(const Database &db, int code, const QString &text, const QString &category, const QString &bankType = QString());
 
 struct MarksRow {

@@ -84,7 +84,7 @@ std::vector<TimedAction> statementActions(AppContext &context, floor::PlainConne
     const Period year{start, start.addYears(1).addDays(-1)};
     const QString from = year.from.toString(Qt::ISODate);
     const QString to = year.to.toString(Qt::ISODate);
-    const QString percent = QStringLiteral("30");
+    const ExactNumber percent(30);
     const auto db = [&context]() -> const Database & { return context.year().cont1(); };
     return {
         {"statements: the journal of the year listed",

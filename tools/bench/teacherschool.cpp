@@ -5,6 +5,7 @@
 #include "teachers/registerentry.h"
 #include "teachers/teacherrecords.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qalvor::bench {
@@ -70,12 +71,45 @@ int addMonths(YearDatabase &year, Kind kind, const teachers::registers::Teacher 
     return added;
 }
 
+// How many lines each teacher gets: the lines shared out evenly, the first teachers taking what is
+// left over. A teacher by the month or by percentage has at most one line a class and month, and a
+// percentage teacher's share is rounded to whole classes, twelve months each: in a month without a
+// percentage line the partners' accounts leave the class's remainder whole to the institution, while
+// the income statement takes the institution percent of it over the year, so a class covered in some
+// months only would part the two profits. The hourly teachers give or take what this took or gave, so
+// that the school keeps the number of lines asked for.
+QList<int> linesPerTeacher(int teachers, int lines, int classes)
+{
+    const int months = int(schoolmonths::months().size());
+    QList<int> own;
+    QList<int> hourly;
+    int moved = 0;
+    for (int t = 0; t < teachers; ++t) {
+        const int even = lines / teachers + (t < lines % teachers ? 1 : 0);
+        const Kind kind = kindOf(t);
+        const int whole = kind == Kind::Hourly ? even
+            : kind == Kind::Monthly            ? std::min(even, classes * months)
+                                               : std::min((even + months / 2) / months, classes) * months;
+        own << whole;
+        moved += even - whole;
+        if (kind == Kind::Hourly)
+            hourly << t;
+    }
+    for (qsizetype h = 0; moved != 0; h = (h + 1) % hourly.size()) {
+        const int step = moved > 0 ? 1 : -1;
+        own[hourly.at(h)] += step;
+        moved -= step;
+    }
+    return own;
+}
+
 } // namespace
 
 void addTeachersWithRegisters(YearDatabase &year, int teachers, int lines, const QStringList &classes,
                               const QDate &start, const QDate &today)
 {
     require(!classes.isEmpty() || teachers == 0, "no class");
+    const QList<int> own = linesPerTeacher(teachers, lines, int(classes.size()));
     for (int t = 0; t < teachers; ++t) {
         const auto serial = teachers::nextSerial(year).serial;
         require(serial.has_value(), "no teacher serial");
@@ -83,13 +117,11 @@ void addTeachersWithRegisters(YearDatabase &year, int teachers, int lines, const
                                          QStringLiteral("مادة %1").arg(t % 12 + 1), QString(), start};
         require(teachers::addTeacher(year, form, *serial) == teachers::AddOutcome::Done, "a teacher refused");
         const teachers::registers::Teacher teacher{*serial, form.name};
-        // The lines are shared out evenly; the first teachers take what is left over.
-        const int own = lines / teachers + (t < lines % teachers ? 1 : 0);
         const Kind kind = kindOf(t);
         if (kind == Kind::Hourly)
-            addLessons(year, teacher, classes.at(t % classes.size()), own, start, today);
+            addLessons(year, teacher, classes.at(t % classes.size()), own.at(t), start, today);
         else
-            addMonths(year, kind, teacher, classes, own, start, today);
+            addMonths(year, kind, teacher, classes, own.at(t), start, today);
     }
 }
 

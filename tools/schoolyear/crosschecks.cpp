@@ -8,6 +8,7 @@
 #include "cashdesk/cashmovement.h"
 #include "classes/classstorage.h"
 #include "core/schoolmonths.h"
+#include "core/settingsstorage.h"
 #include "core/yeardatabase.h"
 #include "fees/accountstorage.h"
 #include "fees/feestexts.h"
@@ -122,7 +123,7 @@ SchoolInputs engineInputs(const Database &db, const QStringList &classes)
 void compareRows(QStringList &found, const QString &view, const QList<Row> &shown, const QList<classremainder::Key> &keys,
                  const Scope &scope, const YearView &year, const EngineInputs &inputs)
 {
-    const QList<Row> engine = classremainder::compute(keys, scope, figure(year.percent), inputs.payments, inputs.lines);
+    const QList<Row> engine = classremainder::compute(keys, scope, year.percent, inputs.payments, inputs.lines);
     if (shown.size() != engine.size()) {
         found << QStringLiteral("%1: %2 rows against %3").arg(view).arg(shown.size()).arg(engine.size());
         return;
@@ -239,7 +240,7 @@ QStringList remainderAgrees(YearDatabase &opened, const YearView &year)
     QStringList found;
     const QStringList classes = classNames(db);
     const SchoolInputs inputs = engineInputs(db, classes);
-    const ExactNumber percent = figure(year.percent);
+    const ExactNumber percent = year.percent;
     const Scope overYear{Reach::WholeYear, MonthMatch::ByNumber, PercentFrom::SameMonth};
     const Scope inMonth{Reach::Month, MonthMatch::ByName, PercentFrom::SameMonth};
     const Scope classOverMonths{Reach::Month, MonthMatch::ByNumber, PercentFrom::AnyMonth};
@@ -297,6 +298,25 @@ QStringList remainderAgrees(YearDatabase &opened, const YearView &year)
             expect(found, where + QStringLiteral("Q"), row.pool, engine.value(0).percentageTeachers);
             expect(found, where + QStringLiteral("I + Q = R"), row.institution + row.pool, row.remainder);
         }
+    }
+    return found;
+}
+
+QStringList profitAgrees(YearDatabase &opened, const YearView &year)
+{
+    QStringList found;
+    const Period first = accounting::schoolMonthPeriod(schoolMonthNumbers().constFirst(), year.firstYear, year.secondYear);
+    const Period last = accounting::schoolMonthPeriod(schoolMonthNumbers().constLast(), year.firstYear, year.secondYear);
+    // The days the twelve months cover: the first days of a year that starts in September fall in
+    // none of them, and their fees and expenses would count on one side only.
+    const Period months{first.from, last.to};
+    for (const QString &text : {readSettings(opened.cont1()).pou, QString()}) {
+        const ExactNumber percent = classremainder::institutionPercent(text);
+        const partners::YearAccount partners =
+            partners::yearAccount(opened, percent, schoolMonthNumbers(), {year.firstYear, year.secondYear});
+        const accounting::Statements statements = accounting::statementsOf(opened, percent, months);
+        expect(found, QStringLiteral("partners' profit over the twelve months and the income statement's, percent \"%1\"").arg(text),
+               partners.sums.profit, statements.summary.profit);
     }
     return found;
 }
@@ -363,7 +383,7 @@ QStringList yearFigures(YearDatabase &opened, const YearView &year)
     figures << s.income.base.toText() << s.summary.profit.toText();
     figures << cashdesk::movementOf(opened, year.period.from, year.period.to).closing().toText() << ledger::readCounters(db).cca;
     figures << fees::receiptsOfPeriod(opened, year.period.from, year.period.to).total;
-    for (const Row &row : accounting::allClassesOverYear(db, figure(year.percent), year.period).rows)
+    for (const Row &row : accounting::allClassesOverYear(db, year.percent, year.period).rows)
         figures << QStringList{row.cla, row.students.toText(), row.teachers.toText(), row.institution.toText(),
                                row.percentageTeachers.toText()}.join(QLatin1Char(' '));
     for (const teacherpay::Balance &balance : teacherpay::balancesBetween(opened, year.period.from, year.period.to))

@@ -15,11 +15,11 @@ class YearDatabase;
 // disagreements it found, every one with the figures on both sides; an empty list means they agree.
 namespace qalvor::schoolyear {
 
-// What a year's checks look at: its whole period, the institution's percent and the calendar years
-// its school months fall in (October to December in the first).
+// What a year's checks look at: its whole period, the institution's percent (as the pages read the
+// stored one) and the calendar years its school months fall in (October to December in the first).
 struct YearView {
     accounting::Period period;
-    QString percent;
+    ExactNumber percent;
     int firstYear = 0;
     int secondYear = 0;
 };
@@ -38,6 +38,15 @@ QStringList feesAgree(YearDatabase &opened, const YearView &year);
 // the class remainder gives for their scopes over the fee rows and register lines; R = S - T and
 // I + Q = R on every row.
 QStringList remainderAgrees(YearDatabase &opened, const YearView &year);
+
+// The partners page's profit over the twelve school months equals the income statement's over the days
+// they cover, at the percent the year stores and at an empty one. The partners' accounts take the
+// institution's share month by month, whole on a month without a percentage teacher and rounded to the
+// unit; the income statement takes it once over the year, at the percent whenever the class has a
+// percentage teacher in any month. So they agree only on a year whose classes have a percentage
+// teacher in every month or in none, and whose monthly shares are whole: the generated school, not a
+// played one.
+QStringList profitAgrees(YearDatabase &opened, const YearView &year);
 
 // The follow-up's paid equals each teacher's payments, and all of them the teacher account's balance
 // in the journal.

@@ -27,6 +27,7 @@
 #include "students/absences.h"
 #include "students/markentry.h"
 #include "students/studentstorage.h"
+#include "teacherpay/classremainder.h"
 #include "teacherpay/teacherpayments.h"
 #include "teachers/teacherstorage.h"
 #include "years/bringrecords.h"
@@ -446,13 +447,15 @@ QDate nextYearStart()
 
 YearView pastYearView()
 {
-    return {{bench::yearStart(), pastYearEnd()}, kPercent, bench::yearStart().year(), bench::yearStart().year() + 1};
+    return {{bench::yearStart(), pastYearEnd()}, classremainder::institutionPercent(bench::kInstitutionPercent),
+            bench::yearStart().year(), bench::yearStart().year() + 1};
 }
 
 YearView nextYearView()
 {
     const QDate start = nextYearStart();
-    return {{start, start.addYears(1).addDays(-1)}, kPercent, start.year(), start.year() + 1};
+    return {{start, start.addYears(1).addDays(-1)}, classremainder::institutionPercent(bench::kInstitutionPercent),
+            start.year(), start.year() + 1};
 }
 
 Played playSchoolYear(const QString &folder, const YearPlan &plan, unsigned seed)

@@ -64,8 +64,6 @@ struct Played {
     int refused = 0;
 };
 
-// The institution's percent the year is counted at.
-inline const QString kPercent = QStringLiteral("30");
 // The past year and the next one.
 QString pastYear();
 QString nextYear();

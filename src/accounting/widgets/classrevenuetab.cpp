@@ -77,12 +77,12 @@ QComboBox *addChooser(const RevenueView &view, const QString &caption, const QSt
 } // namespace
 
 ClassRevenueTab::ClassRevenueTab(AppContext &context, const FrameStart &start, QDateEdit *from, QDateEdit *to,
-                                 QLabel *percent, QWidget *parent)
+                                 QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_from(from)
     , m_to(to)
-    , m_percent(percent)
+    , m_percent(start.percent)
     , m_views(new QTabWidget(this))
     , m_firstYear(start.firstYear)
     , m_secondYear(start.secondYear)
@@ -142,7 +142,7 @@ void ClassRevenueTab::show(const RevenueView &view, const RevenueRequest &reques
 {
     const WaitCursor busy;
     try {
-        const RevenueTable table = classRevenue(m_context.year(), percentOf(m_percent->text()), request);
+        const RevenueTable table = classRevenue(m_context.year(), m_percent, request);
         showTable(view, table);
         QList<ExactNumber> figures{table.income(), table.dues()};
         if (withExpenses)

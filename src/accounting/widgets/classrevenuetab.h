@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/widgets/revenueview.h"
+#include "core/exactnumber.h"
 
 #include <QDate>
 #include <QWidget>
@@ -24,10 +25,10 @@ struct RevenueRequest;
 class ClassRevenueTab : public QWidget {
     Q_OBJECT
 public:
-    // `from` and `to` are the page period, `percent` the institution percent the page read when it
-    // opened.
+    // `from` and `to` are the page period; every view splits the remainders at the institution percent
+    // the page read when it opened.
     ClassRevenueTab(AppContext &context, const accounting::FrameStart &start, QDateEdit *from, QDateEdit *to,
-                    QLabel *percent, QWidget *parent = nullptr);
+                    QWidget *parent = nullptr);
 
 private:
     void showAllOverYear();
@@ -41,7 +42,7 @@ private:
     AppContext &m_context;
     QDateEdit *m_from;
     QDateEdit *m_to;
-    QLabel *m_percent;
+    ExactNumber m_percent;
     QTabWidget *m_views;
     // The views in the order of their tabs.
     QList<accounting::RevenueView> m_view;

@@ -21,6 +21,7 @@
 #include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
 #include "platform/widgets/waitcursor.h"
+#include "teacherpay/classremainder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,7 +40,9 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("comptabilite"));
     const QDate today = context.today();
-    FrameStart start{{today.addDays(-30), today}, QString(), {}, today.year(), today.year()};
+    // A year that cannot be read has no percent to read either: it counts as an unreadable one.
+    FrameStart start{
+        {today.addDays(-30), today}, classremainder::institutionPercent(QString()), {}, today.year(), today.year()};
     try {
         start = frameStart(context.year(), today);
     } catch (const DatabaseError &error) {
@@ -65,7 +68,7 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     m_balanceSheet = balanceSheet;
     auto *trialBalance = new TrialBalanceTab(context, from, to, tabs);
     auto *journal = new JournalTab(context, today, tabs);
-    tabs->addTab(new ClassRevenueTab(context, start, from, to, incomeStatement->percentLabel(), tabs), texts::kTabClassRevenue);
+    tabs->addTab(new ClassRevenueTab(context, start, from, to, tabs), texts::kTabClassRevenue);
     tabs->addTab(new AnnualPaymentsTab(context, start.classes, tabs), texts::kTabAnnualPayments);
     tabs->addTab(new ReceiptChecksTab(context, tabs), texts::kTabVerification);
     tabs->addTab(balanceSheet, texts::kTabBalanceSheet);
@@ -75,13 +78,13 @@ ComptabilitePage::ComptabilitePage(AppContext &context, QWidget *parent)
     placeTabsAsDrawn(tabs);
     focusFirstBoxOnTabChange(tabs);
 
-    connect(statements, &QPushButton::clicked, this, [=, &context] {
+    connect(statements, &QPushButton::clicked, this, [=, &context, percent = start.percent] {
         if (!hasAccountingRight(context))
             return;
         const Period period{from->date(), to->date()};
         const WaitCursor busy;
         try {
-            const Statements shown = statementsOf(context.year(), incomeStatement->percentLabel()->text(), period);
+            const Statements shown = statementsOf(context.year(), percent, period);
             journal->showListing(shown.trialBalance.journal);
             trialBalance->showTrialBalance(shown.trialBalance);
             trialBalance->fillAccounts();

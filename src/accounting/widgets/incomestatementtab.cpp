@@ -67,7 +67,7 @@ QWidget *captioned(const char *captionName, const QString &caption, QTableView *
 
 } // namespace
 
-IncomeStatementTab::IncomeStatementTab(AppContext &context, const QString &percent, QWidget *parent)
+IncomeStatementTab::IncomeStatementTab(AppContext &context, const ExactNumber &percent, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
 {
@@ -87,7 +87,7 @@ IncomeStatementTab::IncomeStatementTab(AppContext &context, const QString &perce
 
     auto *summary = panel(QStringLiteral("Picture14"), this);
     auto *holder = panel(QStringLiteral("Picture16"), summary);
-    m_percent = plainLabel(percent, holder, QStringLiteral("Label2"));
+    plainLabel(percent.toText(), holder, QStringLiteral("Label2"));
     holder->hide();
     m_summary = statementGrid(QStringLiteral("grd14"),
                               {texts::kColMonth, texts::kColClass, texts::kColStudents, texts::kColTeachers,

@@ -9,6 +9,7 @@ class QTableWidget;
 namespace qalvor {
 
 class AppContext;
+class ExactNumber;
 
 namespace accounting {
 class DetailRowsModel;
@@ -21,11 +22,9 @@ struct StatementSummary;
 class IncomeStatementTab : public QWidget {
     Q_OBJECT
 public:
-    // `percent` is the institution percent as the page read it.
-    IncomeStatementTab(AppContext &context, const QString &percent, QWidget *parent = nullptr);
+    // `percent` is the institution percent the page read when it opened; a hidden label keeps it.
+    IncomeStatementTab(AppContext &context, const ExactNumber &percent, QWidget *parent = nullptr);
 
-    // The hidden label that keeps the institution percent.
-    QLabel *percentLabel() const { return m_percent; }
     void showIncome(const accounting::IncomeStatement &income);
     void showSummary(const accounting::StatementSummary &summary);
 
@@ -34,7 +33,6 @@ private:
     QTableView *detailGrid(const QString &name, accounting::DetailRowsModel *rows, QWidget *parent);
 
     AppContext &m_context;
-    QLabel *m_percent; // Label2
     QTableWidget *m_summary; // grd14
     accounting::DetailRowsModel *m_receipts; // grd6
     accounting::DetailRowsModel *m_dues;     // grd7

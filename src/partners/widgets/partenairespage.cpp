@@ -19,6 +19,7 @@
 #include "platform/widgets/skin.h"
 #include "platform/widgets/firstbox.h"
 #include "platform/widgets/tabstrip.h"
+#include "teacherpay/classremainder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +100,9 @@ PartenairesPage::PartenairesPage(AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("partenaires"));
     const QDate today = context.today();
-    accounting::FrameStart start{{today, today}, QStringLiteral("30"), {}, today.year(), today.year()};
+    // A year that cannot be read has no percent to read either: it counts as an unreadable one.
+    accounting::FrameStart start{
+        {today, today}, classremainder::institutionPercent(QString()), {}, today.year(), today.year()};
     try {
         start = accounting::frameStart(context.year(), today);
     } catch (const DatabaseError &error) {
@@ -118,7 +121,8 @@ PartenairesPage::PartenairesPage(AppContext &context, QWidget *parent)
     m_monthFrom = datePicker(QStringLiteral("DT11"), today, hidden);
     m_monthTo = datePicker(QStringLiteral("DT12"), today, hidden);
     m_monthNumber = plainLabel(QString(), hidden, QStringLiteral("Label27"));
-    m_percent = plainLabel(start.percent.isEmpty() ? QStringLiteral("30") : start.percent, hidden, QStringLiteral("Label3"));
+    m_institutionPercent = start.percent;
+    plainLabel(m_institutionPercent.toText(), hidden, QStringLiteral("Label3"));
     m_partner = plainLabel(QString(), hidden, QStringLiteral("Label13"));
     m_partnerPercent = plainLabel(QString(), hidden, QStringLiteral("Label29"));
 
@@ -329,7 +333,7 @@ void PartenairesPage::computeMonth()
     reset();
     MonthAccount account;
     try {
-        account = monthAccount(m_context.year(), accounting::percentOf(m_percent->text()), *month,
+        account = monthAccount(m_context.year(), m_institutionPercent, *month,
                                {m_firstYear->text().toInt(), m_secondYear->text().toInt()});
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
@@ -387,7 +391,7 @@ void PartenairesPage::computeYear()
     });
     YearAccount account;
     try {
-        account = yearAccount(m_context.year(), accounting::percentOf(m_percent->text()), chosen,
+        account = yearAccount(m_context.year(), m_institutionPercent, chosen,
                               {m_firstYear->text().toInt(), m_secondYear->text().toInt()},
                               [this](int place) { m_progress->setValue(place * 8); });
     } catch (const DatabaseError &error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exactnumber.h"
 #include "partners/widgets/statementpanel.h"
 
 #include <QWidget>
@@ -97,7 +98,8 @@ private:
     QDateEdit *m_monthFrom = nullptr;  // DT11
     QDateEdit *m_monthTo = nullptr;    // DT12
     QLabel *m_monthNumber = nullptr;   // Label27
-    QLabel *m_percent = nullptr;       // Label3
+    // The institution percent read when the page opened, the one its hidden label Label3 shows.
+    ExactNumber m_institutionPercent;
     QLabel *m_partner = nullptr;       // Label13
     QLabel *m_partnerPercent = nullptr; // Label29
     // The list the partner was chosen in: the yearly one takes the school year as the period.

@@ -18,6 +18,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/printwait.h"
 #include "platform/widgets/progressramp.h"
+#include "teacherpay/classremainder.h"
 #include "teacherpay/teacherpayprint.h"
 #include "teacherpay/teacherpaytexts.h"
 
@@ -70,7 +71,9 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
     , m_monthly(figure(QStringLiteral("Label12"), m_panel))
     , m_percentage(figure(QStringLiteral("Label13"), m_panel))
     , m_total(figure(QStringLiteral("Label14"), m_panel))
-    , m_percent(plainLabel(QStringLiteral("30"), m_panel, QStringLiteral("Label18")))
+    // Until the settings are read the percent is one that cannot be read.
+    , m_institutionPercent(classremainder::institutionPercent(QString()))
+    , m_percent(plainLabel(m_institutionPercent.toText(), m_panel, QStringLiteral("Label18")))
     , m_details(fees::namedGrid(QStringLiteral("grd13"), m_panel))
     , m_amount(amountBox(QStringLiteral("Text8"), m_panel))
     , m_payDate(datePicker(QStringLiteral("DT7"), context.today(), m_panel))
@@ -225,7 +228,8 @@ PayCorner::PayCorner(AppContext &context, QWidget *parent)
 void PayCorner::load()
 {
     try {
-        m_percent->setText(yearSettings(m_context.year()).pou);
+        m_institutionPercent = classremainder::institutionPercent(yearSettings(m_context.year()).pou);
+        m_percent->setText(m_institutionPercent.toText());
     } catch (const DatabaseError &error) {
         qWarning("teacher pay: %s", error.what());
     }
@@ -296,7 +300,7 @@ void PayCorner::showAccount()
         return;
     }
     try {
-        m_dues = duesOf(m_context.year(), m_serialFound->text(), ExactNumber::readLeading(m_percent->text()));
+        m_dues = duesOf(m_context.year(), m_serialFound->text(), m_institutionPercent);
     } catch (const DatabaseError &error) {
         reportFailure(m_context.prompter(), sharedtexts::kReadFailed, error);
         return;

@@ -69,6 +69,8 @@ private:
     QLabel *m_monthly;
     QLabel *m_percentage;
     QLabel *m_total;
+    // The institution percent the dues are counted at, read when the page loads; Label18 shows it.
+    ExactNumber m_institutionPercent;
     QLabel *m_percent;
     QTableWidget *m_details;
     QLineEdit *m_amount;
