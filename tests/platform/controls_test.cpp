@@ -521,6 +521,32 @@ private slots:
         }
     }
 
+    // A paste is typed text: a date pasted over the box's date is taken whole, and one that holds
+    // anything but a date's characters, or more of them than a date has, is refused beside the box,
+    // which keeps its date.
+    void aPasteIsTyped_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a whole date") << "16/09/2026" << "16/09/2026" << false;
+        QTest::newRow("Arabic-Indic, no separators") << "١٦٠٩٢٠٢٦" << "16/09/2026" << false;
+        QTest::newRow("an unfinished date") << "16/09" << "16/09" << false;
+        QTest::newRow("letters") << "16 Sept 2026" << "17/12/2026" << true;
+        QTest::newRow("longer than a date") << "16/09/2026/1" << "17/12/2026" << true;
+    }
+    void aPasteIsTyped()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, refused);
+        test::DateBoxForm f(QDate(2026, 12, 17));
+        test::clickAsUser(f.box->findChild<QLineEdit *>());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
+        QTEST(f.box->text(), "shown");
+        QCOMPARE(refusalShown(f.window).isEmpty(), !refused);
+    }
+
     // The note of a refused key stands where it hides no other box of the form: a form of three rows,
     // each a caption and a box, with room beside the boxes; the note of the middle box covers neither
     // the box above nor the box below, nor the box itself.

@@ -6,6 +6,7 @@
 #include "platform/widgets/refusalhint.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace qalvor {
@@ -163,6 +165,18 @@ protected:
                 if (m_typing && isVisible())
                     setFocus(Qt::OtherFocusReason);
             });
+    }
+
+    // An input method types as the keyboard does.
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        for (const QChar ch : latinDigits(event->commitString())) {
+            if (isTypedDateCharacter(ch))
+                typeCharacter(ch);
+            else
+                showRefusal(this, entrytexts::kDateNotReadable);
+        }
+        event->accept();
     }
 
     // Shown again after the window was hidden, the box keeps the text being typed.
@@ -329,7 +343,7 @@ private:
             line->selectAll();
             m_startsOver = false;
         }
-        if (line->text().size() - line->selectedText().size() >= kLongestTyping) {
+        if (!fitsTheText(QString(ch))) {
             showRefusal(this, entrytexts::kDateNotReadable);
             return;
         }
@@ -340,13 +354,28 @@ private:
 
     void editText(QKeyEvent *event)
     {
-        if (event->matches(QKeySequence::Paste) && m_startsOver)
-            lineEdit()->selectAll();
+        QLineEdit *line = lineEdit();
+        const bool paste = event->matches(QKeySequence::Paste);
+        if (paste && m_startsOver)
+            line->selectAll();
         m_startsOver = false;
-        QCoreApplication::sendEvent(lineEdit(), event);
-        m_typedText = lineEdit()->text();
-        if (event->matches(QKeySequence::Paste))
+        if (paste && !fitsTheText(QGuiApplication::clipboard()->text())) {
+            showRefusal(this, entrytexts::kDateNotReadable);
+            return;
+        }
+        QCoreApplication::sendEvent(line, event);
+        m_typedText = line->text();
+        if (paste)
             endAtTheYear();
+    }
+
+    // Whether the text, put in place of what is chosen, leaves characters of a date no longer than one.
+    bool fitsTheText(const QString &text) const
+    {
+        const QLineEdit *line = lineEdit();
+        const QString latin = latinDigits(text);
+        return std::all_of(latin.begin(), latin.end(), isTypedDateCharacter)
+            && line->text().size() - line->selectedText().size() + latin.size() <= kLongestTyping;
     }
 
     // The fourth digit of the year typed at the end of the text ends the typing.
@@ -376,12 +405,18 @@ private:
         return false;
     }
 
-    // A date set by the program while a date was typed replaces the typing, as it replaces any date shown.
+    // A date set by the program while a date was typed replaces the typing, as it replaces any date shown;
+    // a text changed another way (an input method) is still the typing.
     bool checkTyping()
     {
-        if (m_typing && lineEdit()->text() != m_typedText) {
+        const QString text = lineEdit()->text();
+        if (!m_typing || text == m_typedText)
+            return m_typing;
+        if (text == textFromDateTime(dateTime())) {
             endTyping();
             withdrawRefusal(this);
+        } else {
+            m_typedText = text;
         }
         return m_typing;
     }
