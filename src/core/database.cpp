@@ -16,7 +16,6 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <cstring>
 
 namespace qalvor {
 namespace {
@@ -86,24 +85,13 @@ DatabaseError statementError(const QString &sql, const QSqlError &error)
     return statementFailure(sql, error.databaseText(), error.nativeErrorCode().toInt());
 }
 
-// The system's words for a read of the connection's file that the disk refused, if one was refused:
-// SQLite tells it as its I/O error, or, when the system said EIO, as a damaged file.
-std::optional<QString> refusedRead(const QSqlDatabase &db, const QString &schema, const QSqlError &error)
-{
-    if (const int systemError = lastSystemError(sqliteHandle(db), schema))
-        return QString::fromLocal8Bit(std::strerror(systemError));
-    if (isIoErrorCode(error.nativeErrorCode().toInt()))
-        return error.databaseText();
-    return std::nullopt;
-}
-
 // A file that was found but cannot be used: held by another program, not readable, or not ours.
 DatabaseError fileError(const QSqlDatabase &db, const QString &schema, const QString &path, const QSqlError &error)
 {
     if (isLockError(error))
         return DatabaseError::aboutFile(Reason::Locked, path, describe(error));
-    if (const auto why = refusedRead(db, schema, error))
-        return DatabaseError::unreadableFile(path, *why);
+    if (const QString why = refusedReadWords(sqliteHandle(db), schema, error.nativeErrorCode().toInt()); !why.isEmpty())
+        return DatabaseError::unreadableFile(path, why);
     const Reason reason = error.nativeErrorCode() == QLatin1String("14") ? Reason::Failed // SQLITE_CANTOPEN
                                                                           : Reason::NotOurs;
     return DatabaseError::aboutFile(reason, path, describe(error));

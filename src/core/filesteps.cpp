@@ -27,11 +27,6 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
-QString systemWords(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QString folderOf(const QString &path)
 {
     return QFileInfo(path).absolutePath();
@@ -146,6 +141,11 @@ Result Result::failure(Status status, const QString &path, const QString &detail
     if (status != Status::Cancelled)
         qWarning("file step on %s: %d %s", qPrintable(path), int(status), qPrintable(detail));
     return result;
+}
+
+QString systemWords(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString Result::userText() const

@@ -36,6 +36,9 @@ struct Result {
 // Told the bytes copied so far and the total; returns false to stop the copy.
 using Progress = std::function<bool(qint64 done, qint64 total)>;
 
+// The system's words for an error number (errno).
+QString systemWords(int error);
+
 // Copies `from` to the new file `to`: written under a temporary name in the target folder, synced to
 // disk, read back and compared with the source, then renamed to `to` (Exists when `to` is there)
 // and the folder synced (Unconfirmed when that fails: the copy stands at `to`). The copy is readable

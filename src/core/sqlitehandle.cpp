@@ -1,5 +1,7 @@
 #include "core/sqlitehandle.h"
 
+#include "core/filesteps.h"
+
 #include "core/database.h"
 
 #include <QSqlDatabase>
@@ -43,12 +45,13 @@ std::optional<QByteArray> readThroughConnection(sqlite3 *connection, const QStri
     return bytes;
 }
 
-int lastSystemError(sqlite3 *connection, const QString &schema)
+QString refusedReadWords(sqlite3 *connection, const QString &schema, int result)
 {
     int error = 0;
-    if (!connection || sqlite3_file_control(connection, schema.toUtf8().constData(), SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
-        return 0;
-    return error;
+    if (connection && sqlite3_file_control(connection, schema.toUtf8().constData(), SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK
+        && error != 0)
+        return filesteps::systemWords(error);
+    return (result & 0xff) == SQLITE_IOERR ? QString::fromUtf8(sqlite3_errstr(result)) : QString();
 }
 
 } // namespace qalvor

@@ -22,9 +22,10 @@ sqlite3 *sqliteHandle(const Database &db);
 // on it. Nothing when the file cannot be read there.
 std::optional<QByteArray> readThroughConnection(sqlite3 *connection, const QString &schema, qint64 offset, int length);
 
-// The error number of the last call to the system that failed on a file of the connection ("main" or
-// an attached alias), which SQLite's file layer keeps; 0 when none failed. SQLite tells a read the disk
-// refused with EIO as damage (SQLITE_CORRUPT): this tells it apart.
-int lastSystemError(sqlite3 *connection, const QString &schema);
+// The system's words for the last call on a file of the connection ("main" or an attached alias) that
+// the system refused, from the error number SQLite's file layer keeps for the file; else SQLite's words
+// when `result` (a result code) is an I/O error; empty when neither. SQLite tells a read the disk refused
+// with EIO as damage (SQLITE_CORRUPT): this tells it apart.
+QString refusedReadWords(sqlite3 *connection, const QString &schema, int result);
 
 } // namespace qalvor

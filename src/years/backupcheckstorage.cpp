@@ -7,28 +7,9 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 
-#include <cstring>
-
 #include <sqlite3.h>
 
 namespace qalvor::years {
-namespace {
-
-QString systemWords(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Why the file was not checked: a read the system refused, or SQLite's own I/O error; empty when the
-// file was read and the failure is the file's.
-QString readFailure(sqlite3 *db, int result)
-{
-    if (const int error = lastSystemError(db, QStringLiteral("main")))
-        return systemWords(error);
-    return (result & 0xff) == SQLITE_IOERR ? QString::fromUtf8(sqlite3_errstr(result)) : QString();
-}
-
-} // namespace
 
 // Each check gives the single row "ok", or stops at its first finding.
 bool passesQuickCheck(const Database &db)
@@ -54,22 +35,21 @@ FileCheck integrityCheck(const QString &path)
         result = sqlite3_step(check);
     if (result != SQLITE_ROW) {
         qWarning("restore: %s: %s", qPrintable(path), db ? sqlite3_errmsg(db) : "no connection");
-        return {false, readFailure(db, result)};
+        return {false, refusedReadWords(db, QStringLiteral("main"), result)};
     }
     // A page the system would not read is a finding too.
     const auto *finding = reinterpret_cast<const char *>(sqlite3_column_text(check, 0));
     if (qstrcmp(finding, "ok") != 0) {
         qWarning("restore: %s: integrity check: %s", qPrintable(path), finding ? finding : "no finding");
-        return {false, readFailure(db, SQLITE_OK)};
+        return {false, refusedReadWords(db, QStringLiteral("main"), SQLITE_OK)};
     }
     result = sqlite3_step(check);
-    return {result == SQLITE_DONE, result == SQLITE_DONE ? QString() : readFailure(db, result)};
+    return {result == SQLITE_DONE, result == SQLITE_DONE ? QString() : refusedReadWords(db, QStringLiteral("main"), result)};
 }
 
 QString refusedRead(const Database &db)
 {
-    const int error = lastSystemError(sqliteHandle(db), QStringLiteral("main"));
-    return error ? systemWords(error) : QString();
+    return refusedReadWords(sqliteHandle(db), QStringLiteral("main"), SQLITE_OK);
 }
 
 } // namespace qalvor::years

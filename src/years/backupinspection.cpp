@@ -22,7 +22,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -59,11 +58,6 @@ quint32 bigEndianAt(const QByteArray &bytes, int at)
     return qFromBigEndian<quint32>(bytes.constData() + at);
 }
 
-QString systemWords(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // That the file could not be read, with the system's words: never that it is damaged or not the
 // program's, which would have the office throw away a backup that may well be sound.
 QString unreadable(const QString &path, const QString &why)
@@ -81,7 +75,7 @@ QString headerProblem(const QString &path)
         return unreadable(path, file.errorString());
     struct stat st;
     if (::fstat(file.handle(), &st) != 0)
-        return unreadable(path, systemWords(errno));
+        return unreadable(path, filesteps::systemWords(errno));
     const qint64 size = st.st_size;
     if (size > kLargestBackupFile)
         return texts::kFileTooLarge.arg(leftToRight(QFileInfo(path).fileName()));
@@ -158,7 +152,7 @@ QString readThrough(const QString &path)
         if (read == 0)
             return {};
         if (read < 0 && errno != EINTR)
-            return systemWords(errno);
+            return filesteps::systemWords(errno);
     }
 }
 

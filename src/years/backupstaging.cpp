@@ -1,5 +1,6 @@
 #include "years/backupstaging.h"
 
+#include "core/filesteps.h"
 #include "core/yearfiles.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <sys/stat.h>
 
@@ -93,7 +93,7 @@ Result makeBackupStaging(const QString &folder, const QString &place, QString &s
         const int error = errno;
         if (error != EEXIST) {
             removeNote(folder);
-            return Result::failure(Status::Failed, place, QString::fromLocal8Bit(std::strerror(error)));
+            return Result::failure(Status::Failed, place, filesteps::systemWords(error));
         }
     }
     removeNote(folder);
